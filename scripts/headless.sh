@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs a command with a private Xvfb display, a null ALSA device and a
+# temporary HOME, then tears them down.
+set -euo pipefail
+TMP_HOME="$(mktemp -d)"
+cleanup() {
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$TMP_HOME"
+}
+trap cleanup EXIT
+
+cat > "$TMP_HOME/.asoundrc" <<'ASOUND'
+pcm.!default { type null }
+ctl.!default { type hw card 0 }
+ASOUND
+export HOME="$TMP_HOME"
+export ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf
+export XDG_CONFIG_HOME="$TMP_HOME/.config"
+export XDG_DATA_HOME="$TMP_HOME/.local/share"
+export XDG_DOCUMENTS_DIR="$TMP_HOME/Documents"
+export SDL_AUDIODRIVER=dummy
+
+if [ -z "${GLYX_USE_DISPLAY:-}" ]; then
+  XVFB_PID=""
+  for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$TMP_HOME/xvfb.log" 2>&1 &
+      XVFB_PID=$!
+      for _ in $(seq 1 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        sleep 0.1
+      done
+      if kill -0 "$XVFB_PID" 2>/dev/null; then export DISPLAY=":$n"; break; fi
+      XVFB_PID=""
+    fi
+  done
+  [ -n "${DISPLAY:-}" ] || { echo "could not start Xvfb" >&2; exit 1; }
+fi
+"$@"
