@@ -6,8 +6,9 @@
 #include <allegro5/allegro_font.h>
 
 // Video bitmap, not premultiplied, linear min/mag, no texture preservation.
-constexpr int32_t TEXTURE_DEFAULT_FLAGS = ALLEGRO_VIDEO_BITMAP | ALLEGRO_NO_PREMULTIPLIED_ALPHA |
-                                          ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR | ALLEGRO_NO_PRESERVE_TEXTURE;
+constexpr int32_t TEXTURE_DEFAULT_FLAGS = (int)ALLEGRO_VIDEO_BITMAP | (int)ALLEGRO_NO_PREMULTIPLIED_ALPHA |
+                                          (int)ALLEGRO_MIN_LINEAR | (int)ALLEGRO_MAG_LINEAR |
+                                          (int)ALLEGRO_NO_PRESERVE_TEXTURE;
 
 constexpr int32_t TEXTURE_NOT_REGISTERED = 65534;
 constexpr int32_t TEXTURE_IMAGE_FAILED = 65535;
