@@ -60,7 +60,7 @@ int32_t T_GLYX_TEXTURE::load() {
   if (held) al_hold_bitmap_drawing(false);
   int old_flags = al_get_new_bitmap_flags();
   al_set_new_bitmap_flags(bitmap_flags);
-  bitmap = al_load_bitmap_flags(path.c_str(), bitmap_flags);
+  bitmap = al_load_bitmap_flags(path.c_str(), bitmap_flags & ALLEGRO_NO_PREMULTIPLIED_ALPHA);
   al_set_new_bitmap_flags(old_flags);
   int32_t code = bitmap ? 0 : TEXTURE_IMAGE_FAILED;
   for (int32_t i = 0; code == 0 && i < region_count; i++) {
