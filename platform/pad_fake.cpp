@@ -76,9 +76,9 @@ void pad_fake_plug(int port, bool wired, uint8_t level) {
   T_PAD_FAKE_PORT& p = g_fake.ports[port];
   p.connected = true;
   p.answers = true;
-  p.caps = T_PAD_CAPS{1, 1, static_cast<uint16_t>(PAD_CAPS_RUMBLE | (wired ? 0 : PAD_CAPS_WIRELESS))};
+  p.caps = T_PAD_CAPS{1, 1, uint16_t(wired ? int(PAD_CAPS_RUMBLE) : PAD_CAPS_RUMBLE | PAD_CAPS_WIRELESS)};
   p.battery.type = wired ? PAD_BATTERY_TYPE_WIRED : PAD_BATTERY_TYPE_CELLS;
-  p.battery.level = wired ? PAD_BATTERY_FULL : level;
+  p.battery.level = wired ? uint8_t(PAD_BATTERY_FULL) : level;
 }
 
 void pad_fake_unplug(int port) {

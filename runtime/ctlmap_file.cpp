@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/ctlmap.h"
+#include "runtime/file.h"
 
 namespace {
 
@@ -105,9 +106,12 @@ bool ctlmap_save() {
   if (g_set.count <= 0) return false;
   std::vector<uint8_t> data(static_cast<size_t>(g_set.count) * CTLMAP_ROW_BYTES);
   for (int i = 0; i < g_set.count; ++i) ctlmap_encode(g_set.rows[i], data.data() + i * CTLMAP_ROW_BYTES);
-  std::FILE* f = std::fopen(g_set.path.c_str(), "wb");
+  char temp[FILE_PATH_MAX];
+  std::FILE* f = file_temp_open(g_set.path.c_str(), temp);
   if (!f) return false;
-  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  if (std::fwrite(data.data(), 1, data.size(), f) != data.size()) {
+    file_temp_discard(f, temp);
+    return false;
+  }
+  return file_temp_commit(f, temp, g_set.path.c_str());
 }

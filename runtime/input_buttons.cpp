@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 
 #include "runtime/input_pad.h"
 #include "runtime/input_state.h"
