@@ -63,7 +63,6 @@ void input_poll(float dt);
 bool input_button_held(int button);
 bool input_button_pressed(int button);
 int input_button_take_press(int button);
-const T_GLYX_INPUT_BUTTON* input_button_state(int button);
 
 bool input_detect_any(int device_mask, T_GLYX_INPUT_BINDING* out, bool released, bool skip_axes);
 float input_axis_remap(float value, float dead, float saturation, float lo, float hi);

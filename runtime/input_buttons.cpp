@@ -240,11 +240,6 @@ int input_button_take_press(int button) {
   return b.presses--;
 }
 
-const T_GLYX_INPUT_BUTTON* input_button_state(int button) {
-  if (button < 0 || button >= static_cast<int>(g_input.buttons.size())) return nullptr;
-  return &g_input.buttons[button];
-}
-
 float input_axis_remap(float value, float dead, float saturation, float lo, float hi) {
   float sign = value < 0 ? -1.0f : 1.0f;
   float n = (std::fabs(value) - lo) / hi;

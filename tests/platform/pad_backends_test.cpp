@@ -3,6 +3,9 @@
 #include "platform/pad.h"
 #include "platform/pad_fake.h"
 
+// SDL opens a D-Bus connection that this SDL version cannot shut down.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 // No pad can be attached on the build machines: SDL must start without
 // video and report four empty ports.
 TEST(PadSdl, WithoutPadsSeesFourDisconnectedPorts) {
