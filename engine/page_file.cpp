@@ -101,6 +101,9 @@ int32_t read_plane(T_READER& in, int32_t n, int32_t element_size, int64_t palett
   return 0;
 }
 
+// Pages up to this many cells are allocated before their data is checked.
+constexpr int64_t PAGE_TRUSTED_CELLS = 1 << 16;
+
 // Fewest bytes that can hold the three planes of n cells.
 int64_t least_plane_bytes(int64_t n, int32_t index_size) {
   const int64_t packets = (n + 254) / 255;
@@ -165,11 +168,11 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
   if (!in.i32(width)) return 7;
   if (!in.i32(height)) return 8;
 
-  // Sizes come from the file: refuse any the rest of the file cannot hold.
+  // Sizes come from the file: a large page must fit the bytes that follow
+  // before it is allocated; a small one is read until its data runs out.
   const int64_t cells = int64_t(width) * int64_t(height);
-  const int64_t header_bytes = (flags & PAGE_FLAG_ANIM) ? PAGE_ANIM_HEADER_SIZE : 0;
   if (width < 1 || height < 1 || cells > GRID_MAX_CELLS ||
-      least_plane_bytes(cells, index_size) > in.left - header_bytes) {
+      (cells > PAGE_TRUSTED_CELLS && least_plane_bytes(cells, index_size) > in.left)) {
     return 9;
   }
   grid.reset(new (std::nothrow) T_GLYX_TEXTGRID);

@@ -11,7 +11,6 @@ enum : uint32_t {
   PAGE_FLAG_ANIM = 0x8,
 };
 
-constexpr int64_t PAGE_ANIM_HEADER_SIZE = 16;
 constexpr int64_t PAGE_PALETTE_ENTRY_SIZE = 16;
 
 // Bytes per palette index by the first index-width flag set; 0 for none.

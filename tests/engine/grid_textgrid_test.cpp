@@ -29,6 +29,8 @@ TEST(GridCreate, RefusesSizesOutsideTheCap) {
       // The 32-bit product of these wraps to a small positive number.
       {65536, 65536, 1}, {65537, 65537, 1}, {1 << 16, 1 << 8, 1 << 9},
       {int32_t(GRID_MAX_CELLS), 1, 2},
+      // Three large factors overflow even 64 bits when multiplied at once.
+      {INT32_MAX, INT32_MAX, INT32_MAX}, {1 << 30, 1 << 30, 1 << 30},
   };
   for (const Case& c : cases) {
     T_GLYX_TEXTGRID g;

@@ -246,7 +246,7 @@ TEST(PageRead, SplitRefusesBrokenHeadersAndReturnsTheSheet) {
       {0, 1, 2, 1.0f, 10},     {1, -1, 2, 1.0f, 11},         {1, 1, 0, 1.0f, 12},
       {1, 1, -7, 1.0f, 12},    {1, 1, 2, 0.0f, 13},          {1, 1, 2, -1.0f, 13},
       {1, 1, 2, std::nanf(""), 13}, {1, 1, 2, INFINITY, 13}, {2048, 2048, 2, 1.0f, 14},
-      {1, 1, 0x7fffffff, 1.0f, 14},
+      {1, 1, 0x7fffffff, 1.0f, 14}, {0x7fffffff, 0x7fffffff, 0x7fffffff, 1.0f, 14},
   };
   TempDir dir;
   for (const Case& c : cases) {
