@@ -1,12 +1,14 @@
 // Builds gxp page files byte by byte for reader tests.
 #pragma once
 
+#include "engine/page_file.h"
 #include "engine/page_format.h"
 
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,4 +44,31 @@ struct PageBytes {
 inline std::vector<uint8_t> file_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The last animation header as a printable tuple: present, count, width,
+// height, duration.
+struct AnimHeader {
+  int present, count, width, height;
+  float duration;
+  bool operator==(const AnimHeader&) const = default;
+};
+
+inline AnimHeader last_anim_header() {
+  uint8_t present;
+  int32_t count, fw, fh;
+  float duration;
+  page_last_anim_header(present, count, fw, fh, duration);
+  return {present, count, fw, fh, duration};
+}
+
+inline std::ostream& operator<<(std::ostream& o, const AnimHeader& h) {
+  return o << "{" << h.present << ", " << h.count << ", " << h.width << ", " << h.height << ", " << h.duration << "}";
+}
+
+// A small valid page standing in for a file that must survive a failed write.
+inline PageBytes old_page() {
+  PageBytes p;
+  p.head(PAGE_FLAG_INDEX8, 1, 1, 1).colour(0, 0, 0).raw({1, 'o', 1, 0, 1, 0});
+  return p;
 }

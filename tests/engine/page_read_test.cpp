@@ -149,13 +149,7 @@ TEST(PageRead, AnimationHeaderRecord) {
   GridPtr g = read(dir.file("anim.gxp"), false, code);
   ASSERT_EQ(code, 0);
   EXPECT_EQ(g->page_count, 1) << "no split asked: the sheet as it stands";
-  uint8_t present;
-  int32_t count, fw, fh;
-  float duration;
-  page_last_anim_header(present, count, fw, fh, duration);
-  EXPECT_EQ(present, 1);
-  EXPECT_EQ((std::array<int, 3>{count, fw, fh}), (std::array<int, 3>{2, 1, 1}));
-  EXPECT_EQ(duration, 0.25f);
+  EXPECT_EQ(last_anim_header(), (AnimHeader{1, 2, 1, 1, 0.25f}));
 
   // Failing before or inside the header keeps the record of the last read.
   PageBytes{}.raw({'G', 'L', 'Y', 'Z'}).save(dir.file("bad.gxp"));
@@ -163,9 +157,7 @@ TEST(PageRead, AnimationHeaderRecord) {
   PageBytes{}.head(9, 1, 2, 1).u32(5).u32(5).raw({1}).save(dir.file("cut.gxp"));
   read(dir.file("cut.gxp"), true, code);
   EXPECT_EQ(code, 12);
-  page_last_anim_header(present, count, fw, fh, duration);
-  EXPECT_EQ(present, 1);
-  EXPECT_EQ(count, 2);
+  EXPECT_EQ(last_anim_header(), (AnimHeader{1, 2, 1, 1, 0.25f}));
 
   // A page without a header clears it, and a split then gives one page.
   PageBytes q;
@@ -175,10 +167,7 @@ TEST(PageRead, AnimationHeaderRecord) {
   ASSERT_EQ(code, 0);
   EXPECT_EQ(g->page_count, 1);
   EXPECT_FALSE(g->animated);
-  page_last_anim_header(present, count, fw, fh, duration);
-  EXPECT_EQ(present, 0);
-  EXPECT_EQ((std::array<int, 3>{count, fw, fh}), (std::array<int, 3>{0, 0, 0}));
-  EXPECT_EQ(duration, 0.0f);
+  EXPECT_EQ(last_anim_header(), (AnimHeader{0, 0, 0, 0, 0.0f}));
 }
 
 namespace {

@@ -162,13 +162,7 @@ TEST(PageWrite, AnimationHeaderOnlyAboveOneFrameInFileOrder) {
   EXPECT_EQ(page_get_u32(&b[4]), PAGE_FLAG_INDEX8 | PAGE_FLAG_ANIM);
   EXPECT_EQ(slice(b, 20, 16), PageBytes{}.anim(3, 1, 2, 0.75f).b) << "file order: width, height, count, duration";
   GridPtr r = read_back(dir.file("two.gxp"));
-  uint8_t present;
-  int32_t count, fw, fh;
-  float duration;
-  page_last_anim_header(present, count, fw, fh, duration);
-  EXPECT_EQ(present, 1);
-  EXPECT_EQ((std::array<int, 3>{count, fw, fh}), (std::array<int, 3>{2, 3, 1}));
-  EXPECT_EQ(duration, 0.75f);
+  EXPECT_EQ(last_anim_header(), (AnimHeader{1, 2, 3, 1, 0.75f}));
 }
 
 TEST(PageWrite, WritesPageZeroWhateverTheCurrentPage) {
@@ -198,8 +192,7 @@ TEST(PageWrite, EveryFailedWriteKeepsTheOldPage) {
   };
   TempDir dir;
   const std::string path = dir.file("keep.gxp");
-  PageBytes old;
-  old.head(PAGE_FLAG_INDEX8, 1, 1, 1).colour(0, 0, 0).raw({1, 'o', 1, 0, 1, 0});
+  const PageBytes old = old_page();
   old.save(path);
   IoGuard guard;
   page_file_io.write = failing_write;
@@ -223,8 +216,7 @@ TEST(PageWrite, FailedCloseOrReplaceKeepsTheOldPage) {
   grid_clear(&g, 'n', WHITE, BLACK);
   TempDir dir;
   const std::string path = dir.file("old.gxp");
-  PageBytes old;
-  old.head(PAGE_FLAG_INDEX8, 1, 1, 1).colour(0, 0, 0).raw({1, 'o', 1, 0, 1, 0});
+  const PageBytes old = old_page();
   old.save(path);
   {
     IoGuard guard;
