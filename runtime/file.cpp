@@ -1,0 +1,153 @@
+#include "runtime/file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "runtime/format.h"
+
+static char g_path_buffer[FILE_PATH_MAX];
+static char g_found_name_buffer[FILE_PATH_MAX];
+
+static std::vector<T_PLAT_FILE_ENTRY> g_found;
+static std::vector<int32_t> g_found_numbers;
+static int32_t g_largest = -1;  // none yet
+static int32_t g_next_free = 0;
+
+const char *file_build_path(const char *base, const char *folder, const char *name, const char *extension) {
+  std::string path = base ? base : "";
+  auto add_component = [&path](const char *part) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += part;
+  };
+  if (folder && *folder) add_component(folder);
+  std::string file = name ? name : "";
+  if (extension && *extension) {
+    size_t dot = file.rfind('.');
+    if (dot != std::string::npos && dot > 0) file.erase(dot);
+    file += extension;
+  }
+  add_component(file.c_str());
+  if (path.size() >= (size_t)FILE_PATH_MAX) {
+    // Never a shortened path: it could name another file.
+    g_path_buffer[0] = '\0';
+    return g_path_buffer;
+  }
+  std::memcpy(g_path_buffer, path.c_str(), path.size() + 1);
+  return g_path_buffer;
+}
+
+void file_find_clear() {
+  g_found.clear();
+  g_found_numbers.clear();
+  g_largest = -1;
+  g_next_free = 0;
+}
+
+struct T_FIND_CONTEXT {
+  bool folders;
+  int32_t matched;
+};
+
+static void file_find_visit(const T_PLAT_FILE_ENTRY *entry, void *ctx) {
+  T_FIND_CONTEXT *c = (T_FIND_CONTEXT *)ctx;
+  int32_t number = format_nth_int(entry->name, 1, true);
+  g_found.push_back(*entry);
+  g_found_numbers.push_back(number);
+  if (!c->folders && number > g_largest) g_largest = number;
+  c->matched++;
+}
+
+int32_t file_find(const char *pattern, bool folders, bool append) {
+  if (!append) file_find_clear();
+  if (!pattern || !*pattern) return (int32_t)g_found.size();
+  std::string dir;
+  const char *wildcard = pattern;
+  if (const char *slash = std::strrchr(pattern, '/')) {
+    dir.assign(pattern, slash - pattern);
+    if (dir.empty()) dir = "/";
+    wildcard = slash + 1;
+  } else {
+    dir = ".";
+  }
+  T_FIND_CONTEXT ctx{folders, 0};
+  plat_files()->list(dir.c_str(), wildcard, folders, file_find_visit, &ctx);
+  if (ctx.matched > 0 && !folders) {
+    // The smallest unused number from 0 up, when one lies below the largest.
+    std::vector<int32_t> used;
+    for (size_t i = 0; i < g_found.size(); i++)
+      if (!g_found[i].folder && g_found_numbers[i] >= 0) used.push_back(g_found_numbers[i]);
+    std::sort(used.begin(), used.end());
+    int64_t gap = 0;
+    for (int32_t v : used) {
+      if (v > gap) break;
+      if (v == gap) gap++;
+    }
+    // gap counts entries, so it stays below the largest int and so does this.
+    g_next_free = (int32_t)(gap < g_largest ? gap : (int64_t)g_largest + 1);
+  }
+  return (int32_t)g_found.size();
+}
+
+int32_t file_found_count() { return (int32_t)g_found.size(); }
+
+const T_PLAT_FILE_ENTRY *file_found_entry(int32_t entry) {
+  if (entry < 0 || entry >= (int32_t)g_found.size()) return nullptr;
+  return &g_found[entry];
+}
+
+const char *file_found_name(int32_t entry, const char *prefix) {
+  const T_PLAT_FILE_ENTRY *e = file_found_entry(entry);
+  if (!prefix) return e ? e->name : "";
+  g_found_name_buffer[0] = '\0';
+  if (e) {
+    int n = std::snprintf(g_found_name_buffer, FILE_PATH_MAX, "%s%s", prefix, e->name);
+    if (n < 0 || n >= FILE_PATH_MAX) g_found_name_buffer[0] = '\0';
+  }
+  return g_found_name_buffer;
+}
+
+int32_t file_found_number(int32_t entry) {
+  if (entry < 0 || entry >= (int32_t)g_found.size()) return 0;
+  return g_found_numbers[entry];
+}
+
+int32_t file_next_free_number() { return g_next_free; }
+
+int32_t file_copy(const char *source, const char *target) {
+  FILE *in = source ? std::fopen(source, "rb") : nullptr;
+  if (!in) return 1;
+  long length = -1;
+  if (std::fseek(in, 0, SEEK_END) == 0) length = std::ftell(in);
+  if (length < 0 || std::fseek(in, 0, SEEK_SET) != 0) {
+    std::fclose(in);
+    return 3;
+  }
+  void *buffer = std::malloc(length > 0 ? (size_t)length : 1);
+  if (!buffer) {
+    std::fclose(in);
+    return 2;
+  }
+  bool read_ok = std::fread(buffer, 1, (size_t)length, in) == (size_t)length;
+  std::fclose(in);
+  if (!read_ok) {
+    std::free(buffer);
+    return 3;
+  }
+  char temp[FILE_PATH_MAX];
+  FILE *out = target ? file_temp_open(target, temp) : nullptr;
+  if (!out) {
+    std::free(buffer);
+    return 4;
+  }
+  bool write_ok = std::fwrite(buffer, 1, (size_t)length, out) == (size_t)length;
+  std::free(buffer);
+  if (!write_ok) {
+    file_temp_discard(out, temp);
+    return 5;
+  }
+  return file_temp_commit(out, temp, target) ? 0 : 5;
+}
