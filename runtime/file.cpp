@@ -1,5 +1,7 @@
 #include "runtime/file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -120,18 +122,19 @@ int32_t file_next_free_number() { return g_next_free; }
 int32_t file_copy(const char *source, const char *target) {
   FILE *in = source ? std::fopen(source, "rb") : nullptr;
   if (!in) return 1;
-  long length = -1;
-  if (std::fseek(in, 0, SEEK_END) == 0) length = std::ftell(in);
-  if (length < 0 || std::fseek(in, 0, SEEK_SET) != 0) {
+  // Only a regular file has a length to read (a folder opens but reports none).
+  struct stat st;
+  if (fstat(fileno(in), &st) != 0 || !S_ISREG(st.st_mode) || (uint64_t)st.st_size > SIZE_MAX / 2) {
     std::fclose(in);
     return 3;
   }
-  void *buffer = std::malloc(length > 0 ? (size_t)length : 1);
+  size_t length = (size_t)st.st_size;
+  void *buffer = std::malloc(length > 0 ? length : 1);
   if (!buffer) {
     std::fclose(in);
     return 2;
   }
-  bool read_ok = std::fread(buffer, 1, (size_t)length, in) == (size_t)length;
+  bool read_ok = std::fread(buffer, 1, length, in) == length;
   std::fclose(in);
   if (!read_ok) {
     std::free(buffer);
@@ -143,7 +146,7 @@ int32_t file_copy(const char *source, const char *target) {
     std::free(buffer);
     return 4;
   }
-  bool write_ok = std::fwrite(buffer, 1, (size_t)length, out) == (size_t)length;
+  bool write_ok = std::fwrite(buffer, 1, length, out) == length;
   std::free(buffer);
   if (!write_ok) {
     file_temp_discard(out, temp);

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/file.h"
+#include "temp_dir.h"
+
+namespace {
+
+TEST(FileBuildPath, Joins) {
+  struct Case {
+    const char *base, *folder, *name, *ext, *path;
+  } cases[] = {
+      {"/home/u/Documents", "My Games", "kx_0001", ".sav", "/home/u/Documents/My Games/kx_0001.sav"},
+      {"/home/u/Documents/", nullptr, "glyx", ".cfg", "/home/u/Documents/glyx.cfg"},
+      {"/data", "", "page.old", ".gxp", "/data/page.gxp"},  // the extension replaces the old one
+      {"/data", "gxp", "glyx_title", "", "/data/gxp/glyx_title"},
+  };
+  for (const Case &c : cases) EXPECT_STREQ(file_build_path(c.base, c.folder, c.name, c.ext), c.path) << c.path;
+}
+
+TEST(FileBuildPath, TooLongFailsInsteadOfNamingAnotherFile) {
+  std::string fits = "/tmp/" + std::string(240, 'd');
+  std::string name(259 - fits.size() - 1 - 4, 'n');
+  EXPECT_EQ(std::string(file_build_path(fits.c_str(), nullptr, name.c_str(), ".sav")).size(), 259u);
+  name += "n";
+  EXPECT_STREQ(file_build_path(fits.c_str(), nullptr, name.c_str(), ".sav"), "");
+}
+
+class FileFindTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  void make(const std::vector<std::string> &names) {
+    for (const std::string &n : names) write_all(dir.file(n), "x");
+  }
+  std::string pattern(const char *wildcard) { return dir.file(wildcard); }
+};
+
+TEST_F(FileFindTest, NextFreeNumber) {
+  struct Case {
+    std::vector<std::string> files;
+    int32_t count, next;
+  } cases[] = {
+      {{"kx_0000.sav", "kx_0001.sav", "kx_0003.sav"}, 3, 2},
+      {{"kx_0000.sav", "kx_0001.sav", "kx_0002.sav"}, 3, 3},
+      {{"kx_0005.sav"}, 1, 0},
+      {{"kx_0000.sav"}, 1, 1},
+      {{}, 0, 0},
+      {{"kx_0000.sav", "kx_2147483647.sav"}, 2, 1},  // a huge number from a name is no problem
+      {{"vorn_0000.sav", "kx_0001.sav.tmp", ".kx_0002.sav", "KX_0001.SAV"}, 1, 0},
+  };
+  for (const Case &c : cases) {
+    for (auto &e : std::filesystem::directory_iterator(dir.path)) std::filesystem::remove(e.path());
+    make(c.files);
+    EXPECT_EQ(file_find(pattern("kx_*.sav").c_str(), false, false), c.count) << c.files.size();
+    EXPECT_EQ(file_next_free_number(), c.next) << c.files.size();
+  }
+}
+
+TEST_F(FileFindTest, ListsNamesAndNumbers) {
+  make({"kx_0012.sav", "kx_0003.sav", "notes.txt"});
+  std::filesystem::create_directory(dir.file("kx_0099.sav"));  // a folder is not a save
+  ASSERT_EQ(file_find(pattern("kx_*.sav").c_str(), false, false), 2);
+  EXPECT_STREQ(file_found_name(0, nullptr), "kx_0003.sav");
+  EXPECT_EQ(file_found_number(0), 3);
+  EXPECT_EQ(file_found_number(1), 12);
+  std::string prefixed = dir.path + "/";
+  EXPECT_EQ(std::string(file_found_name(1, prefixed.c_str())), dir.file("kx_0012.sav"));
+  EXPECT_EQ(file_found_entry(1)->size, 1);
+  EXPECT_STREQ(file_found_name(2, nullptr), "");
+  EXPECT_STREQ(file_found_name(-1, "p"), "");
+  EXPECT_EQ(file_found_number(7), 0);
+  std::string long_prefix(FILE_PATH_MAX, 'p');
+  EXPECT_STREQ(file_found_name(0, long_prefix.c_str()), "");
+
+  // Append adds to the list; a new search without it starts over.
+  EXPECT_EQ(file_find(pattern("*.txt").c_str(), false, true), 3);
+  EXPECT_EQ(file_find(pattern("*.txt").c_str(), false, false), 1);
+  file_find_clear();
+  EXPECT_EQ(file_found_count(), 0);
+  EXPECT_EQ(file_next_free_number(), 0);
+}
+
+TEST_F(FileFindTest, FoldersAndMissingPlaces) {
+  make({"a.sav"});
+  std::filesystem::create_directory(dir.file("Saves1"));
+  std::filesystem::create_directory(dir.file(".hidden"));
+  ASSERT_EQ(file_find(pattern("*").c_str(), true, false), 1);
+  EXPECT_STREQ(file_found_name(0, nullptr), "Saves1");
+  EXPECT_TRUE(file_found_entry(0)->folder);
+  EXPECT_EQ(file_find(dir.file("nowhere/*.sav").c_str(), false, false), 0);
+  EXPECT_EQ(file_find("", false, false), 0);
+}
+
+TEST(FileCopy, CopiesAndReportsEachFailure) {
+  TempDir dir;
+  std::string src = dir.file("kx_0001.sav"), dst = dir.file("kx_0002.sav");
+  std::string data(70000, '\0');
+  for (size_t i = 0; i < data.size(); i++) data[i] = (char)(i * 7);
+  write_all(src, data);
+  EXPECT_EQ(file_copy(src.c_str(), dst.c_str()), 0);
+  EXPECT_EQ(read_all(dst), data);
+
+  write_all(src, "");
+  EXPECT_EQ(file_copy(src.c_str(), dst.c_str()), 0);
+  EXPECT_EQ(read_all(dst), "");
+
+  EXPECT_EQ(file_copy(dir.file("missing").c_str(), dst.c_str()), 1);
+  EXPECT_EQ(file_copy(src.c_str(), dir.file("no/folder/x").c_str()), 4);
+  EXPECT_EQ(file_copy(dir.path.c_str(), dst.c_str()), 3);  // a folder opens but cannot be read
+
+  // A target that cannot be replaced keeps what it had and leaves no temporary.
+  write_all(src, "new");
+  std::string blocked = dir.file("blocked");
+  std::filesystem::create_directories(blocked + "/inside");
+  EXPECT_EQ(file_copy(src.c_str(), blocked.c_str()), 5);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/inside"));
+  EXPECT_EQ(count_entries(dir.path), 3);
+}
+
+}  // namespace
