@@ -128,6 +128,7 @@ TEST(PageCompile, EditorPageWithOddColoursRoundTrips)
 
 TEST(PageCompile, TooManyColoursForOneLetterKeysIsRefused)
 {
+    // 100 shades of red; the black background is the first of them.
     T_GLYX_TEXTGRID grid;
     ASSERT_EQ(grid.create(100, 1, 1), 0);
     for (int x = 0; x < 100; ++x)
@@ -136,7 +137,7 @@ TEST(PageCompile, TooManyColoursForOneLetterKeysIsRefused)
     PAGESRC_PAGE page;
     std::string error;
     EXPECT_FALSE(pagesrc_from_grid(grid, page, error));
-    EXPECT_NE(error.find("101 colours"), std::string::npos) << error;
+    EXPECT_NE(error.find("100 colours"), std::string::npos) << error;
 }
 
 } // namespace
