@@ -18,8 +18,11 @@ void T_GLYX_TEXTGRID::destroy() {
 int32_t T_GLYX_TEXTGRID::create(int32_t w, int32_t h, int32_t pages) {
   if (created) return 0;
   destroy();  // planes left by an earlier failed create
-  const int64_t cells = int64_t(w) * int64_t(h) * int64_t(pages);
-  if (w < 1 || h < 1 || pages < 1 || cells > GRID_MAX_CELLS) return 1;
+  if (w < 1 || h < 1 || pages < 1) return 1;
+  const int64_t page_cells = int64_t(w) * int64_t(h);  // below 2^62
+  if (page_cells > GRID_MAX_CELLS) return 1;
+  const int64_t cells = page_cells * pages;  // below 2^53
+  if (cells > GRID_MAX_CELLS) return 1;
   width = w;
   height = h;
   page_count = pages;

@@ -1,13 +1,238 @@
 #include "engine/page_file.h"
 
-T_GLYX_TEXTGRID* page_read_file(const char*, bool, int32_t* code) {
-  if (code) *code = 1;
-  return nullptr;
+#include "engine/grid_draw.h"
+#include "engine/page_format.h"
+
+#include <cmath>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+struct T_ANIM_HEADER {
+  uint8_t present = 0;
+  int32_t frame_width = 0;
+  int32_t frame_height = 0;
+  int32_t frame_count = 0;
+  float frame_duration = 0.0f;
+};
+
+T_ANIM_HEADER last_header;
+
+struct T_READER {
+  FILE* file = nullptr;
+  int64_t left = INT64_MAX;  // bytes not yet read, when the size is known
+
+  ~T_READER() {
+    if (file) std::fclose(file);
+  }
+  bool bytes(void* out, size_t n) {
+    if (std::fread(out, 1, n, file) != n) return false;
+    left -= int64_t(n);
+    return true;
+  }
+  bool u32(uint32_t& v) {
+    uint8_t b[4];
+    if (!bytes(b, 4)) return false;
+    v = page_get_u32(b);
+    return true;
+  }
+  bool i32(int32_t& v) {
+    uint32_t u;
+    if (!u32(u)) return false;
+    v = int32_t(u);
+    return true;
+  }
+  bool f32(float& v) {
+    uint32_t u;
+    if (!u32(u)) return false;
+    v = page_bits_to_float(u);
+    return true;
+  }
+  // Unsigned element of 1, 2 or 4 bytes.
+  bool element(int32_t size, uint32_t& v) {
+    uint8_t b[4] = {0, 0, 0, 0};
+    if (!bytes(b, size_t(size))) return false;
+    v = page_get_u32(b);
+    return true;
+  }
+};
+
+// Codes of one plane, in the order control, literal count, literal element,
+// literal element out of range, literal past the end, run element, run
+// element out of range, run past the end (0 where a check does not apply).
+struct T_PLANE_CODES {
+  int32_t control, count, lit, lit_range, lit_end, run, run_range, run_end;
+};
+
+constexpr T_PLANE_CODES CHAR_CODES = {16, 17, 18, 0, 19, 20, 0, 21};
+constexpr T_PLANE_CODES FG_CODES = {22, 23, 24, 25, 26, 27, 28, 29};
+constexpr T_PLANE_CODES BG_CODES = {30, 31, 32, 33, 34, 35, 36, 37};
+
+// Reads one run-length coded plane of n cells; store(cell, element).
+// palette < 0 means plain bytes without a range check.
+template <typename Store>
+int32_t read_plane(T_READER& in, int32_t n, int32_t element_size, int64_t palette, const T_PLANE_CODES& codes,
+                   Store store) {
+  int32_t i = 0;
+  while (i < n) {
+    uint8_t c;
+    if (!in.bytes(&c, 1)) return codes.control;
+    uint32_t v;
+    if (c == 0) {
+      uint8_t k;
+      if (!in.bytes(&k, 1)) return codes.count;
+      for (int32_t j = 0; j < k; ++j) {
+        if (!in.element(element_size, v)) return codes.lit;
+        if (palette >= 0 && int64_t(v) >= palette) return codes.lit_range;
+        if (i >= n) return codes.lit_end;
+        store(i++, v);
+      }
+    } else {
+      if (!in.element(element_size, v)) return codes.run;
+      if (palette >= 0 && int64_t(v) >= palette) return codes.run_range;
+      for (int32_t j = 0; j < c; ++j) {
+        if (i >= n) return codes.run_end;
+        store(i++, v);
+      }
+    }
+  }
+  return 0;
+}
+
+// Pages up to this many cells are allocated before their data is checked.
+constexpr int64_t PAGE_TRUSTED_CELLS = 1 << 16;
+
+// Fewest bytes that can hold the three planes of n cells.
+int64_t least_plane_bytes(int64_t n, int32_t index_size) {
+  const int64_t packets = (n + 254) / 255;
+  return packets * (2 + 2 * (1 + int64_t(index_size)));
+}
+
+int32_t header_fault(const T_ANIM_HEADER& h) {
+  if (h.frame_width < 1) return 10;
+  if (h.frame_height < 1) return 11;
+  if (h.frame_count < 1) return 12;
+  if (!std::isfinite(h.frame_duration) || !(h.frame_duration > 0.0f)) return 13;
+  return 0;
+}
+
+// Cuts the sheet into frames, left to right and then down. On failure the
+// code is returned and the sheet stays.
+int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER& h) {
+  if (const int32_t fault = header_fault(h)) return fault;
+  std::unique_ptr<T_GLYX_TEXTGRID> frames(new (std::nothrow) T_GLYX_TEXTGRID);
+  if (!frames || frames->create(h.frame_width, h.frame_height, h.frame_count) != 0) return 14;
+  frames->animated = 1;
+  frames->wrap = 1;
+  frames->frame_duration = h.frame_duration;
+  const ALLEGRO_COLOR black = {0.0f, 0.0f, 0.0f, 1.0f};
+  int64_t sx = 0, sy = 0;
+  for (int32_t m = 0; m < h.frame_count; ++m) {
+    frames->set_page(m);
+    grid_clear(frames.get(), 0, black, black);  // cells the sheet does not cover
+    if (sx < sheet->width && sy < sheet->height) {
+      grid_blit_rect(sheet.get(), frames.get(), int32_t(sx), int32_t(sy), h.frame_width, h.frame_height, 0, 0, true,
+                     true, true);
+    }
+    sx += h.frame_width;
+    if (sx >= sheet->width) {
+      sx = 0;
+      sy += h.frame_height;
+    }
+  }
+  sheet = std::move(frames);
+  return 0;
+}
+
+int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>& grid) {
+  T_READER in;
+  in.file = path ? std::fopen(path, "rb") : nullptr;
+  if (!in.file) return 1;
+  if (std::fseek(in.file, 0, SEEK_END) == 0) {
+    const long size = std::ftell(in.file);
+    if (size >= 0) in.left = size;
+  }
+  if (std::fseek(in.file, 0, SEEK_SET) != 0) in.left = INT64_MAX;
+
+  uint8_t magic[4];
+  if (!in.bytes(magic, 4)) return 2;
+  if (magic[0] != 'G' || magic[1] != 'L' || magic[2] != 'Y' || magic[3] != 'X') return 3;
+  uint32_t flags;
+  if (!in.u32(flags)) return 4;
+  const int32_t index_size = page_index_size(flags);
+  if (index_size == 0) return 5;
+  int32_t palette_count, width, height;
+  if (!in.i32(palette_count)) return 6;
+  if (!in.i32(width)) return 7;
+  if (!in.i32(height)) return 8;
+
+  // Sizes come from the file: a large page must fit the bytes that follow
+  // before it is allocated; a small one is read until its data runs out.
+  const int64_t cells = int64_t(width) * int64_t(height);
+  if (width < 1 || height < 1 || cells > GRID_MAX_CELLS ||
+      (cells > PAGE_TRUSTED_CELLS && least_plane_bytes(cells, index_size) > in.left)) {
+    return 9;
+  }
+  grid.reset(new (std::nothrow) T_GLYX_TEXTGRID);
+  if (!grid || grid->create(width, height, 1) != 0) {
+    grid.reset();
+    return 9;
+  }
+
+  T_ANIM_HEADER header;
+  if (flags & PAGE_FLAG_ANIM) {
+    if (!in.i32(header.frame_width)) return 10;
+    if (!in.i32(header.frame_height)) return 11;
+    if (!in.i32(header.frame_count)) return 12;
+    if (!in.f32(header.frame_duration)) return 13;
+    header.present = 1;
+  } else {
+    split = false;
+  }
+  last_header = header;
+
+  const int64_t entries = palette_count > 0 ? palette_count : 0;
+  if (entries * PAGE_PALETTE_ENTRY_SIZE > in.left) return 15;
+  std::vector<ALLEGRO_COLOR> palette;
+  try {
+    palette.resize(size_t(entries));
+  } catch (const std::bad_alloc&) {
+    return 15;
+  }
+  for (ALLEGRO_COLOR& c : palette) {
+    if (!in.f32(c.r) || !in.f32(c.g) || !in.f32(c.b) || !in.f32(c.a)) return 15;
+  }
+
+  T_GLYX_TEXTGRID* g = grid.get();
+  const int32_t n = int32_t(cells);
+  int32_t code = read_plane(in, n, 1, -1, CHAR_CODES, [g](int32_t i, uint32_t v) { g->chars[i] = uint8_t(v); });
+  if (code) return code;
+  code = read_plane(in, n, index_size, entries, FG_CODES,
+                    [g, &palette](int32_t i, uint32_t v) { g->fg[i] = palette[v]; });
+  if (code) return code;
+  code = read_plane(in, n, index_size, entries, BG_CODES,
+                    [g, &palette](int32_t i, uint32_t v) { g->bg[i] = palette[v]; });
+  if (code) return code;
+
+  return split ? split_sheet(grid, header) : 0;
+}
+
+}  // namespace
+
+T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code) {
+  std::unique_ptr<T_GLYX_TEXTGRID> grid;
+  const int32_t result = read_page(path, split, grid);
+  if (code) *code = result;
+  return grid.release();
 }
 
 void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
                            float& frame_duration) {
-  present = 0;
-  frame_count = frame_width = frame_height = 0;
-  frame_duration = 0.0f;
+  present = last_header.present;
+  frame_count = last_header.frame_count;
+  frame_width = last_header.frame_width;
+  frame_height = last_header.frame_height;
+  frame_duration = last_header.frame_duration;
 }

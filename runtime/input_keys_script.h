@@ -1,0 +1,12 @@
+// Scripted keyboard for tests: keys are put down and up by hand, typed
+// characters are queued as events.
+#pragma once
+#include "runtime/input_keys.h"
+
+const T_GLYX_KEY_SOURCE* input_script_keys();
+void input_script_reset();  // all keys up, no events, installs succeed
+void input_script_key(int key, bool down);
+void input_script_type(int character, int keycode);
+void input_script_other_event();  // a non-character event in the queue
+void input_script_fail(bool install, bool queue);
+int input_script_queued();

@@ -1,0 +1,28 @@
+// Module state of the input module, shared by its files.
+#pragma once
+#include <vector>
+
+#include "runtime/input.h"
+#include "platform/pad.h"
+#include "runtime/input_keys.h"
+
+struct T_GLYX_INPUT {
+  std::vector<T_GLYX_INPUT_BUTTON> buttons;
+  std::vector<T_GLYX_INPUT_BINDING> bindings;
+  T_GLYX_KEYS keys;
+  T_GLYX_KEYS keys_last;
+  const T_GLYX_KEY_SOURCE* source = nullptr;
+  bool initialised = false;
+  bool keyboard = false;
+  bool queue = false;
+  bool text_mode = false;
+  bool frozen = false;
+  bool injected = false;
+  int injected_char = 0;
+  int injected_key = 0;
+};
+
+extern T_GLYX_INPUT g_input;
+
+// Reading of an axis control 0-5 scaled to -1..1 through the dead zone.
+float input_pad_axis(const T_PAD_STATE& state, int control);

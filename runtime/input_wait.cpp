@@ -1,0 +1,68 @@
+// The release wait: polls until every input is let go, and after three
+// seconds names the stuck ones on a bar across the middle of the screen.
+#include <string>
+
+#include "engine/grid_draw.h"
+#include "runtime/input.h"
+#include "runtime/input_wait.h"
+
+namespace {
+
+T_GLYX_WAIT_HOOKS g_hooks;
+std::string g_stuck;
+
+// Shift, Ctrl, the Windows keys and Menu may stay down.
+bool ignored_key(int key) { return (key >= 215 && key <= 218) || (key >= 221 && key <= 223); }
+
+bool pad_held() { return input_detect_any(INPUT_DEVICE_XINPUT, nullptr, false, true); }
+
+void draw_bar(T_GLYX_TEXTGRID* screen, const char* names) {
+  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), red = colour_from_rgb_bytes(171, 0, 0);
+  int y = screen->height / 2;
+  grid_fill_rect(screen, 0, y, screen->width - 1, y + 1, 0, white, red);
+  grid_print(screen, 40, y, "The following inputs may be sticking - Try pressing them:", white, red,
+             GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, y + 1, names, colour_from_rgb_bytes(255, 255, 87), red, GRID_ALIGN_CENTRE);
+}
+
+float frame_seconds() { return g_hooks.frame_seconds ? g_hooks.frame_seconds() : 0.0f; }
+
+}  // namespace
+
+void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks) { g_hooks = hooks; }
+
+const char* input_stuck_names() {
+  g_stuck.clear();
+  auto add = [](const char* name) {
+    if (!g_stuck.empty()) g_stuck += ", ";
+    g_stuck += name;
+  };
+  for (int key = INPUT_KEY_FIRST; key <= INPUT_KEY_LAST; ++key)
+    if (input_key_down(key) && !ignored_key(key)) add(input_key_name(key));
+  if (pad_held()) add("One or more buttons/axises on an XInput controller");
+  return g_stuck.c_str();
+}
+
+void input_wait_released() {
+  T_GLYX_TEXTGRID* screen = g_hooks.screen ? g_hooks.screen() : nullptr;
+  if (!g_hooks.present || !screen || !screen->created) {
+    input_poll(frame_seconds());  // nothing to present: a wait could never end
+    return;
+  }
+  T_GLYX_TEXTGRID saved;
+  bool kept = saved.create(screen->width, 2, 1) == 0;
+  int y = screen->height / 2;
+  if (kept) grid_blit_rect(screen, &saved, 0, y, screen->width, 2, 0, 0, true, true, true);
+  g_hooks.present();
+  int ticks = 0;
+  for (;;) {
+    input_poll(frame_seconds());
+    const char* names = input_stuck_names();
+    if (!*names) break;
+    if (g_hooks.take_ticks && ticks <= INPUT_WAIT_WARN_TICKS) ticks += g_hooks.take_ticks();
+    if (kept && ticks > INPUT_WAIT_WARN_TICKS) draw_bar(screen, names);
+    g_hooks.present();
+  }
+  if (kept) grid_blit_rect(&saved, screen, 0, 0, screen->width, 2, 0, y, true, true, true);
+  input_poll(frame_seconds());
+}

@@ -1,0 +1,20 @@
+// The release wait run before a screen returns, and the key names it shows.
+#pragma once
+#include "engine/grid_textgrid.h"
+
+// What the wait needs from the shell and the clock.
+struct T_GLYX_WAIT_HOOKS {
+  T_GLYX_TEXTGRID* (*screen)() = nullptr;  // the screen grid
+  void (*present)() = nullptr;             // present the screen, run the frame service
+  float (*frame_seconds)() = nullptr;      // the last frame's duration
+  int (*take_ticks)() = nullptr;           // logic ticks due, consumed
+};
+
+constexpr int INPUT_WAIT_WARN_TICKS = 360;
+
+void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks);
+// Returns once no input is held (the modifier keys except Alt do not count).
+void input_wait_released();
+// Names of every input still held, ", " between them ("" when none).
+const char* input_stuck_names();
+const char* input_key_name(int key);  // "???" outside 0-226

@@ -1,0 +1,249 @@
+// Resource check: every page the code loads by name has the size, the frame
+// count and the cells that the code reads from it. Later work adds its pages
+// to the table.
+#include "engine/page_file.h"
+
+#include <gtest/gtest.h>
+
+#include <allegro5/allegro.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Text expected within columns x0..x1 of row y on page `page`.
+struct KEY_TEXT {
+    int page, y, x0, x1;
+    const char *text;
+};
+
+struct PAGE_RULE {
+    const char *name;
+    bool split;              // read as the code reads it
+    int min_w, min_h;        // size of one page after the read
+    int max_w, max_h;
+    int min_pages, max_pages;
+    std::vector<KEY_TEXT> texts;
+};
+
+const int ANY = 1 << 20;
+
+const std::vector<PAGE_RULE> &page_rules()
+{
+    static const std::vector<PAGE_RULE> rules = {
+        // Shell
+        {"glyx_keypad", false, 47, 4, 64, 8, 1, 1, {{0, 3, 29, 33, "Space"}, {0, 3, 36, 39, "Exit"}, {0, 3, 42, 46, "Done"}}},
+        {"glyx_wirelessmsg", false, 1, 1, 80, 25, 1, 1, {}},
+        {"glyx_titlescreen", false, 80, 50, 80, 50, 1, 1, {}},
+        {"glyx_deckanim", true, 46, 14, 46, 14, 8, 8, {}},
+        {"glyx_unfinished", false, 80, 50, 80, 50, 1, 1, {}},
+        {"glyx_credits", false, 78, 45, 80, 50, 1, 1,
+         {{0, 11, 5, 72, "Glyphdeck"}, {0, 13, 5, 72, "Lanternwork"}}},
+        {"glyx_gameentry", true, 76, 9, 76, 9, 4, 4,
+         {{0, 7, 29, 39, "Play"}, {0, 7, 44, 57, "Manual"}, {1, 7, 29, 39, "Play"}, {1, 7, 44, 57, "Manual"},
+          {3, 7, 29, 37, "Audio"}, {3, 7, 41, 49, "Controls"}, {3, 7, 53, 61, "Credits"}, {3, 7, 65, 72, "Exit"},
+          {2, 7, 29, 37, "Audio"}, {2, 7, 65, 72, "Exit"}}},
+        {"glyx_gameicons", true, 10, 9, 10, 9, 66, ANY, {}},
+        {"glyx_videoconfig", false, 80, 25, 80, 25, 1, 1,
+         {{0, 4, 16, 33, "Full Screen"}, {0, 6, 16, 33, "Resolution"}, {0, 8, 16, 33, "Font Style"},
+          {0, 10, 16, 33, "Sync Mode"}, {0, 12, 16, 33, "Refresh"}, {0, 23, 40, 49, "Apply"},
+          {0, 23, 54, 62, "Defaults"}, {0, 23, 67, 76, "Exit"}}},
+        {"glyx_videoboxes", false, 76, 86, ANY, ANY, 1, 1,
+         {{0, 0, 0, 75, "Full Screen"}, {0, 6, 0, 75, "Resolution"}, {0, 12, 0, 75, "Font Style"},
+          {0, 18, 0, 75, "Apply"}, {0, 24, 0, 75, "Refresh"}, {0, 30, 0, 75, "Refresh"},
+          {0, 62, 0, 75, "Full Speed"}, {0, 68, 0, 75, "Idle Sync"}, {0, 74, 0, 75, "Vertical Sync"},
+          {0, 80, 0, 75, "Low Power"}, {0, 40, 6, 16, "Automatic"}, {0, 40, 34, 43, "Type"},
+          {0, 50, 6, 16, "Automatic"}, {0, 50, 34, 43, "Type"}, {0, 60, 6, 23, "Auto"}, {0, 60, 34, 52, "Max"},
+          {0, 44, 7, 23, "                 "}, {0, 54, 7, 11, "     "}}},
+        {"glyx_systemmenu", false, 28, 16, 80, 25, 1, 1,
+         {{0, 3, 4, 27, "Resume"}, {0, 6, 4, 22, "Manual"}, {0, 6, 24, 27, "F1"}, {0, 8, 4, 22, "Audio"},
+          {0, 8, 24, 27, "F2"}, {0, 10, 4, 22, "Controls"}, {0, 10, 24, 27, "F3"}, {0, 12, 4, 22, "Mappings"},
+          {0, 12, 24, 27, "F4"}, {0, 15, 4, 27, "Quit"}}},
+        // Manuals
+        {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
+        {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
+        {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
+    };
+    return rules;
+}
+
+std::string page_path(const char *name)
+{
+    return std::string(GLYX_BIN_DIR) + "/gxp/" + name + ".gxp";
+}
+
+std::unique_ptr<T_GLYX_TEXTGRID> load(const char *name, bool split)
+{
+    int32_t code = -1;
+    std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(page_path(name).c_str(), split, &code));
+    EXPECT_EQ(code, 0) << name;
+    return code == 0 ? std::move(grid) : nullptr;
+}
+
+std::string row_text(T_GLYX_TEXTGRID *grid, int x0, int x1, int y)
+{
+    std::string s;
+    for (int x = x0; x <= x1; ++x)
+        s += static_cast<char>(grid_get_char(grid, x, y));
+    return s;
+}
+
+bool is_byte_colour(float v)
+{
+    for (int i = 0; i < 256; ++i)
+        if (al_map_rgb(static_cast<unsigned char>(i), 0, 0).r == v)
+            return true;
+    return false;
+}
+
+TEST(PageCheck, EveryPageHasItsSizeFramesAndTexts)
+{
+    for (const PAGE_RULE &r : page_rules()) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(r.name, r.split);
+        ASSERT_TRUE(g);
+        EXPECT_GE(g->width, r.min_w);
+        EXPECT_GE(g->height, r.min_h);
+        EXPECT_LE(g->width, r.max_w);
+        EXPECT_LE(g->height, r.max_h);
+        EXPECT_GE(g->page_count, r.min_pages);
+        EXPECT_LE(g->page_count, r.max_pages);
+        if (r.split && r.min_pages > 1) {
+            EXPECT_TRUE(g->animated);
+            EXPECT_TRUE(g->wrap);
+            EXPECT_GT(g->frame_duration, 0.0f);
+        }
+        for (const KEY_TEXT &t : r.texts) {
+            g->set_page(t.page);
+            std::string s = row_text(g.get(), t.x0, t.x1, t.y);
+            EXPECT_NE(s.find(t.text), std::string::npos)
+                << "page " << t.page << " row " << t.y << " columns " << t.x0 << "-" << t.x1 << ": \"" << s
+                << "\" lacks \"" << t.text << "\"";
+        }
+    }
+}
+
+TEST(PageCheck, ColoursAreExactByteLevelsAndOpaque)
+{
+    // Key colours are compared exactly with al_map_rgb values.
+    ASSERT_TRUE(al_init());
+    for (const PAGE_RULE &r : page_rules()) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(r.name, false);
+        ASSERT_TRUE(g);
+        int bad = 0;
+        for (int y = 0; y < g->height; ++y)
+            for (int x = 0; x < g->width; ++x)
+                for (ALLEGRO_COLOR c : {grid_get_fg(g.get(), x, y), grid_get_bg(g.get(), x, y)})
+                    if (c.a != 1.0f || !is_byte_colour(c.r) || !is_byte_colour(c.g) || !is_byte_colour(c.b))
+                        ++bad;
+        EXPECT_EQ(bad, 0);
+    }
+}
+
+TEST(PageCheck, KeypadKeysArePrintable)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("glyx_keypad", false);
+    ASSERT_TRUE(g);
+    std::string typed;
+    for (int p = 0; p < 94; ++p) {
+        uint8_t c = grid_get_char(g.get(), 9 + p % 38, 1 + p / 38);
+        EXPECT_TRUE(c > 32 && c < 127) << "key " << p << " holds " << int(c);
+        typed += static_cast<char>(c);
+    }
+    // Every printable character can be typed.
+    for (int c = 33; c < 127; ++c)
+        EXPECT_NE(typed.find(static_cast<char>(c)), std::string::npos) << "no key for '" << char(c) << "'";
+}
+
+TEST(PageCheck, TitleWordsAreMadeOfTheTickLetterSets)
+{
+    // The title tick recolours these letters; the shell uses the same sets.
+    const std::string left = "GLY", right = "DECK";
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("glyx_titlescreen", false);
+    ASSERT_TRUE(g);
+    int n_left = 0, n_right = 0;
+    for (int y = 6; y <= 14; ++y) {
+        for (int x = 4; x <= 37; ++x)
+            n_left += left.find(static_cast<char>(grid_get_char(g.get(), x, y))) != std::string::npos;
+        for (int x = 43; x <= 75; ++x)
+            n_right += right.find(static_cast<char>(grid_get_char(g.get(), x, y))) != std::string::npos;
+    }
+    EXPECT_GT(n_left, 100);
+    EXPECT_GT(n_right, 100);
+    // The colour band of row 44 needs visible glyphs to move.
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_NE(grid_get_char(g.get(), 9 + k, 44), ' ') << 9 + k;
+        EXPECT_NE(grid_get_char(g.get(), 70 - k, 44), ' ') << 70 - k;
+    }
+}
+
+TEST(PageCheck, CreditsLogoLiesWhereItsColoursDrift)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("glyx_credits", false);
+    ASSERT_TRUE(g);
+    int glyphs = 0;
+    for (int y = 2; y <= 6; ++y)
+        for (int x = 2; x <= 75; ++x)
+            glyphs += grid_get_char(g.get(), x, y) != ' ' && grid_get_char(g.get(), x, y) != 0;
+    EXPECT_GT(glyphs, 100);
+    std::string text;
+    for (int y = 9; y <= 44; ++y)
+        text += row_text(g.get(), 5, 72, y) + "\n";
+    for (const char *name : {"Allegro 5", "SDL2", "zlib licence", "Terminus", "SIL Open Font Licence"})
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+TEST(PageCheck, IconsCarryTheBorderOfTheirCard)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> entry = load("glyx_gameentry", true);
+    std::unique_ptr<T_GLYX_TEXTGRID> icons = load("glyx_gameicons", true);
+    ASSERT_TRUE(entry && icons);
+    struct {
+        int entry_page, icon_page;
+    } pairs[] = {{1, 0}, {1, 1}, {0, 64}, {0, 65}};
+    for (auto p : pairs) {
+        entry->set_page(p.entry_page);
+        icons->set_page(p.icon_page);
+        for (int y : {0, 4, 8}) {
+            EXPECT_EQ(grid_get_char(icons.get(), 0, y), grid_get_char(entry.get(), 0, y))
+                << "icon page " << p.icon_page << " row " << y;
+            ALLEGRO_COLOR a = grid_get_fg(icons.get(), 0, y), b = grid_get_fg(entry.get(), 0, y);
+            EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "icon page " << p.icon_page << " row " << y;
+        }
+        // The card's top and bottom edges run on under the icon.
+        EXPECT_EQ(grid_get_char(icons.get(), 9, 0), grid_get_char(entry.get(), 10, 0));
+        EXPECT_EQ(grid_get_char(icons.get(), 9, 8), grid_get_char(entry.get(), 10, 8));
+    }
+}
+
+TEST(PageCheck, ManualsMarkOnePromptAndKeepItsCellsFree)
+{
+    const int prompt_len = 20; // "Press ESC when done!"
+    for (const char *name : {"manual_vorn", "manual_kx", "manual_tide"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(name, true);
+        ASSERT_TRUE(g);
+        g->set_page(0);
+        int marks = 0, px = -1, py = -1;
+        for (int y = 0; y < g->height; ++y)
+            for (int x = 0; x < g->width; ++x)
+                if (grid_get_char(g.get(), x, y) == 1) {
+                    ++marks;
+                    px = x;
+                    py = y;
+                }
+        ASSERT_EQ(marks, 1);
+        ASSERT_GE(px, prompt_len - 1);
+        // The prompt is printed right-aligned ending at the mark, on every page.
+        for (int p = 0; p < g->page_count; ++p) {
+            g->set_page(p);
+            std::string cells = row_text(g.get(), px - prompt_len + 1, px - 1, py);
+            EXPECT_EQ(cells, std::string(prompt_len - 1, ' ')) << "page " << p;
+        }
+    }
+}
+
+} // namespace

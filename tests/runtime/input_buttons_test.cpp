@@ -1,0 +1,221 @@
+#include <vector>
+
+#include "input_fixture.h"
+
+using ButtonTest = InputTest;
+
+constexpr int KEY_A = 1, KEY_SPACE = 75;
+
+TEST_F(ButtonTest, HeldKeyCountsFirstPressFirstRepeatAndRepeatRate) {
+  struct Case {
+    float hz;
+    int first_repeat_frame;  // 1-based frame of the 0.25 s repeat
+    int presses_in_one_second;
+  };
+  // One press, one at 0.25 s, then one per 0.025 s that fits the frames.
+  const Case cases[] = {{60, 15, 32}, {120, 30, 32}, {30, 8, 32}, {20, 5, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hz);
+    start(4);
+    input_script_key(KEY_A, true);
+    input_bind_key(0, KEY_A);
+    float dt = 1.0f / c.hz;
+    std::vector<int> per_frame;
+    for (int i = 0; i < int(c.hz); ++i) per_frame.push_back(frames(1, dt));
+    EXPECT_EQ(per_frame[0], 1);
+    for (int i = 1; i < c.first_repeat_frame - 1; ++i) EXPECT_EQ(per_frame[i], 0) << "frame " << i + 1;
+    EXPECT_GE(per_frame[c.first_repeat_frame - 1], 1);
+    int total = 0;
+    for (int n : per_frame) total += n;
+    EXPECT_NEAR(total, c.presses_in_one_second, 1);
+  }
+}
+
+TEST_F(ButtonTest, SixtyHertzRepeatsTwiceInEveryThreeFrames) {
+  input_bind_key(0, KEY_A);
+  input_script_key(KEY_A, true);
+  frames(15, 1.0f / 60);
+  EXPECT_EQ(frames(30, 1.0f / 60), 20);
+}
+
+TEST_F(ButtonTest, ZeroLengthFrameWhileHeldCountsNoSecondPress) {
+  input_bind_key(0, KEY_A);
+  input_script_key(KEY_A, true);
+  EXPECT_EQ(frames(1, 1.0f / 60), 1);
+  EXPECT_EQ(frames(1, 0.0f), 0);
+  EXPECT_FALSE(input_button_pressed(0));
+  EXPECT_EQ(frames(1, 0.0f), 0);
+  // A press that starts in a zero-length frame is still one press.
+  input_script_key(KEY_A, false);
+  frames(1, 1.0f / 60);
+  EXPECT_EQ(frames(1, 0.0f), 0);
+  input_script_key(KEY_A, true);
+  EXPECT_EQ(frames(1, 0.0f), 1);
+  EXPECT_EQ(frames(3, 0.0f), 0);
+}
+
+TEST_F(ButtonTest, KeyAndPadButtonOnOneButtonPressOnce) {
+  pad_fake_plug(0, true);
+  start(4, true);
+  input_bind_key(0, KEY_A);
+  input_bind_pad_button(0, 0, PAD_BUTTON_A);
+  input_script_key(KEY_A, true);
+  input_poll(0.016f);
+  EXPECT_TRUE(input_button_pressed(0));
+  pad_fake_set(0, buttons(PAD_BUTTON_A));
+  input_poll(0.016f);
+  EXPECT_FALSE(input_button_pressed(0));
+  input_script_key(KEY_A, false);
+  input_poll(0.016f);
+  EXPECT_TRUE(input_button_held(0));  // the pad still holds it
+  pad_fake_set(0, buttons(0));
+  input_poll(0.016f);
+  EXPECT_FALSE(input_button_held(0));
+}
+
+TEST_F(ButtonTest, PressesNotTakenAreGoneAfterNextPoll) {
+  input_bind_key(2, KEY_A);
+  input_script_key(KEY_A, true);
+  input_poll(0.016f);
+  input_poll(0.016f);
+  EXPECT_EQ(input_button_take_press(2), 0);
+}
+
+TEST_F(ButtonTest, StickThresholdDeadZoneAndDirection) {
+  pad_fake_plug(1, true);
+  start(4, true);
+  input_bind_pad_axis(0, 1, INPUT_PAD_LY, -1, false);  // up
+  input_bind_pad_axis(1, 1, INPUT_PAD_LY, 1, false);   // down
+  input_bind_pad_axis(2, 1, INPUT_PAD_LX, 0, true);    // either way, inverted
+  input_bind_pad_axis(3, 1, INPUT_PAD_RT, 1, false);
+  struct Case {
+    int16_t ly, lx;
+    uint8_t rt;
+    bool up, down, x, trig;
+  };
+  const Case cases[] = {
+      {16384, 0, 0, false, false, false, false},    // 50 % reads 0.4
+      {26214, 0, 0, true, false, false, false},     // 80 % reads 0.8, pushed up
+      {-26214, 0, 0, false, true, false, false},
+      {0, -32767, 0, false, false, true, false},
+      {0, 6000, 0, false, false, false, false},     // inside the dead zone
+      {0, 0, 150, false, false, false, false},
+      {0, 0, 200, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    T_PAD_STATE s;
+    s.thumb_ly = c.ly;
+    s.thumb_lx = c.lx;
+    s.right_trigger = c.rt;
+    pad_fake_set(1, s);
+    input_poll(0.016f);
+    SCOPED_TRACE(testing::Message() << c.ly << " " << c.lx << " " << int(c.rt));
+    EXPECT_EQ(input_button_held(0), c.up);
+    EXPECT_EQ(input_button_held(1), c.down);
+    EXPECT_EQ(input_button_held(2), c.x);
+    EXPECT_EQ(input_button_held(3), c.trig);
+  }
+}
+
+TEST_F(ButtonTest, AxisRemap) {
+  EXPECT_FLOAT_EQ(input_axis_remap(0.5f, 0.2f, 0.95f, 0, 1), 0.4f);
+  EXPECT_FLOAT_EQ(input_axis_remap(-0.8f, 0.2f, 0.95f, 0, 1), -0.8f);
+  EXPECT_FLOAT_EQ(input_axis_remap(0.1f * 32767, 0.2f, 0.95f, 0, 32767), 0);
+  EXPECT_FLOAT_EQ(input_axis_remap(-32767, 0.2f, 0.95f, 0, 32767), -32767);
+}
+
+TEST_F(ButtonTest, UnbindByDeviceTestsTheBindingMovedIntoTheGap) {
+  input_bind_key(0, KEY_A);
+  input_bind_pad_button(0, 0, PAD_BUTTON_A);
+  input_bind_key(1, KEY_SPACE);
+  input_bind_pad_button(0, 0, PAD_BUTTON_B);  // moved into the first gap
+  input_bind_pad_button(0, 0, PAD_BUTTON_X);
+  pad_fake_plug(0, true);
+  input_refresh_devices();
+  input_unbind(0, INPUT_DEVICE_XINPUT);
+  for (uint16_t bit : {PAD_BUTTON_A, PAD_BUTTON_B, PAD_BUTTON_X}) {
+    pad_fake_set(0, buttons(bit));
+    input_poll(0.016f);
+    EXPECT_FALSE(input_button_held(0)) << bit;
+  }
+  input_script_key(KEY_A, true);
+  input_script_key(KEY_SPACE, true);
+  input_poll(0.016f);
+  EXPECT_TRUE(input_button_held(0));
+  EXPECT_TRUE(input_button_held(1));
+}
+
+TEST_F(ButtonTest, FrozenInputHoldsNothing) {
+  input_bind_key(0, KEY_A);
+  input_script_key(KEY_A, true);
+  input_suspend();
+  input_poll(0.016f);
+  EXPECT_FALSE(input_button_held(0));
+  input_resume();
+  input_poll(0.016f);
+  EXPECT_TRUE(input_button_pressed(0));
+}
+
+TEST_F(ButtonTest, DetectAnyFindsKeysAndPadInputs) {
+  T_GLYX_INPUT_BINDING b;
+  input_poll(0.016f);
+  EXPECT_FALSE(input_detect_any(INPUT_DEVICE_ALL, &b, false, false));
+  input_script_key(KEY_SPACE, true);
+  input_script_key(KEY_A, true);
+  input_poll(0.016f);
+  ASSERT_TRUE(input_detect_any(INPUT_DEVICE_ALL, &b, false, false));
+  EXPECT_EQ(b.device, INPUT_DEVICE_KEYBOARD);
+  EXPECT_EQ(b.code, KEY_A);  // lowest key code first
+  EXPECT_EQ(b.button, -1);
+  EXPECT_FALSE(input_detect_any(INPUT_DEVICE_KEYBOARD, nullptr, true, false));
+  input_script_key(KEY_A, false);
+  input_poll(0.016f);
+  ASSERT_TRUE(input_detect_any(INPUT_DEVICE_KEYBOARD, &b, true, false));
+  EXPECT_EQ(b.code, KEY_A);
+  input_poll(0.016f);
+  EXPECT_FALSE(input_detect_any(INPUT_DEVICE_KEYBOARD, &b, true, false));
+
+  pad_fake_plug(2, true);
+  input_refresh_devices();
+  T_PAD_STATE s;
+  s.thumb_ry = 30000;  // pushed up
+  s.buttons = PAD_BUTTON_Y;
+  pad_fake_set(2, s);
+  input_poll(0.016f);
+  ASSERT_TRUE(input_detect_any(INPUT_DEVICE_XINPUT, &b, false, false));
+  EXPECT_EQ(b.index, 2);
+  EXPECT_EQ(b.control, INPUT_PAD_RY);
+  EXPECT_EQ(b.direction, -1);  // up, as callers bind it
+  ASSERT_TRUE(input_detect_any(INPUT_DEVICE_XINPUT, &b, false, true));
+  EXPECT_EQ(b.control, INPUT_PAD_BUTTONS);
+  EXPECT_EQ(b.code, PAD_BUTTON_Y);
+  // A detected stick binding, bound again, holds on the same push.
+  input_bind_pad_axis(3, 2, INPUT_PAD_RY, -1, false);
+  input_poll(0.016f);
+  EXPECT_TRUE(input_button_held(3));
+}
+
+TEST_F(ButtonTest, InitFailuresAndMissingKeyboard) {
+  input_shutdown();
+  input_script_fail(false, true);
+  EXPECT_EQ(input_init(4), 2);
+  input_script_fail(true, false);
+  EXPECT_EQ(input_init(4), 0);
+  EXPECT_FALSE(input_keyboard_present());
+  input_bind_key(0, KEY_A);
+  input_script_key(KEY_A, true);
+  input_poll(0.016f);
+  EXPECT_FALSE(input_button_held(0));
+  EXPECT_EQ(input_init(4), 0);  // already initialised
+}
+
+TEST_F(ButtonTest, ResetButtonsDropsEveryBinding) {
+  input_bind_key(0, KEY_A);
+  input_script_key(KEY_A, true);
+  ASSERT_EQ(input_reset_buttons(28), 0);
+  input_poll(0.016f);
+  EXPECT_FALSE(input_button_held(0));
+  input_bind_key(27, KEY_A);
+  input_poll(0.016f);
+  EXPECT_TRUE(input_button_held(27));
+}
