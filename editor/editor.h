@@ -1,0 +1,4 @@
+// The page editor, program state 200.
+#pragma once
+
+void editor_run();

@@ -1,0 +1,110 @@
+// Program entry, start-up and shutdown, the state machine, the text mode,
+// the frame service and the services the games and the editor call.
+#pragma once
+#include <allegro5/allegro.h>
+#include <cstdint>
+
+#include "engine/grid_renderer.h"
+#include "engine/grid_textgrid.h"
+#include "runtime/config.h"
+#include "runtime/ctlmap.h"
+
+constexpr int32_t PROGRAM_STATE_STARTUP = 0;
+constexpr int32_t PROGRAM_STATE_VIDEO_CONFIG = 1;
+constexpr int32_t PROGRAM_STATE_TITLE = 2;
+constexpr int32_t PROGRAM_STATE_LAUNCHER = 3;
+constexpr int32_t PROGRAM_STATE_CREDITS = 4;
+constexpr int32_t PROGRAM_STATE_RECREATE_DISPLAY = 5;
+constexpr int32_t PROGRAM_STATE_VORN = 101;
+constexpr int32_t PROGRAM_STATE_KX = 102;
+constexpr int32_t PROGRAM_STATE_EDITOR = 200;
+constexpr int32_t PROGRAM_STATE_RETURN = 300;
+constexpr int32_t PROGRAM_STATE_EXIT = 500;
+
+// The shell's 19 logical buttons.
+enum {
+  BUTTON_MENU = 0,
+  BUTTON_MANUAL,
+  BUTTON_AUDIO,
+  BUTTON_CONTROLS,
+  BUTTON_MAPPINGS,
+  BUTTON_ALT,
+  BUTTON_ENTER,
+  BUTTON_QUIT,
+  BUTTON_UP,
+  BUTTON_DOWN,
+  BUTTON_LEFT,
+  BUTTON_RIGHT,
+  BUTTON_CONFIRM,
+  BUTTON_CANCEL,
+  BUTTON_START,
+  BUTTON_BACK,
+  BUTTON_KEYPAD_TYPE,
+  BUTTON_KEYPAD_ERASE,
+  BUTTON_ESCAPE,
+  SHELL_BUTTON_COUNT
+};
+
+constexpr int32_t SCRATCH_TEXT_BYTES = 2048;
+
+// The shell's module state, alive from start-up to shutdown.
+struct T_GLYX_SHELL {
+  int32_t program_state = PROGRAM_STATE_STARTUP;
+  ALLEGRO_PATH* resource_path = nullptr;
+  ALLEGRO_PATH* documents_path = nullptr;  // ".../My Games/Glyphdeck"
+  ALLEGRO_PATH* settings_path = nullptr;
+  ALLEGRO_EVENT_QUEUE* display_events = nullptr;
+  T_GLYX_CONFIG* config = nullptr;        // the one in force
+  T_GLYX_CONFIG* saved_config = nullptr;  // until the video configuration screen ends
+  T_GLYX_TEXTGRID* screen = nullptr;      // 80 x rows, one page
+  T_GLYX_GRIDRENDERER* renderer = nullptr;
+  int32_t rows = 25;
+  int32_t half_rows = 12;
+  int32_t columns = 80;
+  T_GLYX_TEXTGRID* keypad_page = nullptr;
+  T_GLYX_TEXTGRID* keypad_backing = nullptr;
+  T_GLYX_TEXTGRID* banner_backing = nullptr;  // 17 x 1
+  uint8_t no_sound = 0;
+  uint8_t fkeys_allowed = 1;
+  uint8_t system_menu_allowed = 0;
+  uint8_t quit_request = 0;
+  int32_t pending_ticks = 0;
+  float frame_delta = 0.0f;
+  float clock = 0.0f;
+  void (*exit_hook)() = nullptr;
+  void (*menu_redraw_hook)() = nullptr;
+  int32_t mapping_count = 0;
+  T_GLYX_CTLMAP_ROW* mapping_rows = nullptr;
+  T_GLYX_CTLMAP_ROW* mapping_defaults = nullptr;
+  int32_t button_count = SHELL_BUTTON_COUNT;
+  char scratch[SCRATCH_TEXT_BYTES] = {};
+};
+
+T_GLYX_SHELL& shell();  // the one shell state
+
+int system_main();
+void system_startup();
+void system_shutdown();
+void system_recreate_display();
+void system_create_display_events();
+
+// mode 0 = 80 x 50, 1 = 80 x 25; font_style 0 low, 1 high resolution.
+void screen_set_text_mode(int32_t mode, int32_t font_style);
+void screen_service_frame();
+void screen_toggle_fullscreen();
+
+void system_set_exit_hook(void (*fn)());
+void system_clear_exit_hook();
+void system_set_menu_redraw_hook(void (*fn)());
+void system_clear_menu_redraw_hook();
+
+// Shell bank, then game 0 (Arenarch) or 1 (Mazeburst); sum of load codes.
+int32_t system_load_sound_bank(int32_t game);
+void system_install_game_mappings(int32_t count, T_GLYX_CTLMAP_ROW* rows, T_GLYX_CTLMAP_ROW* default_rows);
+void system_bind_buttons(int32_t count);
+
+// "<resource folder>/<sub>/<name><ext>" into a shared buffer.
+const char* system_resource_file(const char* sub, const char* name, const char* ext);
+// "<settings folder>/<name>" and "<documents folder>/<name>".
+const char* system_settings_file(const char* name);
+const char* system_documents_file(const char* name);

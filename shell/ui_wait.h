@@ -1,0 +1,20 @@
+// Page loading for screens and the modal and plain waits.
+#pragma once
+#include <cstdint>
+
+#include "engine/grid_textgrid.h"
+#include "shell/ui_button.h"
+
+// Reads <resources>/gxp/<name>.gxp; fatal error_number with error_base + code on failure.
+T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base);
+// The shell's own pages: fatal error 15 with base + reader code.
+T_GLYX_TEXTGRID* ui_load_shell_page(const char* name, bool multi_page, int32_t error_base);
+
+void ui_wait_events(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
+T_GLYX_BUTTON* ui_wait_button(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
+T_GLYX_BUTTON* ui_wait_button_confirm(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
+void ui_wait_seconds(T_GLYX_TEXTGRID* background, float seconds, int32_t mode, void (*tick_fn)());
+void ui_wait_any_input(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
+void ui_wait_either_button_plain(int32_t button_a, int32_t button_b);
+void ui_wait_any_input_plain();
+bool ui_any_input_held();  // a key or pad button, axes skipped
