@@ -61,6 +61,13 @@ const std::vector<PAGE_RULE> &page_rules()
          {{0, 3, 4, 27, "Resume"}, {0, 6, 4, 22, "Manual"}, {0, 6, 24, 27, "F1"}, {0, 8, 4, 22, "Audio"},
           {0, 8, 24, 27, "F2"}, {0, 10, 4, 22, "Controls"}, {0, 10, 24, 27, "F3"}, {0, 12, 4, 22, "Mappings"},
           {0, 12, 24, 27, "F4"}, {0, 15, 4, 27, "Quit"}}},
+        // Key mappings: a sheet the window is assembled from.
+        {"glyx_mappingswindow", false, 74, 49, 74, ANY, 1, 1,
+         {{0, 3, 3, 24, "Action"}, {0, 4, 26, 30, "Key 1"}, {0, 4, 66, 70, "Pad 3"}, {0, 15, 3, 10, "Help"},
+          {0, 15, 14, 30, "Defaults"}, {0, 15, 34, 49, "Revert"}, {0, 15, 63, 70, "Done"},
+          {0, 1, 1, 72, "                                                                        "}, {0, 2, 3, 40, "                                      "},
+          {0, 36, 38, 40, "   "}, {0, 41, 40, 42, "   "}, {0, 36, 3, 37, "key"}, {0, 41, 3, 39, "button"},
+          {0, 45, 1, 59, "not connected"}}},
         // Manuals
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
