@@ -35,7 +35,7 @@ const std::vector<PAGE_RULE> &page_rules()
     static const std::vector<PAGE_RULE> rules = {
         // Shell
         {"glyx_keypad", false, 47, 4, 64, 8, 1, 1, {{0, 3, 29, 33, "Space"}, {0, 3, 36, 39, "Exit"}, {0, 3, 42, 46, "Done"}}},
-        {"glyx_wirelessmsg", false, 1, 1, 80, 25, 1, 1, {}},
+        {"glyx_wirelessmsg", false, 20, 3, 80, 25, 1, 1, {{0, 2, 1, 48, "controller has been disconnected"}}},
         {"glyx_titlescreen", false, 80, 50, 80, 50, 1, 1, {}},
         {"glyx_deckanim", true, 46, 14, 46, 14, 8, 8, {}},
         {"glyx_unfinished", false, 80, 50, 80, 50, 1, 1, {}},
