@@ -30,3 +30,19 @@ bool editor_block_mirror_y(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r);
 T_GLYX_TEXTGRID* editor_block_lift(const T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r);
 // Copies the whole clipboard with its top-left cell at (x, y), clipped.
 void editor_block_place(const T_GLYX_TEXTGRID* clipboard, T_GLYX_TEXTGRID* page, int32_t x, int32_t y);
+
+// Block and paste modes of the editor loop, one frame each, called after the
+// arrow keys while the current slot has a page.
+void editor_block_mode_keys();
+void editor_paste_mode_keys();
+// The block menu: the chosen action's button (37-44), or 0 for Escape.
+int32_t editor_block_action_menu();
+// Applies a menu result to the block between the anchor and the cursor of
+// the current page; move and copy lift it and enter paste mode.
+void editor_block_apply(int32_t action);
+// Places the clipboard at the cursor of the current page; a move first
+// clears its source rectangle and ends paste mode.
+void editor_paste_place();
+// Call when a slot's page is replaced (created or loaded): a move waiting to
+// be placed then leaves the new page alone.
+void editor_block_page_replaced(int32_t slot);

@@ -43,3 +43,7 @@ void editor_rejoin_line_char(T_GLYX_TEXTGRID* page, int32_t x, int32_t y);
 // space cannot be had.
 void editor_box_lines(T_GLYX_TEXTGRID* page, int32_t x, int32_t y, ALLEGRO_COLOR fg, ALLEGRO_COLOR bg,
                       bool double_line);
+
+// Line mode of the editor loop (single or double style), one frame, called
+// after the arrow keys while the current slot has a page.
+void editor_line_mode_keys();
