@@ -11,7 +11,7 @@ static void error_real_show(const char *title, const char *text, bool fatal) {
   std::fflush(stderr);
   ALLEGRO_DISPLAY *display = al_is_system_installed() ? al_get_current_display() : nullptr;
   if (display) al_show_mouse_cursor(display);
-  al_show_native_message_box(display, title, text, nullptr, nullptr,
+  al_show_native_message_box(display, title, "", text, nullptr,
                              fatal ? ALLEGRO_MESSAGEBOX_ERROR : ALLEGRO_MESSAGEBOX_WARN);
   if (display) al_hide_mouse_cursor(display);
 }
