@@ -9,6 +9,15 @@ constexpr int32_t VERTS_PER_CELL = 12;
 constexpr int32_t SOLID_BLOCK_COL = 219 % 16;
 constexpr int32_t SOLID_BLOCK_ROW = 219 / 16;
 
+// Hides a pointer's value from the optimiser. In the per-cell rewrite it
+// stops GCC from vectorising across cells 432 bytes apart (gathers and
+// scatters four times slower than the plain stores within each cell).
+#if defined(__GNUC__)
+#define GLYX_OPAQUE(p) __asm__("" : "+r"(p))
+#else
+#define GLYX_OPAQUE(p) (void)(p)
+#endif
+
 // Writes the six corners of one quad: top-left, top-right, bottom-left,
 // top-right, bottom-right, bottom-left.
 inline void set_quad_xy(ALLEGRO_VERTEX* v, float x0, float y0, float x1, float y1) {
@@ -53,8 +62,12 @@ T_GLYX_GRIDRENDERER::~T_GLYX_GRIDRENDERER() { std::free(vertices); }
 int32_t T_GLYX_GRIDRENDERER::create(int32_t ncols, int32_t nrows, int32_t font_mode, ALLEGRO_BITMAP* tex) {
   if (vertices) return 0;
   if (ncols < 1 || nrows < 1) return 1;
-  const int64_t count = int64_t(ncols) * int64_t(nrows) * VERTS_PER_CELL;  // below 2^66 / 2^62: no overflow
-  if (count > int64_t(UINT32_MAX) / int64_t(sizeof(ALLEGRO_VERTEX))) return 1;
+  // The byte size must fit in 32 bits; the cell count is checked first so
+  // that no product overflows.
+  constexpr int64_t max_cells = int64_t(UINT32_MAX) / (VERTS_PER_CELL * int64_t(sizeof(ALLEGRO_VERTEX)));
+  const int64_t cells = int64_t(ncols) * int64_t(nrows);  // below 2^62
+  if (cells > max_cells) return 1;
+  const int64_t count = cells * VERTS_PER_CELL;
   float gw = 0.0f, gh = 0.0f;
   switch (font_mode) {
     case 0: gw = 64.0f, gh = 64.0f; break;
@@ -109,10 +122,16 @@ void T_GLYX_GRIDRENDERER::refresh() {
       const ALLEGRO_COLOR bg = bgs[src + col];
       const ALLEGRO_COLOR fg = fgs[src + col];
       const uint8_t ch = chars[src + col];
-      for (int i = 0; i < 6; ++i) v[i].color = bg;
-      for (int i = 6; i < 12; ++i) v[i].color = fg;
       const float u0 = float(ch & 15) * gw, v0 = float(ch >> 4) * gh;
-      set_quad_uv(v + 6, u0, v0, u0 + gw, v0 + gh);
+      const float u1 = u0 + gw, v1 = v0 + gh;
+      v[0].color = bg, v[1].color = bg, v[2].color = bg, v[3].color = bg, v[4].color = bg, v[5].color = bg;
+      v[6].color = fg, v[6].u = u0, v[6].v = v0;
+      v[7].color = fg, v[7].u = u1, v[7].v = v0;
+      v[8].color = fg, v[8].u = u0, v[8].v = v1;
+      v[9].color = fg, v[9].u = u1, v[9].v = v0;
+      v[10].color = fg, v[10].u = u1, v[10].v = v1;
+      v[11].color = fg, v[11].u = u0, v[11].v = v1;
+      GLYX_OPAQUE(v);
     }
   }
 }

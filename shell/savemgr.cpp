@@ -15,6 +15,7 @@
 #include "shell/ui_dialog.h"
 #include "shell/ui_draw.h"
 #include "shell/ui_event.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
@@ -30,8 +31,6 @@ struct T_SAVEMGR_BUTTONS {
 
 T_SAVEMGR_VIEW* g_view = nullptr;  // the view the scroll tick eases
 
-void play(int32_t slot) { sound_play(slot, 1.0f, 0.0f, 1.0f, false); }
-
 void ease_tick() {
   if (g_view) savemgr_ease(g_view);
 }
@@ -43,14 +42,14 @@ int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* t
                  const T_GLYX_TEXTGRID* background, const T_SAVEMGR_BUTTONS& b, bool opening) {
   const int32_t count = static_cast<int32_t>(list.entries.size());
   screen_push_mode(SCREEN_QUIET);
-  if (opening) play(7);
+  if (opening) ui_sound(UI_SOUND_WINDOW);
   int32_t action = -1;
   g_view = view;
   while (action < 0) {
     screen_begin_frame();
     if (input_button_pressed(b.confirm)) {
       if (view->menu < 0 && count > 0) {
-        play(0);
+        ui_sound(UI_SOUND_MOVE);
         view->menu = SAVEMGR_LOAD;
       } else if (view->menu < 0) {
         action = LEAVE;
@@ -63,20 +62,20 @@ int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* t
       if (view->menu < 0) {
         action = LEAVE;
       } else {
-        play(0);
+        ui_sound(UI_SOUND_MOVE);
         view->menu = -1;
       }
     }
     for (int32_t dir : {-1, 1})
       while (input_button_take_press(dir < 0 ? b.prev : b.next)) {
-        play(0);
+        ui_sound(UI_SOUND_MOVE);
         if (view->menu >= 0)
           view->menu = (view->menu + dir + SAVEMGR_ITEMS) % SAVEMGR_ITEMS;
         else if (count > 0)
           view->selection = (view->selection + dir + count) % count;
       }
     screen_run_ticks(ease_tick);
-    savemgr_draw(list, *view, title, pages, background, shell().screen, ui_blink_on(UI_HIGHLIGHT_PERIOD));
+    savemgr_draw(list, *view, title, pages, background, shell().screen);
     screen_end_frame();
   }
   g_view = nullptr;
@@ -101,7 +100,7 @@ void copy_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTO
     dialog_message_box("ERROR - Unable to Copy Save File!", "Check your read/write permissions", code);
     return;
   }
-  play(2);
+  ui_sound(UI_SOUND_SAVE_COPIED);
   done_box("Save File Copied!", rgb(255, 255, 87));
 }
 
@@ -113,7 +112,7 @@ void delete_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUT
     dialog_message_box("ERROR - Problem Deleting Save File!", "It may or may not still exist", code);
     return;
   }
-  play(3);
+  ui_sound(UI_SOUND_SAVE_DELETED);
   done_box("Save File Deleted!", rgb(255, 87, 87));
 }
 
@@ -141,7 +140,7 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
   const T_SAVEMGR_BUTTONS buttons{btn_prev, btn_next, btn_confirm, btn_cancel};
   T_GLYX_TEXTGRID* before = ui_copy_grid(shell().screen);
   T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
-  ui_dim_grid(dimmed, rgb(43, 43, 43));
+  if (dimmed) grid_fill_rect_colours(dimmed, 0, 0, dimmed->width - 1, dimmed->height - 1, rgb(43, 43, 43), rgb(0, 0, 0));
   button_suspend();
   event_suspend();
 
@@ -174,6 +173,6 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
   delete dimmed;
   delete menu_page;
   delete card_pages;
-  play(loaded ? 1 : 0);
+  ui_sound(loaded ? UI_SOUND_ACCEPT : UI_SOUND_MOVE);
   return loaded;
 }

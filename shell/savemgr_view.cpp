@@ -5,6 +5,7 @@
 
 #include "engine/grid_draw.h"
 #include "shell/ui_draw.h"
+#include "shell/ui_highlight.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void savemgr_clamp_selection(T_SAVEMGR_VIEW* view, int32_t count) {
 }
 
 void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const char* title,
-                  const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid, bool blink) {
+                  const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid) {
   const int32_t top = grid->height / 2 - 11;
   const ALLEGRO_COLOR black = rgb(0, 0, 0);
   if (background) grid_blit(background, grid, 0, 0);
@@ -68,7 +69,7 @@ void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const 
     grid_print(grid, 40, top + 21, "                  Select a File                  ", rgb(255, 255, 87), black,
                GRID_ALIGN_CENTRE);
   } else if (view.menu < SAVEMGR_ITEMS) {
-    ui_highlight_span(grid, k_items[view.menu].x0, k_items[view.menu].x1, top + 21, blink);
+    ui_highlight_cells(grid, k_items[view.menu].x0, k_items[view.menu].x1, top + 21);
   }
 
   const int32_t q = static_cast<int32_t>(view.position - 0.5f);

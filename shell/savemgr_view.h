@@ -29,4 +29,4 @@ struct T_SAVEMGR_PAGES {
 
 // The whole manager onto grid over background (the dimmed screen).
 void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const char* title,
-                  const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid, bool blink);
+                  const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid);

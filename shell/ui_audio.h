@@ -31,6 +31,6 @@ int32_t audio_item_move(int32_t item, int32_t direction);  // wraps over the fou
 const char* audio_help_text(int32_t item);                  // "" for close
 
 // The window page at (x, y) with the values of audio and the item's
-// highlight (white while blink is on).
+// highlight.
 void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& audio, int32_t item,
-                       T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool blink);
+                       T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);

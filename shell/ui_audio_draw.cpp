@@ -5,6 +5,7 @@
 #include "runtime/sound_slots.h"
 #include "shell/ui_audio.h"
 #include "shell/ui_draw.h"
+#include "shell/ui_highlight.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr uint8_t BAR_CHAR = 254;
 }  // namespace
 
 void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& audio, int32_t item,
-                       T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool blink) {
+                       T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) {
   grid_blit(page, grid, x, y);
   ALLEGRO_COLOR value = colour_from_rgb_bytes(255, 255, 87), bar = colour_from_rgb_bytes(87, 255, 87);
   char text[64];
@@ -48,7 +49,7 @@ void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& a
                        grid_get_bg(page, HELP_X, HELP_Y), GRID_ALIGN_LEFT);
 
   if (item >= AUDIO_ITEM_VOLUME && item <= AUDIO_ITEM_FX)
-    ui_highlight_span(grid, x + LABEL_X0, x + LABEL_X1, y + ITEM_ROW[item], blink);
+    ui_highlight_cells(grid, x + LABEL_X0, x + LABEL_X1, y + ITEM_ROW[item]);
   else if (item == AUDIO_ITEM_CLOSE)
-    ui_highlight_span(grid, x + CLOSE_X0, x + CLOSE_X1, y + ITEM_ROW[item], blink);
+    ui_highlight_cells(grid, x + CLOSE_X0, x + CLOSE_X1, y + ITEM_ROW[item]);
 }

@@ -9,6 +9,7 @@
 #include "shell/ui_audio.h"
 #include "shell/ui_draw.h"
 #include "shell/ui_popup.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
 
@@ -18,8 +19,6 @@ constexpr int32_t PAGE_BASE = 10000;
 constexpr int32_t SOUND_SLOT_COUNT = 68;
 constexpr int32_t SOUND_REINIT_ERROR = 23;
 constexpr int32_t SOUND_LOAD_ERROR = 22;
-
-void play(int32_t slot) { sound_play(slot, 1.0f, 0.0f, 1.0f, false); }
 
 // The sound set of the program state running under the window.
 int32_t running_bank() {
@@ -59,37 +58,37 @@ void step_frequency(T_GLYX_AUDIO_CONFIG* audio, bool up) {
 bool handle_input(int32_t* item, T_GLYX_AUDIO_CONFIG* audio) {
   while (input_button_take_press(BUTTON_UP)) {
     *item = audio_item_move(*item, -1);
-    play(0);
+    ui_sound(UI_SOUND_MOVE);
   }
   while (input_button_take_press(BUTTON_DOWN)) {
     *item = audio_item_move(*item, 1);
-    play(0);
+    ui_sound(UI_SOUND_MOVE);
   }
   if (*item == AUDIO_ITEM_VOLUME) {
     while (input_button_take_press(BUTTON_LEFT))
-      if (audio_volume_step(audio, -1)) play(0);
+      if (audio_volume_step(audio, -1)) ui_sound(UI_SOUND_MOVE);
     while (input_button_take_press(BUTTON_RIGHT))
-      if (audio_volume_step(audio, 1)) play(0);
+      if (audio_volume_step(audio, 1)) ui_sound(UI_SOUND_MOVE);
   } else if (*item == AUDIO_ITEM_FREQUENCY) {
     if (input_button_pressed(BUTTON_CONFIRM) || input_button_pressed(BUTTON_RIGHT)) {
       step_frequency(audio, true);
-      play(0);
+      ui_sound(UI_SOUND_MOVE);
     } else if (input_button_pressed(BUTTON_LEFT)) {
       step_frequency(audio, false);
-      play(0);
+      ui_sound(UI_SOUND_MOVE);
     }
   } else if (*item == AUDIO_ITEM_FX) {
     if (input_button_pressed(BUTTON_CONFIRM) || input_button_pressed(BUTTON_LEFT) ||
         input_button_pressed(BUTTON_RIGHT)) {
       audio_toggle_fx(audio);
-      play(0);
+      ui_sound(UI_SOUND_MOVE);
     }
   } else if (input_button_pressed(BUTTON_CONFIRM)) {
-    play(1);
+    ui_sound(UI_SOUND_ACCEPT);
     return true;
   }
   if (input_button_pressed(BUTTON_CANCEL)) {
-    play(0);
+    ui_sound(UI_SOUND_MOVE);
     return true;
   }
   return false;
@@ -100,22 +99,23 @@ bool handle_input(int32_t* item, T_GLYX_AUDIO_CONFIG* audio) {
 void ui_audio_window() {
   if (shell().no_sound) return;  // no audio to set
   T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_audiowindow", false, PAGE_BASE);
-  T_UI_POPUP popup;
-  ui_popup_open(&popup, SCREEN_QUIET);
+  T_GLYX_POPUP popup;
+  ui_popup_open(popup, UI_SOUND_WINDOW);
+  T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
+  screen_push_mode(SCREEN_QUIET);
   T_GLYX_AUDIO_CONFIG& audio = shell().config->audio;
   int32_t item = AUDIO_ITEM_VOLUME;
   for (bool done = false; !done;) {
     screen_begin_frame();
     done = handle_input(&item, &audio);
     screen_run_ticks(nullptr);
-    int32_t x, y;
-    ui_popup_centre(page->width, page->height, &x, &y);
-    ui_popup_background(&popup);
-    audio_window_draw(page, audio, item, shell().screen, x, y, ui_blink_on(UI_HIGHLIGHT_PERIOD));
+    if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
+    audio_window_draw(page, audio, item, shell().screen, ui_popup_left(page->width), ui_popup_top(page->height));
     screen_end_frame();
   }
   screen_pop_mode();
   shell().config->save(system_settings_file("glyx.cfg"));
-  ui_popup_close(&popup);
+  ui_popup_close(popup);
+  delete dimmed;
   delete page;
 }

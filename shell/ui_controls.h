@@ -45,6 +45,6 @@ const char* controls_device_state(int32_t device);
 const char* controls_pad_battery(int32_t pad);
 
 // The page of st at (x, y) with the values of input and the cursor's
-// highlight (white while blink is on).
+// highlight.
 void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input,
-                          T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool blink);
+                          T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);

@@ -6,6 +6,7 @@
 #include "runtime/input_pad.h"
 #include "shell/ui_controls.h"
 #include "shell/ui_draw.h"
+#include "shell/ui_highlight.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ bool device_present(int32_t device) {
 }
 
 void draw_devices(const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input, T_GLYX_TEXTGRID* grid, int32_t x,
-                  int32_t y, bool blink) {
+                  int32_t y) {
   static const int32_t devices[5] = {0, 5, 6, 7, 8};
   for (int i = 0; i < 5; ++i) {
     const T_CONTROLS_SPAN& sp = controls_device_spans[i];
@@ -32,7 +33,7 @@ void draw_devices(const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input, 
     else
       grid_fill_rect_fg(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg);
     if (st.cursor == devices[i])
-      ui_highlight_span(grid, x + sp.x0, x + sp.x1, y + CONTROLS_DEVICE_ROW, blink);
+      ui_highlight_cells(grid, x + sp.x0, x + sp.x1, y + CONTROLS_DEVICE_ROW);
   }
   ALLEGRO_COLOR value = rgb(255, 255, 87);
   ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + NAME_ROW, controls_device_name(input.selected_device), value,
@@ -88,16 +89,16 @@ const char* controls_pad_battery(int32_t pad) {
 }
 
 void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input,
-                          T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool blink) {
+                          T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) {
   pages->set_page(st.page < pages->page_count ? st.page : 0);
   grid_blit(pages, grid, x, y);
   ALLEGRO_COLOR value = rgb(255, 255, 87);
   if (st.page == CONTROLS_PAGE_DEVICES) {
-    draw_devices(st, input, grid, x, y, blink);
+    draw_devices(st, input, grid, x, y);
   } else if (st.page == CONTROLS_PAGE_KEYBOARD) {
     ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + KEYPAD_ROW, controls_keypad_mode_name(input.virtual_keypad_mode),
                 value, GRID_ALIGN_RIGHT);
-    if (st.cursor == 0) ui_highlight_span(grid, x + ITEM_X0, x + ITEM_X1, y + KEYPAD_ROW, blink);
+    if (st.cursor == 0) ui_highlight_cells(grid, x + ITEM_X0, x + ITEM_X1, y + KEYPAD_ROW);
   } else {
     char number[8];
     int32_t device = input.selected_device >= 5 && input.selected_device <= 8 ? input.selected_device : 5;
@@ -108,13 +109,13 @@ void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, co
                                               input.vibration ? "Enabled" : "Disabled"};
     for (int i = 0; i < CONTROLS_PAD_ITEMS; ++i) {
       ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + PAD_FIRST_ROW + i, values[i], value, GRID_ALIGN_RIGHT);
-      if (st.cursor == i) ui_highlight_span(grid, x + ITEM_X0, x + ITEM_X1, y + PAD_FIRST_ROW + i, blink);
+      if (st.cursor == i) ui_highlight_cells(grid, x + ITEM_X0, x + ITEM_X1, y + PAD_FIRST_ROW + i);
     }
     ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + BATTERY_ROW, controls_pad_battery(device - 5), value,
                 GRID_ALIGN_RIGHT);
   }
   if (st.cursor < 0) {
     const T_CONTROLS_SPAN& sp = controls_button_spans[st.cursor == CONTROLS_BUTTON_FIRST ? 0 : 1];
-    ui_highlight_span(grid, x + sp.x0, x + sp.x1, y + CONTROLS_BUTTON_ROW, blink);
+    ui_highlight_cells(grid, x + sp.x0, x + sp.x1, y + CONTROLS_BUTTON_ROW);
   }
 }

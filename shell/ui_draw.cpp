@@ -4,17 +4,6 @@
 
 #include "engine/grid_draw.h"
 
-void ui_highlight_span(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t x1, int32_t y, bool white) {
-  ALLEGRO_COLOR red = colour_from_rgb_bytes(171, 0, 0);
-  ALLEGRO_COLOR fg = white ? colour_from_rgb_bytes(255, 255, 255) : red;
-  grid_fill_rect_colours(grid, x0, y, x1, y, fg, red);
-}
-
-void ui_dim_grid(T_GLYX_TEXTGRID* grid, ALLEGRO_COLOR fg) {
-  if (!grid || !grid->created) return;
-  grid_fill_rect_colours(grid, 0, 0, grid->width - 1, grid->height - 1, fg, colour_from_rgb_bytes(0, 0, 0));
-}
-
 void ui_put_text(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, const char* text, ALLEGRO_COLOR fg, int32_t align) {
   if (!grid || !text) return;
   int32_t n = static_cast<int32_t>(strnlen(text, 256));

@@ -89,9 +89,9 @@ void mappings_store(T_MAPPINGS_STATE* st, int32_t value);
 int32_t mappings_build_window(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st, const char* game_title,
                               bool help, T_GLYX_TEXTGRID* out);
 // Draws the window and its slot values at (x, y) of the grid, with the
-// cursor's highlight (white while blink is on, else red, on red).
+// cursor's highlight.
 void mappings_draw(const T_MAPPINGS_STATE& st, const T_GLYX_TEXTGRID* window, T_GLYX_TEXTGRID* grid, int32_t x,
-                   int32_t y, bool blink);
+                   int32_t y);
 
 // The captures: the caught key code or pad code, or -1 when the time ran
 // out (or, for the pad, no pad is connected: the notice was shown).

@@ -12,18 +12,18 @@
 #include "shell/system.h"
 #include "shell/ui_draw.h"
 #include "shell/ui_mappings.h"
+#include "shell/ui_popup.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
 
 constexpr int32_t BOX_H = 5;
 
-void play(int32_t slot) { sound_play(slot, 1.0f, 0.0f, 1.0f, false); }
-
 // The page's box at rows from..from+4, w wide, centred on the screen.
 void show_box(const T_GLYX_TEXTGRID* page, int32_t from, int32_t w, int32_t* x, int32_t* y) {
-  *x = (80 - w) / 2;
-  *y = (shell().rows - BOX_H) / 2;
+  *x = ui_popup_left(w);
+  *y = ui_popup_top(BOX_H);
   grid_blit_rect(page, shell().screen, 0, from, w, BOX_H, *x, *y, true, true, true);
 }
 
@@ -32,7 +32,7 @@ void show_box(const T_GLYX_TEXTGRID* page, int32_t from, int32_t w, int32_t* x, 
 int32_t capture(const T_GLYX_TEXTGRID* page, int32_t box_row, int32_t box_w, int32_t countdown_x, int32_t device_mask,
                 int32_t (*to_code)(const T_GLYX_INPUT_BINDING&)) {
   input_wait_released();
-  play(7);
+  ui_sound(UI_SOUND_WINDOW);
   int32_t x, y;
   show_box(page, box_row, box_w, &x, &y);
   screen_push_mode(SCREEN_QUIET);
@@ -54,7 +54,7 @@ int32_t capture(const T_GLYX_TEXTGRID* page, int32_t box_row, int32_t box_w, int
     screen_end_frame();
   }
   screen_pop_mode();
-  if (caught >= 0) play(0);
+  if (caught >= 0) ui_sound(UI_SOUND_MOVE);
   return caught;
 }
 
@@ -70,12 +70,12 @@ int32_t mappings_capture_key(const T_GLYX_TEXTGRID* page) {
 
 int32_t mappings_capture_pad(const T_GLYX_TEXTGRID* page) {
   if (!input_pad_connected(shell().config->input.selected_pad())) {
-    play(7);
+    ui_sound(UI_SOUND_WINDOW);
     int32_t x, y;
     show_box(page, MAPPINGS_PAGE_NO_PAD, 61, &x, &y);
     input_wait_released();
     ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
-    play(0);
+    ui_sound(UI_SOUND_MOVE);
     return -1;
   }
   return capture(page, MAPPINGS_PAGE_PAD_BOX, 44, 41, INPUT_DEVICE_XINPUT, ui_mapping_pad_code);

@@ -3,6 +3,7 @@
 
 #include "engine/grid_draw.h"
 #include "shell/ui_draw.h"
+#include "shell/ui_highlight.h"
 #include "shell/ui_mappings.h"
 
 namespace {
@@ -43,7 +44,7 @@ int32_t mappings_build_window(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STAT
 }
 
 void mappings_draw(const T_MAPPINGS_STATE& st, const T_GLYX_TEXTGRID* window, T_GLYX_TEXTGRID* grid, int32_t x,
-                   int32_t y, bool blink) {
+                   int32_t y) {
   grid_blit(window, grid, x, y);
   ALLEGRO_COLOR key = colour_from_rgb_bytes(255, 255, 255), pad = colour_from_rgb_bytes(87, 255, 87);
   for (int32_t i = 0; i < st.count; ++i)
@@ -53,9 +54,9 @@ void mappings_draw(const T_MAPPINGS_STATE& st, const T_GLYX_TEXTGRID* window, T_
     }
   if (st.row >= 0 && st.row < st.count) {
     int32_t x0 = x + MAPPINGS_SLOT_COLUMN - 5 + 8 * st.slot;
-    ui_highlight_span(grid, x0, x0 + 5, y + 5 + st.row, blink);
+    ui_highlight_cells(grid, x0, x0 + 5, y + 5 + st.row);
   } else if (st.row < 0 && st.item >= 0 && st.item < MAPPINGS_ITEMS) {
     const T_MAPPINGS_SPAN& sp = mappings_item_spans[st.item];
-    ui_highlight_span(grid, x + sp.x0, x + sp.x1, y + st.count + 11, blink);
+    ui_highlight_cells(grid, x + sp.x0, x + sp.x1, y + st.count + 11);
   }
 }

@@ -12,6 +12,7 @@
 #include "shell/ui_draw.h"
 #include "shell/ui_mappings.h"
 #include "shell/ui_popup.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int32_t PAGE_BASE = 13000;
 constexpr int32_t GRID_ERROR = 7;  // a grid that cannot be made
-
-void play(int32_t slot) { sound_play(slot, 1.0f, 0.0f, 1.0f, false); }
 
 const char* game_title() {
   int32_t g = launcher_current_game();
@@ -32,12 +31,11 @@ void build(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st, bool help, T
   if (code != 0) error_fatal(GRID_ERROR, code);
 }
 
-void show_help(const T_UI_POPUP& popup, const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st) {
+void show_help(const T_GLYX_TEXTGRID* dimmed, const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st) {
   T_GLYX_TEXTGRID help;
   build(page, st, true, &help);
-  int32_t x, y;
-  ui_popup_centre(help.width, help.height, &x, &y);
-  ui_popup_background(&popup);
+  const int32_t x = ui_popup_left(help.width), y = ui_popup_top(help.height);
+  if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
   grid_blit(&help, shell().screen, x, y);
   if (ui_prompt_style() == 2)
     ui_put_text(shell().screen, x + 70, y + 2, " Press any button to continue", colour_from_rgb_bytes(255, 255, 255),
@@ -47,26 +45,26 @@ void show_help(const T_UI_POPUP& popup, const T_GLYX_TEXTGRID* page, const T_MAP
 }
 
 // One frame's input; true when the window closes.
-bool handle_input(const T_UI_POPUP& popup, const T_GLYX_TEXTGRID* page, T_MAPPINGS_STATE* st) {
+bool handle_input(const T_GLYX_TEXTGRID* dimmed, const T_GLYX_TEXTGRID* page, T_MAPPINGS_STATE* st) {
   for (int32_t b : {BUTTON_UP, BUTTON_DOWN})
     while (input_button_take_press(b)) {
       b == BUTTON_UP ? mappings_up(st) : mappings_down(st);
-      play(0);
+      ui_sound(UI_SOUND_MOVE);
     }
   for (int32_t b : {BUTTON_LEFT, BUTTON_RIGHT})
     while (input_button_take_press(b)) {
       b == BUTTON_LEFT ? mappings_left(st) : mappings_right(st);
-      play(0);
+      ui_sound(UI_SOUND_MOVE);
     }
   if (input_button_pressed(BUTTON_CONFIRM)) {
     int32_t v = -1;
     switch (mappings_confirm(st)) {
-      case MAPPINGS_ACT_CHANGED: play(1); break;
+      case MAPPINGS_ACT_CHANGED: ui_sound(UI_SOUND_ACCEPT); break;
       case MAPPINGS_ACT_HELP:
-        play(1);
-        show_help(popup, page, *st);
+        ui_sound(UI_SOUND_ACCEPT);
+        show_help(dimmed, page, *st);
         break;
-      case MAPPINGS_ACT_CLOSE: play(1); return true;
+      case MAPPINGS_ACT_CLOSE: ui_sound(UI_SOUND_ACCEPT); return true;
       case MAPPINGS_ACT_CAPTURE_KEY: v = mappings_capture_key(page); break;
       case MAPPINGS_ACT_CAPTURE_PAD: v = mappings_capture_pad(page); break;
       default: break;
@@ -75,7 +73,7 @@ bool handle_input(const T_UI_POPUP& popup, const T_GLYX_TEXTGRID* page, T_MAPPIN
     return false;  // a capture's release is not this frame's cancel
   }
   if (input_button_pressed(BUTTON_CANCEL)) {
-    play(0);
+    ui_sound(UI_SOUND_MOVE);
     return mappings_cancel(st);
   }
   return false;
@@ -91,21 +89,22 @@ void ui_mappings_window() {
   mappings_begin(&st, sh.mapping_count, sh.mapping_rows, sh.mapping_defaults);
   T_GLYX_TEXTGRID window;
   build(page, st, false, &window);
-  T_UI_POPUP popup;
-  ui_popup_open(&popup, SCREEN_QUIET);
+  T_GLYX_POPUP popup;
+  ui_popup_open(popup, UI_SOUND_WINDOW);
+  T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
+  screen_push_mode(SCREEN_QUIET);
   for (bool done = false; !done;) {
     screen_begin_frame();
-    done = handle_input(popup, page, &st);
+    done = handle_input(dimmed, page, &st);
     screen_run_ticks(nullptr);
-    int32_t x, y;
-    ui_popup_centre(window.width, window.height, &x, &y);
-    ui_popup_background(&popup);
-    mappings_draw(st, &window, shell().screen, x, y, ui_blink_on(UI_HIGHLIGHT_PERIOD));
+    if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
+    mappings_draw(st, &window, shell().screen, ui_popup_left(window.width), ui_popup_top(window.height));
     screen_end_frame();
   }
   screen_pop_mode();
   ctlmap_save();  // every row, also when nothing changed; a file that cannot be written is not
   system_bind_buttons(-1);
-  ui_popup_close(&popup);
+  ui_popup_close(popup);
+  delete dimmed;
   delete page;
 }

@@ -1,22 +1,20 @@
-// The frame every pop-up window shares: the screen kept and dimmed behind
-// it, the pause counters, the opening sound and the quiet screen mode.
+// The frame every pop-up window shares: the screen is kept in a work grid and
+// shown dimmed behind the window, the buttons and events are paused, and on
+// closing the screen is put back exactly as it was.
 #pragma once
 #include <cstdint>
 
 #include "engine/grid_textgrid.h"
 
-struct T_UI_POPUP {
-  T_GLYX_TEXTGRID* work = nullptr;    // the screen as it was
-  T_GLYX_TEXTGRID* dimmed = nullptr;  // the same, dimmed: the window's background
+struct T_GLYX_POPUP {
+  T_GLYX_TEXTGRID* saved = nullptr;  // the screen under the window
 };
 
-// Keeps and dims the screen grid, raises both pause counters, plays sound 7
-// and pushes mode (SCREEN_QUIET for the windows).
-void ui_popup_open(T_UI_POPUP* popup, int32_t mode);
-// Draws the dimmed screen onto the screen grid (each frame, before the window).
-void ui_popup_background(const T_UI_POPUP* popup);
-// After the caller popped its mode: the screen grid as it was, the pause
-// counters lowered, the grids freed.
-void ui_popup_close(T_UI_POPUP* popup);
-// Top-left corner of a w x h window centred on the screen grid.
-void ui_popup_centre(int32_t w, int32_t h, int32_t* x, int32_t* y);
+// Saves and dims the screen grid, pauses buttons and events, plays sound.
+void ui_popup_open(T_GLYX_POPUP& popup, int32_t sound);
+// Puts the saved screen back into the screen grid (which may have been
+// re-created meanwhile), resumes buttons and events and frees the copy.
+void ui_popup_close(T_GLYX_POPUP& popup);
+// The top-left cell that centres a w x h window on the screen grid.
+int32_t ui_popup_left(int32_t width);
+int32_t ui_popup_top(int32_t height);

@@ -99,7 +99,7 @@ TEST_F(AudioWithFakeDevice, WindowShowsItsValues) {
   } volumes[] = {{0, "OFF", 0}, {100, "MAX", 20}, {35, "35 ", 7}};
   for (const auto& v : volumes) {
     a.volume = v.volume;
-    audio_window_draw(p.get(), a, AUDIO_ITEM_VOLUME, &g, L, T, true);
+    audio_window_draw(p.get(), a, AUDIO_ITEM_VOLUME, &g, L, T);
     EXPECT_EQ(cells(g, L + 44, T + 2, 3), v.shown);
     int bar = 0;
     for (int x = L + 21; x < L + 41; ++x) bar += grid_get_char(&g, x, T + 2) == 254;
@@ -112,7 +112,7 @@ TEST_F(AudioWithFakeDevice, WindowShowsItsValues) {
   for (int x = L + 3; x <= L + 17; ++x) EXPECT_EQ(bg_of(g, x, T + 2), 0xAB0000u);
   a.frequency = 44100;
   a.multichannel = 0;
-  audio_window_draw(p.get(), a, AUDIO_ITEM_CLOSE, &g, L, T, false);
+  audio_window_draw(p.get(), a, AUDIO_ITEM_CLOSE, &g, L, T);
   EXPECT_EQ(cells(g, L + 23, T + 4, 22), "                 48000");  // the rate in use
   EXPECT_EQ(cells(g, L + 36, T + 6, 9), "Authentic");
   EXPECT_EQ(cells(g, L + 3, T + 10, 10), "          ");  // no help for close
@@ -248,7 +248,7 @@ TEST_F(ControlsDraw, DevicePage) {
   T_GLYX_INPUT_CONFIG in;
   in.selected_device = 6;  // pad 2, on cells, low
   st.cursor = 8;
-  controls_window_draw(pages.get(), st, in, &g, L, T, true);
+  controls_window_draw(pages.get(), st, in, &g, L, T);
   EXPECT_EQ(cells(g, L + 35, T + 9, 20), "XInput Controller #2");
   EXPECT_EQ(cells(g, L + 38, T + 10, 17), "Battery Low [*..]");
   EXPECT_EQ(bg_of(g, L + 27, T + 4), 0x00ABABu);  // the device in use
@@ -260,23 +260,23 @@ TEST_F(ControlsDraw, DevicePage) {
   EXPECT_EQ(grid_get_fg(&g, L + 29, T + 4).r, 1.0f);
   EXPECT_EQ(grid_get_fg(&g, L + 38, T + 4).r, 1.0f);
   in.selected_device = 8;
-  controls_window_draw(pages.get(), st, in, &g, L, T, true);
+  controls_window_draw(pages.get(), st, in, &g, L, T);
   EXPECT_EQ(cells(g, L + 43, T + 10, 12), "Disconnected");
   in.selected_device = 7;
-  controls_window_draw(pages.get(), st, in, &g, L, T, true);
+  controls_window_draw(pages.get(), st, in, &g, L, T);
   EXPECT_EQ(cells(g, L + 45, T + 10, 10), " Connected");
 }
 
 TEST_F(ControlsDraw, KeyboardAndControllerPages) {
   T_GLYX_INPUT_CONFIG in;
   in.virtual_keypad_mode = 1;
-  controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_KEYBOARD, 0}, in, &g, L, T, true);
+  controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_KEYBOARD, 0}, in, &g, L, T);
   EXPECT_EQ(cells(g, L + 36, T + 6, 19), "On Controller Input");
   EXPECT_EQ(bg_of(g, L + 3, T + 6), 0xAB0000u);
   in.selected_device = 6;
   in.swap_sticks = 1;
   in.vibration = 0;
-  controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_PAD, CONTROLS_BUTTON_FIRST}, in, &g, L, T, true);
+  controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_PAD, CONTROLS_BUTTON_FIRST}, in, &g, L, T);
   EXPECT_EQ(cells(g, L + 36, T + 2, 1), "2");
   EXPECT_EQ(cells(g, L + 50, T + 4, 5), "Right");
   EXPECT_EQ(cells(g, L + 53, T + 5, 2), "No");
@@ -286,7 +286,7 @@ TEST_F(ControlsDraw, KeyboardAndControllerPages) {
   for (int x = L + 33; x <= L + 43; ++x) EXPECT_EQ(bg_of(g, x, T + 13), 0xAB0000u);
   EXPECT_NE(bg_of(g, L + 46, T + 13), 0xAB0000u);
   in.selected_device = 5;
-  controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_PAD, CONTROLS_BUTTON_CLOSE}, in, &g, L, T, true);
+  controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_PAD, CONTROLS_BUTTON_CLOSE}, in, &g, L, T);
   EXPECT_EQ(cells(g, L + 37, T + 9, 18), "Disconnected [...]");
   for (int x = L + 46; x <= L + 54; ++x) EXPECT_EQ(bg_of(g, x, T + 13), 0xAB0000u);
 }

@@ -6,6 +6,7 @@
 #include "engine/page_file.h"
 #include "platform/pad.h"
 #include "runtime/input.h"
+#include "shell/system.h"
 #include "shell/ui_mappings.h"
 
 namespace {
@@ -246,7 +247,7 @@ TEST_F(MappingsWindow, SlotsRightAlignedAndTheCursorHighlighted) {
   const int W = 3, Z = 10;
   st.row = 1;
   st.slot = 5;
-  mappings_draw(st, &win, &screen, W, Z, true);
+  mappings_draw(st, &win, &screen, W, Z);
   EXPECT_EQ(cells(&screen, W + 26, W + 30, Z + 6), "Space");
   EXPECT_EQ(cells(&screen, W + 66, W + 70, Z + 6), "RTrig");
   EXPECT_EQ(cells(&screen, W + 35, W + 38, Z + 5), "P;L'");
@@ -260,7 +261,9 @@ TEST_F(MappingsWindow, SlotsRightAlignedAndTheCursorHighlighted) {
   EXPECT_FALSE(is_rgb(grid_get_bg(&screen, W + 64, Z + 6), 171, 0, 0));
   st.row = -1;
   st.item = MAPPINGS_ITEM_REVERT;
-  mappings_draw(st, &win, &screen, W, Z, false);
+  shell().clock = 0.2f;  // the second half of the blink: red on red
+  mappings_draw(st, &win, &screen, W, Z);
+  shell().clock = 0.0f;
   for (int x = W + 34; x <= W + 49; ++x) {
     EXPECT_TRUE(is_rgb(grid_get_bg(&screen, x, Z + 2 + 11), 171, 0, 0)) << x;
     EXPECT_TRUE(is_rgb(grid_get_fg(&screen, x, Z + 2 + 11), 171, 0, 0)) << x;

@@ -69,7 +69,7 @@ class SaveManagerDraw : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(screen.create(80, 50, 1), 0); }
   void TearDown() override { save_abort(); }
   void draw(const T_SAVEMGR_VIEW& v) {
-    savemgr_draw(list, v, "Arenarch", T_SAVEMGR_PAGES{menu.get(), cards.get()}, nullptr, &screen, true);
+    savemgr_draw(list, v, "Arenarch", T_SAVEMGR_PAGES{menu.get(), cards.get()}, nullptr, &screen);
   }
 };
 
