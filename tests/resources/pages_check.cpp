@@ -35,7 +35,7 @@ const std::vector<PAGE_RULE> &page_rules()
     static const std::vector<PAGE_RULE> rules = {
         // Shell
         {"glyx_keypad", false, 47, 4, 64, 8, 1, 1, {{0, 3, 29, 33, "Space"}, {0, 3, 36, 39, "Exit"}, {0, 3, 42, 46, "Done"}}},
-        {"glyx_wirelessmsg", false, 1, 1, 80, 25, 1, 1, {}},
+        {"glyx_wirelessmsg", false, 20, 3, 80, 25, 1, 1, {{0, 2, 1, 48, "controller has been disconnected"}}},
         {"glyx_titlescreen", false, 80, 50, 80, 50, 1, 1, {}},
         {"glyx_deckanim", true, 46, 14, 46, 14, 8, 8, {}},
         {"glyx_unfinished", false, 80, 50, 80, 50, 1, 1, {}},
@@ -203,7 +203,8 @@ TEST(PageCheck, CreditsLogoLiesWhereItsColoursDrift)
     std::string text;
     for (int y = 9; y <= 44; ++y)
         text += row_text(g.get(), 5, 72, y) + "\n";
-    for (const char *name : {"Allegro 5", "SDL2", "zlib licence", "Terminus", "SIL Open Font Licence"})
+    for (const char *name : {"Allegro 5", "SDL2", "zlib licence", "VGA console fonts", "X11-style licence",
+                             "DejaVu Sans Mono", "Bitstream Vera licence"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
