@@ -1,6 +1,8 @@
 // The launcher, title and credits run in-process on scripted keys.
 #include <filesystem>
 
+#include "engine/grid_draw.h"
+
 #include "screens_fixture.h"
 #include "shell/launcher_nav.h"
 

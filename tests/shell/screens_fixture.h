@@ -17,6 +17,7 @@ class ScreensTest : public ::testing::Test {
  protected:
   void TearDown() override { harness_stop(); }
 
+ public:
   // Start-up, then the 80 x 50 text mode every screen after the first uses.
   static void start_long_mode(const std::string& config_text = "") {
     T_HARNESS_OPTIONS options;

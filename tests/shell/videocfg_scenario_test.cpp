@@ -11,6 +11,20 @@ namespace {
 
 constexpr unsigned RED = 0xAB0000;
 
+// A tap and two quiet frames, so that a dialog opening or closing after it
+// (with its release wait) has settled before the next key.
+void press(int key) {
+  harness_tap(key);
+  harness_wait(2);
+}
+
+// The help box area, rows 16-21.
+bool help_has(const std::string& text) {
+  for (int y = 16; y <= 21; ++y)
+    if (harness_row(y).find(text) != std::string::npos) return true;
+  return false;
+}
+
 const std::vector<T_GLYX_DISPLAY_MODE> modes = {{1920, 1080, 0, 60}, {1920, 1080, 0, 144}, {1024, 768, 0, 60}};
 const T_GLYX_DISPLAY_SOURCE desktop = {
     [](int32_t* w, int32_t* h) {
@@ -53,7 +67,7 @@ TEST_F(VideoCfg, ConfirmAtOnceAppliesTheLoadedSettings) {
     EXPECT_EQ(harness_text(34, 12, 19), "Auto (Detected: 60)");
     for (int x = 40; x <= 49; ++x) EXPECT_EQ(harness_bg(x, 23), RED) << x;  // apply
     EXPECT_NE(harness_bg(16, 4), RED);
-    EXPECT_GE(row_with("Apply"), 16);  // the help box of the bottom items
+    EXPECT_TRUE(help_has("Apply"));  // the help box of the bottom items
   });
   harness_tap(ALLEGRO_KEY_ENTER);
   run();
@@ -98,7 +112,7 @@ TEST_F(VideoCfg, FullScreenToggleSwitchesTheBlockShown) {
   harness_then([] {
     for (int x = 16; x <= 63; ++x) EXPECT_EQ(harness_bg(x, 4), RED) << x;
     EXPECT_EQ(harness_text(34, 8, 7), "Classic");
-    EXPECT_GE(row_with("Full Screen"), 16);
+    EXPECT_TRUE(help_has("Full Screen"));
   });
   harness_tap(ALLEGRO_KEY_ENTER);
   harness_then([] {
@@ -123,7 +137,7 @@ TEST_F(VideoCfg, RefreshInAWindowDoesNothing) {
   harness_wait(2);
   harness_then([&] {
     EXPECT_EQ(harness_row(10) + harness_row(14), before);
-    EXPECT_GE(row_with("nothing to"), 16);  // the help box for a window
+    EXPECT_TRUE(help_has("nothing to"));  // the help box for a window
   });
   harness_tap(ALLEGRO_KEY_DOWN);
   harness_tap(ALLEGRO_KEY_ENTER);
@@ -135,16 +149,16 @@ TEST_F(VideoCfg, RefreshInAWindowDoesNothing) {
 void type_resolution(const std::string& text) {
   harness_tap(ALLEGRO_KEY_DOWN);
   harness_tap(ALLEGRO_KEY_DOWN);
-  harness_tap(ALLEGRO_KEY_ENTER);
-  harness_tap(ALLEGRO_KEY_RIGHT);
+  press(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_RIGHT);
   harness_then([] {
     for (int x = 49; x <= 58; ++x) EXPECT_EQ(harness_bg(x, 14), RED) << x;
   });
-  harness_tap(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_ENTER);
   ScreensTest::erase(16);
   ScreensTest::type_text(text);
   harness_then([text] { EXPECT_EQ(harness_text(17, 13, int(text.size())), text); });
-  harness_tap(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_ENTER);
 }
 
 TEST_F(VideoCfg, TypedResolutions) {
@@ -167,8 +181,9 @@ TEST_F(VideoCfg, TypedResolutions) {
     saved->windowed_mode = c.windowed;
     const T_GLYX_VIDEO_MODE before = saved->active_mode();
     type_resolution(c.text);
+    harness_tap(ALLEGRO_KEY_UP);
     harness_tap(ALLEGRO_KEY_UP);  // apply
-    harness_tap(ALLEGRO_KEY_ENTER);
+    press(ALLEGRO_KEY_ENTER);
     run();
     const T_GLYX_VIDEO_MODE& m = saved->active_mode();
     EXPECT_EQ(m.autores, c.applied ? 0 : before.autores);
@@ -180,24 +195,24 @@ TEST_F(VideoCfg, TypedResolutions) {
 TEST_F(VideoCfg, TypedRefreshRateAndTheAutomaticChoices) {
   saved->windowed_mode = 0;
   harness_tap(ALLEGRO_KEY_UP);  // refresh rate
-  harness_tap(ALLEGRO_KEY_ENTER);
-  harness_tap(ALLEGRO_KEY_RIGHT);
-  harness_tap(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_RIGHT);
+  press(ALLEGRO_KEY_ENTER);
   erase(4);
   type_text("144");
-  harness_tap(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_ENTER);
   harness_wait(1);
   harness_then([] { EXPECT_EQ(harness_text(34, 12, 4), "144 "); });
   // Automatic again, then Max: the detected maximum is shown.
-  harness_tap(ALLEGRO_KEY_ENTER);
-  harness_tap(ALLEGRO_KEY_LEFT);
-  harness_tap(ALLEGRO_KEY_ENTER);
-  harness_tap(ALLEGRO_KEY_RIGHT);
-  harness_tap(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_LEFT);
+  press(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_RIGHT);
+  press(ALLEGRO_KEY_ENTER);
   harness_wait(1);
   harness_then([] { EXPECT_EQ(harness_text(34, 12, 19), "Max (Detected: 144)"); });
   harness_tap(ALLEGRO_KEY_DOWN);
-  harness_tap(ALLEGRO_KEY_ENTER);
+  press(ALLEGRO_KEY_ENTER);
   run();
   EXPECT_EQ(saved->fullscreen.autorefresh, 1);
   EXPECT_EQ(saved->fullscreen.saferefresh, 0);
