@@ -1,24 +1,17 @@
 #include "editor/edit_modes.h"
 
-#include "editor/edit_cursor.h"
+#include "editor/edit_slots.h"
+
 #include "editor/edit_dialogs.h"
-#include "editor/edit_tools.h"
+#include "editor/edit_block.h"
+#include "editor/edit_select.h"
 #include "editor/edit_windows.h"
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
 #include "runtime/input.h"
 #include "shell/system.h"
 
-void editor_push_brush_list(T_EDIT_STATE& st) {
-  if (!st.brush_used) return;
-  const T_EDIT_BRUSH used = st.brushes[st.current_brush];
-  for (int32_t i = EDIT_BRUSH_COUNT - 1; i > 0; --i) st.brushes[i] = st.brushes[i - 1];
-  st.brushes[0] = used;
-  st.current_brush = 0;
-  st.brush_used = 0;
-}
-
-void editor_draw_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page, int32_t rows) {
+void editor_draw_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page) {
   const int32_t x = st.cursor_x, y = st.cursor_y;
   const ALLEGRO_COLOR white = editor_rgb(255, 255, 255), black = editor_rgb(0, 0, 0);
   {
@@ -91,33 +84,6 @@ void editor_draw_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page, int32_t rows
     st.saved_view_y = st.view_y;
     st.mode = EDIT_MODE_SCROLL;
   }
-  (void)rows;
-}
-
-void editor_type_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page, int32_t rows) {
-  // A marker byte in front of the typed characters tells a Backspace (the
-  // marker is gone) from nothing typed; room for two characters and the
-  // terminator that text entry writes.
-  char typed[4] = {1, 0, 0, 0};
-  const int32_t len = text_entry_update(typed, 3, 0);
-  const T_EDIT_BRUSH& b = st.brushes[st.current_brush];
-  if (len == 0) {
-    if (st.cursor_x > st.type_start_x) {
-      editor_cursor_left(st, page, rows);
-      grid_set_cell(page, st.cursor_x, st.cursor_y, 0, b.fg, b.bg);
-      st.brush_used = 1;
-    }
-  } else if (len >= 2) {
-    for (int32_t i = 1; i < len; ++i) {
-      grid_set_cell(page, st.cursor_x, st.cursor_y, uint8_t(typed[i]), b.fg, b.bg);
-      editor_cursor_right(st, page, rows);
-    }
-    st.brush_used = 1;
-  }
-  if (input_button_take_press(EDIT_BUTTON_ENTER) > 0) {
-    st.cursor_x = st.type_start_x;
-    editor_cursor_down(st, page, rows);
-  }
 }
 
 void editor_scroll_mode_keys(T_EDIT_STATE& st) {
@@ -128,29 +94,10 @@ void editor_scroll_mode_keys(T_EDIT_STATE& st) {
   }
 }
 
-void editor_select_slot(T_EDIT_STATE& st, int32_t slot, int32_t rows) {
-  T_EDIT_SLOT& old = st.slots[st.current_slot];
-  old.cursor_x = st.cursor_x;
-  old.cursor_y = st.cursor_y;
-  old.view_x = st.view_x;
-  old.view_y = st.view_y;
-  st.current_slot = slot;
-  const T_EDIT_SLOT& s = st.slots[slot];
-  if (s.page) {
-    st.cursor_x = s.cursor_x;
-    st.cursor_y = s.cursor_y;
-    st.view_x = s.view_x;
-    st.view_y = s.view_y;
-    editor_status_rule_up(st, rows);
-    editor_status_rule_down(st, rows);
-  } else {
-    st.status_row = rows - 2;
-  }
-}
-
 void editor_page_keys(T_EDIT_STATE& st) {
   T_EDIT_SLOT& slot = st.slots[st.current_slot];
   if (input_button_pressed(EDIT_BUTTON_NEW_PAGE) && editor_create_page(slot)) {
+    editor_block_page_replaced(st.current_slot);
     st.cursor_x = st.cursor_y = st.view_x = st.view_y = 0;
   }
   if (input_button_pressed(EDIT_BUTTON_SAVE) && slot.page) {
@@ -158,6 +105,7 @@ void editor_page_keys(T_EDIT_STATE& st) {
                      slot.frame_duration);
   }
   if (input_button_pressed(EDIT_BUTTON_LOAD) && editor_load_page(slot)) {
+    editor_block_page_replaced(st.current_slot);
     st.cursor_x = st.cursor_y = st.view_x = st.view_y = 0;
     page_last_anim_header(slot.animated, slot.frame_count, slot.frame_width, slot.frame_height, slot.frame_duration);
   }

@@ -126,6 +126,7 @@ struct T_EDIT_STATE {
   int32_t anchor_x = 0, anchor_y = 0;
   int32_t paste_slot = 0;                // slot the clipboard came from
   uint8_t move_flag = 0;                 // the clipboard's source is cleared on placing
+  uint8_t move_source_replaced = 0;      // the source slot got a new page: placing clears nothing
   T_GLYX_TEXTGRID* clipboard = nullptr;  // owned; exists only in block and paste mode
   int32_t saved_view_x = 0, saved_view_y = 0;  // view before scroll mode
   uint8_t brush_used = 0;  // the current brush changed the page since the last selector

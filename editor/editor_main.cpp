@@ -7,7 +7,9 @@
 #include "editor/edit_modes.h"
 #include "editor/edit_resources.h"
 #include "editor/edit_state.h"
-#include "editor/edit_tools.h"
+#include "editor/edit_typing.h"
+#include "editor/edit_block.h"
+#include "editor/edit_lines.h"
 #include "editor/edit_view.h"
 #include "editor/edit_windows.h"
 #include "engine/grid_draw.h"
@@ -21,7 +23,7 @@ namespace {
 
 void mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page, int32_t rows) {
   switch (st.mode) {
-    case EDIT_MODE_DRAW: editor_draw_mode_keys(st, page, rows); break;
+    case EDIT_MODE_DRAW: editor_draw_mode_keys(st, page); break;
     case EDIT_MODE_TYPE: editor_type_mode_keys(st, page, rows); break;
     case EDIT_MODE_LINE_SINGLE:
     case EDIT_MODE_LINE_DOUBLE: editor_line_mode_keys(); break;

@@ -22,9 +22,18 @@ struct T_GLYX_GRIDRENDERER {
   T_GLYX_GRIDRENDERER& operator=(const T_GLYX_GRIDRENDERER&) = delete;
   ~T_GLYX_GRIDRENDERER();
 
-  // 0 ok (also when already created), 1 no memory, 2 font_mode not 0 or 1.
+  // 0 ok (also when already created), 1 no memory (also sizes below 1 and a
+  // vertex array of 4 GiB or more), 2 font_mode not 0 or 1 (nothing allocated).
+  // Font mode 0 has 64 x 64 texel glyphs, mode 1 64 x 128.
   int32_t create(int32_t cols, int32_t rows, int32_t font_mode, ALLEGRO_BITMAP* texture);
+  // Lays out the positions again at scale on-screen pixels per texel.
   void set_scale(float scale);
   void attach(T_GLYX_TEXTGRID* grid);
+  // Rewrites the colours and glyph uvs from the attached grid's current
+  // page, in place; only the cells that grid and renderer both have.
+  void refresh();
+  // refresh, then the grid translated by (x, y) with the current target and
+  // blender; the translation stays the current transform. Nothing without a
+  // vertex array, texture or created grid.
   void draw(float x, float y);
 };

@@ -35,7 +35,7 @@ const std::vector<PAGE_RULE> &page_rules()
     static const std::vector<PAGE_RULE> rules = {
         // Shell
         {"glyx_keypad", false, 47, 4, 64, 8, 1, 1, {{0, 3, 29, 33, "Space"}, {0, 3, 36, 39, "Exit"}, {0, 3, 42, 46, "Done"}}},
-        {"glyx_wirelessmsg", false, 1, 1, 80, 25, 1, 1, {}},
+        {"glyx_wirelessmsg", false, 20, 3, 80, 25, 1, 1, {{0, 2, 1, 48, "controller has been disconnected"}}},
         {"glyx_titlescreen", false, 80, 50, 80, 50, 1, 1, {}},
         {"glyx_deckanim", true, 46, 14, 46, 14, 8, 8, {}},
         {"glyx_unfinished", false, 80, 50, 80, 50, 1, 1, {}},
@@ -61,6 +61,17 @@ const std::vector<PAGE_RULE> &page_rules()
          {{0, 3, 4, 27, "Resume"}, {0, 6, 4, 22, "Manual"}, {0, 6, 24, 27, "F1"}, {0, 8, 4, 22, "Audio"},
           {0, 8, 24, 27, "F2"}, {0, 10, 4, 22, "Controls"}, {0, 10, 24, 27, "F3"}, {0, 12, 4, 22, "Mappings"},
           {0, 12, 24, 27, "F4"}, {0, 15, 4, 27, "Quit"}}},
+        // Page editor windows (all fit the 25-row mode)
+        {"edit_coloursel", false, 57, 39, 80, 50, 1, 1,
+         {{0, 0, 1, 26, "Colour Values"}, {0, 8, 14, 18, "1"}, {0, 8, 20, 24, "8"}, {0, 11, 3, 6, "Old"},
+          {0, 15, 3, 6, "New"}, {0, 0, 30, 55, "Palette"}, {0, 26, 1, 26, "Foreground"},
+          {0, 28, 1, 26, "Background"}, {0, 25, 30, 55, "Palette"}, {0, 27, 30, 55, "Red Green Blue"},
+          {0, 29, 30, 55, "Hue"}}},
+        {"edit_blockactions", false, 24, 15, 24, 15, 1, 1,
+         {{0, 2, 1, 22, "Z     Move"}, {0, 3, 1, 22, "C     Copy"}, {0, 5, 1, 22, "Del   Clear"},
+          {0, 6, 1, 22, "F     Fill"}, {0, 7, 1, 22, "R     Replace"}, {0, 8, 1, 22, "P     Paint"},
+          {0, 10, 1, 22, "X     Mirror"}, {0, 11, 1, 22, "Y     Mirror"}, {0, 13, 1, 22, "Esc"}}},
+        {"edit_charselect", false, 37, 11, 80, 25, 1, 1, {{0, 0, 1, 20, "Characters"}, {0, 10, 1, 38, "Ctrl"}}},
         // Manuals
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
@@ -283,6 +294,29 @@ TEST(PageCheck, EditorHelpNamesEveryKey)
                             "F2", "F3", "F4", "F5", "F6", "[", "]", "1-8", "1-4", " A ", " B ", " C ", " F ", " L ",
                             " N ", " P ", " R ", " T ", " V ", " X ", " Y ", " Z "})
         EXPECT_NE(text.find(key), std::string::npos) << key;
+}
+
+TEST(PageCheck, EditorSelectorsLeaveTheCellsTheCodeDrawsBlank)
+{
+    // The hue ribbon only recolours its cells, and the value rows and the
+    // character table are drawn over blank cells.
+    std::unique_ptr<T_GLYX_TEXTGRID> colours = load("edit_coloursel", false);
+    ASSERT_TRUE(colours);
+    for (int y : {2, 4, 6})
+        EXPECT_EQ(row_text(colours.get(), 2, 25, y), std::string(24, ' ')) << "value row " << y;
+    // The code prints the step marker over the panel's own "1" and "8".
+    EXPECT_EQ(grid_get_char(colours.get(), 16, 8), '1');
+    EXPECT_EQ(grid_get_char(colours.get(), 22, 8), '8');
+    // Palette boxes blink over blank cells; the swatches between them have glyphs.
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(row_text(colours.get(), 29 + 2, 29 + 25, 1 + 4 * r), std::string(24, ' ')) << r;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NE(grid_get_char(colours.get(), 29 + 3 + 6 * c, 2 + 4 * r), ' ') << c << "," << r;
+    }
+    std::unique_ptr<T_GLYX_TEXTGRID> chars = load("edit_charselect", false);
+    ASSERT_TRUE(chars);
+    // The code " [255] " ends at column 36 of the top row and must not cut the title.
+    EXPECT_EQ(row_text(chars.get(), 30, 36, 0).find_first_not_of("\xcd"), std::string::npos);
 }
 
 } // namespace
