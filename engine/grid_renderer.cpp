@@ -62,8 +62,12 @@ T_GLYX_GRIDRENDERER::~T_GLYX_GRIDRENDERER() { std::free(vertices); }
 int32_t T_GLYX_GRIDRENDERER::create(int32_t ncols, int32_t nrows, int32_t font_mode, ALLEGRO_BITMAP* tex) {
   if (vertices) return 0;
   if (ncols < 1 || nrows < 1) return 1;
-  const int64_t count = int64_t(ncols) * int64_t(nrows) * VERTS_PER_CELL;  // below 2^66 / 2^62: no overflow
-  if (count > int64_t(UINT32_MAX) / int64_t(sizeof(ALLEGRO_VERTEX))) return 1;
+  // The byte size must fit in 32 bits; the cell count is checked first so
+  // that no product overflows.
+  constexpr int64_t max_cells = int64_t(UINT32_MAX) / (VERTS_PER_CELL * int64_t(sizeof(ALLEGRO_VERTEX)));
+  const int64_t cells = int64_t(ncols) * int64_t(nrows);  // below 2^62
+  if (cells > max_cells) return 1;
+  const int64_t count = cells * VERTS_PER_CELL;
   float gw = 0.0f, gh = 0.0f;
   switch (font_mode) {
     case 0: gw = 64.0f, gh = 64.0f; break;

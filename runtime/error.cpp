@@ -11,7 +11,7 @@ static void error_real_show(const char *title, const char *text, bool fatal) {
   std::fflush(stderr);
   ALLEGRO_DISPLAY *display = al_is_system_installed() ? al_get_current_display() : nullptr;
   if (display) al_show_mouse_cursor(display);
-  al_show_native_message_box(display, title, text, nullptr, nullptr,
+  al_show_native_message_box(display, title, "", text, nullptr,
                              fatal ? ALLEGRO_MESSAGEBOX_ERROR : ALLEGRO_MESSAGEBOX_WARN);
   if (display) al_hide_mouse_cursor(display);
 }
@@ -21,7 +21,7 @@ static void error_real_abandon(int code) { std::_Exit(code); }
 
 static const T_GLYX_ERROR_SINK g_real_sink = {error_real_show, error_real_exit, error_real_abandon};
 static const T_GLYX_ERROR_SINK *g_sink = &g_real_sink;
-static bool g_in_fatal = false;
+static bool g_in_fatal = false;  // exiting: through a fatal error, error_exit or shutdown
 
 const T_GLYX_ERROR_SINK *error_real_sink() { return &g_real_sink; }
 
@@ -48,4 +48,13 @@ void error_fatal(int number, int detail) {
     g_sink->exit(1);
   }
   std::_Exit(1);  // a sink's exit that returns still ends the program
+}
+
+void error_mark_exiting() { g_in_fatal = true; }
+
+void error_exit(int code) {
+  if (g_in_fatal) g_sink->abandon(code);
+  g_in_fatal = true;
+  g_sink->exit(code);
+  std::_Exit(code);
 }

@@ -29,3 +29,10 @@ void error_format(char *out, int number, int detail);
 void error_warn(int number, int detail);
 // Shows "Glyphdeck - Fatal Error" and exits with code 1.
 [[noreturn]] void error_fatal(int number, int detail);
+
+// Ends the program through the sink's exit (a quit key, the window's close
+// box); what runs after this is shutdown.
+[[noreturn]] void error_exit(int code);
+// The program is shutting down: a fatal error from here on shows its box
+// and abandons, so exit never runs a second time.
+void error_mark_exiting();

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-static const char *const g_error_messages[35] = {
+static const char *const g_error_messages[] = {
     "This message is a test of the error handling system. You should NEVER see this message unless you're hacking the EXE file! :P",
     "Unable to initialize Allegro. You may need to reboot or update your graphics drivers.",
     "Unable to initialize 640x400 window for game configuration. You may need to reboot or update your graphics drivers.",
@@ -39,7 +39,9 @@ static const char *const g_error_messages[35] = {
     "Invalid map for determining AI routes in Mazeburst. Your installation may be modified or corrupted.",
     "Internal system state for \"Bastion Tide\" set to invalid value.",
     "Unable to load GXP data for \"Bastion Tide\" program.",
+    "Exceeded maximum screen mode depth. You may need to re-install as this error should never happen.",
 };
+constexpr int g_error_message_count = sizeof g_error_messages / sizeof g_error_messages[0];
 
 static char g_error_table[ERROR_COUNT][256];
 static bool g_error_table_built = false;
@@ -53,7 +55,7 @@ static int error_clamp(int number) {
 static void error_build_table() {
   for (int n = 0; n < ERROR_COUNT; n++) {
     // The number line is literal text; only the detail's %d is left in.
-    const char *message = n < 35 ? g_error_messages[n] : "";
+    const char *message = n < g_error_message_count ? g_error_messages[n] : "";
     char *out = g_error_table[n];
     int len = std::snprintf(out, sizeof g_error_table[n], "ERROR %d:%%d\n\n", n);
     for (const char *p = message; *p && len < (int)sizeof g_error_table[n] - 2; p++) {

@@ -56,13 +56,19 @@ void input_wait_released() {
   g_hooks.present();
   int ticks = 0;
   for (;;) {
+    // The frame service may rebuild the screen grid (full-screen toggle):
+    // never keep the old one across a frame.
+    screen = g_hooks.screen();
+    const bool usable = screen && screen->created && screen->width == saved.width && screen->height / 2 == y;
     input_poll(frame_seconds());
     const char* names = input_stuck_names();
     if (!*names) break;
     if (g_hooks.take_ticks && ticks <= INPUT_WAIT_WARN_TICKS) ticks += g_hooks.take_ticks();
-    if (kept && ticks > INPUT_WAIT_WARN_TICKS) draw_bar(screen, names);
+    if (kept && usable && ticks > INPUT_WAIT_WARN_TICKS) draw_bar(screen, names);
     g_hooks.present();
   }
-  if (kept) grid_blit_rect(&saved, screen, 0, 0, screen->width, 2, 0, y, true, true, true);
+  screen = g_hooks.screen();
+  if (kept && screen && screen->created && screen->width == saved.width && screen->height / 2 == y)
+    grid_blit_rect(&saved, screen, 0, 0, screen->width, 2, 0, y, true, true, true);
   input_poll(frame_seconds());
 }

@@ -6,20 +6,17 @@
 
 #include "runtime/sound_backend.h"
 #include "runtime/sound_slots.h"
+#include "runtime/tick.h"
 
 namespace {
 
 ALLEGRO_VOICE* sound_al_voice = nullptr;
 ALLEGRO_MIXER* sound_al_mixer = nullptr;
 ALLEGRO_SAMPLE_INSTANCE* sound_al_channel[SOUND_VOICES] = {};
-double sound_al_last_update = -1.0;
 
 bool sound_al_install() { return al_install_audio(); }
 
-void sound_al_uninstall() {
-  al_uninstall_audio();
-  sound_al_last_update = -1.0;
-}
+void sound_al_uninstall() { al_uninstall_audio(); }
 
 bool sound_al_init_codecs() { return al_init_acodec_addon(); }
 
@@ -89,13 +86,8 @@ void* sound_al_sample_load(const char* path) { return al_load_sample(path); }
 
 void sound_al_sample_destroy(void* sample) { al_destroy_sample(static_cast<ALLEGRO_SAMPLE*>(sample)); }
 
-// Time between two sound updates, that is one presented frame.
-double sound_al_frame_seconds() {
-  double now = al_get_time();
-  double dt = sound_al_last_update < 0.0 ? 0.0 : now - sound_al_last_update;
-  sound_al_last_update = now;
-  return dt;
-}
+// The presented frame that just ended, as the logic clock measured it.
+double sound_al_frame_seconds() { return tick_frame_delta(); }
 
 }  // namespace
 

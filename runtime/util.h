@@ -3,15 +3,7 @@
 #include <cstdint>
 #include <allegro5/color.h>
 
-struct T_GLYX_POINT {
-  int32_t x = 0, y = 0;
-  void set(int32_t nx, int32_t ny) { x = nx; y = ny; }
-};
-
-struct T_GLYX_POINTF {
-  float x = 0.0f, y = 0.0f;
-  void set(float nx, float ny) { x = nx; y = ny; }
-};
+#include "engine/grid_point.h"  // T_GLYX_POINT, T_GLYX_POINTF
 
 int32_t util_digit_count(int32_t n);  // 1..10, digits of |n|
 int32_t util_digit_count_diff(int32_t a, int32_t b);

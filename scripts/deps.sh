@@ -9,7 +9,7 @@ PACKAGES=(
   liballegro5-dev liballegro-image5-dev liballegro-audio5-dev
   liballegro-acodec5-dev liballegro-dialog5-dev liballegro-ttf5-dev
   libsdl2-dev
-  fonts-dejavu-core fonts-terminus-otb console-setup-linux
+  fonts-dejavu-core fonts-terminus-otb console-setup-linux zlib1g-dev
   xvfb xauth xdotool x11-utils imagemagick
   libtcod-dev
 )

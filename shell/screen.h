@@ -21,6 +21,12 @@ void screen_run_ticks(void (*tick_fn)());
 void screen_end_frame();
 void screen_present();
 void screen_set_shake(float seconds);
+float screen_shake_time();
+// The shake offset of the last present, in the renderer's drawing units.
+void screen_last_offset(float* x, float* y);
+// Empties the mode stack and forgets the battery watch, shake and overlays
+// (start-up; tests between runs).
+void screen_reset();
 
 bool ui_blink_on(float period);
 ALLEGRO_COLOR ui_blink_colour(float period, ALLEGRO_COLOR a, ALLEGRO_COLOR b);
@@ -33,5 +39,6 @@ void screen_show_battery_banner(bool low);
 void screen_restore_battery_banner();
 void keypad_restore_cells();
 
-// Test seam: replaces the present step (nullptr restores the real one).
+// Test seam: replaces the drawing of the present step (the shake still
+// advances); nullptr restores the real drawing.
 void screen_set_present_hook(void (*present)());

@@ -87,11 +87,24 @@ void system_startup();
 void system_shutdown();
 void system_recreate_display();
 void system_create_display_events();
+// Window closed: exit; switched in or out: pads resumed or suspended.
+void system_drain_display_events();
 
 // mode 0 = 80 x 50, 1 = 80 x 25; font_style 0 low, 1 high resolution.
 void screen_set_text_mode(int32_t mode, int32_t font_style);
 void screen_service_frame();
 void screen_toggle_fullscreen();
+
+// The windows the hot keys open. Test seam: tests replace them to see which
+// key opened what; nullptr puts the real windows back.
+struct T_GLYX_HOTKEY_WINDOWS {
+  void (*system_menu)();
+  void (*manual)();
+  void (*audio)();
+  void (*controls)();
+  void (*mappings)();
+};
+void system_set_hotkey_windows(const T_GLYX_HOTKEY_WINDOWS* windows);
 
 void system_set_exit_hook(void (*fn)());
 void system_clear_exit_hook();

@@ -203,7 +203,8 @@ TEST(PageCheck, CreditsLogoLiesWhereItsColoursDrift)
     std::string text;
     for (int y = 9; y <= 44; ++y)
         text += row_text(g.get(), 5, 72, y) + "\n";
-    for (const char *name : {"Allegro 5", "SDL2", "zlib licence", "Terminus", "SIL Open Font Licence"})
+    for (const char *name : {"Allegro 5", "SDL2", "zlib licence", "VGA console fonts", "X11-style licence",
+                             "DejaVu Sans Mono", "Bitstream Vera licence"})
         EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 

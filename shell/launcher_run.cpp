@@ -1,0 +1,106 @@
+// The launcher: the top bar (audio, controls, credits, exit), the owned games
+// with their play and manual columns, and the hidden way into the editor.
+#include "engine/grid_draw.h"
+#include "runtime/input.h"
+#include "shell/launcher.h"
+#include "shell/launcher_nav.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+#include "shell/ui_sound.h"
+#include "shell/ui_wait.h"
+#include "shell/ui_windows.h"
+
+namespace {
+
+constexpr int32_t BASE_ENTRY = 2000;
+constexpr int32_t BASE_ICONS = 2100;
+constexpr int32_t TOP_BAR_Y = 2;
+constexpr int32_t SEPARATOR_Y = 12;
+constexpr int32_t CARD_Y[GAME_COUNT] = {14, 24};
+constexpr int32_t GAME_STATES[GAME_COUNT] = {PROGRAM_STATE_VORN, PROGRAM_STATE_KX};
+
+enum { BAR_NONE = 0, BAR_AUDIO, BAR_CONTROLS, BAR_CREDITS, BAR_EXIT };
+enum { CARD_PLAY = 0, CARD_MANUAL };
+
+void move_cursor(T_GLYX_LAUNCHER_NAV& nav) {
+  for (int32_t n = input_button_take_press(BUTTON_UP); n > 0; --n)
+    if (launcher_nav_up(nav)) ui_sound(UI_SOUND_MOVE);
+  for (int32_t n = input_button_take_press(BUTTON_DOWN); n > 0; --n)
+    if (launcher_nav_down(nav)) ui_sound(UI_SOUND_MOVE);
+  for (int32_t n = input_button_take_press(BUTTON_LEFT); n > 0; --n) {
+    ui_sound(UI_SOUND_MOVE);
+    launcher_nav_left(nav);
+  }
+  for (int32_t n = input_button_take_press(BUTTON_RIGHT); n > 0; --n) {
+    ui_sound(UI_SOUND_MOVE);
+    launcher_nav_right(nav);
+  }
+  launcher_nav_wrap(nav);
+}
+
+// Acts on Confirm; true when the launcher ends.
+bool confirm(const T_GLYX_LAUNCHER_NAV& nav) {
+  const int32_t game = launcher_nav_game(nav);
+  if (game < 0) {
+    switch (nav.column) {
+      case BAR_AUDIO: ui_audio_window(); return false;
+      case BAR_CONTROLS: ui_controls_window(); return false;
+      case BAR_CREDITS: shell().program_state = PROGRAM_STATE_CREDITS; return true;
+      case BAR_EXIT: shell().program_state = PROGRAM_STATE_EXIT; return true;
+      default: return false;
+    }
+  }
+  if (nav.column == CARD_PLAY) {
+    shell().config->lastgame_id = game;
+    shell().program_state = GAME_STATES[game];
+    return true;
+  }
+  ui_manual_window();
+  return false;
+}
+
+void draw(T_GLYX_TEXTGRID* entry, T_GLYX_TEXTGRID* icons, const T_GLYX_LAUNCHER_NAV& nav) {
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255);
+  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
+  grid_clear(screen, ' ', white, black);
+  launcher_draw_card(entry, icons, -1, TOP_BAR_Y, nav.column, nav.row == LAUNCHER_TOP_BAR);
+  grid_fill_rect(screen, 1, SEPARATOR_Y, 78, SEPARATOR_Y, 196, white, black);
+  grid_print(screen, 40, SEPARATOR_Y, " Owned Games ", colour_from_rgb_bytes(87, 255, 87), black, GRID_ALIGN_CENTRE);
+  for (int32_t game = 0; game < GAME_COUNT; ++game)
+    launcher_draw_card(entry, icons, game, CARD_Y[game], nav.column, nav.row == game);
+}
+
+}  // namespace
+
+void launcher_run() {
+  T_GLYX_TEXTGRID* entry = ui_load_shell_page("glyx_gameentry", true, BASE_ENTRY);
+  T_GLYX_TEXTGRID* icons = ui_load_shell_page("glyx_gameicons", true, BASE_ICONS);
+  T_GLYX_LAUNCHER_NAV nav = launcher_nav_start(shell().config->lastgame_id);
+  screen_push_mode(0);
+  bool done = false;
+  while (!done) {
+    screen_begin_frame();
+    T_GLYX_INPUT_BINDING key;
+    if (input_detect_any(INPUT_DEVICE_KEYBOARD, &key, true, true) && launcher_nav_hidden_key(nav, key.code)) {
+      shell().program_state = PROGRAM_STATE_EDITOR;
+      done = true;
+    }
+    move_cursor(nav);
+    // The row the frame settled on is the current game before anything acts on it.
+    launcher_set_current_game(launcher_nav_game(nav));
+    if (!done && input_button_pressed(BUTTON_CONFIRM)) {
+      done = confirm(nav);
+    } else if (!done && input_button_pressed(BUTTON_CANCEL)) {
+      shell().program_state = PROGRAM_STATE_EXIT;
+      done = true;
+    }
+    screen_run_ticks(nullptr);
+    draw(entry, icons, nav);
+    screen_end_frame();
+  }
+  screen_pop_mode();
+  shell().config->save(system_settings_file("glyx.cfg"));
+  delete icons;
+  delete entry;
+}

@@ -1,0 +1,47 @@
+// The text mode: a new screen grid of 80 x 50 or 80 x 25 and its renderer
+// with the matching font texture.
+#include "engine/grid_draw.h"
+#include "runtime/display.h"
+#include "runtime/error.h"
+#include "runtime/texture.h"
+#include "shell/system.h"
+
+void screen_set_text_mode(int32_t mode, int32_t font_style) {
+  T_GLYX_SHELL& sh = shell();
+  delete sh.renderer;
+  sh.renderer = nullptr;
+  delete sh.screen;
+  sh.screen = new T_GLYX_TEXTGRID;
+
+  const T_GLYX_VIDEO_MODE& m = sh.config->active_mode();
+  if (m.yres < 800 || m.xres < 1280) font_style = 0;  // the fine font needs a large display
+  int32_t texture = 0;
+  if (font_style == 0) {
+    texture = TEXTURE_FONT50_LOW;
+  } else if (font_style == 1) {
+    texture = TEXTURE_FONT50_HI;
+  } else {
+    error_fatal(16, font_style);
+  }
+  if (mode == 0) {
+    sh.rows = 50;
+    sh.half_rows = 25;
+  } else if (mode == 1) {
+    sh.rows = 25;
+    sh.half_rows = 12;
+    texture += 1;
+  } else {
+    error_fatal(12, mode);
+  }
+  sh.columns = 80;
+
+  const int32_t code = sh.screen->create(sh.columns, sh.rows, 1);
+  if (code != 0) error_fatal(7, code);
+  grid_clear(sh.screen, 0, colour_from_rgb_bytes(171, 171, 171), colour_from_rgb_bytes(0, 0, 0));
+
+  ALLEGRO_BITMAP* glyphs = texture_require(texture);
+  sh.renderer = new T_GLYX_GRIDRENDERER;
+  if (sh.renderer->create(sh.columns, sh.rows, mode, glyphs) != 0) error_fatal(9, 0);
+  sh.renderer->set_scale(display_render_scale());
+  sh.renderer->attach(sh.screen);
+}

@@ -1,0 +1,82 @@
+// The display and its event queue: re-creation after the video settings
+// changed, the full-screen toggle and the display events.
+#include "engine/grid_draw.h"
+#include "runtime/display.h"
+#include "runtime/error.h"
+#include "runtime/input.h"
+#include "runtime/input_pad.h"
+#include "runtime/texture.h"
+#include "runtime/tick.h"
+#include "shell/system.h"
+
+namespace {
+
+// The display the configuration in force asks for; fatal error 17 when it
+// cannot be made.
+void create_configured_display() {
+  const T_GLYX_CONFIG& cfg = *shell().config;
+  const T_GLYX_VIDEO_MODE& m = cfg.active_mode();
+  const int32_t refresh = cfg.windowed_mode ? 0 : m.refresh;
+  const bool vsync = m.syncmode == SYNC_VERTICAL;
+  if (!display_create(m.xres, m.yres, refresh, cfg.windowed_mode != 0, vsync)) error_fatal(17, 0);
+  const int32_t code = display_create_video_buffer();
+  if (code != 0) error_fatal(6, code);
+  system_create_display_events();
+}
+
+void drop_display() {
+  texture_unload_all();
+  display_destroy_video_buffer();
+  display_destroy();
+}
+
+}  // namespace
+
+void system_create_display_events() {
+  T_GLYX_SHELL& sh = shell();
+  if (sh.display_events) al_destroy_event_queue(sh.display_events);
+  sh.display_events = al_create_event_queue();
+  if (!sh.display_events) error_fatal(24, 0);
+  if (ALLEGRO_DISPLAY* display = display_get())
+    al_register_event_source(sh.display_events, al_get_display_event_source(display));
+}
+
+void system_recreate_display() {
+  drop_display();
+  create_configured_display();
+  input_reinstall_keyboard();
+  tick_update_timer_period(shell().config->active_mode().syncmode);
+  screen_set_text_mode(0, shell().config->active_mode().font_style);
+  shell().program_state = PROGRAM_STATE_TITLE;
+}
+
+void screen_toggle_fullscreen() {
+  T_GLYX_SHELL& sh = shell();
+  // The screen's cells survive the new grid, so a screen that draws only
+  // what changes still shows everything after the toggle.
+  T_GLYX_TEXTGRID kept;
+  const bool keep = sh.screen && sh.screen->created && kept.create(sh.screen->width, sh.screen->height, 1) == 0;
+  if (keep) grid_blit_rect(sh.screen, &kept, 0, 0, kept.width, kept.height, 0, 0, true, true, true);
+  drop_display();
+  sh.config->windowed_mode = sh.config->windowed_mode ? 0 : 1;
+  create_configured_display();
+  tick_update_timer_period(sh.config->active_mode().syncmode);
+  screen_set_text_mode(sh.rows == 50 ? 0 : 1, sh.config->active_mode().font_style);
+  if (keep && sh.screen->height == kept.height)
+    grid_blit_rect(&kept, sh.screen, 0, 0, kept.width, kept.height, 0, 0, true, true, true);
+  input_reinstall_keyboard();
+}
+
+void system_drain_display_events() {
+  ALLEGRO_EVENT_QUEUE* queue = shell().display_events;
+  if (!queue) return;
+  ALLEGRO_EVENT event;
+  while (al_get_next_event(queue, &event)) {
+    switch (event.type) {
+      case ALLEGRO_EVENT_DISPLAY_CLOSE: error_exit(0);
+      case ALLEGRO_EVENT_DISPLAY_SWITCH_IN: input_resume(); break;
+      case ALLEGRO_EVENT_DISPLAY_SWITCH_OUT: input_suspend(); break;
+      default: break;
+    }
+  }
+}

@@ -1,0 +1,53 @@
+// The program state machine and the hooks the games set.
+#include "editor/editor.h"
+#include "runtime/error.h"
+#include "shell/launcher.h"
+#include "shell/system.h"
+#include "shell/videocfg.h"
+
+namespace {
+
+// Games not built yet end here, each with its own numbered error that names
+// it; the detail is the program state.
+constexpr int ERROR_VORN_STATE = 18;
+constexpr int ERROR_KX_STATE = 26;
+constexpr int ERROR_BAD_STATE = 5;
+
+void return_to_launcher() {
+  system_install_game_mappings(0, nullptr, nullptr);
+  system_bind_buttons(SHELL_BUTTON_COUNT);
+  screen_set_text_mode(0, shell().config->active_mode().font_style);
+  shell().program_state = PROGRAM_STATE_LAUNCHER;
+}
+
+}  // namespace
+
+T_GLYX_SHELL& shell() {
+  static T_GLYX_SHELL state;
+  return state;
+}
+
+int system_main() {
+  for (;;) {
+    const int32_t state = shell().program_state;
+    switch (state) {
+      case PROGRAM_STATE_STARTUP: system_startup(); break;
+      case PROGRAM_STATE_VIDEO_CONFIG: videocfg_run(); break;
+      case PROGRAM_STATE_TITLE: launcher_title_screen(); break;
+      case PROGRAM_STATE_LAUNCHER: launcher_run(); break;
+      case PROGRAM_STATE_CREDITS: launcher_credits_screen(); break;
+      case PROGRAM_STATE_RECREATE_DISPLAY: system_recreate_display(); break;
+      case PROGRAM_STATE_VORN: error_fatal(ERROR_VORN_STATE, state);
+      case PROGRAM_STATE_KX: error_fatal(ERROR_KX_STATE, state);
+      case PROGRAM_STATE_EDITOR: editor_run(); break;
+      case PROGRAM_STATE_RETURN: return_to_launcher(); break;
+      case PROGRAM_STATE_EXIT: return 0;
+      default: error_fatal(ERROR_BAD_STATE, state);
+    }
+  }
+}
+
+void system_set_exit_hook(void (*fn)()) { shell().exit_hook = fn; }
+void system_clear_exit_hook() { shell().exit_hook = nullptr; }
+void system_set_menu_redraw_hook(void (*fn)()) { shell().menu_redraw_hook = fn; }
+void system_clear_menu_redraw_hook() { shell().menu_redraw_hook = nullptr; }

@@ -1,0 +1,44 @@
+#include "engine/grid_draw.h"
+#include "shell/ui_manual.h"
+
+namespace {
+
+const char* const MANUAL_NAMES[MANUAL_COUNT] = {"manual_vorn", "manual_kx", "manual_tide"};
+const int32_t MANUAL_BASES[MANUAL_COUNT] = {100100, 100200, 100300};
+
+bool known(int32_t game) { return game >= 0 && game < MANUAL_COUNT; }
+
+}  // namespace
+
+const char* ui_manual_name(int32_t game) { return known(game) ? MANUAL_NAMES[game] : nullptr; }
+int32_t ui_manual_error_base(int32_t game) { return known(game) ? MANUAL_BASES[game] : 0; }
+
+int32_t ui_manual_open_page(T_GLYX_MANUAL_STATE& state, int32_t game, int32_t page_count) {
+  if (game != state.game) state.page = 0;
+  state.game = game;
+  if (state.page >= page_count) state.page = page_count - 1;
+  if (state.page < 0) state.page = 0;
+  return state.page;
+}
+
+T_GLYX_MANUAL_PROMPT ui_manual_find_prompt(T_GLYX_TEXTGRID* manual) {
+  T_GLYX_MANUAL_PROMPT prompt;
+  prompt.x = manual->width - 2;
+  prompt.y = manual->height - 2;
+  prompt.fg = colour_from_rgb_bytes(255, 255, 255);
+  prompt.bg = colour_from_rgb_bytes(0, 0, 0);
+  const int32_t shown = manual->page;
+  manual->set_page(0);
+  for (int32_t x = manual->width - 1; x >= 0; --x)
+    for (int32_t y = 0; y < manual->height; ++y)
+      if (grid_get_char(manual, x, y) == MANUAL_PROMPT_MARK) {
+        prompt.x = x;
+        prompt.y = y;
+        prompt.fg = grid_get_fg(manual, x, y);
+        prompt.bg = grid_get_bg(manual, x, y);
+        manual->set_page(shown);
+        return prompt;
+      }
+  manual->set_page(shown);
+  return prompt;
+}

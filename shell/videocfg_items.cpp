@@ -1,0 +1,144 @@
+#include "shell/videocfg_items.h"
+
+#include <cstdio>
+
+#include "engine/grid_draw.h"
+#include "runtime/display.h"
+#include "runtime/format.h"
+#include "shell/system.h"
+
+namespace {
+
+// Cursor moves per item: up, down, left, right.
+constexpr int32_t MOVES[VIDEOCFG_ITEM_COUNT][4] = {
+    {5, 1, 0, 0}, {0, 2, 1, 1}, {1, 3, 2, 2}, {2, 4, 3, 3},
+    {3, 5, 4, 4}, {4, 0, 7, 6}, {4, 0, 5, 7}, {4, 0, 6, 5},
+};
+
+const char* const FONT_NAMES[] = {"Classic", "High Resolution"};
+const char* const SYNC_NAMES[] = {"Full Speed", "Idle Sync", "Vertical Sync", "Low Power"};
+
+char value_buffer[64];
+
+const char* name_of(const char* const* names, int32_t count, int32_t n) {
+  return n >= 0 && n < count ? names[n] : "???";
+}
+
+bool desktop_holds(int32_t w, int32_t h) {
+  const int32_t dw = display_desktop_width(), dh = display_desktop_height();
+  return (dw <= 0 || w <= dw) && (dh <= 0 || h <= dh);
+}
+
+}  // namespace
+
+int32_t videocfg_move(int32_t item, int32_t button) {
+  if (item < 0 || item >= VIDEOCFG_ITEM_COUNT) return VIDEOCFG_APPLY;
+  switch (button) {
+    case BUTTON_UP: return MOVES[item][0];
+    case BUTTON_DOWN: return MOVES[item][1];
+    case BUTTON_LEFT: return MOVES[item][2];
+    case BUTTON_RIGHT: return MOVES[item][3];
+    default: return item;
+  }
+}
+
+const char* videocfg_value_text(const T_GLYX_CONFIG& config, int32_t item) {
+  const T_GLYX_VIDEO_MODE& mode = config.active_mode();
+  value_buffer[0] = 0;
+  switch (item) {
+    case VIDEOCFG_FULLSCREEN: return config.windowed_mode ? "No" : "Yes";
+    case VIDEOCFG_RESOLUTION:
+      std::snprintf(value_buffer, sizeof value_buffer, mode.autores ? "Auto (Detected: %dx%d)" : "%dx%d", mode.xres,
+                    mode.yres);
+      break;
+    case VIDEOCFG_FONT: return name_of(FONT_NAMES, 2, mode.font_style);
+    case VIDEOCFG_SYNC: return name_of(SYNC_NAMES, 4, mode.syncmode);
+    case VIDEOCFG_REFRESH:
+      if (config.windowed_mode) return "N/A";
+      if (!mode.autorefresh)
+        std::snprintf(value_buffer, sizeof value_buffer, "%d", mode.refresh);
+      else if (mode.refresh < 1)
+        return "??? (Invalid Resolution?)";
+      else
+        std::snprintf(value_buffer, sizeof value_buffer, mode.saferefresh ? "Auto (Detected: %d)" : "Max (Detected: %d)",
+                      mode.refresh);
+      break;
+    default: break;
+  }
+  return value_buffer;
+}
+
+ALLEGRO_COLOR videocfg_value_colour(int32_t item) {
+  switch (item) {
+    case VIDEOCFG_FULLSCREEN: return colour_from_rgb_bytes(255, 255, 87);
+    case VIDEOCFG_RESOLUTION: return colour_from_rgb_bytes(87, 255, 255);
+    case VIDEOCFG_FONT: return colour_from_rgb_bytes(255, 87, 87);
+    case VIDEOCFG_SYNC: return colour_from_rgb_bytes(87, 255, 87);
+    default: return colour_from_rgb_bytes(255, 87, 255);
+  }
+}
+
+int32_t videocfg_help_row(const T_GLYX_CONFIG& config, int32_t item) {
+  switch (item) {
+    case VIDEOCFG_FULLSCREEN: return 0;
+    case VIDEOCFG_RESOLUTION: return 6;
+    case VIDEOCFG_FONT: return 12;
+    case VIDEOCFG_SYNC: {
+      const int32_t sync = config.active_mode().syncmode;
+      return 62 + 6 * (sync >= 0 && sync <= 3 ? sync : 0);
+    }
+    case VIDEOCFG_REFRESH: return config.windowed_mode ? 30 : 24;
+    default: return 18;
+  }
+}
+
+int32_t videocfg_next_state(int32_t item) {
+  // Only apply starts the system; every other way out leaves it, since the
+  // saved configuration is gone once the screen has ended.
+  return item == VIDEOCFG_APPLY ? PROGRAM_STATE_RECREATE_DISPLAY : PROGRAM_STATE_EXIT;
+}
+
+bool videocfg_size_fits(const T_GLYX_CONFIG& config, int32_t w, int32_t h) {
+  if (w < VIDEOCFG_MIN_WIDTH || h < VIDEOCFG_MIN_HEIGHT) return false;
+  if (config.windowed_mode || display_mode_count() == 0) return desktop_holds(w, h);
+  const T_GLYX_VIDEO_MODE& mode = config.active_mode();
+  const bool fixed_rate = !mode.autorefresh && mode.refresh > 0;
+  for (int32_t i = 0; i < display_mode_count(); ++i) {
+    const T_GLYX_DISPLAY_MODE* m = display_mode(i);
+    if (m->width == w && m->height == h && (!fixed_rate || m->refresh_rate == mode.refresh)) return true;
+  }
+  return false;
+}
+
+bool videocfg_refresh_fits(const T_GLYX_CONFIG& config, int32_t rate) {
+  if (rate < VIDEOCFG_MIN_REFRESH) return false;
+  if (display_mode_count() == 0) return true;  // nothing listed to check against
+  const T_GLYX_VIDEO_MODE& mode = config.active_mode();
+  for (int32_t i = 0; i < display_mode_count(); ++i) {
+    const T_GLYX_DISPLAY_MODE* m = display_mode(i);
+    if (m->width == mode.xres && m->height == mode.yres && m->refresh_rate == rate) return true;
+  }
+  return false;
+}
+
+bool videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text) {
+  const int32_t w = format_nth_int(text, 1, false);
+  const int32_t h = format_nth_int(text, 2, false);
+  if (!videocfg_size_fits(config, w, h)) return false;
+  T_GLYX_VIDEO_MODE& mode = config.active_mode();
+  mode.autores = 0;
+  mode.xres = w;
+  mode.yres = h;
+  config.apply_video();
+  return true;
+}
+
+bool videocfg_apply_typed_refresh(T_GLYX_CONFIG& config, const char* text) {
+  const int32_t rate = format_nth_int(text, 1, false);
+  if (!videocfg_refresh_fits(config, rate)) return false;
+  T_GLYX_VIDEO_MODE& mode = config.active_mode();
+  mode.autorefresh = 0;
+  mode.saferefresh = 1;
+  mode.refresh = rate;
+  return true;
+}

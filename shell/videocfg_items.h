@@ -1,0 +1,45 @@
+// The video configuration screen's items: cursor moves, the values shown,
+// the help boxes, the next program state and the bounds on typed values.
+#pragma once
+#include <cstdint>
+
+#include <allegro5/allegro.h>
+
+#include "runtime/config.h"
+
+enum {
+  VIDEOCFG_FULLSCREEN = 0,
+  VIDEOCFG_RESOLUTION,
+  VIDEOCFG_FONT,
+  VIDEOCFG_SYNC,
+  VIDEOCFG_REFRESH,
+  VIDEOCFG_APPLY,
+  VIDEOCFG_DEFAULTS,
+  VIDEOCFG_EXIT,
+  VIDEOCFG_ITEM_COUNT
+};
+
+constexpr int32_t VIDEOCFG_MIN_WIDTH = 640;
+constexpr int32_t VIDEOCFG_MIN_HEIGHT = 400;
+constexpr int32_t VIDEOCFG_MIN_REFRESH = 24;
+
+// The item the cursor reaches from item by one of BUTTON_UP, _DOWN, _LEFT, _RIGHT.
+int32_t videocfg_move(int32_t item, int32_t button);
+// The value of items 0-4 as shown at column 34 (a shared buffer), and its colour.
+const char* videocfg_value_text(const T_GLYX_CONFIG& config, int32_t item);
+ALLEGRO_COLOR videocfg_value_colour(int32_t item);
+// The row of the help box for item in the boxes page.
+int32_t videocfg_help_row(const T_GLYX_CONFIG& config, int32_t item);
+// The program state when the screen ends on item: apply, else exit.
+int32_t videocfg_next_state(int32_t item);
+
+// Whether the display can be opened at w x h in the configuration's active
+// mode: at least 640 x 400; in full screen a listed display mode (with the
+// fixed refresh rate, when one is set); in a window no larger than the desktop.
+bool videocfg_size_fits(const T_GLYX_CONFIG& config, int32_t w, int32_t h);
+// Whether the display lists the rate (at least 24) for the active mode's size.
+bool videocfg_refresh_fits(const T_GLYX_CONFIG& config, int32_t rate);
+// Typed values: "WxH" and "Hz". Applied to the active mode only when they
+// fit; true when applied.
+bool videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text);
+bool videocfg_apply_typed_refresh(T_GLYX_CONFIG& config, const char* text);

@@ -1,0 +1,170 @@
+// Start-up, the program state machine, shutdown and the exit paths, run
+// in-process through the shell harness.
+#include <allegro5/allegro.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/display.h"
+#include "runtime/error.h"
+#include "runtime/input.h"
+#include "runtime/rng.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+#include "shell_harness.h"
+
+namespace {
+
+class ShellRun : public ::testing::Test {
+ protected:
+  void TearDown() override { harness_stop(); }
+
+  static int fatal_count() {
+    int n = 0;
+    for (const T_HARNESS_MESSAGE& m : harness_messages()) n += m.fatal;
+    return n;
+  }
+};
+
+TEST_F(ShellRun, StartUpOpensTheFirstWindowInTheShortTextMode) {
+  harness_start();
+  const T_GLYX_SHELL& sh = shell();
+  EXPECT_EQ(sh.program_state, PROGRAM_STATE_VIDEO_CONFIG);
+  ASSERT_NE(display_get(), nullptr);
+  EXPECT_EQ(al_get_display_width(display_get()), 640);
+  EXPECT_EQ(al_get_display_height(display_get()), 400);
+  ASSERT_NE(sh.screen, nullptr);
+  EXPECT_EQ(sh.screen->width, 80);
+  EXPECT_EQ(sh.screen->height, 25);
+  EXPECT_EQ(sh.rows, 25);
+  EXPECT_EQ(sh.half_rows, 12);
+  // The window is forced on the copy in force, never on the saved settings.
+  ASSERT_NE(sh.config, nullptr);
+  ASSERT_NE(sh.saved_config, nullptr);
+  EXPECT_EQ(sh.config->windowed_mode, 1);
+  EXPECT_EQ(sh.config->windowed.xres, 640);
+  EXPECT_EQ(sh.config->windowed.autores, 0);
+  EXPECT_EQ(sh.saved_config->windowed.autores, 1);
+  EXPECT_EQ(sh.button_count, SHELL_BUTTON_COUNT);
+  ASSERT_NE(sh.keypad_page, nullptr);
+  ASSERT_NE(sh.keypad_backing, nullptr);
+  EXPECT_EQ(sh.keypad_backing->width, sh.keypad_page->width);
+  EXPECT_EQ(sh.keypad_backing->height, sh.keypad_page->height);
+  EXPECT_EQ(rng_stream(), 0);
+  EXPECT_EQ(screen_mode_depth(), 0);
+  EXPECT_EQ(fatal_count(), 0);
+  // Both folders exist; documents end in "My Games/Glyphdeck".
+  EXPECT_TRUE(std::filesystem::is_directory(al_path_cstr(sh.settings_path, '/')));
+  const std::string documents = al_path_cstr(sh.documents_path, '/');
+  EXPECT_TRUE(std::filesystem::is_directory(documents));
+  EXPECT_NE(documents.find("/My Games/Glyphdeck/"), std::string::npos) << documents;
+  EXPECT_EQ(std::string(system_settings_file("glyx.cfg")), harness_settings_dir() + "glyx.cfg");
+}
+
+TEST_F(ShellRun, SavedSettingsAreReadButTheFirstWindowIsAlways640By400) {
+  T_HARNESS_OPTIONS o;
+  o.config_text = "[General]\nwindowed_mode = 0\nlastgame_id = 1\n[Windowed]\nautores = 0\nxres = 1280\nyres = 800\n";
+  harness_start(o);
+  EXPECT_EQ(shell().saved_config->lastgame_id, 1);
+  EXPECT_EQ(shell().saved_config->windowed_mode, 0);
+  EXPECT_EQ(al_get_display_width(display_get()), 640);
+  EXPECT_EQ(shell().config->lastgame_id, 1);
+}
+
+TEST_F(ShellRun, StatesOutsideTheTableAndGamesNotBuiltEndInTheirNumberedError) {
+  struct Case {
+    int32_t state;
+    int number;
+  } cases[] = {{103, 5}, {6, 5}, {-1, 5}, {PROGRAM_STATE_VORN, 18}, {PROGRAM_STATE_KX, 26}};
+  for (const Case& c : cases) {
+    harness_start();
+    shell().program_state = c.state;
+    T_HARNESS_RESULT r = harness_run([] { system_main(); });
+    EXPECT_TRUE(r.exited) << c.state;
+    EXPECT_EQ(r.code, 1) << c.state;
+    EXPECT_FALSE(r.abandoned) << c.state;
+    EXPECT_EQ(harness_exit_calls(), 1) << c.state;
+    ASSERT_FALSE(harness_messages().empty());
+    const T_HARNESS_MESSAGE& m = harness_messages().back();
+    EXPECT_TRUE(m.fatal);
+    EXPECT_EQ(m.title, "Glyphdeck - Fatal Error");
+    EXPECT_EQ(m.number, c.number) << c.state;
+    EXPECT_EQ(m.detail, c.state);
+    // The shutdown ran on the way out.
+    EXPECT_EQ(shell().screen, nullptr);
+    EXPECT_EQ(display_get(), nullptr);
+    harness_stop();
+  }
+}
+
+TEST_F(ShellRun, MissingGamesAreNamedInTheirMessages) {
+  harness_start();
+  shell().program_state = PROGRAM_STATE_KX;
+  harness_run([] { system_main(); });
+  EXPECT_NE(harness_messages().back().text.find("Mazeburst"), std::string::npos);
+}
+
+void fail_in_exit_hook() {
+  EXPECT_NE(shell().screen, nullptr);  // the game cleans up before the shell frees anything
+  error_fatal(24, 7);
+}
+
+TEST_F(ShellRun, FatalErrorInsideShutdownDoesNotRunExitAgain) {
+  harness_start();
+  system_set_exit_hook(fail_in_exit_hook);
+  harness_wait(2);
+  harness_chord(ALLEGRO_KEY_ALT, ALLEGRO_KEY_F4);
+  T_HARNESS_RESULT r = harness_run_frames(0);
+  EXPECT_TRUE(r.exited);
+  EXPECT_TRUE(r.abandoned);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(harness_exit_calls(), 1);
+  ASSERT_FALSE(harness_messages().empty());
+  EXPECT_EQ(harness_messages().back().number, 24);
+  EXPECT_EQ(harness_messages().back().detail, 7);
+}
+
+int g_hook_calls = 0;
+
+TEST_F(ShellRun, ExitHookRunsOnceWhenShutdownIsEnteredAgain) {
+  harness_start();
+  g_hook_calls = 0;
+  system_set_exit_hook([] { g_hook_calls++; });
+  system_shutdown();
+  system_shutdown();
+  EXPECT_EQ(g_hook_calls, 1);
+  EXPECT_EQ(shell().config, nullptr);
+  EXPECT_EQ(shell().keypad_page, nullptr);
+}
+
+TEST_F(ShellRun, ReturnStateRebindsTheShellButtonsAndSelectsTheLongTextMode) {
+  harness_start();
+  T_GLYX_CTLMAP_ROW rows[1], defaults[1];
+  defaults[0].set(20, "Test Action", false);
+  defaults[0].key[0] = ALLEGRO_KEY_F5;
+  rows[0] = defaults[0];
+  system_install_game_mappings(1, rows, defaults);
+  system_bind_buttons(28);
+  EXPECT_EQ(shell().button_count, 28);
+  shell().program_state = PROGRAM_STATE_RETURN;
+  // The launcher leaves on Cancel.
+  harness_wait(5);
+  harness_tap(ALLEGRO_KEY_ESCAPE);
+  T_HARNESS_RESULT r = harness_run([] { system_main(); });
+  EXPECT_FALSE(r.exited);
+  EXPECT_EQ(shell().program_state, PROGRAM_STATE_EXIT);
+  EXPECT_EQ(shell().button_count, SHELL_BUTTON_COUNT);
+  EXPECT_EQ(shell().mapping_count, 0);
+  EXPECT_EQ(ctlmap_count(), 0);
+  EXPECT_EQ(shell().rows, 50);
+  EXPECT_EQ(shell().screen->height, 50);
+}
+
+TEST_F(ShellRun, BindButtonsWithANegativeCountKeepsTheCount) {
+  harness_start();
+  system_bind_buttons(27);
+  system_bind_buttons(-1);
+  EXPECT_EQ(shell().button_count, 27);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The video configuration items: cursor walks, values shown, help boxes, the
+// state the screen leaves in, and the bounds on typed sizes and rates.
+#include <allegro5/allegro.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "runtime/config.h"
+#include "runtime/display.h"
+#include "shell/system.h"
+#include "shell/videocfg_items.h"
+
+namespace {
+
+const std::vector<T_GLYX_DISPLAY_MODE> listed = {
+    {1920, 1080, 0, 60}, {1920, 1080, 0, 144}, {1024, 768, 0, 60}, {800, 600, 0, 75}, {800, 600, 0, 60},
+};
+const T_GLYX_DISPLAY_SOURCE desktop = {
+    [](int32_t* w, int32_t* h) {
+      *w = 1920;
+      *h = 1080;
+    },
+    []() { return int32_t(listed.size()); },
+    [](int32_t i, T_GLYX_DISPLAY_MODE* out) {
+      *out = listed[size_t(i)];
+      return true;
+    },
+};
+
+class VideoCfgItems : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(al_init()); }
+  void SetUp() override {
+    display_modes_free();
+    display_set_source(&desktop);
+    display_modes_scan();
+  }
+  void TearDown() override {
+    display_modes_free();
+    display_set_source(nullptr);
+  }
+};
+
+int32_t walk(int32_t item, const std::vector<int32_t>& buttons) {
+  for (int32_t b : buttons) item = videocfg_move(item, b);
+  return item;
+}
+
+TEST_F(VideoCfgItems, CursorWalks) {
+  // Down from the bottom row wraps to the top item, up from it to apply.
+  EXPECT_EQ(walk(VIDEOCFG_APPLY, {BUTTON_DOWN}), VIDEOCFG_FULLSCREEN);
+  EXPECT_EQ(walk(VIDEOCFG_FULLSCREEN, {BUTTON_UP}), VIDEOCFG_APPLY);
+  EXPECT_EQ(walk(VIDEOCFG_FULLSCREEN, {BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN, BUTTON_DOWN}), VIDEOCFG_REFRESH);
+  EXPECT_EQ(walk(VIDEOCFG_REFRESH, {BUTTON_DOWN}), VIDEOCFG_APPLY);
+  // Every bottom item goes up to the refresh rate.
+  for (int32_t item : {VIDEOCFG_APPLY, VIDEOCFG_DEFAULTS, VIDEOCFG_EXIT})
+    EXPECT_EQ(walk(item, {BUTTON_UP}), VIDEOCFG_REFRESH) << item;
+  // Left and right cycle the bottom row and do nothing above it.
+  EXPECT_EQ(walk(VIDEOCFG_APPLY, {BUTTON_RIGHT}), VIDEOCFG_DEFAULTS);
+  EXPECT_EQ(walk(VIDEOCFG_APPLY, {BUTTON_RIGHT, BUTTON_RIGHT, BUTTON_RIGHT}), VIDEOCFG_APPLY);
+  EXPECT_EQ(walk(VIDEOCFG_APPLY, {BUTTON_LEFT}), VIDEOCFG_EXIT);
+  for (int32_t item = VIDEOCFG_FULLSCREEN; item <= VIDEOCFG_REFRESH; ++item)
+    EXPECT_EQ(walk(item, {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_RIGHT}), item);
+}
+
+TEST_F(VideoCfgItems, ValuesFollowTheActiveBlock) {
+  T_GLYX_CONFIG c;
+  c.fullscreen.font_style = 0;
+  c.fullscreen.syncmode = 3;
+  c.windowed.font_style = 1;
+  c.windowed.syncmode = 1;
+  c.windowed_mode = 0;
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_FULLSCREEN), "Yes");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_RESOLUTION), "Auto (Detected: 1920x1080)");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_FONT), "Classic");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_SYNC), "Low Power");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_REFRESH), "Auto (Detected: 60)");
+  c.windowed_mode = 1;
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_FULLSCREEN), "No");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_RESOLUTION), "Auto (Detected: 1280x800)");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_FONT), "High Resolution");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_SYNC), "Idle Sync");
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_REFRESH), "N/A");
+  c.windowed.autores = 0;
+  c.windowed.xres = 1024;
+  c.windowed.yres = 600;
+  EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_RESOLUTION), "1024x600");
+}
+
+TEST_F(VideoCfgItems, RefreshValueByItsSettings) {
+  struct {
+    uint8_t autorefresh, saferefresh;
+    int32_t refresh;
+    const char* shown;
+  } cases[] = {
+      {1, 1, 60, "Auto (Detected: 60)"}, {1, 0, 144, "Max (Detected: 144)"},
+      {1, 1, 0, "??? (Invalid Resolution?)"}, {0, 1, 75, "75"}, {0, 0, 0, "0"},
+  };
+  for (auto k : cases) {
+    T_GLYX_CONFIG c;
+    c.windowed_mode = 0;
+    c.fullscreen.autorefresh = k.autorefresh;
+    c.fullscreen.saferefresh = k.saferefresh;
+    c.fullscreen.refresh = k.refresh;
+    EXPECT_STREQ(videocfg_value_text(c, VIDEOCFG_REFRESH), k.shown);
+  }
+}
+
+TEST_F(VideoCfgItems, HelpBoxes) {
+  T_GLYX_CONFIG c;
+  c.windowed_mode = 0;
+  const int32_t sync_rows[] = {62, 68, 74, 80};
+  for (int32_t s = 0; s < 4; ++s) {
+    c.fullscreen.syncmode = s;
+    EXPECT_EQ(videocfg_help_row(c, VIDEOCFG_SYNC), sync_rows[s]);
+  }
+  EXPECT_EQ(videocfg_help_row(c, VIDEOCFG_REFRESH), 24);
+  c.windowed_mode = 1;
+  EXPECT_EQ(videocfg_help_row(c, VIDEOCFG_REFRESH), 30);
+  const int32_t fixed[][2] = {{VIDEOCFG_FULLSCREEN, 0}, {VIDEOCFG_RESOLUTION, 6}, {VIDEOCFG_FONT, 12},
+                              {VIDEOCFG_APPLY, 18},     {VIDEOCFG_DEFAULTS, 18},  {VIDEOCFG_EXIT, 18}};
+  for (auto& f : fixed) EXPECT_EQ(videocfg_help_row(c, f[0]), f[1]) << f[0];
+}
+
+TEST_F(VideoCfgItems, OnlyApplyStartsTheSystem) {
+  // Cancel ends the screen on any item; the saved configuration is then
+  // gone, so every item but apply leaves the program.
+  for (int32_t item = 0; item < VIDEOCFG_ITEM_COUNT; ++item)
+    EXPECT_EQ(videocfg_next_state(item),
+              item == VIDEOCFG_APPLY ? PROGRAM_STATE_RECREATE_DISPLAY : PROGRAM_STATE_EXIT)
+        << item;
+}
+
+TEST_F(VideoCfgItems, TypedSizesBoundedToWhatTheDisplayOpens) {
+  struct {
+    uint8_t windowed;
+    int32_t fixed_refresh;  // 0: automatic refresh
+    const char* text;
+    bool applied;
+  } cases[] = {
+      {1, 0, "1024x600", true},    {1, 0, "800x300", false},    {1, 0, "600x480", false},
+      {1, 0, "1920x1080", true},   {1, 0, "1921x1080", false},  {1, 0, "3000x2000", false},
+      {1, 0, "1024", false},       {1, 0, "", false},           {0, 0, "1024x768", true},
+      {0, 0, "1024x600", false},   {0, 0, "800 by 600", true},  {0, 75, "800x600", true},
+      {0, 75, "1024x768", false},  {0, 0, "19200x10800", false},
+  };
+  for (auto k : cases) {
+    SCOPED_TRACE(std::string(k.text) + (k.windowed ? " windowed" : " full screen"));
+    T_GLYX_CONFIG c;
+    c.windowed_mode = k.windowed;
+    if (k.fixed_refresh) {
+      c.fullscreen.autorefresh = 0;
+      c.fullscreen.refresh = k.fixed_refresh;
+    }
+    const T_GLYX_VIDEO_MODE before = c.active_mode();
+    EXPECT_EQ(videocfg_apply_typed_size(c, k.text), k.applied);
+    const T_GLYX_VIDEO_MODE& m = c.active_mode();
+    if (k.applied) {
+      int w = 0, h = 0;
+      ASSERT_EQ(std::sscanf(k.text, "%d%*[^0-9]%d", &w, &h), 2);
+      EXPECT_EQ(m.autores, 0);
+      EXPECT_EQ(m.xres, w);
+      EXPECT_EQ(m.yres, h);
+    } else {
+      EXPECT_EQ(m.autores, before.autores);
+      EXPECT_EQ(m.xres, before.xres);
+      EXPECT_EQ(m.yres, before.yres);
+    }
+  }
+}
+
+TEST_F(VideoCfgItems, TypedSizeIsKeptAndTheLetterboxFollows) {
+  T_GLYX_CONFIG c;
+  c.windowed_mode = 1;
+  ASSERT_TRUE(videocfg_apply_typed_size(c, "1024x600"));
+  EXPECT_EQ(c.windowed.xres, 1024);
+  EXPECT_EQ(c.windowed.yres, 600);
+  EXPECT_FLOAT_EQ(c.windowed.width, 1024.0f);
+  EXPECT_FLOAT_EQ(c.windowed.letterbox_h, 600.0f);
+  // A typed full-screen size takes the best listed rate for it.
+  c.windowed_mode = 0;
+  ASSERT_TRUE(videocfg_apply_typed_size(c, "800x600"));
+  EXPECT_EQ(c.fullscreen.refresh, 60);
+  c.fullscreen.saferefresh = 0;
+  c.apply_video();
+  EXPECT_EQ(c.fullscreen.refresh, 75);
+}
+
+TEST_F(VideoCfgItems, TypedRatesBoundedToTheListedRates) {
+  struct {
+    const char* text;
+    bool applied;
+  } cases[] = {{"144", true}, {"60", true}, {"75", false}, {"23", false}, {"0", false}, {"", false}, {"9999", false}};
+  for (auto k : cases) {
+    SCOPED_TRACE(k.text);
+    T_GLYX_CONFIG c;
+    c.windowed_mode = 0;  // desktop size 1920 x 1080, automatic safe rate 60
+    EXPECT_EQ(videocfg_apply_typed_refresh(c, k.text), k.applied);
+    if (k.applied) {
+      EXPECT_EQ(c.fullscreen.autorefresh, 0);
+      EXPECT_EQ(c.fullscreen.saferefresh, 1);
+      EXPECT_EQ(c.fullscreen.refresh, std::stoi(k.text));
+    } else {
+      EXPECT_EQ(c.fullscreen.autorefresh, 1);
+      EXPECT_EQ(c.fullscreen.refresh, 60);
+    }
+  }
+}
+
+TEST_F(VideoCfgItems, WithoutAModeListOnlyTheFloorsHold) {
+  static const T_GLYX_DISPLAY_SOURCE bare = {
+      [](int32_t* w, int32_t* h) { *w = *h = 0; },
+      []() { return int32_t(0); },
+      [](int32_t, T_GLYX_DISPLAY_MODE*) { return false; },
+  };
+  display_modes_free();
+  display_set_source(&bare);
+  display_modes_scan();
+  T_GLYX_CONFIG c;
+  c.windowed_mode = 0;
+  EXPECT_TRUE(videocfg_size_fits(c, 1280, 1024));
+  EXPECT_FALSE(videocfg_size_fits(c, 639, 1024));
+  EXPECT_TRUE(videocfg_refresh_fits(c, 85));
+  EXPECT_FALSE(videocfg_refresh_fits(c, 23));
+}
+
+}  // namespace
