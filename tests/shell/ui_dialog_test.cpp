@@ -8,6 +8,7 @@
 
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
+#include "runtime/input_keys_script.h"
 #include "runtime/sound_backend_fake.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -15,6 +16,7 @@
 #include "shell/ui_dialog.h"
 #include "shell/ui_event.h"
 #include "shell_harness.h"
+#include "ui_sounds.h"
 
 namespace {
 
@@ -25,17 +27,21 @@ bool g_answer = false;
 
 class DialogTest : public ::testing::Test {
  protected:
+  T_SOUND_WAV_DIR sounds_;
   void SetUp() override {
     harness_start();
+    ASSERT_TRUE(sound_ready());
+    ui_sounds_load(sounds_);
     g_returned = false;
   }
   void TearDown() override { harness_stop(); }
-
-  static int plays(int slot) {
-    int n = 0;
-    for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) n += p.slot == slot;
-    return n;
+  void restart() {
+    harness_stop();
+    harness_start();
+    ui_sounds_load(sounds_);
+    g_returned = false;
   }
+
 };
 
 void message_box() {
@@ -51,10 +57,10 @@ TEST_F(DialogTest, MessageBoxIsSizedByItsLongerLineAndStaysDrawn) {
   const Case cases[] = {{"A first line that is the longer one", "short"}, {"short", "A second line longer than the first"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line2);
-    harness_stop();
-    harness_start();
+    restart();
     static const Case* now;
     now = &c;
+    harness_wait(2);
     harness_tap(ALLEGRO_KEY_SPACE);
     ASSERT_FALSE(harness_run([] { dialog_message_box(now->line1, now->line2, -7); }).exited);
     const int half = shell().rows / 2;
@@ -73,7 +79,7 @@ TEST_F(DialogTest, MessageBoxIsSizedByItsLongerLineAndStaysDrawn) {
     ASSERT_NE(at, std::string::npos) << code;
     EXPECT_EQ(harness_fg(x0 + 1 + static_cast<int>(at), half + 1), YELLOW);
     EXPECT_EQ(harness_fg(x0 + 4, half), WHITE);
-    EXPECT_EQ(plays(7), 1);
+    EXPECT_EQ(ui_sound_plays(7), 1);
   }
 }
 
@@ -122,16 +128,15 @@ TEST_F(DialogTest, YesNoStartsOnNoAndCancelAlwaysAnswersNo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.size());
-    harness_stop();
-    harness_start();
+    restart();
     for (int k : c.keys) harness_tap(k);
     g_answer = !c.yes;
     ASSERT_FALSE(harness_run(yes_no).exited);
     EXPECT_EQ(g_answer, c.yes);
     // Sound 1 on opening, 0 for each toggle and once more for a no.
-    EXPECT_EQ(plays(1), 1);
+    EXPECT_EQ(ui_sound_plays(1), 1);
     const int toggles = static_cast<int>(c.keys.size()) - 1;
-    EXPECT_EQ(plays(0), toggles + (c.yes ? 0 : 1));
+    EXPECT_EQ(ui_sound_plays(0), toggles + (c.yes ? 0 : 1));
   }
 }
 

@@ -11,13 +11,17 @@
 #include "shell/system.h"
 #include "shell/ui_keypad.h"
 #include "shell_harness.h"
+#include "ui_sounds.h"
 
 namespace {
 
 class KeypadTest : public ::testing::Test {
  protected:
+  T_SOUND_WAV_DIR sounds_;
   void SetUp() override {
     harness_start();
+    ASSERT_TRUE(sound_ready());
+    ui_sounds_load(sounds_);
     ASSERT_NE(shell().keypad_page, nullptr);
     input_bind_key(BUTTON_START, ALLEGRO_KEY_F9);  // stands in for the pad's START
     input_bind_key(BUTTON_BACK, ALLEGRO_KEY_F10);  // and BACK
@@ -37,11 +41,6 @@ class KeypadTest : public ::testing::Test {
     return r;
   }
 
-  static int plays(int slot) {
-    int n = 0;
-    for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) n += p.slot == slot;
-    return n;
-  }
 };
 
 TEST_F(KeypadTest, CursorMovesOverKeysAndBar) {
@@ -60,10 +59,10 @@ TEST_F(KeypadTest, CursorMovesOverKeysAndBar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " key " + std::to_string(c.key));
     keypad_set_cursor(c.from);
-    const int before = plays(0);
+    const int before = ui_sound_plays(0);
     EXPECT_EQ(press(c.key), KEYPAD_CONTINUE);
     EXPECT_EQ(keypad_cursor(), c.to);
-    EXPECT_EQ(plays(0), before + 1);
+    EXPECT_EQ(ui_sound_plays(0), before + 1);
   }
 }
 
@@ -84,14 +83,14 @@ TEST_F(KeypadTest, TypingInjectsThePagesCharacterSpaceOrBackspace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at);
     keypad_set_cursor(c.at);
-    const int before = plays(0);
+    const int before = ui_sound_plays(0);
     EXPECT_EQ(press(c.key), KEYPAD_CONTINUE);
     int ch = -1, code = -1;
     ASSERT_TRUE(input_next_char(&ch, &code));
     EXPECT_EQ(ch, c.character);
     EXPECT_EQ(code, c.keycode);
     EXPECT_GT(ch, 0);
-    EXPECT_EQ(plays(0), before + 1);
+    EXPECT_EQ(ui_sound_plays(0), before + 1);
     EXPECT_EQ(keypad_cursor(), c.at);
   }
   EXPECT_EQ(grid_get_char(page, 9, 1), 'A');
@@ -124,7 +123,9 @@ TEST_F(KeypadTest, DoneAndCancelAnswers) {
     EXPECT_EQ(press(c.key), c.answer);
     EXPECT_EQ(sound_fake.played.size(), sounds);  // answers make no sound
     EXPECT_FALSE(input_next_char(nullptr, nullptr));
-    if (c.menu_allowed) EXPECT_EQ(shell().quit_request, 0);
+    if (c.menu_allowed) {
+      EXPECT_EQ(shell().quit_request, 0);
+    }
     shell().quit_request = 0;
   }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
+#include "runtime/input_keys_script.h"
 #include "runtime/input.h"
 #include "runtime/input_pad.h"
 #include "shell/screen.h"
@@ -162,6 +163,7 @@ TEST_F(WaitTest, QuitRequestEndsEveryWaitButAnyInputAndIsConsumed) {
   harness_stop();
 
   harness_start();
+  g_returned = false;
   harness_then([] { shell().quit_request = 1; });
   harness_wait(20);
   harness_then([] {
@@ -246,8 +248,9 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
   T_GLYX_BUTTON* a = two_buttons();
   TickCounter* counter = new TickCounter;
   event_add(counter);
-  harness_tap(ALLEGRO_KEY_UP);
-  harness_tap(ALLEGRO_KEY_RIGHT);  // not one of the two
+  harness_wait(2);  // the first frames belong to the release wait
+  harness_tap(ALLEGRO_KEY_UP);  // not one of the two
+  harness_tap(ALLEGRO_KEY_RIGHT);
   harness_tap(ALLEGRO_KEY_DOWN);
   run([] {
     ui_wait_either_button_plain(BUTTON_LEFT, BUTTON_DOWN);
@@ -256,8 +259,10 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
   EXPECT_TRUE(g_returned);
   EXPECT_EQ(a->ticks, 0);
   EXPECT_EQ(counter->ticks, 0);
-  EXPECT_EQ(button_selected(), a);  // the right press moved nothing
+  EXPECT_EQ(button_selected(), a);  // the up and right presses moved nothing
+  EXPECT_GE(g_frames_taken, 8);
 
+  harness_wait(2);  // the first frames belong to the release wait
   harness_tap(ALLEGRO_KEY_Q);
   g_returned = false;
   run([] {

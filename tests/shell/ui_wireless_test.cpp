@@ -6,6 +6,7 @@
 
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
+#include "runtime/input_keys_script.h"
 #include "runtime/input_pad.h"
 #include "shell/screen.h"
 #include "shell/system.h"
