@@ -101,6 +101,20 @@ const std::vector<PAGE_RULE> &page_rules()
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
         {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
+        // Page editor: status bar, help, title and the small windows. Every
+        // window fits the 25-row mode.
+        {"edit_statusbar", false, 80, 7, 80, 7, 1, 1,
+         {{0, 1, 14, 58, "DRAW"}, {0, 2, 2, 58, "TYPING"}, {0, 3, 2, 12, "LINES"}, {0, 4, 27, 31, "Block"},
+          {0, 5, 2, 58, "PASTE"}, {0, 6, 2, 58, "NO PAGE"}}},
+        {"edit_helpscreen", false, 1, 1, 80, 25, 1, 1, {{0, 0, 0, 79, "Page Editor Keys"}}},
+        {"edit_titlescreen", false, 80, 25, 80, 25, 1, 1, {{0, 21, 0, 79, "Press any key"}}},
+        {"edit_animwindow", false, 40, 13, 40, 13, 1, 1,
+         {{0, 2, 0, 20, "Animated"}, {0, 4, 0, 20, "Frame width"}, {0, 5, 0, 20, "Frame height"},
+          {0, 7, 0, 20, "Frames that fit"}, {0, 8, 0, 20, "Frame count"}, {0, 10, 0, 20, "Seconds"}}},
+        {"edit_quitmsg", false, 40, 5, 40, 5, 1, 1, {{0, 1, 1, 38, "Quit? (Y/N)"}}},
+        {"edit_fontsel", false, 44, 10, 44, 10, 1, 1,
+         {{0, 2, 1, 42, "1   80 x 25   low"}, {0, 3, 1, 42, "2   80 x 25   high"}, {0, 4, 1, 42, "3   80 x 50   low"},
+          {0, 5, 1, 42, "4   80 x 50   high"}, {0, 8, 1, 42, "Esc"}}},
     };
     return rules;
 }
@@ -281,6 +295,31 @@ TEST(PageCheck, ManualsMarkOnePromptAndKeepItsCellsFree)
             EXPECT_EQ(cells, std::string(prompt_len - 1, ' ')) << "page " << p;
         }
     }
+}
+
+TEST(PageCheck, EditorStatusBarIsBlueWhereTheCodeMarksSlotAndBrush)
+{
+    // The code writes 'P' and the brush arrow on blue into row 0.
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("edit_statusbar", false);
+    ASSERT_TRUE(g);
+    const ALLEGRO_COLOR blue = al_map_rgb(0, 0, 171);
+    for (int x : {60, 63, 67, 70, 74, 77}) {
+        ALLEGRO_COLOR c = grid_get_bg(g.get(), x, 0);
+        EXPECT_TRUE(c.r == blue.r && c.g == blue.g && c.b == blue.b) << "column " << x;
+    }
+}
+
+TEST(PageCheck, EditorHelpNamesEveryKey)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("edit_helpscreen", false);
+    ASSERT_TRUE(g);
+    std::string text;
+    for (int y = 0; y < g->height; ++y)
+        text += row_text(g.get(), 0, g->width - 1, y) + "\n";
+    for (const char *key : {"Arrows", "keypad", "Space", "Enter", "Esc", "Backspace", "Ctrl", "Shift", "Del", "F1",
+                            "F2", "F3", "F4", "F5", "F6", "[", "]", "1-8", "1-4", " A ", " B ", " C ", " F ", " L ",
+                            " N ", " P ", " R ", " T ", " V ", " X ", " Y ", " Z "})
+        EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
 TEST(PageCheck, EditorSelectorsLeaveTheCellsTheCodeDrawsBlank)
