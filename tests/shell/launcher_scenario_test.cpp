@@ -176,6 +176,18 @@ TEST_F(Title, DeckAnimationMoves) {
   EXPECT_EQ(shell().program_state, PROGRAM_STATE_LAUNCHER);
 }
 
+TEST_F(Title, TitleComesBackOnANewScreenGrid) {
+  start_long_mode();
+  harness_tap(ALLEGRO_KEY_SPACE);
+  harness_wait(2);
+  harness_then([] { screen_set_text_mode(0, 0); });  // as Alt+Enter does
+  harness_wait(2);
+  harness_then([] { EXPECT_GE(row_with("L A N T E R N W O R K"), 0); });
+  harness_tap(ALLEGRO_KEY_SPACE);
+  harness_run(launcher_title_screen);
+  EXPECT_EQ(shell().program_state, PROGRAM_STATE_LAUNCHER);
+}
+
 using Credits = ScreensTest;
 
 TEST_F(Credits, CreditsOverTheDimmedScreenUntilAKey) {
