@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 
-#include "editor/edit_main.h"
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
 #include "resources/tools/pagesrc_grid.h"
