@@ -4,6 +4,7 @@
 
 #include "editor/edit_state.h"
 #include "runtime/input.h"
+#include "runtime/input_wait.h"
 
 void editor_block_apply(int32_t action) {
   T_EDIT_STATE& s = editor_state();
@@ -47,7 +48,11 @@ void editor_paste_place() {
       editor_block_clear(source, T_EDIT_RECT{s.anchor_x, s.anchor_y, s.clipboard->width, s.clipboard->height});
   }
   editor_block_place(s.clipboard, editor_current_page(), s.cursor_x, s.cursor_y);
-  if (s.move_flag) s.mode = EDIT_MODE_DRAW;
+  if (s.move_flag) {
+    s.mode = EDIT_MODE_DRAW;
+    // Space or Enter still held would paint or pick in draw mode next frame.
+    input_wait_released();
+  }
 }
 
 void editor_block_page_replaced(int32_t slot) {

@@ -9,6 +9,9 @@
 //                  void editor_paste_mode_keys();    mode PASTE
 //   edit_select.h  void editor_char_selector(uint8_t& ch, ALLEGRO_COLOR& fg, ALLEGRO_COLOR& bg);
 //                  void editor_colour_selector(uint8_t& ch, ALLEGRO_COLOR& fg, ALLEGRO_COLOR& bg);
+// After F2 or F4 puts a new page into a slot (create or load succeeded):
+//   edit_block.h   void editor_block_page_replaced(int32_t slot);
+// so that a move waiting to be placed leaves the new page alone.
 // The loop clears the clipboard, draws the block and paste outlines and
 // the cursor; the mode functions only change the state and the pages.
 #pragma once

@@ -29,6 +29,10 @@ void fake_voice_destroy() { sound_fake.voices--; }
 
 bool fake_mixer_create(int) {
   if (sound_fake.fail_mixer) return false;
+  if (sound_fake.fail_mixers > 0) {
+    sound_fake.fail_mixers--;
+    return false;
+  }
   sound_fake.mixers++;
   return true;
 }

@@ -20,6 +20,7 @@ struct T_SOUND_FAKE {
   bool fail_install = false;
   bool fail_codecs = false;
   bool fail_mixer = false;
+  int fail_mixers = 0;        // mixers refused before the device works again
   bool fail_attach = false;
   int fail_channel = -1;      // sample instance that cannot be created
   double frame_seconds = 1.0 / 60.0;

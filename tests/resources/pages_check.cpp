@@ -61,6 +61,31 @@ const std::vector<PAGE_RULE> &page_rules()
          {{0, 3, 4, 27, "Resume"}, {0, 6, 4, 22, "Manual"}, {0, 6, 24, 27, "F1"}, {0, 8, 4, 22, "Audio"},
           {0, 8, 24, 27, "F2"}, {0, 10, 4, 22, "Controls"}, {0, 10, 24, 27, "F3"}, {0, 12, 4, 22, "Mappings"},
           {0, 12, 24, 27, "F4"}, {0, 15, 4, 27, "Quit"}}},
+        // Saved-games manager: the frame and the cards.
+        {"glyx_savemenu", false, 80, 23, 80, 23, 1, 1,
+         {{0, 21, 20, 25, "Load"}, {0, 21, 30, 35, "Copy"}, {0, 21, 40, 47, "Delete"}, {0, 21, 52, 59, "Back"},
+          {0, 1, 1, 78, "                                                                              "}}},
+        {"glyx_savefile", true, 20, 17, 20, 17, 2, 2,
+         {{0, 2, 1, 18, "                  "}, {1, 2, 1, 18, "                  "}}},
+        // Audio and controls windows: free cells where the values go.
+        {"glyx_audiowindow", false, 48, 20, 80, 25, 1, 1,
+         {{0, 2, 3, 17, "Volume"}, {0, 4, 3, 17, "Frequency"}, {0, 6, 3, 17, "FX Mode"}, {0, 18, 37, 44, "Close"},
+          {0, 2, 44, 46, "   "}, {0, 4, 23, 44, "                      "}, {0, 6, 23, 44, "                      "},
+          {0, 10, 3, 44, "                                          "}, {0, 15, 3, 44, "                                          "}}},
+        {"glyx_controlwindow", true, 60, 15, 60, 15, 4, 4,
+         {{0, 13, 33, 43, "Configure"}, {0, 13, 46, 54, "Close"}, {0, 4, 5, 14, "Keyboard"}, {0, 4, 18, 24, "Pad 1"},
+          {0, 4, 27, 33, "Pad 2"}, {0, 4, 36, 42, "Pad 3"}, {0, 4, 45, 51, "Pad 4"}, {0, 9, 30, 54, "                         "},
+          {0, 10, 30, 54, "                         "}, {1, 13, 33, 43, "Defaults"}, {1, 13, 46, 54, "Back"}, {1, 6, 3, 30, "Keypad"},
+          {1, 6, 36, 54, "                   "}, {3, 13, 33, 43, "Defaults"}, {3, 13, 46, 54, "Back"},
+          {3, 2, 5, 35, "Controller #"}, {3, 2, 36, 37, "  "}, {3, 4, 3, 30, "stick"}, {3, 5, 3, 30, "D-Pad"},
+          {3, 6, 3, 30, "Battery"}, {3, 7, 3, 30, "Vibration"}, {3, 9, 36, 54, "                   "}}},
+        // Key mappings: a sheet the window is assembled from.
+        {"glyx_mappingswindow", false, 74, 49, 74, ANY, 1, 1,
+         {{0, 3, 3, 24, "Action"}, {0, 4, 26, 30, "Key 1"}, {0, 4, 66, 70, "Pad 3"}, {0, 15, 3, 10, "Help"},
+          {0, 15, 14, 30, "Defaults"}, {0, 15, 34, 49, "Revert"}, {0, 15, 63, 70, "Done"},
+          {0, 1, 1, 72, "                                                                        "}, {0, 2, 3, 40, "                                      "},
+          {0, 36, 38, 40, "   "}, {0, 41, 40, 42, "   "}, {0, 36, 3, 37, "key"}, {0, 41, 3, 39, "button"},
+          {0, 45, 1, 59, "not connected"}}},
         // Page editor windows (all fit the 25-row mode)
         {"edit_coloursel", false, 57, 39, 80, 50, 1, 1,
          {{0, 0, 1, 26, "Colour Values"}, {0, 8, 14, 18, "1"}, {0, 8, 20, 24, "8"}, {0, 11, 3, 6, "Old"},
@@ -76,6 +101,20 @@ const std::vector<PAGE_RULE> &page_rules()
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
         {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
+        // Page editor: status bar, help, title and the small windows. Every
+        // window fits the 25-row mode.
+        {"edit_statusbar", false, 80, 7, 80, 7, 1, 1,
+         {{0, 1, 14, 58, "DRAW"}, {0, 2, 2, 58, "TYPING"}, {0, 3, 2, 12, "LINES"}, {0, 4, 27, 31, "Block"},
+          {0, 5, 2, 58, "PASTE"}, {0, 6, 2, 58, "NO PAGE"}}},
+        {"edit_helpscreen", false, 1, 1, 80, 25, 1, 1, {{0, 0, 0, 79, "Page Editor Keys"}}},
+        {"edit_titlescreen", false, 80, 25, 80, 25, 1, 1, {{0, 21, 0, 79, "Press any key"}}},
+        {"edit_animwindow", false, 40, 13, 40, 13, 1, 1,
+         {{0, 2, 0, 20, "Animated"}, {0, 4, 0, 20, "Frame width"}, {0, 5, 0, 20, "Frame height"},
+          {0, 7, 0, 20, "Frames that fit"}, {0, 8, 0, 20, "Frame count"}, {0, 10, 0, 20, "Seconds"}}},
+        {"edit_quitmsg", false, 40, 5, 40, 5, 1, 1, {{0, 1, 1, 38, "Quit? (Y/N)"}}},
+        {"edit_fontsel", false, 44, 10, 44, 10, 1, 1,
+         {{0, 2, 1, 42, "1   80 x 25   low"}, {0, 3, 1, 42, "2   80 x 25   high"}, {0, 4, 1, 42, "3   80 x 50   low"},
+          {0, 5, 1, 42, "4   80 x 50   high"}, {0, 8, 1, 42, "Esc"}}},
     };
     return rules;
 }
@@ -256,6 +295,31 @@ TEST(PageCheck, ManualsMarkOnePromptAndKeepItsCellsFree)
             EXPECT_EQ(cells, std::string(prompt_len - 1, ' ')) << "page " << p;
         }
     }
+}
+
+TEST(PageCheck, EditorStatusBarIsBlueWhereTheCodeMarksSlotAndBrush)
+{
+    // The code writes 'P' and the brush arrow on blue into row 0.
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("edit_statusbar", false);
+    ASSERT_TRUE(g);
+    const ALLEGRO_COLOR blue = al_map_rgb(0, 0, 171);
+    for (int x : {60, 63, 67, 70, 74, 77}) {
+        ALLEGRO_COLOR c = grid_get_bg(g.get(), x, 0);
+        EXPECT_TRUE(c.r == blue.r && c.g == blue.g && c.b == blue.b) << "column " << x;
+    }
+}
+
+TEST(PageCheck, EditorHelpNamesEveryKey)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("edit_helpscreen", false);
+    ASSERT_TRUE(g);
+    std::string text;
+    for (int y = 0; y < g->height; ++y)
+        text += row_text(g.get(), 0, g->width - 1, y) + "\n";
+    for (const char *key : {"Arrows", "keypad", "Space", "Enter", "Esc", "Backspace", "Ctrl", "Shift", "Del", "F1",
+                            "F2", "F3", "F4", "F5", "F6", "[", "]", "1-8", "1-4", " A ", " B ", " C ", " F ", " L ",
+                            " N ", " P ", " R ", " T ", " V ", " X ", " Y ", " Z "})
+        EXPECT_NE(text.find(key), std::string::npos) << key;
 }
 
 TEST(PageCheck, EditorSelectorsLeaveTheCellsTheCodeDrawsBlank)

@@ -1,0 +1,100 @@
+// The create-page dialog (F2).
+#include <cstdio>
+#include <cstring>
+
+#include "editor/edit_dialog_parts.h"
+#include "editor/edit_dialogs.h"
+#include "editor/edit_filename.h"
+#include "engine/grid_draw.h"
+#include "runtime/error.h"
+#include "runtime/input.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+
+namespace {
+
+// Room for any page side as text; the entry itself takes 4 characters.
+constexpr int32_t SIZE_BUFFER = 16;
+constexpr int32_t SIZE_CHARS = 4;
+
+// Asks for width and height; false when cancelled.
+bool ask_size(int32_t default_w, int32_t default_h, int32_t& width, int32_t& height) {
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  const int32_t hr = shell().rows / 2;
+  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0), white = editor_rgb(255, 255, 255);
+  const ALLEGRO_COLOR light_green = editor_rgb(87, 255, 87), green = editor_rgb(0, 171, 0);
+  grid_draw_box(screen, 21, hr - 3, 58, hr + 3, 0, editor_rgb(171, 171, 171), black, GRID_BOX_DOUBLE, true);
+  grid_print(screen, 24, hr - 1, "Enter Page Size  (ESC to Cancel)", editor_rgb(255, 255, 87), black, GRID_ALIGN_LEFT);
+  grid_print(screen, 24, hr, "X:", white, black, GRID_ALIGN_LEFT);
+  grid_print(screen, 24, hr + 1, "Y:", white, black, GRID_ALIGN_LEFT);
+
+  char buffer[SIZE_BUFFER];
+  std::snprintf(buffer, sizeof buffer, "%d", default_w);
+  int32_t limit = editor_entry_limit(buffer, SIZE_CHARS, SIZE_BUFFER);
+  bool on_y = false, done = false, accepted = false;
+  char text[SIZE_BUFFER + 16];
+  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
+  while (!done) {
+    screen_begin_frame();
+    if (input_button_pressed(EDIT_BUTTON_ESCAPE)) {
+      done = true;
+    } else if (input_button_pressed(EDIT_BUTTON_ENTER)) {
+      if (!on_y) {
+        width = editor_parse_int(buffer);
+        std::snprintf(buffer, sizeof buffer, "%d", default_h);
+        limit = editor_entry_limit(buffer, SIZE_CHARS, SIZE_BUFFER);
+        on_y = true;
+      } else {
+        height = editor_parse_int(buffer);
+        done = accepted = true;
+      }
+    }
+    if (!done) text_entry_update(buffer, limit, 1);
+    screen_run_ticks(nullptr);
+    const int32_t len = int32_t(std::strlen(buffer));
+    std::snprintf(text, sizeof text, "%s  ", buffer);
+    if (!on_y) {
+      grid_print(screen, 27, hr, text, light_green, black, GRID_ALIGN_LEFT);
+      editor_entry_cursor(27 + len, hr, light_green);
+      std::snprintf(text, sizeof text, "%d  ", default_h);
+      grid_print(screen, 27, hr + 1, text, green, black, GRID_ALIGN_LEFT);
+    } else {
+      grid_print(screen, 27, hr + 1, text, light_green, black, GRID_ALIGN_LEFT);
+      editor_entry_cursor(27 + len, hr + 1, light_green);
+      std::snprintf(text, sizeof text, "%d  ", width);
+      grid_print(screen, 27, hr, text, green, black, GRID_ALIGN_LEFT);
+    }
+    screen_end_frame();
+  }
+  screen_pop_mode();
+  return accepted;
+}
+
+}  // namespace
+
+bool editor_create_page(T_EDIT_SLOT& slot) {
+  if (slot.page && !editor_overwrite_prompt()) return false;
+  const int32_t rows = shell().rows, hr = rows / 2;
+  const int32_t default_w = slot.page ? slot.page->width : 80;
+  const int32_t default_h = slot.page ? slot.page->height : rows;
+  int32_t width = 0, height = 0;
+  if (!ask_size(default_w, default_h, width, height)) return false;
+
+  delete slot.page;
+  slot.page = new T_GLYX_TEXTGRID;
+  // Sizes out of range are refused before anything is allocated.
+  const bool size_ok = editor_page_size_ok(width, height);
+  if (!size_ok || slot.page->create(width, height, 1) != 0) {
+    char limit[64];
+    std::snprintf(limit, sizeof limit, "(at most %d cells)", int32_t(GRID_MAX_CELLS));
+    editor_message_box(18, hr - 3, 62, hr + 2, editor_rgb(255, 87, 87), editor_rgb(171, 0, 0),
+                       "Unable to create page!", "Defaulting to standard page dimensions", size_ok ? nullptr : limit);
+    slot.page->destroy();
+    if (slot.page->create(80, rows, 1) != 0) {
+      const int64_t detail = int64_t(width) * 10000 + height;
+      error_fatal(13, detail > INT32_MAX ? INT32_MAX : detail < INT32_MIN ? INT32_MIN : int32_t(detail));
+    }
+  }
+  grid_clear(slot.page, 0, editor_rgb(255, 255, 255), editor_rgb(0, 0, 0));
+  return true;
+}

@@ -1,0 +1,133 @@
+// The load (F4) and save (F3) dialogs: a file name in the documents folder.
+#include <cstdio>
+#include <cstring>
+
+#include "editor/edit_dialog_parts.h"
+#include "editor/edit_dialogs.h"
+#include "editor/edit_filename.h"
+#include "engine/grid_draw.h"
+#include "engine/page_file.h"
+#include "runtime/input.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+
+namespace {
+
+constexpr int32_t NAME_CHARS = 50;
+
+const ALLEGRO_COLOR light_red() { return editor_rgb(255, 87, 87); }
+const ALLEGRO_COLOR dark_red() { return editor_rgb(171, 0, 0); }
+
+// The name entry of both dialogs; false when cancelled.
+bool ask_name(char (&buffer)[EDIT_FILE_NAME_BYTES], const char* title, ALLEGRO_COLOR frame, ALLEGRO_COLOR text_colour) {
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  const int32_t hr = shell().rows / 2;
+  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0);
+  grid_draw_box(screen, 10, hr - 3, 69, hr + 3, 0, frame, black, GRID_BOX_DOUBLE, true);
+  grid_print(screen, 13, hr - 1, title, text_colour, black, GRID_ALIGN_LEFT);
+  grid_print(screen, 13, hr + 1, ">", editor_rgb(255, 255, 255), black, GRID_ALIGN_LEFT);
+  buffer[NAME_CHARS] = 0;
+  char text[NAME_CHARS + 8];
+  bool done = false, accepted = false;
+  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
+  while (!done) {
+    screen_begin_frame();
+    if (input_button_pressed(EDIT_BUTTON_ESCAPE)) {
+      done = true;
+    } else if (input_button_pressed(EDIT_BUTTON_ENTER)) {
+      done = accepted = true;
+    } else {
+      text_entry_update(buffer, NAME_CHARS, 0);
+    }
+    screen_run_ticks(nullptr);
+    std::snprintf(text, sizeof text, "%s  ", buffer);
+    grid_print(screen, 15, hr + 1, text, text_colour, black, GRID_ALIGN_LEFT);
+    editor_entry_cursor(15 + int32_t(std::strlen(buffer)), hr + 1, text_colour);
+    screen_end_frame();
+  }
+  screen_pop_mode();
+  return accepted;
+}
+
+// The path of a typed name in the documents folder, or nullptr (after
+// telling the user) when the name could reach anything else.
+const char* checked_path(const char* name, const char* failed) {
+  char file[EDIT_FILE_NAME_BYTES + 8];
+  if (editor_file_name_ok(name) && editor_gxp_name(name, file, sizeof file)) return system_documents_file(file);
+  const int32_t hr = shell().rows / 2;
+  editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), failed, "Not a valid file name",
+                     "Use a plain name without / \\ : or ..");
+  return nullptr;
+}
+
+void copy_name(char* to, const char* from) {
+  const size_t n = strnlen(from, EDIT_FILE_NAME_BYTES - 1);
+  std::memcpy(to, from, n);
+  to[n] = 0;
+}
+
+}  // namespace
+
+bool editor_load_page(T_EDIT_SLOT& slot) {
+  if (slot.page && !editor_overwrite_prompt()) return false;
+  char buffer[EDIT_FILE_NAME_BYTES];
+  copy_name(buffer, slot.file_name);
+  if (!ask_name(buffer, "LOAD File...                           (ESC to Cancel)", editor_rgb(0, 171, 0),
+                editor_rgb(87, 255, 87)))
+    return false;
+  copy_name(slot.file_name, buffer);
+  const char* path = checked_path(buffer, "Unable to Load File!");
+  if (!path) return false;
+
+  const int32_t hr = shell().rows / 2;
+  int32_t code = 0;
+  T_GLYX_TEXTGRID* grid = page_read_file(path, false, &code);
+  if (code != 0) {
+    delete grid;
+    char line[32];
+    std::snprintf(line, sizeof line, "Error Code: %d", code);
+    editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), "Unable to Load File!", line,
+                       editor_load_reason(code));
+    return false;
+  }
+  delete slot.page;
+  slot.page = grid;
+  editor_message_box(18, hr - 2, 62, hr + 2, editor_rgb(87, 255, 87), editor_rgb(0, 171, 0), nullptr, "File Loaded!",
+                     nullptr);
+  return true;
+}
+
+void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t animated, int32_t frame_count,
+                      int32_t frame_width, int32_t frame_height, float frame_duration) {
+  char buffer[EDIT_FILE_NAME_BYTES];
+  copy_name(buffer, file_name);
+  if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", editor_rgb(0, 171, 171),
+                editor_rgb(87, 255, 255)))
+    return;
+  copy_name(file_name, buffer);
+  const int32_t hr = shell().rows / 2;
+  const char* path = checked_path(buffer, "Unable to Save File!");
+  if (!path) return;
+  if (animated) {
+    // A header the reader would refuse to cut is not written.
+    if (const char* fault = editor_anim_fault(frame_count, frame_width, frame_height, frame_duration)) {
+      editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), "Unable to Save File!",
+                         "Animation settings are invalid:", fault);
+      return;
+    }
+  } else {
+    frame_count = 1;
+    frame_width = frame_height = 0;
+    frame_duration = 0.0f;
+  }
+  const int32_t code = page_write_file(path, page, frame_count, frame_width, frame_height, frame_duration);
+  if (code != 0) {
+    char line[32];
+    std::snprintf(line, sizeof line, "Error Code: %d", code);
+    editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), "Unable to Save File!", line,
+                       editor_save_reason(code));
+    return;
+  }
+  editor_message_box(18, hr - 2, 62, hr + 2, editor_rgb(87, 255, 255), editor_rgb(0, 171, 171), nullptr,
+                     "File Saved!", nullptr);
+}

@@ -1,0 +1,64 @@
+#include "editor/edit_filename.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/grid_textgrid.h"
+
+bool editor_file_name_ok(const char* name) {
+  if (!name || !*name) return false;
+  if (std::strpbrk(name, "/\\:")) return false;
+  if (std::strstr(name, "..")) return false;
+  const char* dot = std::strrchr(name, '.');
+  return dot != name;  // ".gxp" alone or ".txt" would name a file without a name
+}
+
+bool editor_gxp_name(const char* name, char* out, size_t out_size) {
+  const char* dot = std::strrchr(name, '.');
+  const size_t stem = dot ? size_t(dot - name) : std::strlen(name);
+  if (stem + 5 > out_size) return false;
+  std::memcpy(out, name, stem);
+  std::memcpy(out + stem, ".gxp", 5);
+  return true;
+}
+
+int32_t editor_parse_int(const char* text) {
+  const long long v = std::strtoll(text, nullptr, 10);
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return int32_t(v);
+}
+
+bool editor_page_size_ok(int64_t width, int64_t height) {
+  return width >= 1 && height >= 1 && width * height <= GRID_MAX_CELLS;
+}
+
+const char* editor_load_reason(int32_t code) {
+  switch (code) {
+    case 1: return "File not found";
+    case 2: return "Cannot read data from file";
+    case 3: return "Not a GXP file";
+    default: return "File data is invalid";
+  }
+}
+
+const char* editor_save_reason(int32_t code) {
+  switch (code) {
+    case 1: return "File creation failed";
+    case 2: return "Cannot write data to file";
+    case 3: return "Trouble creating colour table";
+    case 35: return "Cannot write data to file";
+    case 36: return "Cannot replace the old file";
+    default: return "Problem writing file data";
+  }
+}
+
+const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height,
+                              float frame_duration) {
+  if (frame_width < 1 || frame_height < 1) return "Frame size must be 1 or more";
+  if (frame_count < 1) return "Frame count must be 1 or more";
+  if (int64_t(frame_width) * frame_height * frame_count > GRID_MAX_CELLS) return "Too many frames";
+  if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return "Duration must be above 0";
+  return nullptr;
+}

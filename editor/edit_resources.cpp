@@ -1,0 +1,49 @@
+#include "editor/edit_resources.h"
+
+#include "editor/edit_state.h"
+#include "engine/grid_draw.h"
+#include "shell/system.h"
+#include "shell/ui_wait.h"
+
+namespace {
+
+constexpr int32_t EDIT_PAGE_ERROR = 14;
+
+struct T_EDIT_PAGE_ENTRY {
+  const char* name;
+  int32_t base;
+  T_GLYX_TEXTGRID* T_EDIT_PAGES::*field;
+};
+
+const T_EDIT_PAGE_ENTRY EDIT_PAGE_TABLE[] = {
+    {"edit_coloursel", 1000, &T_EDIT_PAGES::coloursel},   {"edit_blockactions", 1100, &T_EDIT_PAGES::blockactions},
+    {"edit_statusbar", 1200, &T_EDIT_PAGES::statusbar},   {"edit_helpscreen", 1300, &T_EDIT_PAGES::helpscreen},
+    {"edit_charselect", 1400, &T_EDIT_PAGES::charselect}, {"edit_animwindow", 1500, &T_EDIT_PAGES::animwindow},
+    {"edit_quitmsg", 1600, &T_EDIT_PAGES::quitmsg},       {"edit_fontsel", 1700, &T_EDIT_PAGES::fontsel},
+};
+
+}  // namespace
+
+void editor_load_resources() {
+  T_EDIT_PAGES& pages = editor_state().pages;
+  for (const T_EDIT_PAGE_ENTRY& e : EDIT_PAGE_TABLE)
+    (pages.*e.field) = ui_load_page(e.name, false, EDIT_PAGE_ERROR, e.base);
+}
+
+void editor_free_resources() {
+  T_EDIT_PAGES& pages = editor_state().pages;
+  for (const T_EDIT_PAGE_ENTRY& e : EDIT_PAGE_TABLE) {
+    delete (pages.*e.field);
+    (pages.*e.field) = nullptr;
+  }
+}
+
+void editor_title_screen() {
+  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, EDIT_PAGE_ERROR, 1800);
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0);
+  grid_clear(screen, 0, black, black);
+  grid_blit(title, screen, 0, (shell().rows - 25) / 2);
+  ui_wait_any_input_plain();
+  delete title;
+}

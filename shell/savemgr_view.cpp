@@ -1,0 +1,85 @@
+#include "shell/savemgr_view.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/grid_draw.h"
+#include "shell/ui_draw.h"
+#include "shell/ui_highlight.h"
+
+namespace {
+
+constexpr int32_t CARDS_SHOWN = 6;
+constexpr uint8_t LINE_CHAR = 179;
+
+
+ALLEGRO_COLOR rgb(int r, int g, int b) { return colour_from_rgb_bytes(r, g, b); }
+
+struct T_SPAN {
+  int32_t x0, x1;
+};
+const T_SPAN k_items[SAVEMGR_ITEMS] = {{20, 25}, {30, 35}, {40, 47}, {52, 59}};
+
+void draw_card(const T_SAVEMGR_ENTRY& e, bool selected, T_GLYX_TEXTGRID* cards, T_GLYX_TEXTGRID* grid, int32_t x,
+               int32_t top) {
+  cards->set_page(selected || cards->page_count < 2 ? 0 : 1);
+  grid_blit_rect(cards, grid, 0, 1, SAVEMGR_CARD_W, 15, x, top + 4, true, true, true);
+  grid_blit_rect(cards, grid, 8, 0, 4, 17, x + 8, top + 3, true, true, true);
+  ALLEGRO_COLOR black = rgb(0, 0, 0), grey = rgb(87, 87, 87);
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d", static_cast<int>(e.number));
+  grid_print(grid, x + 1, top + 5, e.label, selected ? rgb(87, 255, 255) : grey, black, GRID_ALIGN_LEFT);
+  grid_print(grid, x + 15, top + 5, number, selected ? rgb(0, 171, 171) : grey, black, GRID_ALIGN_LEFT);
+  if (e.preview)
+    grid_blit_rect(e.preview.get(), grid, 0, 0, e.preview->width, e.preview->height, x + 1, top + 7, true, selected,
+                   selected);
+}
+
+}  // namespace
+
+void savemgr_ease(T_SAVEMGR_VIEW* view) {
+  float target = static_cast<float>(view->selection) * SAVEMGR_CARD_STEP + 0.5f;
+  if (std::fabs(target - view->position) < 0.5f)
+    view->position = target;
+  else
+    view->position += (target - view->position) * 10.0f / 120.0f;
+}
+
+void savemgr_clamp_selection(T_SAVEMGR_VIEW* view, int32_t count) {
+  if (view->selection >= count) view->selection = count - 1;
+  if (view->selection < 0) view->selection = 0;
+}
+
+void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const char* title,
+                  const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid) {
+  const int32_t top = grid->height / 2 - 11;
+  const ALLEGRO_COLOR black = rgb(0, 0, 0);
+  if (background) grid_blit(background, grid, 0, 0);
+  grid_blit_rect(pages.menu, grid, 0, 0, pages.menu->width, 3, 0, top, true, true, true);
+  grid_blit_rect(pages.menu, grid, 0, 20, pages.menu->width, 3, 0, top + 20, true, true, true);
+  char line[81];
+  std::snprintf(line, sizeof line, "Saved Games - %s", title ? title : "");
+  grid_print(grid, 40, top + 1, line, rgb(87, 255, 87), black, GRID_ALIGN_CENTRE);
+
+  const int32_t count = static_cast<int32_t>(list.entries.size());
+  if (count == 0) {
+    grid_print(grid, 40, top + 21, "            No saved games found!            ", rgb(255, 87, 87), black,
+               GRID_ALIGN_CENTRE);
+  } else if (view.menu < 0) {
+    grid_print(grid, 40, top + 21, "                  Select a File                  ", rgb(255, 255, 87), black,
+               GRID_ALIGN_CENTRE);
+  } else if (view.menu < SAVEMGR_ITEMS) {
+    ui_highlight_cells(grid, k_items[view.menu].x0, k_items[view.menu].x1, top + 21);
+  }
+
+  const int32_t q = static_cast<int32_t>(view.position - 0.5f);
+  const int32_t first = q / SAVEMGR_CARD_STEP - 2;
+  const int32_t x0 = -14 - q % SAVEMGR_CARD_STEP;
+  for (int32_t k = 0; k < CARDS_SHOWN; ++k) {
+    int32_t index = first + k;
+    if (index < 0 || index >= count) continue;
+    draw_card(list.entries[index], index == view.selection, pages.cards, grid, x0 + SAVEMGR_CARD_STEP * k, top);
+  }
+  for (int32_t x : {37, 42})
+    for (int32_t y : {top + 3, top + 19}) grid_set_cell(grid, x, y, LINE_CHAR, rgb(255, 255, 255), black);
+}
