@@ -58,7 +58,8 @@ const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t 
                               float frame_duration) {
   if (frame_width < 1 || frame_height < 1) return "Frame size must be 1 or more";
   if (frame_count < 1) return "Frame count must be 1 or more";
-  if (int64_t(frame_width) * frame_height * frame_count > GRID_MAX_CELLS) return "Too many frames";
+  const int64_t frame_cells = int64_t(frame_width) * frame_height;  // below 2^62: no overflow
+  if (frame_cells > GRID_MAX_CELLS || frame_cells * frame_count > GRID_MAX_CELLS) return "Too many frames";
   if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return "Duration must be above 0";
   return nullptr;
 }

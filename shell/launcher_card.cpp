@@ -47,7 +47,7 @@ void launcher_draw_card(T_GLYX_TEXTGRID* entry_page, T_GLYX_TEXTGRID* icon_page,
   const ALLEGRO_COLOR genre = selected ? colour_from_rgb_bytes(87, 255, 87) : colour_from_rgb_bytes(0, 64, 0);
   blit_page(entry_page, selected ? PAGE_CARD_SELECTED : PAGE_CARD, y);
   blit_page(icon_page, selected ? game : game + ICON_UNSELECTED, y);
-  char buffer[60];
+  char buffer[sizeof T_GLYX_GAME_INFO::titles[0] + 2];
   std::snprintf(buffer, sizeof buffer, " %s ", T_GLYX_GAME_INFO::titles[game]);
   grid_print(screen, 12, y, buffer, title, black, GRID_ALIGN_LEFT);
   grid_print_wrapped(screen, 12, y + 2, 64, T_GLYX_GAME_INFO::descriptions[game], text, black, GRID_ALIGN_LEFT);

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/grid_draw.h"
-#include "shell/ui_draw.h"
 #include "shell/ui_highlight.h"
 
 namespace {

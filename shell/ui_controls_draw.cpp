@@ -100,7 +100,7 @@ void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, co
                 value, GRID_ALIGN_RIGHT);
     if (st.cursor == 0) ui_highlight_cells(grid, x + ITEM_X0, x + ITEM_X1, y + KEYPAD_ROW);
   } else {
-    char number[8];
+    char number[12];
     int32_t device = input.selected_device >= 5 && input.selected_device <= 8 ? input.selected_device : 5;
     std::snprintf(number, sizeof number, "%d", static_cast<int>(device - 4));
     ui_put_text(grid, x + PAD_NUMBER_X, y + PAD_NUMBER_Y, number, rgb(255, 255, 255), GRID_ALIGN_LEFT);

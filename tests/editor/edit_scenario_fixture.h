@@ -22,6 +22,11 @@ inline void ed_tap(int key, int hold_frames = 1) {
   harness_wait(1);
 }
 
+inline void ed_backspace() {
+  harness_then([] { input_script_type(8, ALLEGRO_KEY_BACKSPACE); });
+  harness_wait(1);
+}
+
 // Typed characters, two a frame (typing mode takes no more in one frame).
 inline void ed_type(const std::string& text) {
   for (size_t i = 0; i < text.size(); i += 2) {
@@ -33,16 +38,13 @@ inline void ed_type(const std::string& text) {
   }
 }
 
-inline void ed_backspace() {
-  harness_then([] { input_script_type(8, ALLEGRO_KEY_BACKSPACE); });
-  harness_wait(1);
-}
-
-// A file name typed into a page dialog and confirmed, then the result box
-// closed with Enter. check runs while the box is shown.
-inline void ed_file_dialog(int fkey, const std::string& name, std::function<void()> check) {
+// A file name typed into a page dialog (after erasing as many characters of
+// the name it offers) and confirmed, then the result box closed with Enter.
+// check runs while the box is shown.
+inline void ed_file_dialog(int fkey, const std::string& name, std::function<void()> check, int erase = 0) {
   ed_tap(fkey);
   harness_wait(1);
+  for (int i = 0; i < erase; ++i) ed_backspace();
   ed_type(name);
   ed_tap(ALLEGRO_KEY_ENTER);
   harness_wait(2);
