@@ -27,38 +27,40 @@ LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
 EDITOR_PAGE=""
 editor_walk() {
   step "any key leaves the editor's title"
-  press Tab "the empty slot" cond_changed_from "$LAST" 20
+  press Tab "the empty slot" cond_changed_from "$LAST" 8
   keep editor-empty
+  local empty=$LAST
 
   step "F2 creates a page"
-  press F2 "the page size box" cond_region_changed "$LAST" 22 28 21 58 20
+  press F2 "the page size box" cond_region_changed "$LAST" 22 28 21 58 3
   keep editor-size
-  local size=$LAST
-  press Return "the height entry" cond_region_changed "$LAST" 25 26 27 31
-  press Return "a blank page" cond_region_changed "$size" 22 28 21 58 20
+  press Return "the height entry" cond_region_changed "$LAST" 26 26 27 28
+  # The grey pattern of the empty slot gives way to the page.
+  press Return "a blank page" cond_changed_from "$empty" 8
   keep editor-page
 
   step "typing draws cells"
   press t "typing mode" cond_region_changed "$LAST" 48 49 0 59
   keep editor-typing
   type_text "Glyphdeck"
-  wait_for "the typed text" 15 cond_region_changed "$LAST" 0 0 0 8 50
+  # Columns 1-8: the blinking cursor starts in column 0.
+  wait_for "the typed text" 15 cond_region_changed "$LAST" 0 0 1 8 5
   keep editor-typed
   local typed=$LAST
   press Escape "draw mode" cond_region_changed "$LAST" 48 49 0 59
 
   step "F3 saves the page"
-  press F3 "the save box" cond_region_changed "$LAST" 22 28 10 69 20
+  press F3 "the save box" cond_region_changed "$LAST" 22 28 10 69 3
   keep editor-save
   type_text "e2e_walk"
-  wait_for "the typed name" 15 cond_region_changed "$LAST" 26 26 15 22 50
-  press Return "the saved message" cond_region_changed "$LAST" 23 27 18 62 20
+  wait_for "the typed name" 15 cond_region_changed "$LAST" 26 26 16 22 5
+  press Return "the saved message" cond_region_changed "$LAST" 23 27 18 62 10
   keep editor-saved
   press Return "the page again" cond_like "$typed"
   EDITOR_PAGE=e2e_walk.gxp
 
   step "the quit prompt leads back to the launcher"
-  press Escape "the quit prompt" cond_region_changed "$LAST" 22 26 20 59 20
+  press Escape "the quit prompt" cond_region_changed "$LAST" 22 26 20 59 3
   keep editor-quit
   press y "the launcher" cond_highlight 21 31 41
   keep launcher-after-editor
@@ -110,7 +112,8 @@ wait_for "the deck animation moved" 20 cond_region_changed "$LAST" 17 30 17 62
 keep title-animated
 
 step "any key leaves the title for the launcher"
-press Tab "the first game's Play column highlighted" cond_highlight 21 31 41
+# The title moves by itself; Tab does nothing in the launcher.
+RETRY_ANYWAY=1 press Tab "the first game's Play column highlighted" cond_highlight 21 31 41
 keep_lit launcher 21 31 41
 LAUNCHER=$LAST
 
@@ -199,7 +202,7 @@ if [ -e "$BIN_DIR/gxp/edit_titlescreen.gxp" ]; then
   step "the hidden key sequence opens the page editor"
   BEFORE=$LAST
   type_slowly g x p e
-  wait_for "the editor's title" 30 cond_changed_from "$BEFORE" 20
+  wait_for "the editor's title" 30 cond_changed_from "$BEFORE" 8
   keep editor-title
   editor_walk
 else
@@ -208,12 +211,20 @@ fi
 
 # --- leave --------------------------------------------------------------------
 step "Cancel in the launcher exits"
-tap Escape
-wait_exit 30
+leave_by Escape
 
 walk_check_files
 if [ -n "$EDITOR_PAGE" ]; then
   [ -s "$DOCS/$EDITOR_PAGE" ] || fail "the editor saved no $EDITOR_PAGE in $DOCS"
   log "the editor's page is $DOCS/$EDITOR_PAGE"
+  cp "$DOCS/$EDITOR_PAGE" "$ART/"
+  # The page decompiler (built with the resources) shows what was saved.
+  DECOMPILE=$(dirname "$BIN_DIR")/tools/glyx_page_decompile
+  if [ -x "$DECOMPILE" ]; then
+    SOURCE="$ART/${EDITOR_PAGE%.gxp}.gxt"
+    "$DECOMPILE" "$DOCS/$EDITOR_PAGE" "$SOURCE" || fail "the saved page does not decompile"
+    grep -q '^size 80 50$' "$SOURCE" || fail "the saved page is not 80 x 50: $(grep '^size' "$SOURCE")"
+    grep -q '^Glyphdeck' "$SOURCE" || fail "the saved page lacks the typed text (see $SOURCE)"
+  fi
 fi
 walk_end

@@ -14,7 +14,7 @@
 
 HOLD=0.1        # seconds a cursor key is held
 PRESS_HOLD=0.3  # seconds a key that acts once per press is held
-RETRY_WAIT=4    # seconds to wait for a press's effect before pressing again
+RETRY_WAIT=6    # seconds to wait for a press's effect before pressing again
 TRIES=4         # presses of a key before the step gives up
 SEEK_WAIT=2     # seconds to wait for a cursor move
 SEEK_TRIES=12   # taps of a cursor key before the step gives up
@@ -279,25 +279,30 @@ wait_for() {
 
 # --- keys ------------------------------------------------------------------------
 
-# tap KEY [SECONDS]: the key held for a moment.
-tap() {
-  timeout 5 xdotool keydown "$1" 2>/dev/null
-  sleep "${2:-$HOLD}"
-  timeout 5 xdotool keyup "$1" 2>/dev/null
-}
+# tap KEY [SECONDS]: the key held for a moment, down and up from one xdotool
+# run (starting a second one can take longer than the hold on a busy machine).
+tap() { timeout 10 xdotool keydown "$1" sleep "${2:-$HOLD}" keyup "$1" 2>/dev/null; }
 
 # press KEY DESCRIPTION CONDITION ARGS...: a key that acts once per press
 # (Enter, Escape, the F keys: the first frame of a hold), so it can be held
 # long enough for a slow frame to see it. Pressed until the condition holds,
-# at most TRIES times, each time after waiting RETRY_WAIT seconds.
+# at most TRIES times, each time after waiting RETRY_WAIT seconds; pressed
+# again only while the screen stays as it was, since a second Escape or Enter
+# that lands on the next screen would act there. RETRY_ANYWAY=1 drops that
+# guard for screens that move by themselves and keys that act nowhere else.
 press() {
   local key=$1 what=$2
   shift 2
-  local i
+  local i before="$ART/.before.png"
+  probe && cp "$PROBE" "$before" && cp "$PROBE.cells" "$before.cells" || rm -f "$before"
   for i in $(seq 1 "$TRIES"); do
     tap "$key" "$PRESS_HOLD"
     if poll_for "$RETRY_WAIT" "$@"; then return 0; fi
     [ "$(remaining)" -gt 0 ] || break
+    if [ "${RETRY_ANYWAY:-0}" != 1 ] && [ -e "$before" ] && [ -e "$PROBE" ] &&
+      [ "$(changed_percent "$before" "$PROBE")" -gt 2 ]; then
+      fail "$key changed the screen but gave no $what"
+    fi
     note "$key: no $what yet (press $i), pressing again"
   done
   fail "$key gave no $what"
@@ -325,16 +330,15 @@ seek() {
 type_slowly() {
   local k
   for k in "$@"; do
-    timeout 5 xdotool keydown "$k" 2>/dev/null
-    sleep 0.8
-    timeout 5 xdotool keyup "$k" 2>/dev/null
+    tap "$k" 0.8
     sleep 0.8
   done
 }
 
-# Types text into a text entry: typed characters are queued as events, so
-# they are not lost between frames.
-type_text() { timeout 60 xdotool type --delay 150 "$1" 2>/dev/null; }
+# Types text into a text entry. Typed characters are queued as events, but
+# the editor takes at most two of them a frame and drops the rest: one
+# character per 0.6 s stays below that on slow frames.
+type_text() { timeout 120 xdotool type --delay 600 "$1" 2>/dev/null; }
 
 # --- beginning and end ---------------------------------------------------------------
 
@@ -352,16 +356,37 @@ walk_begin() {
   start_program
 }
 
-wait_exit() {
-  local until=$(($(date +%s) + $1))
+# leave_by KEY: the key ends the program, pressed again (as press does)
+# while the program runs on with its screen unchanged; the exit status must
+# be 0.
+leave_by() {
+  local key=$1 i until before="$ART/.before.png"
+  probe && cp "$PROBE" "$before" || rm -f "$before"
+  for i in $(seq 1 "$TRIES"); do
+    tap "$key" "$PRESS_HOLD"
+    until=$(($(date +%s) + RETRY_WAIT))
+    while kill -0 "$PID" 2>/dev/null && [ "$(date +%s)" -lt "$until" ]; do
+      check_program_boxes_only
+      sleep 0.2
+    done
+    kill -0 "$PID" 2>/dev/null || break
+    probe
+    if [ -e "$before" ] && [ -e "$PROBE" ] && [ "$(changed_percent "$before" "$PROBE")" -gt 2 ]; then
+      fail "$key changed the screen but did not end the program"
+    fi
+    note "$key: the program still runs (press $i), pressing again"
+  done
+  # Shutting down may take a moment after the window closed.
+  until=$(($(date +%s) + 30))
   while kill -0 "$PID" 2>/dev/null; do
-    [ "$(date +%s)" -lt "$until" ] || fail "the program did not exit within $1s"
+    [ "$(date +%s)" -lt "$until" ] || fail "$key did not end the program"
     check_program_boxes_only
     sleep 0.2
   done
   wait "$PID"
   local rc=$?
   PID=""
+  check_program_boxes_only
   [ "$rc" -eq 0 ] || fail "exit status $rc, expected 0"
   log "the program exited with status 0"
 }
