@@ -19,6 +19,7 @@
 #include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_draw.h"
 #include "engine/grid_textgrid.h"
 
 constexpr int32_t EDIT_SLOT_COUNT = 8;
@@ -154,6 +155,4 @@ T_EDIT_BRUSH& editor_current_brush();
 void editor_window_pos(int32_t width, int32_t height, int32_t& x, int32_t& y);
 
 // Opaque colour from 8-bit channels.
-inline ALLEGRO_COLOR editor_rgb(int32_t r, int32_t g, int32_t b) {
-  return al_map_rgba(uint8_t(r), uint8_t(g), uint8_t(b), 255);
-}
+inline ALLEGRO_COLOR editor_rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }

@@ -3,7 +3,6 @@
 
 #include "editor/edit_cursor.h"
 #include "editor/edit_keymap.h"
-#include "editor/edit_main.h"
 #include "editor/edit_modes.h"
 #include "editor/edit_resources.h"
 #include "editor/edit_state.h"
@@ -44,8 +43,7 @@ void help_screen(const T_EDIT_STATE& st) {
   ui_wait_either_button_plain(EDIT_BUTTON_ENTER, EDIT_BUTTON_ESCAPE);
 }
 
-}  // namespace
-
+// One frame of the loop.
 void editor_frame() {
   T_EDIT_STATE& st = editor_state();
   screen_begin_frame();
@@ -89,6 +87,8 @@ void editor_frame() {
   }
   screen_end_frame();
 }
+
+}  // namespace
 
 void editor_run() {
   T_EDIT_STATE& st = editor_state();

@@ -217,7 +217,9 @@ void input_poll(float dt) {
       b.pressed = 0;
     }
     b.repeat_timer += dt;
-    if (b.repeat_state == 1 && b.repeat_timer >= INPUT_REPEAT_FIRST) {
+    // A slow first frame must not turn one tap into two: repeats start in
+    // the next frame at the earliest.
+    if (b.repeat_state == 1 && b.held_last && b.repeat_timer >= INPUT_REPEAT_FIRST) {
       b.presses += 1;
       b.repeat_timer -= INPUT_REPEAT_FIRST;
       b.repeat_state = 2;

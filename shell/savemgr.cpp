@@ -35,8 +35,6 @@ void ease_tick() {
   if (g_view) savemgr_ease(g_view);
 }
 
-ALLEGRO_COLOR rgb(int r, int g, int b) { return colour_from_rgb_bytes(r, g, b); }
-
 // The screen loop until an action leaves it.
 int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* title, const T_SAVEMGR_PAGES& pages,
                  const T_GLYX_TEXTGRID* background, const T_SAVEMGR_BUTTONS& b, bool opening) {
@@ -87,25 +85,27 @@ int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* t
 void done_box(const char* text, ALLEGRO_COLOR colour) {
   T_GLYX_TEXTGRID* g = shell().screen;
   const int32_t mid = shell().rows / 2;
-  const ALLEGRO_COLOR blue = rgb(0, 0, 171);
-  grid_draw_box(g, 20, mid - 2, 59, mid + 2, 0, rgb(255, 255, 255), blue, GRID_BOX_SINGLE, true);
+  const ALLEGRO_COLOR blue = colour_from_rgb_bytes(0, 0, 171);
+  grid_draw_box(g, 20, mid - 2, 59, mid + 2, 0, colour_from_rgb_bytes(255, 255, 255), blue, GRID_BOX_SINGLE, true);
   grid_print(g, 40, mid, text, colour, blue, GRID_ALIGN_CENTRE);
   ui_wait_any_input_plain();
 }
 
 void copy_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTONS& b) {
-  if (!dialog_yes_no("Copy this file?", rgb(255, 255, 87), 24, b.prev, b.next, b.confirm, b.cancel)) return;
+  if (!dialog_yes_no("Copy this file?", colour_from_rgb_bytes(255, 255, 87), 24, b.prev, b.next, b.confirm, b.cancel))
+    return;
   int32_t code = savemgr_copy(list, entry, nullptr);
   if (code != 0) {
     dialog_message_box("ERROR - Unable to Copy Save File!", "Check your read/write permissions", code);
     return;
   }
   ui_sound(UI_SOUND_SAVE_COPIED);
-  done_box("Save File Copied!", rgb(255, 255, 87));
+  done_box("Save File Copied!", colour_from_rgb_bytes(255, 255, 87));
 }
 
 void delete_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTONS& b) {
-  if (!dialog_yes_no("Permanently remove this file?", rgb(255, 87, 87), 16, b.prev, b.next, b.confirm, b.cancel))
+  if (!dialog_yes_no("Permanently remove this file?", colour_from_rgb_bytes(255, 87, 87), 16, b.prev, b.next, b.confirm,
+                     b.cancel))
     return;
   int32_t code = savemgr_delete(list, entry);
   if (code != 0) {
@@ -113,14 +113,14 @@ void delete_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUT
     return;
   }
   ui_sound(UI_SOUND_SAVE_DELETED);
-  done_box("Save File Deleted!", rgb(255, 87, 87));
+  done_box("Save File Deleted!", colour_from_rgb_bytes(255, 87, 87));
 }
 
 // The note about files that are not listed.
 void unreadable_note(int32_t count) {
   T_GLYX_TEXTGRID* g = shell().screen;
   const int32_t mid = shell().rows / 2;
-  const ALLEGRO_COLOR red = rgb(171, 0, 0), white = rgb(255, 255, 255);
+  const ALLEGRO_COLOR red = colour_from_rgb_bytes(171, 0, 0), white = colour_from_rgb_bytes(255, 255, 255);
   grid_draw_box(g, 8, mid - 2, 71, mid + 2, 0, white, red, GRID_BOX_DOUBLE, true);
   char line[64];
   std::snprintf(line, sizeof line, "NOTE: %d save files were detected which could not be", static_cast<int>(count));
@@ -140,7 +140,9 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
   const T_SAVEMGR_BUTTONS buttons{btn_prev, btn_next, btn_confirm, btn_cancel};
   T_GLYX_TEXTGRID* before = ui_copy_grid(shell().screen);
   T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
-  if (dimmed) grid_fill_rect_colours(dimmed, 0, 0, dimmed->width - 1, dimmed->height - 1, rgb(43, 43, 43), rgb(0, 0, 0));
+  if (dimmed)
+    grid_fill_rect_colours(dimmed, 0, 0, dimmed->width - 1, dimmed->height - 1, colour_from_rgb_bytes(43, 43, 43),
+                           colour_from_rgb_bytes(0, 0, 0));
   button_suspend();
   event_suspend();
 

@@ -2,12 +2,12 @@
 // the logic ticks, and end (overlays in, present, frame service, overlays out).
 #include "runtime/input.h"
 #include "runtime/input_pad.h"
-#include "runtime/sound_slots.h"
 #include "shell/screen_state.h"
 #include "shell/system.h"
 #include "shell/ui_button.h"
 #include "shell/ui_event.h"
 #include "shell/ui_keypad.h"
+#include "shell/ui_sound.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ constexpr int32_t BATTERY_LOW = 1;
 constexpr int32_t BANNER_TICKS = 600;
 constexpr int32_t LOW_REPEAT_TICKS = 36000;
 constexpr int32_t EMPTY_REPEAT_TICKS = 3600;
-constexpr int32_t SOUND_BATTERY = 8;
 
 int32_t selected_pad() { return shell().config->input.selected_pad(); }
 
@@ -78,7 +77,7 @@ void battery_tick(int32_t mode) {
   }
   s.battery_countdown -= 1;
   if (s.battery_countdown <= 0) {
-    if (!s.banner_shown) sound_play(SOUND_BATTERY, 1.0f, 0.0f, 1.0f, false);
+    if (!s.banner_shown) ui_sound(UI_SOUND_BATTERY);
     s.banner_shown = 1;
   }
   if (s.battery_countdown <= -BANNER_TICKS) {

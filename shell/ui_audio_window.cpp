@@ -7,7 +7,6 @@
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_audio.h"
-#include "shell/ui_draw.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
@@ -101,7 +100,6 @@ void ui_audio_window() {
   T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_audiowindow", false, PAGE_BASE);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
-  T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
   screen_push_mode(SCREEN_QUIET);
   T_GLYX_AUDIO_CONFIG& audio = shell().config->audio;
   int32_t item = AUDIO_ITEM_VOLUME;
@@ -109,13 +107,12 @@ void ui_audio_window() {
     screen_begin_frame();
     done = handle_input(&item, &audio);
     screen_run_ticks(nullptr);
-    if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
+    ui_popup_backdrop(popup);
     audio_window_draw(page, audio, item, shell().screen, ui_popup_left(page->width), ui_popup_top(page->height));
     screen_end_frame();
   }
   screen_pop_mode();
   shell().config->save(system_settings_file("glyx.cfg"));
   ui_popup_close(popup);
-  delete dimmed;
   delete page;
 }

@@ -5,7 +5,6 @@
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_controls.h"
-#include "shell/ui_draw.h"
 #include "engine/grid_draw.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
@@ -46,14 +45,13 @@ void ui_controls_window() {
   T_GLYX_TEXTGRID* pages = ui_load_shell_page("glyx_controlwindow", true, PAGE_BASE);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
-  T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
   screen_push_mode(SCREEN_QUIET);
   T_CONTROLS_STATE st;
   for (bool done = false; !done;) {
     screen_begin_frame();
     done = handle_input(&st, &shell().config->input);
     screen_run_ticks(nullptr);
-    if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
+    ui_popup_backdrop(popup);
     controls_window_draw(pages, st, shell().config->input, shell().screen, ui_popup_left(pages->width),
                          ui_popup_top(pages->height));
     screen_end_frame();
@@ -62,6 +60,5 @@ void ui_controls_window() {
   shell().config->save(system_settings_file("glyx.cfg"));
   system_bind_buttons(-1);  // a new device or swap takes effect at once
   ui_popup_close(popup);
-  delete dimmed;
   delete pages;
 }

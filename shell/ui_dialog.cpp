@@ -6,21 +6,16 @@
 
 #include "engine/grid_draw.h"
 #include "runtime/input.h"
-#include "runtime/sound_slots.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_button.h"
 #include "shell/ui_event.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
 
-constexpr int32_t SOUND_NO = 0;
-constexpr int32_t SOUND_ACCEPT = 1;
-constexpr int32_t SOUND_NOTICE = 7;
 constexpr float BLINK_PERIOD = 0.25f;
-
-ALLEGRO_COLOR rgb(int r, int g, int b) { return colour_from_rgb_bytes(r, g, b); }
 
 void pause_both() {
   button_suspend();
@@ -43,16 +38,16 @@ void dialog_message_box(const char* line1, const char* line2, int32_t code) {
   const int32_t len = static_cast<int32_t>(n1 > n2 ? n1 : n2);
   const int32_t width = len + 8;
   const int32_t x0 = (80 - width) / 2;
-  const ALLEGRO_COLOR white = rgb(255, 255, 255), red = rgb(171, 0, 0);
+  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), red = colour_from_rgb_bytes(171, 0, 0);
   grid_draw_box(screen, x0, half - 2, x0 + width - 1, half + 2, 0, white, red, GRID_BOX_DOUBLE, true);
   grid_print(screen, 40, half - 1, line1, white, red, GRID_ALIGN_CENTRE);
   grid_print(screen, 40, half, line2, white, red, GRID_ALIGN_CENTRE);
   char debug[64];
   std::snprintf(debug, sizeof debug, "Debug Code = %d", static_cast<int>(code));
-  grid_print(screen, 40, half + 1, debug, rgb(255, 255, 87), red, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, half + 1, debug, colour_from_rgb_bytes(255, 255, 87), red, GRID_ALIGN_CENTRE);
 
   pause_both();
-  sound_play(SOUND_NOTICE, 1.0f, 0.0f, 1.0f, false);
+  ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);
   // Only an input pressed while the box is up closes it: the key that led
   // here may still be down and would otherwise hide the box at once.
@@ -73,13 +68,13 @@ void dialog_message_box(const char* line1, const char* line2, int32_t code) {
 bool dialog_yes_no(const char* message, ALLEGRO_COLOR colour, int32_t x, int32_t btn_left, int32_t btn_right,
                    int32_t btn_confirm, int32_t btn_cancel) {
   const int32_t row = shell().rows / 2 + 10;
-  const ALLEGRO_COLOR black = rgb(0, 0, 0);
+  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
   grid_fill_rect(shell().screen, 0, row, 79, row, 0, black, black);
   grid_print(shell().screen, x, row, message ? message : "", colour, black, GRID_ALIGN_LEFT);
 
   bool yes = false;
   pause_both();
-  sound_play(SOUND_ACCEPT, 1.0f, 0.0f, 1.0f, false);
+  ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(SCREEN_QUIET);
   bool over = false;
   while (!over) {
@@ -88,7 +83,7 @@ bool dialog_yes_no(const char* message, ALLEGRO_COLOR colour, int32_t x, int32_t
       over = true;
     } else {
       if (input_button_pressed(btn_left) || input_button_pressed(btn_right)) {
-        sound_play(SOUND_NO, 1.0f, 0.0f, 1.0f, false);
+        ui_sound(UI_SOUND_MOVE);
         yes = !yes;
       }
       if (input_button_pressed(btn_cancel)) {
@@ -101,15 +96,15 @@ bool dialog_yes_no(const char* message, ALLEGRO_COLOR colour, int32_t x, int32_t
     // " Yes   No ", its last cell mirroring the message's margin.
     const int32_t last = 80 - x - 1;
     const int32_t first = last - 9;
-    grid_print(screen, last, row, " Yes   No ", rgb(87, 87, 87), black, GRID_ALIGN_RIGHT);
-    const ALLEGRO_COLOR red = rgb(171, 0, 0);
-    const ALLEGRO_COLOR blink = ui_blink_colour(BLINK_PERIOD, rgb(255, 255, 255), red);
+    grid_print(screen, last, row, " Yes   No ", colour_from_rgb_bytes(87, 87, 87), black, GRID_ALIGN_RIGHT);
+    const ALLEGRO_COLOR red = colour_from_rgb_bytes(171, 0, 0);
+    const ALLEGRO_COLOR blink = ui_blink_colour(BLINK_PERIOD, colour_from_rgb_bytes(255, 255, 255), red);
     if (yes) grid_fill_rect_colours(screen, first, row, first + 4, row, blink, red);
     else grid_fill_rect_colours(screen, last - 3, row, last, row, blink, red);
     screen_end_frame();
   }
   screen_pop_mode();
   resume_both();
-  if (!yes) sound_play(SOUND_NO, 1.0f, 0.0f, 1.0f, false);
+  if (!yes) ui_sound(UI_SOUND_MOVE);
   return yes;
 }

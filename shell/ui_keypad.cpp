@@ -6,9 +6,9 @@
 
 #include "engine/grid_draw.h"
 #include "runtime/input.h"
-#include "runtime/sound_slots.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/ui_sound.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ constexpr int32_t DONE_FIRST = 107;
 constexpr int32_t KEY_COLUMN = 9;
 constexpr int32_t KEY_ROW = 1;
 constexpr int32_t BAR_ROW = 3;
-constexpr int32_t SOUND_MOVE = 0;
 constexpr float BLINK_PERIOD = 0.25f;
 
 struct T_KEYPAD {
@@ -33,7 +32,7 @@ struct T_KEYPAD {
 
 T_KEYPAD g_keypad;
 
-void click() { sound_play(SOUND_MOVE, 1.0f, 0.0f, 1.0f, false); }
+void click() { ui_sound(UI_SOUND_MOVE); }
 
 int32_t step_left(int32_t p) {
   if (p >= DONE_FIRST) return DONE_FIRST - 1;

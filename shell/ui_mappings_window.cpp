@@ -31,11 +31,11 @@ void build(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st, bool help, T
   if (code != 0) error_fatal(GRID_ERROR, code);
 }
 
-void show_help(const T_GLYX_TEXTGRID* dimmed, const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st) {
+void show_help(const T_GLYX_POPUP& popup, const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st) {
   T_GLYX_TEXTGRID help;
   build(page, st, true, &help);
   const int32_t x = ui_popup_left(help.width), y = ui_popup_top(help.height);
-  if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
+  ui_popup_backdrop(popup);
   grid_blit(&help, shell().screen, x, y);
   if (ui_prompt_style() == 2)
     ui_put_text(shell().screen, x + 70, y + 2, " Press any button to continue", colour_from_rgb_bytes(255, 255, 255),
@@ -45,7 +45,7 @@ void show_help(const T_GLYX_TEXTGRID* dimmed, const T_GLYX_TEXTGRID* page, const
 }
 
 // One frame's input; true when the window closes.
-bool handle_input(const T_GLYX_TEXTGRID* dimmed, const T_GLYX_TEXTGRID* page, T_MAPPINGS_STATE* st) {
+bool handle_input(const T_GLYX_POPUP& popup, const T_GLYX_TEXTGRID* page, T_MAPPINGS_STATE* st) {
   for (int32_t b : {BUTTON_UP, BUTTON_DOWN})
     while (input_button_take_press(b)) {
       b == BUTTON_UP ? mappings_up(st) : mappings_down(st);
@@ -62,7 +62,7 @@ bool handle_input(const T_GLYX_TEXTGRID* dimmed, const T_GLYX_TEXTGRID* page, T_
       case MAPPINGS_ACT_CHANGED: ui_sound(UI_SOUND_ACCEPT); break;
       case MAPPINGS_ACT_HELP:
         ui_sound(UI_SOUND_ACCEPT);
-        show_help(dimmed, page, *st);
+        show_help(popup, page, *st);
         break;
       case MAPPINGS_ACT_CLOSE: ui_sound(UI_SOUND_ACCEPT); return true;
       case MAPPINGS_ACT_CAPTURE_KEY: v = mappings_capture_key(page); break;
@@ -91,13 +91,12 @@ void ui_mappings_window() {
   build(page, st, false, &window);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
-  T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
   screen_push_mode(SCREEN_QUIET);
   for (bool done = false; !done;) {
     screen_begin_frame();
-    done = handle_input(dimmed, page, &st);
+    done = handle_input(popup, page, &st);
     screen_run_ticks(nullptr);
-    if (dimmed) grid_blit(dimmed, shell().screen, 0, 0);
+    ui_popup_backdrop(popup);
     mappings_draw(st, &window, shell().screen, ui_popup_left(window.width), ui_popup_top(window.height));
     screen_end_frame();
   }
@@ -105,6 +104,5 @@ void ui_mappings_window() {
   ctlmap_save();  // every row, also when nothing changed; a file that cannot be written is not
   system_bind_buttons(-1);
   ui_popup_close(popup);
-  delete dimmed;
   delete page;
 }

@@ -4,6 +4,7 @@
 #include "runtime/error.h"
 #include "shell/system.h"
 #include "shell/ui_button.h"
+#include "shell/ui_draw.h"
 #include "shell/ui_event.h"
 #include "shell/ui_sound.h"
 
@@ -21,9 +22,14 @@ void ui_popup_open(T_GLYX_POPUP& popup, int32_t sound) {
   grid_blit(screen, popup.saved, 0, 0);
   grid_fill_rect_colours(screen, 0, 0, screen->width - 1, screen->height - 1, colour_from_rgb_bytes(43, 43, 43),
                          colour_from_rgb_bytes(0, 0, 0));
+  popup.dimmed = ui_copy_grid(screen);
   button_suspend();
   event_suspend();
   ui_sound(sound);
+}
+
+void ui_popup_backdrop(const T_GLYX_POPUP& popup) {
+  if (popup.dimmed) grid_blit(popup.dimmed, shell().screen, 0, 0);
 }
 
 void ui_popup_close(T_GLYX_POPUP& popup) {
@@ -31,7 +37,9 @@ void ui_popup_close(T_GLYX_POPUP& popup) {
   button_resume();
   event_resume();
   delete popup.saved;
+  delete popup.dimmed;
   popup.saved = nullptr;
+  popup.dimmed = nullptr;
 }
 
 int32_t ui_popup_left(int32_t width) { return (shell().columns - width) / 2; }

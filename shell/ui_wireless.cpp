@@ -2,18 +2,17 @@
 #include "engine/grid_draw.h"
 #include "runtime/config.h"
 #include "runtime/input_pad.h"
-#include "runtime/sound_slots.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_button.h"
 #include "shell/ui_event.h"
 #include "shell/ui_keypad.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
 
 constexpr int32_t PAGE_BASE = 137100;
-constexpr int32_t SOUND_NOTICE = 7;
 
 bool pad_back() {
   const T_GLYX_CONFIG* config = shell().config;
@@ -41,7 +40,7 @@ void screen_show_wireless_message() {
 
   button_suspend();
   event_suspend();
-  sound_play(SOUND_NOTICE, 1.0f, 0.0f, 1.0f, false);
+  ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);
   bool over = false;
   while (!over) {

@@ -2,6 +2,7 @@
 // OUT_DIR/<name>.wav (PCM, 16-bit, mono, 44.1 kHz).
 #include "resources/tools/sound_recipe.h"
 #include "resources/tools/sound_synth.h"
+#include "resources/tools/sound_wav.h"
 
 #include <cstdio>
 #include <fstream>
@@ -9,29 +10,9 @@
 
 namespace {
 
-void put(std::string &b, uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        b += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 bool write_wav(const std::string &path, const std::vector<int16_t> &pcm)
 {
-    uint32_t data = static_cast<uint32_t>(pcm.size() * 2);
-    std::string b = "RIFF";
-    put(b, 36 + data, 4);
-    b += "WAVEfmt ";
-    put(b, 16, 4);
-    put(b, 1, 2); // PCM
-    put(b, 1, 2); // mono
-    put(b, SOUND_RATE, 4);
-    put(b, SOUND_RATE * 2, 4);
-    put(b, 2, 2);
-    put(b, 16, 2);
-    b += "data";
-    put(b, data, 4);
-    for (int16_t s : pcm)
-        put(b, static_cast<uint16_t>(s), 2);
+    const std::string b = wav_bytes(pcm, SOUND_RATE);
     std::string tmp = path + ".part";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);

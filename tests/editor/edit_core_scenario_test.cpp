@@ -8,7 +8,6 @@
 #include <iterator>
 #include <memory>
 
-#include "editor/edit_main.h"
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
 #include "resources/tools/pagesrc_grid.h"
@@ -358,6 +357,21 @@ TEST_F(EditorRun, ScrollModeRestoresTheViewAndSlotKeysWinHighest) {
   harness_then([] { EXPECT_EQ(editor_state().cursor_x, 3); });
   quit();
   ASSERT_TRUE(run());
+}
+
+TEST_F(EditorRun, FileNameEntryTakesFiftyCharacters) {
+  new_page();
+  ed_tap(ALLEGRO_KEY_F3);
+  harness_wait(1);
+  ed_type(std::string(52, 'n'));
+  ed_backspace();
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_wait(2);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_then([] { EXPECT_EQ(std::string(editor_state().slots[0].file_name), std::string(49, 'n')); });
+  quit();
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(std::filesystem::exists(ed_documents() + std::string(49, 'n') + ".gxp"));
 }
 
 }  // namespace

@@ -47,17 +47,6 @@ class GridRendererDisplay : public ::testing::Test {
   ALLEGRO_BITMAP* texture_ = nullptr;
 };
 
-struct Rgb {
-  int r, g, b;
-  bool operator==(const Rgb&) const = default;
-};
-
-Rgb to_rgb(ALLEGRO_COLOR c) {
-  unsigned char r, g, b;
-  al_unmap_rgb(c, &r, &g, &b);
-  return {r, g, b};
-}
-
 }  // namespace
 
 TEST_F(GridRendererDisplay, EveryCellShowsItsGlyphInItsColours) {

@@ -7,6 +7,18 @@
 
 inline ALLEGRO_COLOR rgb(int r, int g, int b) { return al_map_rgb(uint8_t(r), uint8_t(g), uint8_t(b)); }
 
+// A colour read back from a bitmap, as 8-bit channels.
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline Rgb to_rgb(ALLEGRO_COLOR c) {
+  unsigned char r, g, b;
+  al_unmap_rgb(c, &r, &g, &b);
+  return {r, g, b};
+}
+
 inline bool same_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 const ALLEGRO_COLOR WHITE = rgb(255, 255, 255);

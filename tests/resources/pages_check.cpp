@@ -97,12 +97,6 @@ const std::vector<PAGE_RULE> &page_rules()
           {0, 6, 1, 22, "F     Fill"}, {0, 7, 1, 22, "R     Replace"}, {0, 8, 1, 22, "P     Paint"},
           {0, 10, 1, 22, "X     Mirror"}, {0, 11, 1, 22, "Y     Mirror"}, {0, 13, 1, 22, "Esc"}}},
         {"edit_charselect", false, 37, 11, 80, 25, 1, 1, {{0, 0, 1, 20, "Characters"}, {0, 10, 1, 38, "Ctrl"}}},
-        // Manuals
-        {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
-        {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
-        {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
-        // Page editor: status bar, help, title and the small windows. Every
-        // window fits the 25-row mode.
         {"edit_statusbar", false, 80, 7, 80, 7, 1, 1,
          {{0, 1, 14, 58, "DRAW"}, {0, 2, 2, 58, "TYPING"}, {0, 3, 2, 12, "LINES"}, {0, 4, 27, 31, "Block"},
           {0, 5, 2, 58, "PASTE"}, {0, 6, 2, 58, "NO PAGE"}}},
@@ -115,6 +109,10 @@ const std::vector<PAGE_RULE> &page_rules()
         {"edit_fontsel", false, 44, 10, 44, 10, 1, 1,
          {{0, 2, 1, 42, "1   80 x 25   low"}, {0, 3, 1, 42, "2   80 x 25   high"}, {0, 4, 1, 42, "3   80 x 50   low"},
           {0, 5, 1, 42, "4   80 x 50   high"}, {0, 8, 1, 42, "Esc"}}},
+        // Manuals
+        {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
+        {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
+        {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
     };
     return rules;
 }

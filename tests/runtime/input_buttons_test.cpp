@@ -31,6 +31,21 @@ TEST_F(ButtonTest, HeldKeyCountsFirstPressFirstRepeatAndRepeatRate) {
   }
 }
 
+TEST_F(ButtonTest, TapInASlowFrameCountsOnceAndRepeatsOnlyWhenHeldOn) {
+  for (float dt : {0.25f, 0.4f, 1.0f}) {
+    SCOPED_TRACE(dt);
+    start(4);
+    input_bind_key(0, KEY_A);
+    input_script_key(KEY_A, true);
+    EXPECT_EQ(frames(1, dt), 1);
+    EXPECT_GE(frames(1, dt), 1);  // still held a whole slow frame later
+    input_script_key(KEY_A, false);
+    frames(1, dt);
+    input_script_key(KEY_A, true);
+    EXPECT_EQ(frames(1, dt), 1);
+  }
+}
+
 TEST_F(ButtonTest, SixtyHertzRepeatsTwiceInEveryThreeFrames) {
   input_bind_key(0, KEY_A);
   input_script_key(KEY_A, true);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/tools/sound_wav.h"
+
 struct T_SOUND_WAV_DIR {
   std::filesystem::path dir;
 
@@ -24,21 +26,7 @@ struct T_SOUND_WAV_DIR {
     std::vector<int16_t> pcm(frames);
     for (int i = 0; i < frames; i++)
       pcm[i] = static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440.0 / hz));
-    uint32_t data = static_cast<uint32_t>(pcm.size() * 2);
-    std::string b = "RIFF";
-    put(b, 36 + data, 4);
-    b += "WAVEfmt ";
-    put(b, 16, 4);
-    put(b, 1, 2);  // PCM
-    put(b, 1, 2);  // mono
-    put(b, hz, 4);
-    put(b, hz * 2, 4);
-    put(b, 2, 2);
-    put(b, 16, 2);
-    b += "data";
-    put(b, data, 4);
-    b.append(reinterpret_cast<const char*>(pcm.data()), data);
-    return file(name + ".wav", b);
+    return file(name + ".wav", wav_bytes(pcm, static_cast<uint32_t>(hz)));
   }
 
   std::string file(const std::string& name, const std::string& bytes) {
@@ -47,10 +35,5 @@ struct T_SOUND_WAV_DIR {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     return p;
-  }
-
- private:
-  static void put(std::string& b, uint32_t v, int n) {
-    for (int i = 0; i < n; i++) b += static_cast<char>((v >> (8 * i)) & 0xff);
   }
 };

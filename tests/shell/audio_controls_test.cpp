@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/page_file.h"
 #include "platform/pad_fake.h"
 #include "runtime/input.h"
 #include "runtime/input_keys_script.h"
@@ -13,27 +12,9 @@
 #include "runtime/sound_slots.h"
 #include "shell/ui_audio.h"
 #include "shell/ui_controls.h"
+#include "page_fixture.h"
 
 namespace {
-
-std::unique_ptr<T_GLYX_TEXTGRID> page(const char* name, bool split) {
-  int32_t code = -1;
-  std::unique_ptr<T_GLYX_TEXTGRID> g(
-      page_read_file((std::string(GLYX_BIN_DIR) + "/gxp/" + name + ".gxp").c_str(), split, &code));
-  EXPECT_EQ(code, 0) << name;
-  return g;
-}
-
-std::string cells(const T_GLYX_TEXTGRID& g, int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += static_cast<char>(grid_get_char(&g, x + i, y));
-  return s;
-}
-
-unsigned bg_of(const T_GLYX_TEXTGRID& g, int x, int y) {
-  ALLEGRO_COLOR c = grid_get_bg(&g, x, y);
-  return unsigned(c.r * 255 + 0.5f) << 16 | unsigned(c.g * 255 + 0.5f) << 8 | unsigned(c.b * 255 + 0.5f);
-}
 
 TEST(AudioSettings, FrequencySteps) {
   struct {
@@ -87,7 +68,7 @@ TEST_F(AudioWithFakeDevice, VolumeStepsStopAtTheEnds) {
 }
 
 TEST_F(AudioWithFakeDevice, WindowShowsItsValues) {
-  auto p = page("glyx_audiowindow", false);
+  auto p = fixture_page("glyx_audiowindow", false);
   T_GLYX_TEXTGRID g;
   ASSERT_EQ(g.create(80, 50, 1), 0);
   T_GLYX_AUDIO_CONFIG a;
@@ -100,24 +81,24 @@ TEST_F(AudioWithFakeDevice, WindowShowsItsValues) {
   for (const auto& v : volumes) {
     a.volume = v.volume;
     audio_window_draw(p.get(), a, AUDIO_ITEM_VOLUME, &g, L, T);
-    EXPECT_EQ(cells(g, L + 44, T + 2, 3), v.shown);
+    EXPECT_EQ(fixture_cells(g, L + 44, T + 2, 3), v.shown);
     int bar = 0;
     for (int x = L + 21; x < L + 41; ++x) bar += grid_get_char(&g, x, T + 2) == 254;
     EXPECT_EQ(bar, v.cells) << v.volume;
     EXPECT_NE(grid_get_char(&g, L + 21 + v.cells, T + 2), 254);
   }
-  EXPECT_EQ(cells(g, L + 23, T + 4, 22), "Auto (Detected: 48000)");
-  EXPECT_EQ(cells(g, L + 32, T + 6, 13), "Multi-Channel");
-  EXPECT_EQ(cells(g, L + 3, T + 10, 10), "Determines");
-  for (int x = L + 3; x <= L + 17; ++x) EXPECT_EQ(bg_of(g, x, T + 2), 0xAB0000u);
+  EXPECT_EQ(fixture_cells(g, L + 23, T + 4, 22), "Auto (Detected: 48000)");
+  EXPECT_EQ(fixture_cells(g, L + 32, T + 6, 13), "Multi-Channel");
+  EXPECT_EQ(fixture_cells(g, L + 3, T + 10, 10), "Determines");
+  for (int x = L + 3; x <= L + 17; ++x) EXPECT_EQ(fixture_bg(g, x, T + 2), 0xAB0000u);
   a.frequency = 44100;
   a.multichannel = 0;
   audio_window_draw(p.get(), a, AUDIO_ITEM_CLOSE, &g, L, T);
-  EXPECT_EQ(cells(g, L + 23, T + 4, 22), "                 48000");  // the rate in use
-  EXPECT_EQ(cells(g, L + 36, T + 6, 9), "Authentic");
-  EXPECT_EQ(cells(g, L + 3, T + 10, 10), "          ");  // no help for close
-  for (int x = L + 37; x <= L + 44; ++x) EXPECT_EQ(bg_of(g, x, T + 18), 0xAB0000u);
-  EXPECT_NE(bg_of(g, L + 3, T + 2), 0xAB0000u);
+  EXPECT_EQ(fixture_cells(g, L + 23, T + 4, 22), "                 48000");  // the rate in use
+  EXPECT_EQ(fixture_cells(g, L + 36, T + 6, 9), "Authentic");
+  EXPECT_EQ(fixture_cells(g, L + 3, T + 10, 10), "          ");  // no help for close
+  for (int x = L + 37; x <= L + 44; ++x) EXPECT_EQ(fixture_bg(g, x, T + 18), 0xAB0000u);
+  EXPECT_NE(fixture_bg(g, L + 3, T + 2), 0xAB0000u);
 }
 
 TEST(ControlsCursor, DevicePage) {
@@ -238,7 +219,7 @@ class ControlsDraw : public ::testing::Test {
     input_set_key_source(nullptr);
     pad_set_api(nullptr);
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> pages = page("glyx_controlwindow", true);
+  std::unique_ptr<T_GLYX_TEXTGRID> pages = fixture_page("glyx_controlwindow", true);
   T_GLYX_TEXTGRID g;
   const int L = 10, T = 17;
 };
@@ -249,11 +230,11 @@ TEST_F(ControlsDraw, DevicePage) {
   in.selected_device = 6;  // pad 2, on cells, low
   st.cursor = 8;
   controls_window_draw(pages.get(), st, in, &g, L, T);
-  EXPECT_EQ(cells(g, L + 35, T + 9, 20), "XInput Controller #2");
-  EXPECT_EQ(cells(g, L + 38, T + 10, 17), "Battery Low [*..]");
-  EXPECT_EQ(bg_of(g, L + 27, T + 4), 0x00ABABu);  // the device in use
-  EXPECT_NE(bg_of(g, L + 18, T + 4), 0x00ABABu);
-  EXPECT_EQ(bg_of(g, L + 45, T + 4), 0xAB0000u);  // the cursor
+  EXPECT_EQ(fixture_cells(g, L + 35, T + 9, 20), "XInput Controller #2");
+  EXPECT_EQ(fixture_cells(g, L + 38, T + 10, 17), "Battery Low [*..]");
+  EXPECT_EQ(fixture_bg(g, L + 27, T + 4), 0x00ABABu);  // the device in use
+  EXPECT_NE(fixture_bg(g, L + 18, T + 4), 0x00ABABu);
+  EXPECT_EQ(fixture_bg(g, L + 45, T + 4), 0xAB0000u);  // the cursor
   // Present devices in white, the others in dark grey: pad 1 (port 0) is not plugged.
   EXPECT_EQ(grid_get_fg(&g, L + 7, T + 4).r, 1.0f);
   EXPECT_NEAR(grid_get_fg(&g, L + 20, T + 4).r, 87 / 255.0f, 1e-6);
@@ -261,34 +242,34 @@ TEST_F(ControlsDraw, DevicePage) {
   EXPECT_EQ(grid_get_fg(&g, L + 38, T + 4).r, 1.0f);
   in.selected_device = 8;
   controls_window_draw(pages.get(), st, in, &g, L, T);
-  EXPECT_EQ(cells(g, L + 43, T + 10, 12), "Disconnected");
+  EXPECT_EQ(fixture_cells(g, L + 43, T + 10, 12), "Disconnected");
   in.selected_device = 7;
   controls_window_draw(pages.get(), st, in, &g, L, T);
-  EXPECT_EQ(cells(g, L + 45, T + 10, 10), " Connected");
+  EXPECT_EQ(fixture_cells(g, L + 45, T + 10, 10), " Connected");
 }
 
 TEST_F(ControlsDraw, KeyboardAndControllerPages) {
   T_GLYX_INPUT_CONFIG in;
   in.virtual_keypad_mode = 1;
   controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_KEYBOARD, 0}, in, &g, L, T);
-  EXPECT_EQ(cells(g, L + 36, T + 6, 19), "On Controller Input");
-  EXPECT_EQ(bg_of(g, L + 3, T + 6), 0xAB0000u);
+  EXPECT_EQ(fixture_cells(g, L + 36, T + 6, 19), "On Controller Input");
+  EXPECT_EQ(fixture_bg(g, L + 3, T + 6), 0xAB0000u);
   in.selected_device = 6;
   in.swap_sticks = 1;
   in.vibration = 0;
   controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_PAD, CONTROLS_BUTTON_FIRST}, in, &g, L, T);
-  EXPECT_EQ(cells(g, L + 36, T + 2, 1), "2");
-  EXPECT_EQ(cells(g, L + 50, T + 4, 5), "Right");
-  EXPECT_EQ(cells(g, L + 53, T + 5, 2), "No");
-  EXPECT_EQ(cells(g, L + 52, T + 6, 3), "Yes");
-  EXPECT_EQ(cells(g, L + 47, T + 7, 8), "Disabled");
-  EXPECT_EQ(cells(g, L + 46, T + 9, 9), "Low [*..]");
-  for (int x = L + 33; x <= L + 43; ++x) EXPECT_EQ(bg_of(g, x, T + 13), 0xAB0000u);
-  EXPECT_NE(bg_of(g, L + 46, T + 13), 0xAB0000u);
+  EXPECT_EQ(fixture_cells(g, L + 36, T + 2, 1), "2");
+  EXPECT_EQ(fixture_cells(g, L + 50, T + 4, 5), "Right");
+  EXPECT_EQ(fixture_cells(g, L + 53, T + 5, 2), "No");
+  EXPECT_EQ(fixture_cells(g, L + 52, T + 6, 3), "Yes");
+  EXPECT_EQ(fixture_cells(g, L + 47, T + 7, 8), "Disabled");
+  EXPECT_EQ(fixture_cells(g, L + 46, T + 9, 9), "Low [*..]");
+  for (int x = L + 33; x <= L + 43; ++x) EXPECT_EQ(fixture_bg(g, x, T + 13), 0xAB0000u);
+  EXPECT_NE(fixture_bg(g, L + 46, T + 13), 0xAB0000u);
   in.selected_device = 5;
   controls_window_draw(pages.get(), T_CONTROLS_STATE{CONTROLS_PAGE_PAD, CONTROLS_BUTTON_CLOSE}, in, &g, L, T);
-  EXPECT_EQ(cells(g, L + 37, T + 9, 18), "Disconnected [...]");
-  for (int x = L + 46; x <= L + 54; ++x) EXPECT_EQ(bg_of(g, x, T + 13), 0xAB0000u);
+  EXPECT_EQ(fixture_cells(g, L + 37, T + 9, 18), "Disconnected [...]");
+  for (int x = L + 46; x <= L + 54; ++x) EXPECT_EQ(fixture_bg(g, x, T + 13), 0xAB0000u);
 }
 
 }  // namespace

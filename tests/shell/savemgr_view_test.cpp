@@ -8,30 +8,12 @@
 #include <string>
 
 #include "engine/grid_draw.h"
-#include "engine/page_file.h"
 #include "runtime/save.h"
 #include "runtime/temp_dir.h"
+#include "page_fixture.h"
 #include "save_fixture.h"
 
 namespace {
-
-std::unique_ptr<T_GLYX_TEXTGRID> page(const char* name, bool split) {
-  int32_t code = -1;
-  std::unique_ptr<T_GLYX_TEXTGRID> g(
-      page_read_file((std::string(GLYX_BIN_DIR) + "/gxp/" + name + ".gxp").c_str(), split, &code));
-  EXPECT_EQ(code, 0) << name;
-  return g;
-}
-
-std::string cells(const T_GLYX_TEXTGRID& g, int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += static_cast<char>(grid_get_char(&g, x + i, y));
-  return s;
-}
-
-unsigned rgb_of(ALLEGRO_COLOR c) {
-  return unsigned(c.r * 255 + 0.5f) << 16 | unsigned(c.g * 255 + 0.5f) << 8 | unsigned(c.b * 255 + 0.5f);
-}
 
 TEST(SaveManagerScroll, EasesTowardTheSelectionAndSettles) {
   T_SAVEMGR_VIEW v;
@@ -60,7 +42,8 @@ TEST(SaveManagerScroll, EasesTowardTheSelectionAndSettles) {
 
 class SaveManagerDraw : public ::testing::Test {
  protected:
-  std::unique_ptr<T_GLYX_TEXTGRID> menu = page("glyx_savemenu", false), cards = page("glyx_savefile", true);
+  std::unique_ptr<T_GLYX_TEXTGRID> menu = fixture_page("glyx_savemenu", false),
+                                   cards = fixture_page("glyx_savefile", true);
   T_GLYX_TEXTGRID screen;
   T_SAVEMGR_LIST list;
   TempDir dir;
@@ -76,10 +59,10 @@ class SaveManagerDraw : public ::testing::Test {
 TEST_F(SaveManagerDraw, EmptyList) {
   savemgr_list_build(&list, dir.path.c_str(), "vorn_*.sav", "VORN");
   draw(T_SAVEMGR_VIEW{});
-  EXPECT_EQ(cells(screen, 28, top + 1, 24), " Saved Games - Arenarch ");
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 29, top + 1)), 0x57FF57u);
-  EXPECT_NE(cells(screen, 0, top + 21, 80).find("No saved games found!"), std::string::npos);
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 40, top + 21)), 0xFF5757u);
+  EXPECT_EQ(fixture_cells(screen, 28, top + 1, 24), " Saved Games - Arenarch ");
+  EXPECT_EQ(fixture_fg(screen, 29, top + 1), 0x57FF57u);
+  EXPECT_NE(fixture_cells(screen, 0, top + 21, 80).find("No saved games found!"), std::string::npos);
+  EXPECT_EQ(fixture_fg(screen, 40, top + 21), 0xFF5757u);
   EXPECT_EQ(grid_get_char(&screen, 37, top + 3), 179);
   EXPECT_EQ(grid_get_char(&screen, 42, top + 19), 179);
 }
@@ -98,29 +81,30 @@ TEST_F(SaveManagerDraw, SettledSelectionSitsAtColumn30) {
   const T_SAVEMGR_ENTRY& sel = list.entries[1];
   char number[8];
   std::snprintf(number, sizeof number, "%04d", sel.number);
-  EXPECT_EQ(cells(screen, 31, top + 5, static_cast<int>(std::strlen(sel.label))), sel.label);
-  EXPECT_EQ(cells(screen, 45, top + 5, 4), number);
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 31, top + 5)), 0x57FFFFu);
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 45, top + 5)), 0x00ABABu);
+  EXPECT_EQ(fixture_cells(screen, 31, top + 5, static_cast<int>(std::strlen(sel.label))), sel.label);
+  EXPECT_EQ(fixture_cells(screen, 45, top + 5, 4), number);
+  EXPECT_EQ(fixture_fg(screen, 31, top + 5), 0x57FFFFu);
+  EXPECT_EQ(fixture_fg(screen, 45, top + 5), 0x00ABABu);
   // The full preview of the selected card, colours and all.
   EXPECT_EQ(grid_get_char(&screen, 31, top + 7), 'a');
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 32, top + 7)), rgb_of(sel.preview ? grid_get_fg(sel.preview.get(), 1, 0)
-                                                                          : ALLEGRO_COLOR{}));
+  EXPECT_EQ(fixture_fg(screen, 32, top + 7),
+            harness_rgb(sel.preview ? grid_get_fg(sel.preview.get(), 1, 0) : ALLEGRO_COLOR{}));
   // The neighbours 22 columns away: dark grey texts, the preview's characters in the card's colours.
   const T_SAVEMGR_ENTRY& right = list.entries[2];
-  EXPECT_EQ(cells(screen, 53, top + 5, static_cast<int>(std::strlen(right.label))), right.label);
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 53, top + 5)), 0x575757u);
+  EXPECT_EQ(fixture_cells(screen, 53, top + 5, static_cast<int>(std::strlen(right.label))), right.label);
+  EXPECT_EQ(fixture_fg(screen, 53, top + 5), 0x575757u);
   EXPECT_EQ(grid_get_char(&screen, 53, top + 7), 'a');
   cards->set_page(1);
-  EXPECT_EQ(rgb_of(grid_get_fg(&screen, 53, top + 7)), rgb_of(grid_get_fg(cards.get(), 1, 4)));
-  EXPECT_EQ(cells(screen, 9, top + 5, static_cast<int>(std::strlen(list.entries[0].label))), list.entries[0].label);
+  EXPECT_EQ(fixture_fg(screen, 53, top + 7), fixture_fg(*cards, 1, 4));
+  EXPECT_EQ(fixture_cells(screen, 9, top + 5, static_cast<int>(std::strlen(list.entries[0].label))),
+            list.entries[0].label);
   // The menu closed: the prompt over the item row.
-  EXPECT_NE(cells(screen, 0, top + 21, 80).find("Select a File"), std::string::npos);
+  EXPECT_NE(fixture_cells(screen, 0, top + 21, 80).find("Select a File"), std::string::npos);
   v.menu = SAVEMGR_DELETE;
   draw(v);
-  EXPECT_NE(cells(screen, 40, top + 21, 8).find("Delete"), std::string::npos);
-  for (int x = 40; x <= 47; ++x) EXPECT_EQ(rgb_of(grid_get_bg(&screen, x, top + 21)), 0xAB0000u) << x;
-  EXPECT_NE(rgb_of(grid_get_bg(&screen, 39, top + 21)), 0xAB0000u);
+  EXPECT_NE(fixture_cells(screen, 40, top + 21, 8).find("Delete"), std::string::npos);
+  for (int x = 40; x <= 47; ++x) EXPECT_EQ(fixture_bg(screen, x, top + 21), 0xAB0000u) << x;
+  EXPECT_NE(fixture_bg(screen, 39, top + 21), 0xAB0000u);
 }
 
 TEST_F(SaveManagerDraw, LongLabelRunsPastItsCard) {
@@ -131,9 +115,9 @@ TEST_F(SaveManagerDraw, LongLabelRunsPastItsCard) {
   T_SAVEMGR_VIEW v;
   draw(v);
   // Label at 31 for 32 cells; the number is printed over it at 45.
-  EXPECT_EQ(cells(screen, 31, top + 5, 14), std::string(14, 'M'));
-  EXPECT_EQ(cells(screen, 45, top + 5, 4), "0000");
-  EXPECT_EQ(cells(screen, 49, top + 5, 14), std::string(14, 'M'));
+  EXPECT_EQ(fixture_cells(screen, 31, top + 5, 14), std::string(14, 'M'));
+  EXPECT_EQ(fixture_cells(screen, 45, top + 5, 4), "0000");
+  EXPECT_EQ(fixture_cells(screen, 49, top + 5, 14), std::string(14, 'M'));
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 //   T_HARNESS_RESULT r = harness_run(launcher_run);  // until it returns
 //   harness_stop();
 //
+// Pads: plug and script them with platform/pad_fake.h after harness_start
+// (then input_refresh_devices()); keys can also be set at once with
+// input_script_key. harness_then steps run inside the present, so they see
+// the overlays (battery banner, keypad) that the frame drew.
+//
 // A screen that is still running when the script is used up gets
 // frame_limit more frames, then T_HARNESS_TIMEOUT is thrown (never a hang).
 // exit() and fatal errors unwind as T_HARNESS_EXIT after the shutdown ran,

@@ -9,6 +9,8 @@
 #include "runtime/error.h"
 #include "runtime/input.h"
 #include "runtime/rng.h"
+#include "runtime/sound_backend_fake.h"
+#include "runtime/sound_slots.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell_harness.h"
@@ -102,6 +104,39 @@ TEST_F(ShellRun, MissingGamesAreNamedInTheirMessages) {
   shell().program_state = PROGRAM_STATE_KX;
   harness_run([] { system_main(); });
   EXPECT_NE(harness_messages().back().text.find("Mazeburst"), std::string::npos);
+}
+
+TEST_F(ShellRun, AudioThatCannotStartWarnsOnceAndTheSystemRunsSilently) {
+  T_HARNESS_OPTIONS o;
+  o.start = false;
+  harness_start(o);
+  sound_fake.fail_install = true;
+  ASSERT_FALSE(harness_run(system_startup).exited);
+  EXPECT_EQ(shell().program_state, PROGRAM_STATE_VIDEO_CONFIG);
+  EXPECT_EQ(shell().no_sound, 1);
+  EXPECT_FALSE(sound_ready());
+  ASSERT_EQ(harness_messages().size(), 1u);
+  EXPECT_EQ(harness_messages()[0].number, 21);
+  EXPECT_EQ(harness_messages()[0].title, "Glyphdeck - Error");
+  EXPECT_FALSE(harness_messages()[0].fatal);
+  EXPECT_EQ(sound_fake.samples, 0);
+}
+
+int g_cleanups = 0;
+bool g_screen_alive = false;
+
+TEST_F(ShellRun, FatalErrorInsideAGameRunsItsExitHookFirst) {
+  harness_start();
+  g_cleanups = 0;
+  system_set_exit_hook([] {
+    g_cleanups++;
+    g_screen_alive = shell().screen != nullptr && shell().config != nullptr;
+  });
+  T_HARNESS_RESULT r = harness_run([] { error_fatal(19, 1203); });
+  EXPECT_TRUE(r.exited);
+  EXPECT_EQ(g_cleanups, 1);
+  EXPECT_TRUE(g_screen_alive);
+  EXPECT_EQ(harness_exit_calls(), 1);
 }
 
 void fail_in_exit_hook() {

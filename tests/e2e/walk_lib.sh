@@ -1,0 +1,424 @@
+# Helpers of the end-to-end walk (sourced by shell_walk.sh): starting and
+# watching the program, key presses, screenshots and the checks made on them.
+#
+# The program reads the keyboard state once a frame, so a key must be down
+# while a frame polls it, and one held across frames worth 0.25 s repeats.
+# Under a software-rendered X server frames are slow and uneven, so every
+# press is short and followed by a check of its visible effect; a press that
+# left no effect is made again, a bounded number of times.
+#
+# A highlighted item is found in a screenshot reduced to one average colour
+# per text cell (80 columns by ROWS rows inside the letterbox): a run of dark
+# red cells. A new screen, a turned page or a changed value is found by
+# comparing the pixels of two screenshots.
+
+HOLD=0.1        # seconds a cursor key is held
+PRESS_HOLD=0.3  # seconds a key that acts once per press is held
+RETRY_WAIT=6    # seconds to wait for a press's effect before pressing again
+TRIES=4         # presses of a key before the step gives up
+SEEK_WAIT=2     # seconds to wait for a cursor move
+SEEK_TRIES=12   # taps of a cursor key before the step gives up
+LIMIT=900       # seconds for the whole walk
+
+ROWS=25    # text rows of the current screen
+WID=""     # the program's window
+WIN_SIZE="" # its size, WIDTHxHEIGHT
+PID=""     # the program
+STEP="start-up"
+STEP_NO=0
+SHOT_NO=0
+PROBE=""   # the newest screenshot
+LAST=""    # the newest kept screenshot
+START=$(date +%s)
+
+log() { echo "[$(($(date +%s) - START))s] $*"; }
+note() { log "note: $*"; }
+
+remaining() { echo $((START + LIMIT - $(date +%s))); }
+
+stop_program() {
+  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
+    kill "$PID" 2>/dev/null
+    for _ in $(seq 1 20); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
+  fi
+  PID=""
+}
+
+fail() {
+  echo "FAILED at step $STEP_NO ($STEP): $*"
+  timeout 20 import -window root "$ART/failure.png" 2>/dev/null && echo "screen at the failure: $ART/failure.png"
+  [ -n "$PROBE" ] && [ -e "$PROBE" ] && cp "$PROBE" "$ART/failure-window.png"
+  if [ -s "$ART/stderr.txt" ]; then
+    echo "--- program's standard error (last lines):"
+    tail -n 20 "$ART/stderr.txt"
+  fi
+  stop_program
+  exit 1
+}
+
+step() {
+  STEP_NO=$((STEP_NO + 1))
+  STEP=$1
+  [ "$(remaining)" -gt 0 ] || fail "the walk ran out of its ${LIMIT}s"
+  log "step $STEP_NO: $STEP"
+}
+
+# --- the program and its windows ---------------------------------------------
+
+program_window() {
+  timeout 10 xdotool search --onlyvisible --pid "$PID" --name '^Glyphdeck$' 2>/dev/null | head -n 1
+}
+
+window_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
+# Gives the window the keyboard focus and notes its size.
+focus_window() {
+  timeout 10 xdotool windowfocus --sync "$WID" 2>/dev/null || note "could not focus window $WID"
+  WIN_SIZE=$(window_size "$WID")
+}
+
+# A fatal error ends the walk; a warning box is dismissed and, unless it is the
+# missing-sound warning of a build without its sound folder, ends it too.
+check_program() {
+  if grep -q "Fatal Error" "$ART/stderr.txt" 2>/dev/null; then
+    fail "a fatal error was raised: $(grep -A2 'Fatal Error' "$ART/stderr.txt" | tr '\n' ' ')"
+  fi
+  if ! kill -0 "$PID" 2>/dev/null; then
+    wait "$PID" 2>/dev/null
+    local rc=$?
+    PID=""
+    fail "the program ended on its own (exit status $rc)"
+  fi
+  local box name
+  box=$(timeout 10 xdotool search --onlyvisible --name '^Glyphdeck - ' 2>/dev/null | head -n 1)
+  [ -n "$box" ] || return 0
+  name=$(timeout 10 xdotool getwindowname "$box" 2>/dev/null)
+  SHOT_NO=$((SHOT_NO + 1))
+  timeout 20 import -window root "$ART/$(printf %02d "$SHOT_NO")-message-box.png" 2>/dev/null
+  [ "$name" = "Glyphdeck - Error" ] || fail "a \"$name\" box appeared: $(tail -n 3 "$ART/stderr.txt" | tr '\n' ' ')"
+  local text
+  text=$(grep -A2 'Glyphdeck - Error' "$ART/stderr.txt" 2>/dev/null | tr '\n' ' ')
+  if [ ! -d "$BIN_DIR/sound" ] && grep -q 'ERROR 22:' "$ART/stderr.txt" 2>/dev/null; then
+    note "no sound folder in this build: warning dismissed: $text"
+  else
+    fail "a warning box appeared: $text"
+  fi
+  timeout 10 xdotool windowfocus --sync "$box" 2>/dev/null
+  timeout 5 xdotool key Return 2>/dev/null
+  for _ in $(seq 1 50); do
+    [ -z "$(timeout 10 xdotool search --onlyvisible --name '^Glyphdeck - ' 2>/dev/null)" ] && break
+    sleep 0.2
+  done
+  [ -n "$WID" ] && focus_window
+}
+
+start_program() {
+  : >"$ART/stderr.txt"
+  (cd "$BIN_DIR" && exec "$BIN" >"$ART/stdout.txt" 2>"$ART/stderr.txt") &
+  PID=$!
+  log "started $BIN (pid $PID)"
+  local until=$(($(date +%s) + 60))
+  while [ "$(date +%s)" -lt "$until" ]; do
+    check_program
+    WID=$(program_window)
+    if [ -n "$WID" ]; then
+      focus_window
+      log "window $WID ($WIN_SIZE)"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "no window appeared within 60s"
+}
+
+# --- screenshots and cells -----------------------------------------------------
+
+# Takes a screenshot of the window into PROBE and reduces it to PROBE.cells:
+# "column row red green blue" for every text cell inside the letterbox.
+probe() {
+  PROBE="$ART/.probe.png"
+  rm -f "$PROBE" "$PROBE.cells"
+  local box lw lh x y
+  box=$(letterbox) || return 1
+  read -r lw lh x y <<<"$box"
+  timeout 20 convert "x:$WID" -write "$PROBE" -crop "${lw}x${lh}+${x}+${y}" +repage -scale "80x${ROWS}!" \
+    -type TrueColor -depth 8 txt:- 2>/dev/null |
+    awk -F"[,:() ]+" '!/^#/ { print $1, $2, $3, $4, $5 }' >"$PROBE.cells.tmp"
+  [ -s "$PROBE" ] && [ "$(wc -l <"$PROBE.cells.tmp")" -eq $((80 * ROWS)) ] || return 1
+  mv "$PROBE.cells.tmp" "$PROBE.cells"
+}
+
+# Keeps the newest screenshot as a numbered artefact and makes it LAST.
+keep() {
+  SHOT_NO=$((SHOT_NO + 1))
+  LAST="$ART/$(printf %02d "$SHOT_NO")-$1.png"
+  cp "$PROBE" "$LAST"
+  cp "$PROBE.cells" "$LAST.cells"
+}
+
+# keep_lit NAME ROW C0 C1: keeps a screenshot taken while the highlighted
+# item's text shows (it blinks white and red), for pictures worth showing.
+keep_lit() {
+  local name=$1 row=$2 c0=$3 c1=$4 i
+  for i in $(seq 1 10); do
+    probe && [ "$(awk -v r="$row" -v c0="$c0" -v c1="$c1" '
+      $2 == r && $1 >= c0 && $1 <= c1 && $3 >= 120 && $4 >= 40 { n++ } END { print n + 0 }' "$PROBE.cells")" -ge 3 ] && break
+    sleep 0.05
+  done
+  keep "$name"
+}
+
+# The share (percent) of cells in a rectangle whose colour is the highlight's
+# dark red, with or without the item's text in it.
+red_percent() {
+  local png=$1 r0=$2 r1=$3 c0=$4 c1=$5
+  awk -v r0="$r0" -v r1="$r1" -v c0="$c0" -v c1="$c1" '
+    $2 >= r0 && $2 <= r1 && $1 >= c0 && $1 <= c1 {
+      n++; if ($3 >= 120 && $3 - $4 >= 60 && $3 - $5 >= 60) red++
+    }
+    END { print n ? int(100 * red / n) : 0 }' "$png.cells"
+}
+
+# The letterbox of the current window, "width height x y" in pixels: the
+# picture keeps the 640 x 400 shape and is centred.
+letterbox() {
+  local w h
+  IFS=x read -r w h <<<"$WIN_SIZE"
+  [ -n "$w" ] && [ -n "$h" ] && [ "$w" -gt 0 ] && [ "$h" -gt 0 ] || return 1
+  if [ $((w * 400)) -ge $((h * 640)) ]; then
+    echo "$((h * 640 / 400)) $h $(((w - h * 640 / 400) / 2)) 0"
+  else
+    echo "$w $((w * 400 / 640)) 0 $(((h - w * 400 / 640) / 2))"
+  fi
+}
+
+# The share (percent) of pixels that differ between two shots of the current
+# window, over the whole picture or over a rectangle of cells. Pixels, not
+# cells: a line of text changed for another changes few cell averages.
+changed_percent() {
+  local a=$1 b=$2 box lw lh x y
+  box=$(letterbox) || { echo 0; return; }
+  read -r lw lh x y <<<"$box"
+  if [ $# -ge 6 ]; then
+    local r0=$3 r1=$4 c0=$5 c1=$6
+    local x0=$((x + c0 * lw / 80)) x1=$((x + (c1 + 1) * lw / 80))
+    local y0=$((y + r0 * lh / ROWS)) y1=$((y + (r1 + 1) * lh / ROWS))
+    x=$x0; y=$y0; lw=$((x1 - x0)); lh=$((y1 - y0))
+  fi
+  local n
+  n=$(timeout 20 compare -metric AE -fuzz 10% -extract "${lw}x${lh}+${x}+${y}" "$a" "$b" null: 2>&1)
+  awk -v n="$n" -v t=$((lw * lh)) 'BEGIN { if (n !~ /^[0-9.e+]+$/) n = t; print int(100 * n / t) }'
+}
+
+# --- conditions on a screenshot (the first argument) ----------------------------
+
+# cond_highlight ROW C0 C1: the highlight covers those cells of the row.
+cond_highlight() { [ "$(red_percent "$1" "$2" "$2" "$3" "$4")" -ge 80 ]; }
+cond_not_highlight() { [ "$(red_percent "$1" "$2" "$2" "$3" "$4")" -le 20 ]; }
+# cond_changed_from REF PERCENT: at least that share of pixels changed.
+cond_changed_from() { [ "$(changed_percent "$2" "$1")" -ge "$3" ]; }
+# cond_like REF: the screen is the reference one, blinking aside.
+cond_like() { [ "$(changed_percent "$2" "$1")" -le 2 ]; }
+# cond_region_changed REF R0 R1 C0 C1 [PERCENT]: more than that share
+# (default none) of the rectangle's pixels changed.
+cond_region_changed() { [ "$(changed_percent "$2" "$1" "$3" "$4" "$5" "$6")" -gt "${7:-0}" ]; }
+# cond_drawn PERCENT: at least that share of cells is not black.
+cond_drawn() {
+  local lit
+  lit=$(awk '{ n++; if ($3 + $4 + $5 > 30) l++ } END { print n ? int(100 * l / n) : 0 }' "$1.cells")
+  [ "$lit" -ge "$2" ]
+}
+# cond_all A ARGS -- B ARGS: both hold on the same screenshot.
+cond_all() {
+  local png=$1
+  shift
+  local first=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do first+=("$1"); shift; done
+  shift
+  "${first[0]}" "$png" "${first[@]:1}" && "$1" "$png" "${@:2}"
+}
+# cond_new_window ID SIZE: the display was re-created (another window, or
+# the same id at another size); the walk follows it.
+cond_new_window() {
+  local now
+  now=$(program_window)
+  [ -n "$now" ] || return 1
+  [ "$now" != "$2" ] || [ "$(window_size "$now")" != "$3" ] || return 1
+  WID=$now
+  focus_window
+  log "new window $WID ($WIN_SIZE)"
+}
+
+# poll_for SECONDS CONDITION ARGS...: screenshots until the condition holds
+# on one of them; false when the time ran out.
+poll_for() {
+  local secs=$1
+  shift
+  local left
+  left=$(remaining)
+  [ "$secs" -le "$left" ] || secs=$left
+  local until=$(($(date +%s) + secs))
+  while :; do
+    check_program
+    # The old window is gone while a new one is awaited: no screenshot then.
+    if { probe || [ "$1" = cond_new_window ]; } && "$1" "$PROBE" "${@:2}"; then return 0; fi
+    [ "$(date +%s)" -lt "$until" ] || return 1
+    sleep 0.1
+  done
+}
+
+# wait_for DESCRIPTION SECONDS CONDITION ARGS...: as poll_for, failing the walk
+# when the time runs out.
+wait_for() {
+  local what=$1 secs=$2
+  shift 2
+  poll_for "$secs" "$@" || fail "no $what within ${secs}s"
+}
+
+# --- keys ------------------------------------------------------------------------
+
+# tap KEY [SECONDS]: the key held for a moment, down and up from one xdotool
+# run (starting a second one can take longer than the hold on a busy machine).
+tap() { timeout 10 xdotool keydown "$1" sleep "${2:-$HOLD}" keyup "$1" 2>/dev/null; }
+
+# press KEY DESCRIPTION CONDITION ARGS...: a key that acts once per press
+# (Enter, Escape, the F keys: the first frame of a hold), so it can be held
+# long enough for a slow frame to see it. Pressed until the condition holds,
+# at most TRIES times, each time after waiting RETRY_WAIT seconds; pressed
+# again only while the screen stays as it was, since a second Escape or Enter
+# that lands on the next screen would act there. RETRY_ANYWAY=1 drops that
+# guard for screens that move by themselves and keys that act nowhere else.
+press() {
+  local key=$1 what=$2
+  shift 2
+  local i before="$ART/.before.png"
+  probe && cp "$PROBE" "$before" && cp "$PROBE.cells" "$before.cells" || rm -f "$before"
+  for i in $(seq 1 "$TRIES"); do
+    tap "$key" "$PRESS_HOLD"
+    if poll_for "$RETRY_WAIT" "$@"; then return 0; fi
+    [ "$(remaining)" -gt 0 ] || break
+    if [ "${RETRY_ANYWAY:-0}" != 1 ] && [ -e "$before" ] && [ -e "$PROBE" ] &&
+      [ "$(changed_percent "$before" "$PROBE")" -gt 2 ]; then
+      fail "$key changed the screen but gave no $what"
+    fi
+    note "$key: no $what yet (press $i), pressing again"
+  done
+  fail "$key gave no $what"
+}
+
+# seek KEY DESCRIPTION CONDITION ARGS...: a cursor key, whose slow frames may
+# count one tap as two: tapped until the cursor lands where the condition
+# wants it; the cursor rings wrap and the rows stop at their ends, so going
+# on in the same direction gets there.
+seek() {
+  local key=$1 what=$2
+  shift 2
+  local i
+  for i in $(seq 1 "$SEEK_TRIES"); do
+    tap "$key"
+    # A tap still on its way could move the cursor on: look again.
+    if poll_for "$SEEK_WAIT" "$@" && sleep 0.5 && probe && "$1" "$PROBE" "${@:2}"; then return 0; fi
+    [ "$(remaining)" -gt 0 ] || break
+  done
+  fail "$key gave no $what after $SEEK_TRIES presses"
+}
+
+# Keys that must each be seen once, in order, with no visible effect of their
+# own: each is held and let go over several frames.
+type_slowly() {
+  local k
+  for k in "$@"; do
+    tap "$k" 0.8
+    sleep 0.8
+  done
+}
+
+# Types text into a text entry. Typed characters are queued as events, but
+# the editor takes at most two of them a frame and drops the rest: one
+# character per 0.6 s stays below that on slow frames.
+type_text() { timeout 120 xdotool type --delay 600 "$1" 2>/dev/null; }
+
+# --- beginning and end ---------------------------------------------------------------
+
+walk_begin() {
+  local tool
+  for tool in xdotool xwininfo import convert identify; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
+  done
+  [ -n "${DISPLAY:-}" ] || { echo "FAILED: no X display (run under scripts/headless.sh)"; exit 1; }
+  [ -x "$BIN" ] || { echo "FAILED: $BIN is not an executable"; exit 1; }
+  mkdir -p "$ART"
+  rm -f "$ART"/*.png "$ART"/*.cells "$ART"/*.txt "$ART"/glyx.cfg "$ART"/.probe.png*
+  trap 'stop_program' EXIT
+  log "walking $BIN, screenshots in $ART, HOME $HOME"
+  start_program
+}
+
+# leave_by KEY: the key ends the program, pressed again (as press does)
+# while the program runs on with its screen unchanged; the exit status must
+# be 0.
+leave_by() {
+  local key=$1 i until before="$ART/.before.png"
+  probe && cp "$PROBE" "$before" || rm -f "$before"
+  for i in $(seq 1 "$TRIES"); do
+    tap "$key" "$PRESS_HOLD"
+    until=$(($(date +%s) + RETRY_WAIT))
+    while kill -0 "$PID" 2>/dev/null && [ "$(date +%s)" -lt "$until" ]; do
+      check_program_boxes_only
+      sleep 0.2
+    done
+    kill -0 "$PID" 2>/dev/null || break
+    probe
+    if [ -e "$before" ] && [ -e "$PROBE" ] && [ "$(changed_percent "$before" "$PROBE")" -gt 2 ]; then
+      fail "$key changed the screen but did not end the program"
+    fi
+    note "$key: the program still runs (press $i), pressing again"
+  done
+  # Shutting down may take a moment after the window closed.
+  until=$(($(date +%s) + 30))
+  while kill -0 "$PID" 2>/dev/null; do
+    [ "$(date +%s)" -lt "$until" ] || fail "$key did not end the program"
+    check_program_boxes_only
+    sleep 0.2
+  done
+  wait "$PID"
+  local rc=$?
+  PID=""
+  check_program_boxes_only
+  [ "$rc" -eq 0 ] || fail "exit status $rc, expected 0"
+  log "the program exited with status 0"
+}
+
+# While the program is leaving, only its error boxes matter.
+check_program_boxes_only() {
+  if grep -q "Fatal Error" "$ART/stderr.txt" 2>/dev/null; then
+    fail "a fatal error was raised: $(grep -A2 'Fatal Error' "$ART/stderr.txt" | tr '\n' ' ')"
+  fi
+}
+
+walk_check_files() {
+  step "files left behind"
+  if grep -q "Fatal Error" "$ART/stderr.txt" 2>/dev/null; then
+    fail "standard error holds a fatal error: $(grep -A2 'Fatal Error' "$ART/stderr.txt" | tr '\n' ' ')"
+  fi
+  local cfg
+  cfg=$(find "$HOME" -name glyx.cfg -type f 2>/dev/null)
+  [ -n "$cfg" ] || fail "no glyx.cfg was written under $HOME"
+  [ "$(echo "$cfg" | wc -l)" -eq 1 ] || fail "more than one glyx.cfg: $cfg"
+  log "settings written to $cfg"
+  cp "$cfg" "$ART/glyx.cfg"
+  grep -q '^windowed_mode *= *1' "$cfg" || fail "glyx.cfg does not keep the windowed mode chosen: $(grep windowed_mode "$cfg")"
+  local docs
+  docs=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
+  [ -n "$docs" ] || fail "no documents folder My Games/Glyphdeck under $HOME"
+  log "documents folder $docs"
+  DOCS=$docs
+}
+
+walk_end() {
+  rm -f "$ART"/.probe.png* "$ART"/*.cells
+  log "PASSED: $STEP_NO steps, $SHOT_NO screenshots in $ART"
+  exit 0
+}
