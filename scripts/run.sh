@@ -8,4 +8,5 @@ BIN="${BUILD_DIR:-$ROOT/build}/bin/glyphdeck"
 if [ -x "$BIN" ]; then
   exec "$BIN"
 fi
-echo "Built. The glyphdeck program itself is not built yet."
+echo "The build did not produce $BIN." >&2
+exit 1
