@@ -157,10 +157,8 @@ void private_folders() {
   }
 }
 
-}  // namespace
-
-void harness_start(const T_HARNESS_OPTIONS& options) {
-  if (g_h.running) harness_stop();
+// One start-up; false when only the first window could not be made.
+bool start_once(const T_HARNESS_OPTIONS& options) {
   g_h = T_HARNESS{};
   g_h.options = options;
   g_h.running = true;
@@ -178,7 +176,26 @@ void harness_start(const T_HARNESS_OPTIONS& options) {
   stand_in_fonts();
   if (options.start) {
     T_HARNESS_RESULT r = harness_run(system_startup);
+    if (r.exited && g_h.messages.back().number == 2) return false;
     if (r.exited) throw std::runtime_error("start-up ended the program: " + g_h.messages.back().text);
+  }
+  return true;
+}
+
+}  // namespace
+
+// The shared Xvfb now and then refuses a window while other test processes
+// open theirs; a few spaced tries keep that from failing an unrelated test.
+void harness_start(const T_HARNESS_OPTIONS& options) {
+  constexpr int TRIES = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (g_h.running) harness_stop();
+    if (start_once(options)) return;
+    const std::string text = g_h.messages.back().text;
+    if (attempt == TRIES) throw std::runtime_error("start-up ended the program: " + text);
+    std::fprintf(stderr, "harness: the first window failed (try %d of %d), trying again\n", attempt, TRIES);
+    harness_stop();
+    usleep(200000u * static_cast<unsigned>(attempt));
   }
 }
 
