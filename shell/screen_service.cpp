@@ -20,18 +20,25 @@ const T_GLYX_HOTKEY_WINDOWS* g_windows = &g_real_windows;
 
 void run_hot_keys() {
   T_GLYX_SHELL& sh = shell();
-  if (sh.system_menu_allowed && input_button_pressed(BUTTON_MENU)) g_windows->system_menu();
-  // Each window runs its own loop; the allowances are read again after it.
-  if (sh.fkeys_allowed) {
-    if (input_button_pressed(BUTTON_MANUAL) && launcher_current_game() >= 0) g_windows->manual();
-    if (input_button_pressed(BUTTON_AUDIO)) g_windows->audio();
-    if (input_button_pressed(BUTTON_CONTROLS)) g_windows->controls();
-    if (input_button_pressed(BUTTON_MAPPINGS) && !input_button_held(BUTTON_ALT) && sh.mapping_count > 0)
-      g_windows->mappings();
-  }
-  if (input_button_held(BUTTON_ALT)) {
-    if (input_button_pressed(BUTTON_ENTER)) screen_toggle_fullscreen();
-    if (input_button_pressed(BUTTON_QUIT)) error_exit(0);
+  // This frame's presses, taken before any window runs: a window's own frames
+  // poll the input again, and two keys pressed together open two windows in
+  // turn. The allowances and conditions are read again after each window.
+  const bool menu = input_button_pressed(BUTTON_MENU);
+  const bool manual = input_button_pressed(BUTTON_MANUAL);
+  const bool audio = input_button_pressed(BUTTON_AUDIO);
+  const bool controls = input_button_pressed(BUTTON_CONTROLS);
+  const bool mappings = input_button_pressed(BUTTON_MAPPINGS);
+  const bool alt = input_button_held(BUTTON_ALT);
+  const bool enter = input_button_pressed(BUTTON_ENTER);
+  const bool quit = input_button_pressed(BUTTON_QUIT);
+  if (sh.system_menu_allowed && menu) g_windows->system_menu();
+  if (sh.fkeys_allowed && manual && launcher_current_game() >= 0) g_windows->manual();
+  if (sh.fkeys_allowed && audio) g_windows->audio();
+  if (sh.fkeys_allowed && controls) g_windows->controls();
+  if (sh.fkeys_allowed && mappings && !alt && sh.mapping_count > 0) g_windows->mappings();
+  if (alt) {
+    if (enter) screen_toggle_fullscreen();
+    if (quit) error_exit(0);
   }
 }
 

@@ -42,6 +42,34 @@ TEST_F(WindowsOpen, HotKeysOverTheLauncher) {
   EXPECT_EQ(shell().program_state, PROGRAM_STATE_EXIT);
 }
 
+// The second window's key was pressed in the same frame as the first's; the
+// first window's own frames must not make it forget that press.
+TEST_F(WindowsOpen, TwoHotKeysInOneFrameOpenTheirWindowsInTurn) {
+  harness_wait(5);
+  harness_key(ALLEGRO_KEY_F2, true);
+  harness_key(ALLEGRO_KEY_F3, true);
+  harness_wait(1);
+  harness_key(ALLEGRO_KEY_F2, false);
+  harness_key(ALLEGRO_KEY_F3, false);
+  harness_wait(3);
+  harness_then([] { EXPECT_GE(row_with("Audio Settings"), 0); });
+  press(ALLEGRO_KEY_ESCAPE);
+  harness_then([] {
+    EXPECT_LT(row_with("Audio Settings"), 0);
+    EXPECT_GE(row_with("Play with:"), 0);
+  });
+  press(ALLEGRO_KEY_ESCAPE);
+  harness_then([] {
+    EXPECT_LT(row_with("Play with:"), 0);
+    EXPECT_GE(row_with("Owned Games"), 0);
+  });
+  harness_tap(ALLEGRO_KEY_ESCAPE);  // leaves the launcher
+  T_HARNESS_RESULT r = harness_run(launcher_run);
+  EXPECT_FALSE(r.exited);
+  EXPECT_TRUE(harness_script_done());
+  EXPECT_EQ(shell().program_state, PROGRAM_STATE_EXIT);
+}
+
 TEST_F(WindowsOpen, SystemMenuItems) {
   static T_GLYX_CTLMAP_ROW rows[1], defaults[1];
   defaults[0].set(19, "Jump", false);
