@@ -116,6 +116,9 @@ TEST_F(PrintFixture, WordWrapBreaksLines) {
       {"  ab", 2, {" ", "ab"}},
       {" abc", 3, {"abc"}},
       {"ab \rcd", 2, {"ab", "", "cd"}},
+      // A CR right after a full line ends it like a space: the line fits.
+      {"ab cd\rX", 5, {"ab cd", "X"}},
+      {"abcd\refgh", 4, {"abcd", "efgh"}},
       {"x", 80, {"x"}},
   };
   for (const Case& c : cases) {
