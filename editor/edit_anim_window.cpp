@@ -101,48 +101,36 @@ bool ask_numbers(const T_GLYX_TEXTGRID* page, T_ANIM_VALUES& v) {
   std::snprintf(buffer, sizeof buffer, "%d", v.width);
   int32_t limit = editor_entry_limit(buffer, ENTRY_CHARS, ENTRY_BUFFER);
   int32_t field = FIELD_WIDTH;
-  bool done = false, accepted = false;
   auto next = [&](const char* format, double value, int32_t to) {
     if (to == FIELD_DURATION) std::snprintf(buffer, sizeof buffer, format, value);
     else std::snprintf(buffer, sizeof buffer, format, int32_t(value));
     limit = editor_entry_limit(buffer, ENTRY_CHARS, ENTRY_BUFFER);
     field = to;
   };
-  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
-  while (!done) {
-    screen_begin_frame();
-    if (input_button_pressed(EDIT_BUTTON_ESCAPE)) {
-      done = true;
-    } else if (input_button_pressed(EDIT_BUTTON_ENTER)) {
-      switch (field) {
-        case FIELD_WIDTH:
-          v.width = editor_parse_int(buffer);
-          next("%d", v.height, FIELD_HEIGHT);
-          break;
-        case FIELD_HEIGHT:
-          v.height = editor_parse_int(buffer);
-          v.fit = editor_frames_that_fit(page, v.width, v.height);
-          if (v.count <= 0) v.count = v.fit;
-          if (v.count <= 0) done = true;
-          else next("%d", v.count, FIELD_COUNT);
-          break;
-        case FIELD_COUNT:
-          v.count = editor_parse_int(buffer);
-          next("%0.4f", double(v.duration), FIELD_DURATION);
-          break;
-        default:
-          v.duration = std::strtof(buffer, nullptr);
-          done = accepted = true;
-          break;
-      }
+  auto on_enter = [&] {
+    switch (field) {
+      case FIELD_WIDTH:
+        v.width = editor_parse_int(buffer);
+        next("%d", v.height, FIELD_HEIGHT);
+        return EDIT_ENTRY_NEXT;
+      case FIELD_HEIGHT:
+        v.height = editor_parse_int(buffer);
+        v.fit = editor_frames_that_fit(page, v.width, v.height);
+        if (v.count <= 0) v.count = v.fit;
+        if (v.count <= 0) return EDIT_ENTRY_CANCEL;
+        next("%d", v.count, FIELD_COUNT);
+        return EDIT_ENTRY_NEXT;
+      case FIELD_COUNT:
+        v.count = editor_parse_int(buffer);
+        next("%0.4f", double(v.duration), FIELD_DURATION);
+        return EDIT_ENTRY_NEXT;
+      default:
+        v.duration = std::strtof(buffer, nullptr);
+        return EDIT_ENTRY_ACCEPT;
     }
-    if (!done) text_entry_update(buffer, limit, 1);
-    screen_run_ticks(nullptr);
-    draw_window(v, done ? FIELD_NONE : field, buffer, false);
-    screen_end_frame();
-  }
-  screen_pop_mode();
-  return accepted;
+  };
+  return editor_entry_run(buffer, limit, 1, on_enter,
+                          [&](bool ended) { draw_window(v, ended ? FIELD_NONE : field, buffer, false); });
 }
 
 }  // namespace

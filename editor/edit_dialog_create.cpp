@@ -31,26 +31,20 @@ bool ask_size(int32_t default_w, int32_t default_h, int32_t& width, int32_t& hei
   char buffer[SIZE_BUFFER];
   std::snprintf(buffer, sizeof buffer, "%d", default_w);
   int32_t limit = editor_entry_limit(buffer, SIZE_CHARS, SIZE_BUFFER);
-  bool on_y = false, done = false, accepted = false;
+  bool on_y = false;
   char text[SIZE_BUFFER + 16];
-  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
-  while (!done) {
-    screen_begin_frame();
-    if (input_button_pressed(EDIT_BUTTON_ESCAPE)) {
-      done = true;
-    } else if (input_button_pressed(EDIT_BUTTON_ENTER)) {
-      if (!on_y) {
-        width = editor_parse_int(buffer);
-        std::snprintf(buffer, sizeof buffer, "%d", default_h);
-        limit = editor_entry_limit(buffer, SIZE_CHARS, SIZE_BUFFER);
-        on_y = true;
-      } else {
-        height = editor_parse_int(buffer);
-        done = accepted = true;
-      }
+  auto on_enter = [&] {
+    if (on_y) {
+      height = editor_parse_int(buffer);
+      return EDIT_ENTRY_ACCEPT;
     }
-    if (!done) text_entry_update(buffer, limit, 1);
-    screen_run_ticks(nullptr);
+    width = editor_parse_int(buffer);
+    std::snprintf(buffer, sizeof buffer, "%d", default_h);
+    limit = editor_entry_limit(buffer, SIZE_CHARS, SIZE_BUFFER);
+    on_y = true;
+    return EDIT_ENTRY_NEXT;
+  };
+  auto draw = [&](bool) {
     const int32_t len = int32_t(std::strlen(buffer));
     std::snprintf(text, sizeof text, "%s  ", buffer);
     if (!on_y) {
@@ -64,10 +58,8 @@ bool ask_size(int32_t default_w, int32_t default_h, int32_t& width, int32_t& hei
       std::snprintf(text, sizeof text, "%d  ", width);
       grid_print(screen, 27, hr, text, green, black, GRID_ALIGN_LEFT);
     }
-    screen_end_frame();
-  }
-  screen_pop_mode();
-  return accepted;
+  };
+  return editor_entry_run(buffer, limit, 1, on_enter, draw);
 }
 
 }  // namespace

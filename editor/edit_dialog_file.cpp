@@ -28,25 +28,13 @@ bool ask_name(char (&buffer)[EDIT_FILE_NAME_BYTES], const char* title, ALLEGRO_C
   grid_print(screen, 13, hr + 1, ">", editor_rgb(255, 255, 255), black, GRID_ALIGN_LEFT);
   buffer[NAME_CHARS] = 0;
   char text[NAME_CHARS + 8];
-  bool done = false, accepted = false;
-  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
-  while (!done) {
-    screen_begin_frame();
-    if (input_button_pressed(EDIT_BUTTON_ESCAPE)) {
-      done = true;
-    } else if (input_button_pressed(EDIT_BUTTON_ENTER)) {
-      done = accepted = true;
-    } else {
-      text_entry_update(buffer, NAME_CHARS, 0);
-    }
-    screen_run_ticks(nullptr);
-    std::snprintf(text, sizeof text, "%s  ", buffer);
-    grid_print(screen, 15, hr + 1, text, text_colour, black, GRID_ALIGN_LEFT);
-    editor_entry_cursor(15 + int32_t(std::strlen(buffer)), hr + 1, text_colour);
-    screen_end_frame();
-  }
-  screen_pop_mode();
-  return accepted;
+  return editor_entry_run(
+      buffer, NAME_CHARS, 0, [] { return EDIT_ENTRY_ACCEPT; },
+      [&](bool) {
+        std::snprintf(text, sizeof text, "%s  ", buffer);
+        grid_print(screen, 15, hr + 1, text, text_colour, black, GRID_ALIGN_LEFT);
+        editor_entry_cursor(15 + int32_t(std::strlen(buffer)), hr + 1, text_colour);
+      });
 }
 
 // The path of a typed name in the documents folder, or nullptr (after

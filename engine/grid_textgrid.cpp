@@ -68,7 +68,10 @@ void T_GLYX_TEXTGRID::advance_anim(float dt) {
   if (!animated || page_count < 1) return;
   // A missing or broken frame duration keeps the page that is shown.
   if (!(frame_duration > 0.0f) || !std::isfinite(frame_duration)) return;
-  double n = std::floor(double(anim_time) / double(frame_duration));
+  // The quotient in 32-bit floats, like the time itself: 1.0 s of 0.1 s
+  // frames is frame 10, not 9.
+  const float frames = anim_time / frame_duration;
+  double n = std::floor(double(frames));
   if (!std::isfinite(n)) return;
   if (wrap) {
     n = std::fmod(n, double(page_count));

@@ -66,15 +66,9 @@ static void file_find_visit(const T_PLAT_FILE_ENTRY *entry, void *ctx) {
 int32_t file_find(const char *pattern, bool folders, bool append) {
   if (!append) file_find_clear();
   if (!pattern || !*pattern) return (int32_t)g_found.size();
-  std::string dir;
-  const char *wildcard = pattern;
-  if (const char *slash = std::strrchr(pattern, '/')) {
-    dir.assign(pattern, slash - pattern);
-    if (dir.empty()) dir = "/";
-    wildcard = slash + 1;
-  } else {
-    dir = ".";
-  }
+  const char *slash = std::strrchr(pattern, '/');
+  const std::string dir = !slash ? "." : slash == pattern ? "/" : std::string(pattern, slash);
+  const char *wildcard = slash ? slash + 1 : pattern;
   T_FIND_CONTEXT ctx{folders, 0};
   plat_files()->list(dir.c_str(), wildcard, folders, file_find_visit, &ctx);
   if (ctx.matched > 0 && !folders) {

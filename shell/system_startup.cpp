@@ -163,6 +163,8 @@ void system_startup() {
   start_addons();
   start_sound();
   tick_set_rate(TICK_RATE);
+  // The first window's frame sleep gets its timer resolution too.
+  tick_update_timer_period(shell().config->active_mode().syncmode);
   seed_random_streams();
   register_fonts();
   screen_set_text_mode(1, 0);

@@ -481,11 +481,16 @@ std::string pagesrc_format(const PAGESRC_PAGE &page)
         int r = channel_byte(c.r), g = channel_byte(c.g), b = channel_byte(c.b);
         out += "colour ";
         out += keys[i];
-        if (r >= 0 && g >= 0 && b >= 0 && c.a == 1.0f)
-            out += " " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + "\n";
-        else
+        if (r >= 0 && g >= 0 && b >= 0 && c.a == 1.0f) {
+            for (int v : {r, g, b}) {
+                out += ' ';
+                out += std::to_string(v);
+            }
+            out += '\n';
+        } else {
             out += " exact " + fmt_float(c.r) + " " + fmt_float(c.g) + " " + fmt_float(c.b) + " " + fmt_float(c.a) +
                    "\n";
+        }
     }
     size_t count = page.palette.size();
     int dfg = most_common(page.fg, count), dbg = most_common(page.bg, count);

@@ -126,6 +126,25 @@ TEST(GridAnim, AdvanceSelectsThePageFromTheTime) {
   EXPECT_EQ(g.page, 3) << "negative time wraps to the last page";
 }
 
+TEST(GridAnim, FrameBoundariesFollowTheFloatTime) {
+  // Times that land exactly on a frame start in 32-bit floats (a 64-bit
+  // quotient of the same floats falls just short for each of them).
+  struct Case {
+    float time;
+    int page;
+  };
+  const Case cases[] = {{0.5f, 5}, {0.7f, 7}, {1.0f, 0}, {1.4f, 4}};
+  for (const Case& c : cases) {
+    T_GLYX_TEXTGRID g;
+    ASSERT_EQ(g.create(1, 1, 10), 0);
+    g.animated = 1;
+    g.wrap = 1;
+    g.frame_duration = 0.1f;
+    g.advance_anim(c.time);
+    EXPECT_EQ(g.page, c.page) << c.time;
+  }
+}
+
 TEST(GridAnim, BrokenDurationsOrTimesKeepAValidPage) {
   const float bad_durations[] = {0.0f, -1.0f, std::nanf(""), std::numeric_limits<float>::infinity()};
   for (float d : bad_durations) {

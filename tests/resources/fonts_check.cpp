@@ -161,11 +161,12 @@ TEST_F(FontTextures, GlyphsAreDistinct)
     // A wrong code point mapping shows up as two codes with one picture.
     for (const SHEET &s : sheets()) {
         SCOPED_TRACE(s.name);
-        std::map<std::vector<uint8_t>, int> seen;
+        std::map<std::string, int> seen; // a cell's texels, as bytes
         for (int code = 1; code < 255; ++code) {
             if (code == 32)
                 continue;
-            auto [it, fresh] = seen.emplace(s.cell(code), code);
+            const std::vector<uint8_t> cell = s.cell(code);
+            auto [it, fresh] = seen.emplace(std::string(cell.begin(), cell.end()), code);
             EXPECT_TRUE(fresh) << "glyphs " << it->second << " and " << code << " look the same";
         }
     }

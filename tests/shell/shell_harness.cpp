@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <utility>
 
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
@@ -159,8 +160,9 @@ void private_folders() {
 
 // One start-up; false when only the first window could not be made.
 bool start_once(const T_HARNESS_OPTIONS& options) {
-  g_h = T_HARNESS{};
-  g_h.options = options;
+  T_HARNESS fresh;
+  fresh.options = options;
+  std::swap(g_h, fresh);
   g_h.running = true;
   error_set_sink(&g_sink);
   input_script_reset();

@@ -11,6 +11,7 @@
 #include "runtime/rng.h"
 #include "runtime/sound_backend_fake.h"
 #include "runtime/sound_slots.h"
+#include "runtime/tick.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell_harness.h"
@@ -71,6 +72,27 @@ TEST_F(ShellRun, SavedSettingsAreReadButTheFirstWindowIsAlways640By400) {
   EXPECT_EQ(shell().saved_config->windowed_mode, 0);
   EXPECT_EQ(al_get_display_width(display_get()), 640);
   EXPECT_EQ(shell().config->lastgame_id, 1);
+}
+
+TEST_F(ShellRun, FirstWindowBeginsTheTimerPeriodOfItsSyncMode) {
+  // The first window is the windowed block, so its sync mode comes from there.
+  const struct {
+    const char* config;
+    uint32_t period;
+  } cases[] = {
+      {"", 0},
+      {"[Windowed]\nsyncmode = 1\n", 5},
+      {"[Windowed]\nsyncmode = 3\n[Fullscreen]\nsyncmode = 1\n", 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.config);
+    T_HARNESS_OPTIONS o;
+    o.config_text = c.config;
+    harness_start(o);
+    EXPECT_EQ(tick_timer_period(), c.period);
+    harness_stop();
+    EXPECT_EQ(tick_timer_period(), 0u);  // shutdown ends it
+  }
 }
 
 TEST_F(ShellRun, StatesOutsideTheTableAndGamesNotBuiltEndInTheirNumberedError) {

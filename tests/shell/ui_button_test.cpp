@@ -127,7 +127,7 @@ TEST_F(ButtonTest, CursorMoves) {
     reset();
     button_push_layer(c.columns);
     int n = 0;
-    for (auto [x, y] : c.cells) add("b" + std::to_string(n++), x, y);
+    for (auto [x, y] : c.cells) add(std::to_string(n++).insert(0, 1, 'b'), x, y);
     ASSERT_NE(button_select_at(c.from.first, c.from.second), nullptr);
     EXPECT_EQ(button_move_cursor(c.direction), c.moved);
     EXPECT_EQ(cursor(), c.to);
