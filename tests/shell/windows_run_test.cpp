@@ -332,6 +332,7 @@ TEST_F(WindowRun, ACaptureThatTimesOutChangesNothing) {
       if (c != " " && (seen->empty() || seen->back() != c[0])) *seen += c;
     });
   }
+  harness_then([&g] { EXPECT_EQ(g.rows[1].key[0], ALLEGRO_KEY_SPACE); });  // the time ran out: kept
   harness_tap(ALLEGRO_KEY_ESCAPE);  // back on the window: cancel clears the slot
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_UP);
@@ -355,6 +356,9 @@ TEST_F(WindowRun, ControllerSlotWithoutAPadShowsTheNotice) {
   harness_then([] { EXPECT_NE(harness_row(23).find("not connected"), std::string::npos); });
   harness_tap(ALLEGRO_KEY_SPACE);
   harness_wait(3);
+  harness_then([&g] {  // before any revert: the notice changed nothing
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(g.rows[1].pad[s], g.defaults[1].pad[s]) << s;
+  });
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_ESCAPE);  // cancel on the menu line: revert and close
@@ -362,6 +366,9 @@ TEST_F(WindowRun, ControllerSlotWithoutAPadShowsTheNotice) {
   EXPECT_TRUE(harness_script_done());
   EXPECT_EQ(g.rows[1].pad[2], g.defaults[1].pad[2]);
   EXPECT_EQ(g.rows[1].pad[0], 14);
+  // Nothing changed, and the file is written all the same.
+  EXPECT_EQ(file_row(1).pad[0], 14);
+  EXPECT_EQ(file_row(2).key[0], ALLEGRO_KEY_P);
 }
 
 TEST_F(WindowRun, PadCaptureStoresThePadCode) {
