@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/display.h"
+#include "test_display.h"
 #include "runtime/error.h"
 #include "runtime/texture.h"
 #include "temp_dir.h"
@@ -67,7 +68,7 @@ class DisplayTest : public ::testing::Test {
   }
   void SetUp() override {
     display_prefer_opengl();
-    ASSERT_NE(display_create(640, 400, 0, true, true), nullptr);
+    ASSERT_NE(test_display_create(640, 400, true), nullptr);
   }
   void TearDown() override {
     display_set_bitmap_creator(nullptr);
@@ -196,7 +197,7 @@ TEST_F(DisplayTest, UnloadAllThenGetReloadsForANewDisplay) {
   EXPECT_EQ(t->regions[0].bitmap, nullptr);
   EXPECT_TRUE(t->registered);
   display_destroy();
-  ASSERT_NE(display_create(640, 400, 0, true, false), nullptr);
+  ASSERT_NE(test_display_create(640, 400, false), nullptr);
   ALLEGRO_BITMAP *b = texture_get(0);
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(al_get_bitmap_flags(b) & ALLEGRO_VIDEO_BITMAP);

@@ -11,6 +11,7 @@
 #include "engine/grid_renderer.h"
 #include "engine/test_colours.h"
 #include "runtime/display.h"
+#include "test_display.h"
 #include "runtime/texture.h"
 
 namespace {
@@ -66,7 +67,7 @@ class FontDraw : public ::testing::Test {
   }
   void SetUp() override {
     display_prefer_opengl();
-    ASSERT_NE(display_create(640, 400, 0, true, true), nullptr);
+    ASSERT_NE(test_display_create(640, 400, true), nullptr);
     ASSERT_EQ(display_create_video_buffer(), 0);
   }
   void TearDown() override {
