@@ -1,5 +1,4 @@
-// Text grid operations on an 80 x 50 page, each paired with the yardstick
-// library's console call where it has one.
+// Text grid operations on an 80 x 50 page.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,10 +8,6 @@
 
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
-
-#ifdef GLYX_HAVE_TCOD
-#include <libtcod.h>
-#endif
 
 namespace {
 
@@ -155,62 +150,5 @@ void BM_PageRead(benchmark::State& state) {
   remove_page(path);
 }
 BENCHMARK(BM_PageRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-#ifdef GLYX_HAVE_TCOD
-const TCOD_ColorRGB TFG = {255, 255, 255};
-const TCOD_ColorRGB TBG = {0, 0, 171};
-
-void BM_TcodPrint(benchmark::State& state) {
-  TCOD_Console* con = TCOD_console_new(W, H);
-  const size_t n = std::strlen(LINE);
-  for (auto _ : state) {
-    for (int y = 0; y < H; ++y) TCOD_console_printn(con, 0, y, n, LINE, &TFG, &TBG, TCOD_BKGND_SET, TCOD_LEFT);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(int64_t(state.iterations()) * H * W);
-  TCOD_console_delete(con);
-}
-BENCHMARK(BM_TcodPrint);
-
-void BM_TcodPrintWrapped(benchmark::State& state) {
-  TCOD_Console* con = TCOD_console_new(W, H);
-  const size_t n = std::strlen(PARAGRAPH);
-  for (auto _ : state) {
-    TCOD_console_printn_rect(con, 10, 5, 60, H - 5, n, PARAGRAPH, &TFG, &TBG, TCOD_BKGND_SET, TCOD_LEFT);
-    benchmark::ClobberMemory();
-  }
-  TCOD_console_delete(con);
-}
-BENCHMARK(BM_TcodPrintWrapped);
-
-void BM_TcodDrawBox(benchmark::State& state) {
-  TCOD_Console* con = TCOD_console_new(W, H);
-  static const int DOUBLE_FRAME[9] = {0x2554, 0x2550, 0x2557, 0x2551, ' ', 0x2551, 0x255A, 0x2550, 0x255D};
-  for (auto _ : state) {
-    TCOD_console_draw_frame_rgb(con, 0, 0, W, H, DOUBLE_FRAME, &TFG, &TBG, TCOD_BKGND_SET, true);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(int64_t(state.iterations()) * W * H);
-  TCOD_console_delete(con);
-}
-BENCHMARK(BM_TcodDrawBox);
-
-void BM_TcodBlit(benchmark::State& state) {
-  TCOD_Console* src = TCOD_console_new(W, H);
-  TCOD_Console* dst = TCOD_console_new(W, H);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x)
-      TCOD_console_put_char_ex(src, x, y, 32 + (x * 7 + y) % 90, TCOD_color_RGB(uint8_t(x * 3), uint8_t(y * 5), 200),
-                               TCOD_color_RGB(20, uint8_t(x), uint8_t(y * 2)));
-  for (auto _ : state) {
-    TCOD_console_blit(src, 0, 0, W, H, dst, 0, 0, 1.0f, 1.0f);
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(int64_t(state.iterations()) * W * H);
-  TCOD_console_delete(dst);
-  TCOD_console_delete(src);
-}
-BENCHMARK(BM_TcodBlit);
-#endif
 
 }  // namespace

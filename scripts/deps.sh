@@ -11,7 +11,6 @@ PACKAGES=(
   libsdl2-dev
   fonts-dejavu-core fonts-terminus-otb console-setup-linux zlib1g-dev
   xvfb xauth xdotool x11-utils imagemagick
-  libtcod-dev
 )
 
 missing=()
