@@ -21,19 +21,23 @@ export XDG_DOCUMENTS_DIR="$TMP_HOME/Documents"
 export SDL_AUDIODRIVER=dummy
 
 if [ -z "${GLYX_USE_DISPLAY:-}" ]; then
-  XVFB_PID=""
-  for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$TMP_HOME/xvfb.log" 2>&1 &
-      XVFB_PID=$!
-      for _ in $(seq 1 50); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.1
-      done
-      if kill -0 "$XVFB_PID" 2>/dev/null; then export DISPLAY=":$n"; break; fi
-      XVFB_PID=""
-    fi
+  # Xvfb picks a free display number itself and writes it once it accepts
+  # clients, so runs started side by side never share or steal a display.
+  DISPLAY_FILE="$TMP_HOME/xvfb.display"
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$DISPLAY_FILE" >"$TMP_HOME/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  n=""
+  for _ in $(seq 1 100); do
+    n="$(head -n 1 "$DISPLAY_FILE" 2>/dev/null || true)"
+    [ -n "$n" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  [ -n "${DISPLAY:-}" ] || { echo "could not start Xvfb" >&2; exit 1; }
+  if [ -z "$n" ]; then
+    echo "could not start Xvfb:" >&2
+    cat "$TMP_HOME/xvfb.log" >&2
+    exit 1
+  fi
+  export DISPLAY=":$n"
 fi
 "$@"
