@@ -151,41 +151,27 @@ seek Up "the top bar, first column" cond_highlight 9 17 27
 keep launcher-topbar
 TOPBAR=$LAST
 
-if [ -e "$BIN_DIR/gxp/glyx_audiowindow.gxp" ]; then
-  step "F2 opens the audio window"
-  press F2 "the audio window" cond_changed_from "$TOPBAR" 10
-  keep audio-window
+# A settings window: KEY over the top bar, then the top bar's COLUMN
+# (highlighted on row 9 from FROM to TO); Escape closes it each time.
+settings_window() {
+  local name="$1" column="$2" key="$3" from="$4" to="$5"
+  step "$key opens the $name window"
+  press "$key" "the $name window" cond_changed_from "$TOPBAR" 10
+  keep "$name-window"
   press Escape "the launcher as it was" cond_like "$TOPBAR"
 
-  step "the top bar's Audio column opens the audio window"
-  seek Right "the Audio column" cond_highlight 9 31 39
-  keep launcher-audio-column
-  BEFORE=$LAST
-  press Return "the audio window" cond_changed_from "$BEFORE" 10
-  keep audio-window-topbar
-  press Escape "the launcher as it was" cond_like "$BEFORE"
+  step "the top bar's $column column opens the $name window"
+  seek Right "the $column column" cond_highlight 9 "$from" "$to"
+  keep "launcher-$name-column"
+  local before=$LAST
+  press Return "the $name window" cond_changed_from "$before" 10
+  keep "$name-window-topbar"
+  press Escape "the launcher as it was" cond_like "$before"
   seek Left "the first column" cond_highlight 9 17 27
-else
-  note "audio window not built: its steps are skipped"
-fi
+}
 
-if [ -e "$BIN_DIR/gxp/glyx_controlwindow.gxp" ]; then
-  step "F3 opens the controls window"
-  press F3 "the controls window" cond_changed_from "$TOPBAR" 10
-  keep controls-window
-  press Escape "the launcher as it was" cond_like "$TOPBAR"
-
-  step "the top bar's Controls column opens the controls window"
-  seek Right "the Controls column" cond_highlight 9 43 51
-  keep launcher-controls-column
-  BEFORE=$LAST
-  press Return "the controls window" cond_changed_from "$BEFORE" 10
-  keep controls-window-topbar
-  press Escape "the launcher as it was" cond_like "$BEFORE"
-  seek Left "the first column" cond_highlight 9 17 27
-else
-  note "controls window not built: its steps are skipped"
-fi
+settings_window audio Audio F2 31 39
+settings_window controls Controls F3 43 51
 
 step "the top bar's Credits column"
 seek Left "the Credits column" cond_highlight 9 55 63
