@@ -67,7 +67,6 @@ class DisplayTest : public ::testing::Test {
     ASSERT_TRUE(al_init_image_addon());
   }
   void SetUp() override {
-    display_prefer_opengl();
     ASSERT_NE(test_display_create(640, 400, true), nullptr);
   }
   void TearDown() override {

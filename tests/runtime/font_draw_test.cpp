@@ -66,7 +66,6 @@ class FontDraw : public ::testing::Test {
     ASSERT_TRUE(al_init_primitives_addon());
   }
   void SetUp() override {
-    display_prefer_opengl();
     ASSERT_NE(test_display_create(640, 400, true), nullptr);
     ASSERT_EQ(display_create_video_buffer(), 0);
   }

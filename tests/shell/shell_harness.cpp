@@ -25,6 +25,7 @@
 #include "shell/ui_button.h"
 #include "shell/ui_event.h"
 #include "shell/ui_keypad.h"
+#include "test_display.h"
 
 namespace {
 
@@ -186,18 +187,17 @@ bool start_once(const T_HARNESS_OPTIONS& options) {
 
 }  // namespace
 
-// The shared Xvfb now and then refuses a window while other test processes
-// open theirs; a few spaced tries keep that from failing an unrelated test.
+// A refused first window (see test_display.h) is tried again, so it does not
+// fail an unrelated test.
 void harness_start(const T_HARNESS_OPTIONS& options) {
-  constexpr int TRIES = 5;
   for (int attempt = 1;; ++attempt) {
     if (g_h.running) harness_stop();
     if (start_once(options)) return;
     const std::string text = g_h.messages.back().text;
-    if (attempt == TRIES) throw std::runtime_error("start-up ended the program: " + text);
-    std::fprintf(stderr, "harness: the first window failed (try %d of %d), trying again\n", attempt, TRIES);
-    harness_stop();
-    usleep(200000u * static_cast<unsigned>(attempt));
+    if (attempt == TEST_WINDOW_TRIES) throw std::runtime_error("start-up ended the program: " + text);
+    std::fprintf(stderr, "harness: the first window failed (try %d of %d), trying again\n", attempt,
+                 TEST_WINDOW_TRIES);
+    test_window_pause(attempt);
   }
 }
 
