@@ -187,8 +187,8 @@ bool start_once(const T_HARNESS_OPTIONS& options) {
 
 }  // namespace
 
-// A refused first window (see test_display.h) is tried again, so it does not
-// fail an unrelated test.
+// A first window that could not be made (see test_display.h) is tried
+// again, so it does not fail an unrelated test.
 void harness_start(const T_HARNESS_OPTIONS& options) {
   for (int attempt = 1;; ++attempt) {
     if (g_h.running) harness_stop();
@@ -198,6 +198,8 @@ void harness_start(const T_HARNESS_OPTIONS& options) {
     std::fprintf(stderr, "harness: the first window failed (try %d of %d), trying again\n", attempt,
                  TEST_WINDOW_TRIES);
     test_window_pause(attempt);
+    harness_stop();
+    test_reconnect();
   }
 }
 
