@@ -33,7 +33,7 @@ UPGRADE_TILES = {
 # kind: (family, rows of chars, rows of fg keys)
 UPGRADES = [
     ("stat", [" »»", "SPD", "   "], ["WCW", "CCC", "   "]),          # 0 Speed
-    ("stat", [" ▄█", "PWR", "   "], ["WRR", "RRR", "   "]),          # 1 Power
+    ("stat", ["■─■", "PWR", "   "], ["WwW", "RRR", "   "]),          # 1 Power
     ("stat", ["▐█▌", "ARM", "   "], ["wWw", "www", "   "]),          # 2 Armour
     ("stat", [" ♥ ", "LIF", "   "], ["WRW", "GGG", "   "]),          # 3 Life
     ("stat", [" ≈≈", "NRG", "   "], ["WYY", "YYY", "   "]),          # 4 Energy Rate
@@ -52,7 +52,7 @@ UPGRADES = [
     ("utility", ["·☺·", "BIO", "SCN"], ["GWG", "GGG", "GGG"]),      # 17 Bio-Scanner
     ("plain", [" ♥ ", "+5 ", "LIF"], ["RRR", "WWW", "GGG"]),        # 18 Permanent Life +5
     ("plain", [" ≈ ", "+1 ", "NRG"], ["YYY", "WWW", "YYY"]),        # 19 Permanent Energy Rate +1
-    ("plain", ["▄█ ", "+1 ", "PWR"], ["RR ", "WWW", "RRR"]),        # 20 Permanent Power +1
+    ("plain", ["■─■", "+1 ", "PWR"], ["WwW", "WWW", "RRR"]),        # 20 Permanent Power +1
     ("plain", [" ☺↑", "+1 ", "REV"], ["WWG", "WWW", "MMM"]),        # 21 +1 Revive
 ]
 
@@ -81,10 +81,10 @@ of cell (0, 0); an equipped upgrade's mark replaces the character of
 # are label strips.
 WEAPONS = [
     # 0 Blaster: pellet bolts
-    (["       ", "▄▄▄    ", "███═ ○■", " ▀█    ", "       "],
-     ["       ", "www    ", "wwwW YW", " ww    ", "       "]),
+    (["       ", "▄▄▄  · ", "███═○■■", " ▀█  · ", "       "],
+     ["       ", "www  Y ", "wwwWYYW", " ww  Y ", "       "]),
     # 1 Laser: a thin beam
-    (["       ", "▄▄▄    ", "███═───", " ▀█    ", "       "],
+    (["       ", "▄▄▄    ", "███═▬▬▬", " ▀█    ", "       "],
      ["       ", "www    ", "wwwWRRR", " ww    ", "       "]),
     # 2 Plasma Gun: a slow green glob
     (["    ▄▄ ", "▄▄▄▐▓▓▌", "███▐▓▓▌", " ▀█ ▀▀ ", "       "],
@@ -221,12 +221,12 @@ GEAR_SHAPES = {
     ],
     "dynatron": [
         ["  ▄█▄  ", "  ▐◘▌  ", "▄▀███▀▄", "█ ███ █", "▀ ▐█▌ ▀", "  ▐ ▌  ", " ▄▀ ▀▄ "],
-        ["  ▄█▄  ", "  ▐◘▌  ", "▄▀▓█▓▀▄", "█ ███ █", "▀ ▐█▌ ▀", "  ▐ ▌  ", " ▄▀ ▀▄ "],
+        ["  ▄█▄  ", "  ▐◘▌  ", "▄▀▓█▓▀▄", "█ ███ █", "▀ ▐█▌ ▀", "  ▓ ▓  ", " ▄▀ ▀▄ "],
         [" ▄▄█▄▄ ", "  ▐◘▌  ", "▄▀▓█▓▀▄", "█ ▓≡▓ █", "▀ ▐█▌ ▀", "  ▓ ▓  ", " ▄▀ ▀▄ "],
     ],
     "dynatron_fg": [
         ["  PPP  ", "  PVP  ", "PPPPPPP", "P PPP P", "P PPP P", "  S S  ", " SS SS "],
-        ["  PPP  ", "  PVP  ", "PPAPAPP", "P PPP P", "P PPP P", "  S S  ", " SS SS "],
+        ["  PPP  ", "  PVP  ", "PPAPAPP", "P PPP P", "P PPP P", "  A A  ", " SS SS "],
         [" AAPAA ", "  PVP  ", "PPAPAPP", "P AEA P", "P PPP P", "  A A  ", " SS SS "],
     ],
     "ion": [
@@ -335,11 +335,13 @@ GEAR_MODELS = [
     ("shaper", 0, {"P": "M", "S": "C", "A": "Y", "V": "C", "E": "W"}),          # 29 Gearshaper
 ]
 
-EMBLEM_CHARS = set("▬■◘≡*☼$♦◙═▼")
+# Emblems, visors and plating textures sit on the body's own colour (the
+# crystal of the last model on black), never on the backdrop.
+EMBLEM_CHARS = set("▬■◘≡*☼$♦◙═▼▓▒░")
 
 
-def body_bg(roles):
-    return roles["P"]
+def body_bg(shape, roles):
+    return "k" if shape == "shaper" else roles["P"]
 
 
 SECOND_MOUNT = [0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1]
@@ -363,11 +365,10 @@ def gear():
         chars = GEAR_SHAPES[shape][tier]
         fg = ["".join(roles.get(c, c) if c != " " else " " for c in row) for row in GEAR_SHAPES[shape + "_fg"][tier]]
         s.art(x, y, chars, fg)
-        # Emblems and visors sit on the body's own colour, not the backdrop.
         for j, row in enumerate(chars):
             for i, c in enumerate(row):
-                if c in EMBLEM_CHARS:
-                    s.put(x + i, y + j, bg=body_bg(roles))
+                if c in EMBLEM_CHARS and not (shape == "shaper" and c == "♦"):
+                    s.put(x + i, y + j, bg=body_bg(shape, roles))
         # Guns on the forearms: a grey cannon with a bright muzzle.
         for gx in ([0, 6] if SECOND_MOUNT[n] else [6]):
             s.put(x + gx, y + 4, "█", "w", "b")
