@@ -34,7 +34,7 @@ UPGRADE_TILES = {
 UPGRADES = [
     ("stat", [" »»", "SPD", "   "], ["WCW", "CCC", "   "]),          # 0 Speed
     ("stat", ["■─■", "PWR", "   "], ["WwW", "RRR", "   "]),          # 1 Power
-    ("stat", ["▐█▌", "ARM", "   "], ["wWw", "www", "   "]),          # 2 Armour
+    ("stat", ["▐█▌", "ARM", "   "], ["WwW", "www", "   "]),          # 2 Armour
     ("stat", [" ♥ ", "LIF", "   "], ["WRW", "GGG", "   "]),          # 3 Life
     ("stat", [" ≈≈", "NRG", "   "], ["WYY", "YYY", "   "]),          # 4 Energy Rate
     ("stat", [" %%", "EFF", "   "], ["WBB", "BBB", "   "]),          # 5 Efficiency
