@@ -427,7 +427,7 @@ WEAPONS = [
     # 22 Quarterstaff
     ["",
      "         a",
-     "         H",
+     "        r#▌",
      "         D",
      "         i",
      "         i",
@@ -441,8 +441,8 @@ WEAPONS = [
      "         i",
      "         i",
      "         i",
-     "         H",
      "         D",
+     "        r#▌",
      "         A"],
     # 23 Battle Staff
     ["",
