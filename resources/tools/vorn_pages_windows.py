@@ -120,6 +120,8 @@ def statswindow(out):
     s.put(0, 12, "╟", BRONZE)
     s.put(57, 12, "╢", BRONZE)
     s.fill(1, 12, 56, 1, "─", BRONZE)
+    s.put(43, 12, "┴", BRONZE)
+    s.put(52, 12, "┴", BRONZE)
     s.centre(20, 12, " Career ", YELLOW)
     rows = {14: "Battles won", 15: "Battles lost", 17: "Knockouts dealt", 18: "Kills", 19: "Times knocked out",
             20: "Other defeats", 22: "Total winnings", 23: "Winnings per day", 25: "Weapons won",
