@@ -74,7 +74,7 @@ def miscwindows(out):
     window(s, 0, 28, 30, 21, "Defence")
     s.centre(15, 30, "Choose your defence", YELLOW)
     s.centre(15, 32, "1-6 or Up/Down, Confirm", DGREY)
-    s.text(3, 33, "#", GREY)
+    s.text(4, 33, "#", GREY)
     s.text(6, 33, "Move", GREY)
     s.right(25, 33, "Chance", GREY)
     s.put(0, 41, "╟", BRONZE)
