@@ -39,47 +39,56 @@ def title_word(s, x, y, word):
                     s.put(x + 8 * n + i, y + j, "█", LETTER_SHADES[j])
 
 
-FIGHTER_A = [  # sword and shield, facing right
-    "   ▄▄▄     ",
-    "  ▐███▌   /",
-    "   ▀█▀   / ",
-    " ▄█████▄/  ",
-    "██▐███▌▀   ",
-    "██ ▐█▌     ",
-    "▀▀ █ █     ",
-    "  ▄█ █▄    ",
+FIGHTER_A = [  # crested helmet, shield and sword, facing right
+    "    ▄█▄",
+    "   ▐███▌",
+    "   ▐█▀█▌",
+    "    ▀█▀    ▄▀",
+    "▐██▌▄███▄ ▄▀",
+    "▐█■▌█████▀",
+    "▐██▌▐███▌",
+    "▐██▌ ███",
+    "  ▀ ▐█ █▌",
+    "   ▄█▌ ▐█▄",
 ]
 FIGHTER_A_COL = [
-    "   HHH     ",
-    "  HSSSH   s",
-    "   SSS   s ",
-    " SrrrrrSs  ",
-    "bbSrrrSS   ",
-    "bb rrr     ",
-    "bb S S     ",
-    "  SS SS    ",
+    "    rrr",
+    "   HHHHH",
+    "   HHdHH",
+    "    SSS    ss",
+    "bbbbSrrrSSss",
+    "bbybSrrrSS",
+    "bbbbSrrrS",
+    "bbbb yyy",
+    "  b SS SS",
+    "   HSS SSH",
 ]
-FIGHTER_B = [  # axe, facing left
-    "▄█▄    ▄▄▄  ",
-    "███   ▐███▌ ",
-    " █     ▀█▀  ",
-    " █▄▄▄█████▄ ",
-    " █    ▐███▌█",
-    " █    ▐█▌ ▀█",
-    "      █ █   ",
-    "     ▄█ █▄  ",
+FIGHTER_B = [  # axe raised, facing left
+    "  ▄▄▄     ▄█▄",
+    " ▐███▌   ▐███▌",
+    "  ▀█▀    ▐█▀█▌",
+    "   █      ▀█▀",
+    "   █▄▄▄▄▄███▄",
+    "   █    █████▌",
+    "   █    ▐███▌█",
+    "         ███ ▀",
+    "        ▐█ █▌",
+    "       ▄█▌ ▐█▄",
 ]
 FIGHTER_B_COL = [
-    "sss    HHH  ",
-    "sss   HSSSH ",
-    " w     SSS  ",
-    " wSSSSbbbbS ",
-    " w    bbbSS ",
-    " w    bbb  S",
-    "      S S   ",
-    "     SS SS  ",
+    "  HHH     rrr",
+    " HHHHH   HHHHH",
+    "  HwH    HHdHH",
+    "   w      SSS",
+    "   wSSSSSSbbbS",
+    "   w    SbbbSS",
+    "   w    SbbbSS",
+    "         yyy S",
+    "        SS SS",
+    "       HSS SSH",
 ]
-FIGHTER_KEYS = {"H": STEEL, "S": SKIN, "r": CLOTH_R, "b": CLOTH_B, "s": STEEL, "w": (130, 80, 35)}
+FIGHTER_KEYS = {"H": STEEL, "S": SKIN, "r": CLOTH_R, "b": CLOTH_B, "s": (230, 234, 244), "w": (130, 80, 35),
+                "d": (50, 50, 60), "y": GOLD}
 
 
 def sprite(s, x, y, rows, cols, bg_of):
@@ -134,10 +143,11 @@ def titlescreen(out):
         s.put(x, 12, "▌", STONE_L, s.bg[12][x])
         s.put(x, 13, "█", CLOTH_R if (x // 12) % 2 else CLOTH_B, s.bg[13][x])
         s.put(x, 14, "▀", CLOTH_R if (x // 12) % 2 else CLOTH_B, s.bg[14][x])
-    sprite(s, 27, 31, FIGHTER_A, FIGHTER_A_COL, bg_of)
-    sprite(s, 42, 31, FIGHTER_B, FIGHTER_B_COL, bg_of)
-    s.put(39, 31, "*", YELLOW, SAND)
-    s.put(40, 30, "·", WHITE, SAND)
+    sprite(s, 25, 30, FIGHTER_A, FIGHTER_A_COL, bg_of)
+    sprite(s, 42, 30, FIGHTER_B, FIGHTER_B_COL, bg_of)
+    s.put(38, 31, "*", YELLOW, SAND)
+    s.put(39, 30, "·", WHITE, SAND)
+    s.put(37, 30, "·", WHITE, SAND)
     # Options and a footer.
     s.fill(0, 42, 80, 8, " ", WHITE, BLACK)
     for x0, x1, label in ((17, 30, "New Career"), (34, 48, "Load Career"), (52, 61, "Leave")):
