@@ -1,9 +1,9 @@
 """Weapon art for vorn_weapons: one 20 x 20 picture per weapon type.
 
-Letters: metal in the three key shades (H bright, # main, D dark; halves
-a/q/l/r bright, ▀ ▄ ▌ ▐ main, A/Q/L/R dark), grip wraps g = ≡ (grip key),
-enhancer-slot cells x ♦, * ☼, + •, wood w █, i ║, b ▐, d ▌ and a few
-shades of decoration (o gold, e red gem)."""
+Letters (see WEAPON_LEGEND in vorn_pages_items.py): metal in the three key
+shades (H bright, # and █ main, D dark; halves a/q/l/r bright, ▀ ▄ ▌ ▐ main,
+A/Q/L/R dark), grip wraps g ▓ and = █ (grip key), enhancer-slot cells x ♦,
+* ☼, + •, wood shafts i █ and brass o •."""
 
 WEAPONS = [
     # 0 Dagger
