@@ -8,6 +8,7 @@
 #include <allegro5/allegro.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +111,51 @@ const std::vector<PAGE_RULE> &page_rules()
         {"edit_fontsel", false, 44, 10, 44, 10, 1, 1,
          {{0, 2, 1, 42, "1   80 x 25   low"}, {0, 3, 1, 42, "2   80 x 25   high"}, {0, 4, 1, 42, "3   80 x 50   low"},
           {0, 5, 1, 42, "4   80 x 50   high"}, {0, 8, 1, 42, "Esc"}}},
+        // Arenarch: resident item pages and shared windows.
+        {"vorn_weapons", true, 20, 20, 20, 20, 26, 26, {}},
+        {"vorn_materials", false, 34, 39, 80, 50, 1, 1,
+         {{0, 1, 0, 14, "Iron"}, {0, 14, 0, 14, "White"}, {0, 17, 0, 14, "Fire"}, {0, 32, 0, 14, "Infinity"},
+          {0, 1, 35, 79, "Slot"}, {0, 35, 16, 23, "Grip 0"}, {0, 38, 16, 23, "Grip 3"}}},
+        {"vorn_enhancers", true, 20, 20, 20, 20, 4, 4, {}},
+        {"vorn_shields", true, 20, 20, 20, 20, 7, 7, {}},
+        {"vorn_stars", true, 1, 1, 5, 5, 8, 8, {}},
+        {"vorn_miscwindows", false, 80, 67, 80, ANY, 1, 1,
+         {{0, 2, 2, 77, "                                                                            "},          // status bar texts
+          {0, 8, 1, 20, "Name:"}, {0, 8, 21, 41, "                     "},
+          {0, 14, 1, 42, "                                          "},         // confirm question
+          {0, 17, 8, 16, "Yes"}, {0, 17, 28, 35, "No"},
+          {0, 13, 44, 47, "    "},                      // ingot count
+          {0, 23, 2, 53, "                                                    "}, {0, 24, 2, 53, "                                                    "},
+          {0, 25, 2, 53, "                                                    "}, {0, 26, 2, 53, "                                                    "},
+          {0, 30, 0, 29, "Choose your defence"},
+          {0, 34, 3, 26, "                        "}, {0, 39, 3, 26, "                        "},
+          {0, 43, 3, 26, "                        "}, {0, 47, 3, 26, "                        "},
+          {0, 37, 31, 62, "                                "}, {0, 38, 31, 61, "                               "},
+          {0, 41, 31, 61, "                               "},
+          {0, 50, 45, 68, "                        "}, {0, 52, 45, 68, "                        "},
+          {0, 54, 45, 68, "                        "},
+          {0, 51, 1, 40, "                                        "}, {0, 52, 1, 40, "                                        "},
+          {0, 55, 1, 40, "                                        "},
+          {0, 60, 1, 52, "                                                    "}, {0, 61, 1, 52, "                                                    "},
+          {0, 64, 1, 52, "                                                    "}}},
+        // Arenarch screens.
+        {"vorn_titlescreen", false, 80, 50, 80, 50, 1, 1,
+         {{0, 43, 19, 28, "New Career"}, {0, 43, 36, 46, "Load Career"}, {0, 43, 54, 59, "Leave"}}},
+        {"vorn_gamemenu", false, 80, 50, 80, 50, 1, 1,
+         {{0, 2, 2, 77, "                                                                            "}, {0, 26, 8, 17, "Combat"}, {0, 26, 26, 35, "Store"},
+          {0, 26, 44, 53, "Inventory"}, {0, 26, 62, 71, "Equip"}, {0, 44, 8, 17, "Workshop"},
+          {0, 44, 26, 35, "Training"}, {0, 44, 44, 53, "Stats"}, {0, 44, 62, 71, "Quit"}}},
+        {"vorn_newgamestory", false, 1, 1, 80, 30, 1, 1, {}},
+        {"vorn_rollchar", false, 57, 23, 80, 40, 1, 1,
+         {{0, 22, 2, 17, "Roll"}, {0, 22, 19, 29, "Keep"}, {0, 22, 31, 41, "Swap"}, {0, 22, 50, 57, "Continue"},
+          {0, 2, 23, 25, "Low"}, {0, 2, 28, 30, "Mid"}, {0, 2, 33, 36, "High"}, {0, 10, 23, 25, "Low"},
+          {0, 10, 28, 30, "Mid"}, {0, 10, 33, 36, "High"}, {0, 2, 41, 56, "                "},
+          {0, 10, 41, 56, "                "}}},
+        {"vorn_coloursel", false, 58, 10, 80, 50, 1, 1,
+         {{0, 3, 2, 13, "Foreground"}, {0, 5, 2, 13, "Background"}, {0, 8, 20, 29, "Done"}}},
+        {"vorn_statswindow", false, 56, 35, 69, 43, 1, 1,
+         {{0, 2, 46, 51, "      "}, {0, 15, 41, 56, "Traits"}, {0, 14, 1, 25, "Battles won"},
+          {0, 34, 1, 25, "Battle time"}}},
         // Manuals
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
@@ -355,12 +401,18 @@ TEST(PageCheck, EditorSelectorsLeaveTheCellsTheCodeDrawsBlank)
     EXPECT_EQ(row_text(chars.get(), 30, 36, 0).find_first_not_of("\xcd"), std::string::npos);
 }
 
-// Mazeburst pages
+// Arenarch: the item pictures are coloured by comparing cell foregrounds with
+// the key cells of vorn_materials.
+struct VORN_KEYS {
+    ALLEGRO_COLOR code[5]; // slot codes 1..5: iron 1, 2, 3, grip 1, enhancer slot
+};
 
 bool same_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
+
+// Mazeburst pages
 
 bool blank(uint8_t c)
 {
@@ -531,6 +583,176 @@ TEST(PageCheck, MazeburstBeastDataGivesDistinctGlyphsAndVisibleColours)
             EXPECT_GE(std::max({f.r, f.g, f.b}), 0.5f) << "colour " << r * 6 + c << " is too dark on black";
             EXPECT_EQ(grid_get_char(g.get(), x, y), 219) << "colour " << r * 6 + c;
         }
+// Within 2 of 255 levels in every channel.
+bool near_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b)
+{
+    const float step = 2.5f / 255.0f;
+    return std::fabs(a.r - b.r) < step && std::fabs(a.g - b.g) < step && std::fabs(a.b - b.b) < step;
+}
+
+VORN_KEYS vorn_keys(T_GLYX_TEXTGRID *materials)
+{
+    VORN_KEYS k;
+    const int cells[5][2] = {{16, 1}, {22, 1}, {28, 1}, {24, 36}, {33, 1}};
+    for (int i = 0; i < 5; ++i)
+        k.code[i] = grid_get_fg(materials, cells[i][0], cells[i][1]);
+    return k;
+}
+
+// Slot code of a cell (1..5) or 0; -1 for a colour that misses a key narrowly.
+int vorn_slot_code(const VORN_KEYS &k, ALLEGRO_COLOR c, int first)
+{
+    for (int i = first; i < 5; ++i)
+        if (same_rgb(c, k.code[i]))
+            return i + 1;
+    for (const ALLEGRO_COLOR &key : k.code)
+        if (near_rgb(c, key))
+            return -1;
+    return 0;
+}
+
+bool empty_cell(T_GLYX_TEXTGRID *g, int x, int y)
+{
+    return grid_get_char(g, x, y) == ' ' || grid_get_char(g, x, y) == 0;
+}
+
+TEST(PageCheck, ArenarchKeyColoursAreBlocksAndDistinct)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> m = load("vorn_materials", false);
+    ASSERT_TRUE(m);
+    VORN_KEYS k = vorn_keys(m.get());
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            EXPECT_FALSE(same_rgb(k.code[i], k.code[j])) << "keys " << i + 1 << " and " << j + 1;
+    std::vector<std::pair<int, int>> cells = {{33, 1}};
+    for (int r = 0; r < 14; ++r)
+        for (int x : {16, 22, 28})
+            cells.push_back({x, 1 + r});
+    for (int r = 0; r < 16; ++r) {
+        for (int x : {16, 20, 24, 28})
+            cells.push_back({x, 17 + r});
+        // The embers style steps colour 0 to 1 by comparing with them.
+        EXPECT_FALSE(same_rgb(grid_get_fg(m.get(), 16, 17 + r), grid_get_fg(m.get(), 20, 17 + r)))
+            << "enhancer type " << r;
+    }
+    for (int y = 35; y <= 38; ++y)
+        cells.push_back({24, y});
+    for (auto [x, y] : cells)
+        EXPECT_EQ(grid_get_char(m.get(), x, y), 219) << x << "," << y;
+}
+
+TEST(PageCheck, ArenarchPicturesHoldTheirKeysAndEmptyCorners)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> m = load("vorn_materials", false);
+    ASSERT_TRUE(m);
+    VORN_KEYS k = vorn_keys(m.get());
+    struct {
+        const char *name;
+        int frames;
+        int first_code; // weapons compare all five keys, enhancers only the slot key
+    } sheets[] = {{"vorn_weapons", 26, 0}, {"vorn_enhancers", 4, 4}};
+    for (const auto &sheet : sheets) {
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(sheet.name, true);
+        ASSERT_TRUE(g);
+        ASSERT_EQ(g->page_count, sheet.frames);
+        for (int f = 0; f < sheet.frames; ++f) {
+            SCOPED_TRACE(std::string(sheet.name) + " frame " + std::to_string(f));
+            g->set_page(f);
+            int count[6] = {};
+            int near_misses = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x) {
+                    int c = vorn_slot_code(k, grid_get_fg(g.get(), x, y), sheet.first_code);
+                    if (c < 0)
+                        ++near_misses;
+                    else
+                        ++count[c];
+                }
+            EXPECT_EQ(near_misses, 0);
+            for (int c = sheet.first_code + 1; c <= 5; ++c)
+                EXPECT_GT(count[c], 0) << "no cell of code " << c;
+            for (auto [x, y] : {std::pair{0, 0}, {19, 0}, {0, 19}, {19, 19}})
+                EXPECT_TRUE(empty_cell(g.get(), x, y)) << "corner " << x << "," << y;
+        }
+    }
+    std::unique_ptr<T_GLYX_TEXTGRID> shields = load("vorn_shields", true);
+    ASSERT_TRUE(shields);
+    for (int f = 0; f < 7; ++f) {
+        shields->set_page(f);
+        for (auto [x, y] : {std::pair{0, 0}, {19, 0}, {0, 19}, {19, 19}})
+            EXPECT_TRUE(empty_cell(shields.get(), x, y)) << "shield " << f << " corner " << x << "," << y;
+    }
+    std::unique_ptr<T_GLYX_TEXTGRID> stars = load("vorn_stars", true);
+    ASSERT_TRUE(stars);
+    for (int f = 0; f < 8; ++f) {
+        stars->set_page(f);
+        int glyphs = 0;
+        for (int y = 0; y < stars->height; ++y)
+            for (int x = 0; x < stars->width; ++x)
+                glyphs += !empty_cell(stars.get(), x, y);
+        EXPECT_GT(glyphs, 5) << "star " << f;
+    }
+}
+
+TEST(PageCheck, ArenarchStatusBarFrameTakesTheSeparatorAnywhere)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> misc = load("vorn_miscwindows", false);
+    std::unique_ptr<T_GLYX_TEXTGRID> menu = load("vorn_gamemenu", false);
+    ASSERT_TRUE(misc && menu);
+    // The separator joins the frame's top and bottom lines.
+    const uint8_t top = grid_get_char(misc.get(), 79, 5), bottom = grid_get_char(misc.get(), 79, 9);
+    EXPECT_EQ(top, 0xCB);    // ╦
+    EXPECT_EQ(bottom, 0xCA); // ╩
+    for (int y = 6; y <= 8; ++y)
+        EXPECT_FALSE(empty_cell(misc.get(), 79, y));
+    for (int x = 50; x <= 72; ++x) {
+        EXPECT_EQ(grid_get_char(misc.get(), x, 0), 0xCD) << x; // ═ under ╦
+        EXPECT_EQ(grid_get_char(misc.get(), x, 4), 0xCD) << x;
+        EXPECT_TRUE(empty_cell(misc.get(), x, 1) && empty_cell(misc.get(), x, 3)) << x;
+    }
+    // The menu draws the same frame on its rows 0-4.
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(row_text(menu.get(), 0, 79, y), row_text(misc.get(), 0, 79, y)) << "row " << y;
+}
+
+TEST(PageCheck, ArenarchPortraitsAndSwatchesLeaveTheirCellsToTheCode)
+{
+    const char *mask[8] = {".######.", "########", "##.##.##", "########",
+                           "##....##", "###..###", "########", ".######."};
+    struct {
+        const char *name;
+        int x, y;
+    } portraits[] = {{"vorn_coloursel", 50, 2}, {"vorn_statswindow", 44, 4}};
+    for (const auto &p : portraits) {
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(p.name, false);
+        ASSERT_TRUE(g);
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 8; ++i)
+                EXPECT_EQ(grid_get_char(g.get(), p.x + i, p.y + j), mask[j][i] == '#' ? 219 : 0)
+                    << p.name << " " << p.x + i << "," << p.y + j;
+    }
+    std::unique_ptr<T_GLYX_TEXTGRID> c = load("vorn_coloursel", false);
+    ASSERT_TRUE(c);
+    for (int k = 0; k < 16; ++k) {
+        int x = 16 + 2 * k;
+        EXPECT_FALSE(empty_cell(c.get(), x, 3)) << "swatch " << k;
+        EXPECT_FALSE(empty_cell(c.get(), x, 5)) << "swatch " << k;
+        EXPECT_TRUE(empty_cell(c.get(), x, 2) && empty_cell(c.get(), x, 4)) << "marker " << k;
+    }
+    std::unique_ptr<T_GLYX_TEXTGRID> s = load("vorn_statswindow", false);
+    ASSERT_TRUE(s);
+    for (int k = 0; k < 5; ++k) // bars and values; the page may dot the bar's track
+        EXPECT_EQ(row_text(s.get(), 32, 37, 2 + 2 * k), "      ") << "stat " << k;
+    for (int y : {14, 15, 17, 18, 19, 20, 22, 23, 25, 26, 27, 28, 30, 31, 33, 34}) {
+        EXPECT_EQ(row_text(s.get(), 26, 35, y), "          ") << "career row " << y;
+        EXPECT_FALSE(empty_cell(s.get(), 3, y)) << "career label " << y;
+    }
+    for (int y = 17; y <= 33; ++y)
+        EXPECT_EQ(row_text(s.get(), 41, 56, y), "                ") << "trait row " << y;
+    std::unique_ptr<T_GLYX_TEXTGRID> r = load("vorn_rollchar", false);
+    ASSERT_TRUE(r);
+    for (int y = 14; y <= 18; ++y) // cleared by the code: nothing of the page's may hide there
+        EXPECT_EQ(row_text(r.get(), 11, 55, y), std::string(45, ' ')) << "trait row " << y;
 }
 
 } // namespace
