@@ -583,6 +583,8 @@ TEST(PageCheck, MazeburstBeastDataGivesDistinctGlyphsAndVisibleColours)
             EXPECT_GE(std::max({f.r, f.g, f.b}), 0.5f) << "colour " << r * 6 + c << " is too dark on black";
             EXPECT_EQ(grid_get_char(g.get(), x, y), 219) << "colour " << r * 6 + c;
         }
+}
+
 // Within 2 of 255 levels in every channel.
 bool near_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b)
 {
