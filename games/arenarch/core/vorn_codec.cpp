@@ -162,9 +162,10 @@ int32_t read_list(std::vector<T>& list, int32_t count_step, T_VORN_WIRE_IN& in, 
   if (in.take(bytes, 4) != 1) return count_step;
   T_VORN_UNPACK c{bytes};
   const int32_t count = c.get_i32();
-  // Never reserve by a count read from the file: check it against the
-  // bytes that are left, then append record by record.
-  if (count < 0 || int64_t(count) * int64_t(N) > in.left) return count_step;
+  // Never reserve by a count read from the file: refuse a count whose last
+  // record would start past the bytes that are left (a record cut short is
+  // the record's step), then append record by record.
+  if (count < 0 || (count > 0 && int64_t(count - 1) * int64_t(N) >= in.left)) return count_step;
   for (int32_t k = 0; k < count; ++k) {
     if (in.take(bytes, N) != 1) return count_step + 1;
     T_VORN_UNPACK r{bytes};
