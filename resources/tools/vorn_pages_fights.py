@@ -135,7 +135,8 @@ def notice(s, x, y, w, h, rnd, sketch=None):
     """A pinned sheet of parchment with scribbled lines."""
     s.fill(x, y, w, h, " ", INK, PARCH)
     s.put(x + w // 2, y, "o", LRED, PARCH)
-    for j in range(2, h - 1, 1 if h < 6 else 2):
+    first = 2 + (len(sketch) if sketch else 0)
+    for j in range(first, h - 1, 1 if h - first < 4 else 2):
         n = rnd.randrange(w // 2, w - 1)
         for i in range(1, n):
             s.put(x + i, y + j, rnd.choice("~-~=~"), (140, 110, 80), PARCH)
@@ -166,16 +167,16 @@ def combatboard(out):
     s.box(16, 11, 48, 18, "single", WOOD_L, BLACK)
     s.fill(17, 12, 46, 16, " ", WHITE, BLACK)
     # Posted sheets either side.
-    notice(s, 4, 8, 10, 7, rnd, [" \\ / ", "  X  ", " / \\ "])
-    notice(s, 5, 17, 9, 4, rnd)
+    notice(s, 4, 8, 10, 8, rnd, [" \\ / ", "  X  ", " / \\ "])
+    notice(s, 5, 18, 9, 4, rnd)
     notice(s, 4, 23, 10, 6, rnd, ["  o  ", " -|- "])
-    notice(s, 66, 8, 10, 6, rnd)
+    notice(s, 66, 8, 10, 6, rnd, ["      "])
     s.text(68, 9, "WANTED", RED, PARCH)
-    notice(s, 66, 16, 9, 5, rnd, [" \\ / ", "  X  "])
+    notice(s, 66, 16, 9, 6, rnd, [" \\ / ", "  X  "])
     notice(s, 67, 23, 9, 5, rnd)
     # The offer panel, rows 32-43 plain.
-    s.fill(7, 30, 66, 15, " ", WHITE, BLACK)
-    s.box(7, 30, 66, 15, "double", BRONZE, BLACK)
+    s.fill(4, 30, 72, 15, " ", WHITE, BLACK)
+    s.box(4, 30, 72, 15, "double", BRONZE, BLACK)
     s.centre(40, 30, " The Bout ", YELLOW)
     for x, y in ((3, 7), (76, 7), (3, 44), (76, 44)):
         s.put(x, y, "■", (200, 190, 170), WOOD_D)
