@@ -35,13 +35,27 @@ def plain(s, x, y, w, h):
     s.fill(x, y, w, h, " ", WHITE, BLACK)
 
 
+HUNG = {  # weapons hung on a wall: rows of glyphs and their colour keys
+    "sword": (["▲", "│", "│", "│", "│", "╪", "█", "•"], "SSSSSGWG"),
+    "axe": (["▄ ", "█│", "▀│", " │", " │", " │", " │", " ▀"], ["S ", "SW", "SW", " W", " W", " W", " W", " W"]),
+    "spear": (["♠", "│", "│", "│", "│", "│", "│", "▀"], "SWWWWWWW"),
+    "mace": (["♣", "█", "│", "│", "│", "│", "█", "▀"], "SSWWWWDW"),
+}
+HUNG_KEYS = {"S": STEEL, "G": GOLD, "W": WOOD_L, "D": WOOD_D}
+HUNG_ORDER = ["sword", "axe", "spear", "sword", "mace", "axe", "sword", "spear"]
+
+
 def rack(s, x, y, n):
-    """A wall rack of n weapons, 2 columns apart."""
-    s.fill(x - 1, y + 6, 2 * n + 1, 1, "▀", WOOD_L, HALL)
+    """A wall rack of n weapons, 2 columns apart, 8 rows tall, on a peg board."""
+    s.fill(x - 1, y + 2, 2 * n + 1, 1, "▄", WOOD_D, s.bg[y + 2][x])
     for i in range(n):
-        pic = [SWORD, SPEAR, AXE][i % 3]
-        s.art(x + 2 * i - (1 if pic is AXE else 0), y + (0 if pic is not AXE else 1),
-              [row for row in pic], ART)
+        rows, cols = HUNG[HUNG_ORDER[(x // 2 + i) % len(HUNG_ORDER)]]
+        xx = x + 2 * i - (1 if len(rows[0]) > 1 else 0)
+        for j, row in enumerate(rows):
+            col = cols[j]
+            for k, ch in enumerate(row):
+                if ch != " ":
+                    s.put(xx + k, y + j, ch, HUNG_KEYS[col[k]], s.bg[y + j][xx + k])
 
 
 def bottom_button(s, label, y=45):
@@ -84,8 +98,8 @@ def store_entry1(out):
     s = Sheet(80, 50)
     status_frame(s)
     shop_walls(s)
-    rack(s, 4, 6, 7)
-    rack(s, 63, 6, 7)
+    rack(s, 3, 6, 8)
+    rack(s, 62, 6, 8)
     # Shields on the wall beside the keeper.
     for x in (21, 53):
         s.art(x, 7, [" ▄█▄ ", "█▓*▓█", " ▀█▀ "], {"▄": ("▄", STEEL_D), "█": ("█", STEEL_D), "▓": ("▓", (150, 30, 30)),
@@ -115,9 +129,12 @@ def store_entry1(out):
             s.text(x0, 30 + j, row, WOOD_L, HALL)
         for i in range(3):
             s.put(x0 + 1 + i, 29, "|", STEEL)
-    s.art(22, 33, ["  ▄▄ ▄▄ ▄▄  ", " ▄▄ ▄▄ ▄▄ ▄▄", "############"],
+    s.art(36, 28, ["  ▄█▄  ", "  ▀█▀  ", "▐█▓▓▓█▌", " ▐▓▓▓▌ ", "  ▐█▌  ", "   │   ", "   │   ", " _____ "],
+          {"_": ("▀", WOOD_L), "▄": ("▄", STEEL), "▀": ("▀", STEEL), "█": ("█", STEEL_D), "▐": ("▐", STEEL_D), "▌": ("▌", STEEL_D),
+           "▓": ("▓", (150, 30, 30)), "│": ("│", WOOD_L)})
+    s.art(18, 33, ["  ▄▄ ▄▄ ▄▄  ", " ▄▄ ▄▄ ▄▄ ▄▄", "############"],
           {"▄": ("▄", (170, 120, 60)), "#": ("▓", WOOD_L)})
-    s.art(44, 31, [" ▄█▄  ▄█▄ ", "█▓*▓██▓*▓█", " ▀█▀  ▀█▀ ", "##########"],
+    s.art(50, 31, [" ▄█▄  ▄█▄ ", "█▓*▓██▓*▓█", " ▀█▀  ▀█▀ ", "##########"],
           {"▄": ("▄", STEEL_D), "█": ("█", STEEL_D), "▓": ("▓", (30, 50, 150)), "*": ("☼", GOLD),
            "▀": ("▀", STEEL_D), "#": ("▓", WOOD_L)})
     for x in range(12, 68):
@@ -130,14 +147,14 @@ def store_entry1(out):
            "Buy (13-25), Sell (32-45) and Leave (52-66) on row 23.")
 
 
-def ledger(s, name, heading, lines):
+def ledger(s, name, heading, greeting, lines):
     s.fill(0, 5, 80, 45, " ", WHITE, HALL)
     shop_walls(s)
     for y in range(21, 50):
         for x in range(80):
             s.put(x, y, " ", WHITE, HALL)
-    rack(s, 4, 6, 3)
-    rack(s, 70, 6, 3)
+    rack(s, 3, 6, 5)
+    rack(s, 68, 6, 5)
     # The price board hanging on the wall.
     plain(s, 14, 6, 52, 27)
     s.box(14, 6, 52, 27, "double", BRONZE, BLACK)
@@ -148,7 +165,7 @@ def ledger(s, name, heading, lines):
     s.centre(40, 8, heading, YELLOW)
     for n, label in enumerate(lines):
         s.centre(39, 18 + 2 * n, label, WHITE)
-    s.centre(40, 14, "What can I do for you?", (200, 170, 110))
+    s.centre(40, 14, greeting, (200, 170, 110))
     for x in (20, 59):
         s.put(x, 5, "║", (150, 120, 60), s.bg[5][x])
     s.centre(40, 36, "Up/Down: choose   Confirm: enter   Cancel: back", DGREY, HALL)
@@ -164,14 +181,14 @@ def ledger(s, name, heading, lines):
 def store_entry2(out):
     s = Sheet(80, 50)
     status_frame(s)
-    ledger(s, "vorn_store_entry2", "Buying",
+    ledger(s, "vorn_store_entry2", "Buying", "\"What are you after today?\"",
            ["Cheap Weapons", "Standard Weapons", "Rare Weapons", "Ingots", "Enhancers", "Back"])
 
 
 def store_entry3(out):
     s = Sheet(80, 50)
     status_frame(s)
-    ledger(s, "vorn_store_entry3", "Selling", ["Weapons", "Ingots", "Enhancers", "Stars", "Back"])
+    ledger(s, "vorn_store_entry3", "Selling", "\"What have you brought me?\"", ["Weapons", "Ingots", "Enhancers", "Stars", "Back"])
 
 
 def shelf_frieze(s, y):
@@ -339,12 +356,18 @@ def inventory3(out):
     plain(s, 0, 13, 80, 1)
     tab_row(s)
     detail_page(s, "", backdrop=False)
-    plain(s, 19, 45, 42, 1)
+    s.fill(19, 45, 42, 1, " ", WHITE, HALL)
     bottom_button(s, "Back")
     s.save(os.path.join(out, "vorn_inventory3.gxt"),
            "Inventory details: the tabs on row 8, the picture at (4,17)-(25,38) by\n"
            "the code, the description panel 27-75 x 19-38, the message row 41; Back\n"
            "on row 45.")
+
+
+def stone_wall(s, y0, y1):
+    for y in range(y0, y1):
+        for x in range(80):
+            s.put(x, y, "▓" if (x + (y % 2) * 2) % 4 else "▒", (70, 60, 54), (44, 38, 34))
 
 
 # -- the armoury --------------------------------------------------------------
@@ -353,6 +376,19 @@ def equipscreen(out):
     s = Sheet(80, 50)
     status_frame(s)
     hall(s)
+    stone_wall(s, 5, 41)
+    for x in range(80):
+        s.put(x, 42, "▀", (40, 32, 26), HALL)
+    s.box(28, 6, 24, 5, "single", BRONZE, BLACK)
+    plain(s, 29, 7, 22, 3)
+    s.centre(40, 8, "THE ARMOURY", YELLOW)
+    s.centre(40, 9, "arm yourself well", (200, 170, 110))
+    # A stand of spears between the two stands.
+    for x in (38, 40):
+        rows, cols = HUNG["spear"]
+        for j, ch in enumerate(rows):
+            s.put(x, 22 + j, ch, HUNG_KEYS[cols[j]], s.bg[22 + j][x])
+    s.fill(37, 30, 5, 1, "▀", WOOD_L, s.bg[30][37])
     # Weapon racks and hanging shields down both walls.
     for x0 in (2, 68):
         rack(s, x0 + 1, 7, 5)
@@ -387,9 +423,7 @@ def workshop_entry1(out):
     status_frame(s)
     hall(s)
     # Stone wall and the forge's hood.
-    for y in range(5, 21):
-        for x in range(80):
-            s.put(x, y, "▓" if (x + (y % 2) * 2) % 4 else "▒", (70, 60, 54), (44, 38, 34))
+    stone_wall(s, 5, 21)
     for y in range(5, 12):
         w = 6 + (y - 5) * 2
         s.fill(40 - w // 2, y, w, 1, "█", (90, 80, 74), (44, 38, 34))
@@ -446,7 +480,8 @@ def workshop_entry1(out):
 
 # -- training -----------------------------------------------------------------
 
-DUMMY = [" ▄█▄ ", "▀███▀", " ███ ", "  │  ", "  │  ", " ▀▀▀ "]
+DUMMY = [" ▄▀▄ ", "═╪█╪═", " ▐█▌ ", " ▐█▌ ", "  │  ", " ▀▀▀ "]
+DUMMY_COL = [" sss ", "wwsww", " sss ", " sss ", "  w  ", " www "]
 
 
 def yard(s):
@@ -456,8 +491,12 @@ def yard(s):
 
 
 def dummy(s, x, y):
-    s.art(x, y, DUMMY, {"▄": ("▄", (200, 170, 100)), "█": ("█", (180, 150, 80)), "▀": ("▀", (160, 130, 70)),
-                        "│": ("│", WOOD_D)})
+    """A straw training dummy on its post, 5 x 6."""
+    keys = {"s": (214, 184, 100), "w": WOOD_L}
+    for j, (row, col) in enumerate(zip(DUMMY, DUMMY_COL)):
+        for i, ch in enumerate(row):
+            if ch != " ":
+                s.put(x + i, y + j, ch, keys[col[i]], s.bg[y + j][x + i])
 
 
 def fence(s, y):
