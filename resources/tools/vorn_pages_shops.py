@@ -429,12 +429,15 @@ def workshop_entry1(out):
         s.fill(40 - w // 2, y, w, 1, "█", (90, 80, 74), (44, 38, 34))
     # The fire.
     s.fill(26, 12, 28, 7, " ", WHITE, (50, 20, 10))
-    for y in range(13, 19):
-        for x in range(27, 53):
-            r = rnd.random()
-            if r < 0.7 - (18 - y) * 0.1:
-                heat = min(3, max(0, (18 - y) // 2 + rnd.randrange(0, 2)))
-                s.put(x, y, rnd.choice("▲▲^*"), FLAME[heat], (80 + 20 * (y - 12), 30, 10))
+    for x in range(27, 53):
+        s.put(x, 18, rnd.choice("▓▒▓"), (255, 120, 20), (150, 30, 10))  # the coals
+        s.put(x, 17, rnd.choice("▲▓▲"), FLAME[1], (190, 60, 10))
+        height = 5 - abs(x - 39.5) / 3.2 + rnd.uniform(-0.8, 0.8)
+        for h in range(1, 6):
+            if h <= height:
+                y = 17 - h
+                s.put(x, y, "▲" if h + 1 > height else rnd.choice("█▲"), FLAME[min(3, h - 1)] if h > 1 else FLAME[0],
+                      (50 + 30 * (5 - h), 20, 8))
     s.fill(26, 19, 28, 1, "▀", STONE, (44, 38, 34))
     for y in range(12, 20):
         s.put(25, y, "█", STONE)
@@ -446,7 +449,6 @@ def workshop_entry1(out):
     s.art(15, 7, ["├┤ ", " | ", " | ", " # "], {**ART, "├": ("├", STEEL), "┤": ("┤", STEEL)})
     s.art(62, 8, ["▐▓▓▓▓▌", " ▓▓▓▓ ", "  ▓▓  ", "  ||  "], {"▐": ("▐", WOOD_L), "▌": ("▌", WOOD_L),
                                                             "▓": ("▓", WOOD), "|": ("│", WOOD_D)})
-    s.text(61, 13, "bellows", (120, 100, 80), (44, 38, 34))
     torch(s, 70, 12)
     s.fill(0, 20, 80, 1, "▀", (70, 60, 54), HALL)
     # The choices.
