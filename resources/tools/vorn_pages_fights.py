@@ -380,8 +380,12 @@ def tournamentboard(out):
     s.box(7, 6, 66, 39, "single", BRONZE, BLACK)
     s.centre(40, 5, "╡ ♦ GRAND TOURNAMENT ♦ ╞", YELLOW)
     s.centre(40, 10, "═══════════ ☼ ═══════════", BRONZE)
+    for x in range(11, 69):  # pennants strung under the heading
+        s.put(x, 6, "▼" if x % 2 else "─", [LRED, YELLOW, LCYAN, LGREEN][x // 2 % 4] if x % 2 else DGREY)
     s.text(9, 7, "♠", GOLD)
     s.text(70, 7, "♠", GOLD)
+    for x in range(9, 71):
+        s.put(x, 44, "♣" if x % 3 else "·", (60, 150, 40) if x % 3 else GOLD)
     # Crossed swords over a shield between laurels, under the title.
     s.art(32, 11, ["ll \\   ▄▄▄   / ll", " ll \\  ███  / ll", "  ll \\ ▀█▀ / ll"],
           {"l": ("♣", (60, 150, 40)), "\\": ("\\", (220, 224, 234)), "/": ("/", (220, 224, 234)),
