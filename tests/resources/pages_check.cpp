@@ -156,6 +156,50 @@ const std::vector<PAGE_RULE> &page_rules()
         {"vorn_statswindow", false, 56, 35, 69, 43, 1, 1,
          {{0, 2, 46, 51, "      "}, {0, 15, 41, 56, "Traits"}, {0, 14, 1, 25, "Battles won"},
           {0, 34, 1, 25, "Battle time"}}},
+        // Arenarch fights: arena, boards, the opening and its pages.
+        {"vorn_arenascreen", false, 80, 50, 80, 50, 1, 1,
+         {{0, 37, 51, 57, "HP"}, {0, 38, 51, 57, "Time"}, {0, 39, 51, 57, "Weapon"}, {0, 40, 51, 57, "Shield"},
+          {0, 41, 51, 57, "Status"}, {0, 2, 14, 21, "Crowd"}}},
+        {"vorn_combatboard", false, 80, 50, 80, 50, 1, 1, {{0, 46, 35, 44, "Leave"}}},
+        {"vorn_begincombat", false, 80, 50, 80, 50, 1, 1, {}},
+        {"vorn_combatstartmsg", true, 40, 10, 40, 10, 6, 6, {}},
+        {"vorn_champion_messages", true, 40, 12, 40, 12, 15, 15,
+         {{0, 0, 1, 38, "Artemis Beta"}, {3, 0, 1, 38, "Paladin Z"}, {6, 0, 1, 38, "Venomtrace"},
+          {9, 0, 1, 38, "Frostfire"}, {12, 0, 1, 38, "Odin 9000"}}},
+        {"vorn_tournamentboard", false, 80, 50, 80, 50, 1, 1, {{0, 46, 23, 32, "Fight"}, {0, 46, 47, 56, "Leave"}}},
+        {"vorn_ending", false, 80, 50, 80, 50, 1, 1, {}},
+        // Arenarch shops and training: store, inventory, armoury, workshop, training.
+        {"vorn_store_entry1", false, 80, 50, 80, 50, 1, 1,
+         {{0, 23, 15, 23, "Buy"}, {0, 23, 34, 43, "Sell"}, {0, 23, 54, 64, "Leave"}}},
+        {"vorn_store_entry2", false, 80, 50, 80, 50, 1, 1,
+         {{0, 18, 17, 61, "Cheap Weapons"}, {0, 20, 17, 61, "Standard Weapons"}, {0, 22, 17, 61, "Rare Weapons"},
+          {0, 24, 17, 61, "Ingots"}, {0, 26, 17, 61, "Enhancers"}, {0, 28, 17, 61, "Back"}}},
+        {"vorn_store_entry3", false, 80, 50, 80, 50, 1, 1,
+         {{0, 18, 17, 61, "Weapons"}, {0, 20, 17, 61, "Ingots"}, {0, 22, 17, 61, "Enhancers"},
+          {0, 24, 17, 61, "Stars"}, {0, 26, 17, 61, "Back"}}},
+        {"vorn_store_entry4", false, 80, 50, 80, 50, 1, 1, {{0, 45, 35, 44, "Back"}}},
+        {"vorn_store_entry5", false, 80, 50, 80, 50, 1, 1,
+         {{0, 45, 26, 28, "Buy"}, {0, 45, 47, 56, "Back"}, {0, 34, 27, 35, "Damage"}, {0, 36, 27, 35, "Speed"},
+          {0, 38, 27, 35, "Accuracy"}}},
+        {"vorn_inventory", false, 80, 50, 80, 50, 1, 1,
+         {{0, 8, 17, 27, "Weapons"}, {0, 8, 29, 41, "Enhancers"}, {0, 8, 43, 52, "Ingots"}, {0, 8, 54, 62, "Stars"},
+          {0, 45, 35, 44, "Back"}}},
+        {"vorn_inventory2", false, 80, 50, 80, 50, 1, 1,
+         {{0, 8, 17, 27, "Weapons"}, {0, 8, 29, 41, "Enhancers"}, {0, 8, 43, 52, "Ingots"}, {0, 8, 54, 62, "Stars"},
+          {0, 23, 0, 29, "Weapons"}, {0, 25, 0, 29, "Enhancers"}, {0, 27, 0, 29, "Ingots"}, {0, 29, 0, 29, "Stars"},
+          {0, 33, 0, 29, "All Items"}, {0, 45, 35, 44, "Leave"}}},
+        {"vorn_inventory3", false, 80, 50, 80, 50, 1, 1,
+         {{0, 8, 17, 27, "Weapons"}, {0, 8, 29, 41, "Enhancers"}, {0, 8, 43, 52, "Ingots"}, {0, 8, 54, 62, "Stars"},
+          {0, 45, 35, 44, "Back"}}},
+        {"vorn_equipscreen", false, 80, 50, 80, 50, 1, 1,
+         {{0, 14, 13, 36, "Weapon"}, {0, 14, 43, 66, "Shield"}, {0, 45, 35, 44, "Leave"}}},
+        {"vorn_workshop_entry1", false, 80, 50, 80, 50, 1, 1,
+         {{0, 23, 15, 25, "Enhance"}, {0, 23, 35, 44, "Repair"}, {0, 23, 54, 64, "Leave"}}},
+        {"vorn_train_starsel", false, 80, 50, 80, 50, 1, 1, {{0, 45, 35, 44, "Leave"}}},
+        {"vorn_train_stats", false, 80, 50, 80, 50, 1, 1,
+         {{0, 15, 7, 20, "Strength"}, {0, 21, 7, 20, "Constitution"}, {0, 27, 7, 20, "Agility"},
+          {0, 33, 7, 20, "Endurance"}, {0, 39, 7, 20, "Luck"}}},
+        {"vorn_train_traits", false, 80, 50, 80, 50, 1, 1, {}},
         // Manuals
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
@@ -755,6 +799,137 @@ TEST(PageCheck, ArenarchPortraitsAndSwatchesLeaveTheirCellsToTheCode)
     ASSERT_TRUE(r);
     for (int y = 14; y <= 18; ++y) // cleared by the code: nothing of the page's may hide there
         EXPECT_EQ(row_text(r.get(), 11, 55, y), std::string(45, ' ')) << "trait row " << y;
+}
+
+
+// Cells the fight screens write: blank on the page, so nothing of the page's
+// shows through or is half overwritten.
+struct FREE_AREA {
+    const char *name;
+    bool split;
+    int page, x0, y0, x1, y1;
+};
+
+void expect_free(const FREE_AREA &a)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load(a.name, a.split);
+    ASSERT_TRUE(g);
+    g->set_page(a.page);
+    for (int y = a.y0; y <= a.y1; ++y)
+        EXPECT_EQ(row_text(g.get(), a.x0, a.x1, y), std::string(a.x1 - a.x0 + 1, ' '))
+            << a.name << " row " << y << " columns " << a.x0 << "-" << a.x1;
+}
+
+TEST(PageCheck, ArenarchFightPagesLeaveTheirCellsToTheCode)
+{
+    const FREE_AREA areas[] = {
+        {"vorn_arenascreen", false, 0, 51, 2, 79, 33},    // combatant list
+        {"vorn_arenascreen", false, 0, 70, 35, 77, 35},   // " [AUTO] "
+        {"vorn_arenascreen", false, 0, 58, 37, 77, 41},   // status panel bars and values
+        {"vorn_arenascreen", false, 0, 0, 44, 79, 46},    // messages
+        {"vorn_arenascreen", false, 0, 22, 2, 28, 2},     // crowd figure
+        {"vorn_combatboard", false, 0, 2, 2, 77, 2},      // status bar
+        {"vorn_combatboard", false, 0, 18, 12, 61, 26},   // offer titles and highlight
+        {"vorn_combatboard", false, 0, 9, 32, 71, 43},    // offer panel
+        {"vorn_combatstartmsg", true, 0, 1, 2, 38, 4},    // banner lines
+        {"vorn_tournamentboard", false, 0, 2, 2, 77, 2},  // status bar
+        {"vorn_tournamentboard", false, 0, 8, 8, 71, 8},  // title
+        {"vorn_tournamentboard", false, 0, 8, 15, 71, 43}, // match title, notice, offer panel
+    };
+    for (const FREE_AREA &a : areas)
+        expect_free(a);
+}
+
+TEST(PageCheck, ArenaHasOneSeatPerSpectatorAndAFloorWithoutBodies)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("vorn_arenascreen", false);
+    ASSERT_TRUE(g);
+    int seats = 0;
+    for (int y = 0; y <= 21; ++y)
+        for (int x = 0; x <= 49; ++x) {
+            uint8_t c = grid_get_char(g.get(), x, y);
+            bool seat = c == 2 || c == 254;
+            seats += seat;
+            if (y == 2 && x >= 22 && x <= 28) {
+                EXPECT_FALSE(seat) << "seat under the crowd figure at " << x;
+            }
+        }
+    EXPECT_EQ(seats, 616);
+    // Blood looks for cells other than fighters (1 and 2).
+    for (int y = 27; y <= 43; ++y)
+        for (int x = 0; x <= 49; ++x) {
+            uint8_t c = grid_get_char(g.get(), x, y);
+            EXPECT_TRUE(c != 1 && c != 2) << x << "," << y;
+        }
+    // The reel's resting lines.
+    EXPECT_EQ(row_text(g.get(), 0, 79, 47), std::string(80, '\xc4'));
+    EXPECT_EQ(row_text(g.get(), 0, 79, 49), std::string(80, '\xc4'));
+}
+
+
+
+TEST(PageCheck, ArenarchShopPagesLeaveTheirCellsToTheCode)
+{
+    std::vector<FREE_AREA> areas;
+    for (const char *name : {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3", "vorn_store_entry4",
+                             "vorn_store_entry5", "vorn_inventory", "vorn_inventory2", "vorn_inventory3",
+                             "vorn_equipscreen", "vorn_workshop_entry1", "vorn_train_starsel", "vorn_train_stats",
+                             "vorn_train_traits"})
+        areas.push_back({name, false, 0, 2, 2, 77, 2}); // status bar texts
+    for (const char *name : {"vorn_store_entry4", "vorn_inventory"}) {
+        areas.push_back({name, false, 0, 0, 13, 79, 13}); // item line
+        areas.push_back({name, false, 0, 0, 16, 79, 41}); // carousel band and notices
+    }
+    areas.push_back({"vorn_store_entry4", false, 0, 0, 8, 79, 8});
+    for (const char *name : {"vorn_store_entry5", "vorn_inventory3"}) {
+        areas.push_back({name, false, 0, 27, 19, 75, 33}); // description, copied over the bars
+        areas.push_back({name, false, 0, 36, 34, 75, 38}); // bars and values
+        areas.push_back({name, false, 0, 0, 41, 79, 41}); // message row
+    }
+    for (int y : {23, 25, 27, 29, 33})
+        areas.push_back({"vorn_inventory2", false, 0, 31, y, 57, y});
+    for (int x0 : {13, 43}) { // rings for the blinking panel boxes
+        areas.push_back({"vorn_equipscreen", false, 0, x0, 16, x0 + 23, 16});
+        areas.push_back({"vorn_equipscreen", false, 0, x0, 39, x0 + 23, 39});
+        areas.push_back({"vorn_equipscreen", false, 0, x0, 16, x0, 39});
+        areas.push_back({"vorn_equipscreen", false, 0, x0 + 23, 16, x0 + 23, 39});
+    }
+    areas.push_back({"vorn_equipscreen", false, 0, 0, 41, 79, 41});
+    areas.push_back({"vorn_train_starsel", false, 0, 5, 6, 74, 6});
+    areas.push_back({"vorn_train_starsel", false, 0, 5, 8, 74, 8});
+    for (int k = 0; k < 8; ++k) {
+        int bx = k < 4 ? 6 : 42, by = 11 + 8 * (k % 4);
+        areas.push_back({"vorn_train_starsel", false, 0, bx + 1, by + 1, bx + 5, by + 5}); // picture
+        areas.push_back({"vorn_train_starsel", false, 0, bx + 8, by, bx + 29, by});        // caption
+        areas.push_back({"vorn_train_starsel", false, 0, bx + 9, by + 2, bx + 31, by + 4}); // options
+        areas.push_back({"vorn_train_starsel", false, 0, bx - 1, by - 1, bx + 32, by - 1}); // ring
+        areas.push_back({"vorn_train_starsel", false, 0, bx - 1, by + 7, bx + 32, by + 7});
+        areas.push_back({"vorn_train_starsel", false, 0, bx - 1, by - 1, bx - 1, by + 7});
+        areas.push_back({"vorn_train_starsel", false, 0, bx + 32, by - 1, bx + 32, by + 7});
+    }
+    areas.push_back({"vorn_train_stats", false, 0, 2, 8, 77, 8});
+    for (int k = 0; k < 5; ++k) {
+        areas.push_back({"vorn_train_stats", false, 0, 25, 13 + 6 * k, 64, 17 + 6 * k});
+        areas.push_back({"vorn_train_stats", false, 0, 66, 15 + 6 * k, 76, 15 + 6 * k});
+    }
+    areas.push_back({"vorn_train_traits", false, 0, 2, 8, 77, 8});
+    areas.push_back({"vorn_train_traits", false, 0, 27, 14, 39, 26}); // trait names, two columns
+    areas.push_back({"vorn_train_traits", false, 0, 41, 14, 52, 26});
+    areas.push_back({"vorn_train_traits", false, 0, 10, 36, 69, 36});
+    for (const FREE_AREA &a : areas)
+        expect_free(a);
+
+    // Greying the shield panel clears its filler dots, so nothing else may be there.
+    std::unique_ptr<T_GLYX_TEXTGRID> e = load("vorn_equipscreen", false);
+    ASSERT_TRUE(e);
+    for (int y = 18; y <= 37; ++y)
+        for (int x = 45; x <= 64; ++x) {
+            uint8_t c = grid_get_char(e.get(), x, y);
+            EXPECT_TRUE(c == ' ' || c == 250) << x << "," << y;
+        }
+    // With no weapon the code draws an 18 x 18 block inside the page's weapon frame.
+    EXPECT_EQ(grid_get_char(e.get(), 14, 17), 0xC9);
+    EXPECT_EQ(grid_get_char(e.get(), 35, 38), 0xBC);
 }
 
 } // namespace
