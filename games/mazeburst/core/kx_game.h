@@ -1,0 +1,88 @@
+// The game object: everything of the running maze game.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/grid_textgrid.h"
+#include "games/mazeburst/core/kx_catalogue.h"
+#include "games/mazeburst/core/kx_inventory.h"
+#include "games/mazeburst/core/kx_level.h"
+#include "games/mazeburst/core/kx_profile.h"
+#include "runtime/ctlmap.h"
+
+struct T_KX_BEHAVIOUR;
+struct T_KX_GAME;
+
+constexpr int32_t KX_SUBSTATE_END = 500;
+constexpr int32_t KX_SUBSTATE_COUNT = 17;  // 0-16; 11-13 have no screen
+// One screen function per sub-state 0-10 and 14-16.
+using T_KX_SUBSTATE_FN = void (*)(T_KX_GAME& game);
+using T_KX_SUBSTATE_TABLE = std::array<T_KX_SUBSTATE_FN, KX_SUBSTATE_COUNT>;
+
+// Resident pages, in load order.
+enum {
+  KX_PAGE_MISCWINDOWS = 0,
+  KX_PAGE_GEAR = 1,
+  KX_PAGE_COMBATITEMS = 2,
+  KX_PAGE_UPGRADES = 3,
+  KX_PAGE_BIGMESSAGES = 4,
+  KX_PAGE_POPUPS = 5,
+  KX_RESIDENT_PAGES = 6,
+};
+
+struct T_KX_GAME {
+  int32_t sub_state = 0;
+  int32_t save_slot = 0;
+  int32_t edit_weapon_slot = 0;
+  int32_t edit_upgrade_slot = 0;
+  int32_t prep_cursor_row = 0;
+  int32_t prep_upgrade_slot = 0;
+  T_KX_PROFILE profile;
+  T_KX_LEVEL level;
+  T_KX_INVENTORY inventory;
+  uint8_t died = 0;
+  uint8_t won = 0;
+  uint8_t resume = 0;
+  ALLEGRO_COLOR beast_colours[KX_BEAST_TIERS][KX_BEAST_TIER_COLOURS] = {};
+  uint8_t beast_glyphs[KX_BEAST_KINDS] = {};
+  T_KX_BEHAVIOUR_LIST behaviour_lists[KX_BEHAVIOUR_LISTS] = {};
+  T_KX_GEAR_MODEL gear_models[KX_GEAR_MODELS] = {};
+  T_KX_CYBORG cyborg_types[KX_CYBORG_TYPES] = {};
+  T_GLYX_TEXTGRID* pages[KX_RESIDENT_PAGES] = {};
+  T_KX_BEHAVIOUR* watched = nullptr;
+  T_GLYX_CTLMAP_ROW control_defaults[KX_CONTROL_ROWS];
+  T_GLYX_CTLMAP_ROW control_rows[KX_CONTROL_ROWS];
+
+  T_KX_GAME() = default;
+  T_KX_GAME(const T_KX_GAME&) = delete;
+  T_KX_GAME& operator=(const T_KX_GAME&) = delete;
+  // Frees the resident pages; the inventory deletes its items and the level
+  // its layout page.
+  ~T_KX_GAME();
+
+  void free_resident_pages();  // safe to call twice
+  // Calls the table's function for each sub-state until 500; a value
+  // outside 0-10 and 14-16, or an empty entry, is fatal error 26.
+  void run_substates(const T_KX_SUBSTATE_TABLE& table);
+
+  // Loads the resident pages and the beast data page, fills the tables and
+  // the default control rows (current rows := defaults).
+  void load_catalogue();
+
+  void new_run(int32_t skill, int64_t play_ticks, int32_t highest_level, const T_KX_ITEM* kept_item);
+  // Level, cycle position, highest level, the two seeds, the reshuffle.
+  void advance_level();
+  // The level's rewards, challenges and targets.
+  void roll_rewards();
+
+  // Four items into out (name rebuilt, slot -1); the items never change.
+  T_KX_ITEM& recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]);
+};
+
+// The running game, or nullptr.
+T_KX_GAME* kx_game();
+void kx_set_current_game(T_KX_GAME* game);
+// The exit hook: frees the current game's resident pages.
+void kx_exit_cleanup();
+// One tick of play time for the current game.
+void kx_tick_play_time();

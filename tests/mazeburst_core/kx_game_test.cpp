@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "kx_fixture.h"
+
+namespace {
+
+class KxGameTest : public KxTest {};
+
+std::vector<int32_t> g_called;
+
+void record_and_advance(T_KX_GAME& game) {
+  g_called.push_back(game.sub_state);
+  // 0-10 in turn, then 14-16, then the end.
+  game.sub_state = game.sub_state == 10 ? 14 : game.sub_state == 16 ? KX_SUBSTATE_END : game.sub_state + 1;
+}
+
+T_KX_SUBSTATE_TABLE full_table() {
+  T_KX_SUBSTATE_TABLE t{};
+  for (int s : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16}) t[size_t(s)] = record_and_advance;
+  return t;
+}
+
+TEST_F(KxGameTest, FreshObjectHoldsNoGarbage) {
+  auto game = std::make_unique<T_KX_GAME>();
+  EXPECT_EQ(game->save_slot, 0);
+  EXPECT_EQ(game->profile.gear, nullptr);
+  EXPECT_EQ(game->profile.owns_items, 0);
+  EXPECT_EQ(game->profile.play_ticks, 0);
+  EXPECT_EQ(game->level.layout_page, nullptr);
+  for (const T_KX_ITEM& r : game->level.rewards) {
+    EXPECT_EQ(r.item_class, 0);
+    EXPECT_EQ(r.slot, -1);
+    EXPECT_EQ(r.name[0], 0);
+  }
+  for (const T_KX_LAIR& l : game->level.lairs) EXPECT_EQ(l.target_bot, -1);
+  for (T_GLYX_TEXTGRID* p : game->pages) EXPECT_EQ(p, nullptr);
+  EXPECT_EQ(game->profile.layout[19], 20);
+  EXPECT_EQ(game->profile.cyborgs[6], 3);
+}
+
+TEST_F(KxGameTest, CurrentGameIsSetAndCleared) {
+  EXPECT_EQ(kx_game(), nullptr);
+  {
+    KxGameScope scope;
+    EXPECT_EQ(kx_game(), scope.game.get());
+  }
+  EXPECT_EQ(kx_game(), nullptr);
+  kx_exit_cleanup();  // no current game: nothing to do
+}
+
+TEST_F(KxGameTest, FreeResidentPagesTwiceAndLayoutPageOwnedByLevelOnly) {
+  KxGameScope game;
+  for (T_GLYX_TEXTGRID*& p : game->pages) {
+    p = new T_GLYX_TEXTGRID;
+    ASSERT_EQ(p->create(3, 3, 1), 0);
+  }
+  game->level.layout_page = std::make_unique<T_GLYX_TEXTGRID>();
+  ASSERT_EQ(game->level.layout_page->create(80, 50, 1), 0);
+  kx_exit_cleanup();
+  for (T_GLYX_TEXTGRID* p : game->pages) EXPECT_EQ(p, nullptr);
+  game->free_resident_pages();
+  // Destruction frees the layout page once (the sanitizer build checks).
+}
+
+TEST_F(KxGameTest, PlayTimeCountsEightyHoursInTicks) {
+  KxGameScope game;
+  const int64_t ticks = int64_t(80) * 3600 * KX_TICKS_PER_SECOND;
+  for (int64_t i = 0; i < ticks; ++i) kx_tick_play_time();
+  EXPECT_NEAR(game->profile.play_seconds(), 288000.0, 1.0 / 120);
+}
+
+TEST_F(KxGameTest, DispatchCallsEachValidSubstateAndEndsAt500) {
+  KxGameScope game;
+  g_called.clear();
+  game->sub_state = 0;
+  game->run_substates(full_table());
+  EXPECT_EQ(g_called, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16}));
+  g_called.clear();
+  game->run_substates(full_table());  // already 500: returns at once
+  EXPECT_TRUE(g_called.empty());
+}
+
+TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
+  for (int32_t s : {-1, 11, 12, 13, 17, 499, 1 << 30}) {
+    KxGameScope game;
+    game->sub_state = s;
+    KxFatal f = kx_catch_fatal([&] { game->run_substates(full_table()); });
+    EXPECT_EQ(f.number, 26) << s;
+    EXPECT_EQ(f.detail, s);
+  }
+  KxGameScope game;
+  T_KX_SUBSTATE_TABLE t = full_table();
+  t[4] = nullptr;
+  game->sub_state = 4;
+  KxFatal f = kx_catch_fatal([&] { game->run_substates(t); });
+  EXPECT_EQ(f.number, 26);
+  EXPECT_EQ(f.detail, 4);
+}
+
+}  // namespace
