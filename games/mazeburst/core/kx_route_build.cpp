@@ -195,8 +195,9 @@ void walk_from(const CELLS& cells, T_KX_ROUTEMAP& map, int32_t n, std::vector<WA
       // A junction, or a cell after an arrow.
       uint8_t first = w.first;
       spread(c, first);
+      // The start's own entry stays 255, even when an arrow leads back to it.
       int16_t m = map.junction[c];
-      if (m >= 0) map.table[n][m] = first;
+      if (m >= 0 && m != n) map.table[n][m] = first;
       list.erase(list.begin() + std::ptrdiff_t(pos));
     }
   }
