@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <vector>
 
 #include "games/mazeburst/core/kx_route.h"
@@ -216,7 +217,7 @@ const std::vector<FIXTURE>& fixtures() {
        }},
       {"island and barrier",
        {
-           "#S.......=......#",
+           "#S.....=........#",
            "#.####.####.###.#",
            "#...............#",
            "#################",
@@ -313,6 +314,7 @@ TEST_F(RouteTable, FirstMovesHonourArrowsTeleportersAndBarriers) {
   EXPECT_EQ(first(f[2].rows, 13, 1, 28, 1), 2);
   // The barrier does not stop the worker, and the island stays apart.
   EXPECT_EQ(first(f[3].rows, 6, 0, 11, 0), 2);
+  EXPECT_EQ(first(f[3].rows, 11, 0, 6, 0), 3);
   EXPECT_EQ(first(f[3].rows, 6, 0, 8, 4), 255);
 }
 
@@ -326,6 +328,170 @@ TEST_F(RouteTable, OverflowStopsAtTheTableSize) {
   // A layout that fits clears the flag again.
   kx_route_build(input_of(fixtures()[1].rows), *map);
   EXPECT_EQ(map->overflow, 0);
+}
+
+class RouteLookup : public KxTest {
+ protected:
+  void SetUp() override {
+    KxTest::SetUp();
+    kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
+    kx_route_map_create();
+    kx_test_level(lv, fixtures()[3].rows, kx_test_build(3));
+    lv.cell(7, 0).flags = KX_CELL_BARRIER_CLOSED;
+    kx_route_start(lv);
+    ASSERT_TRUE(kx_route_ready());
+    map = kx_route_map();
+  }
+  void TearDown() override {
+    kx_route_release();
+    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
+    KxTest::TearDown();
+  }
+  // Every answer over many draws.
+  std::set<int32_t> answers(int32_t x, int32_t y, int32_t tx, int32_t ty, int32_t dir, bool may_reverse,
+                            bool pass_barriers) const {
+    std::set<int32_t> out;
+    for (int32_t i = 0; i < 64; ++i)
+      out.insert(lv.pick_route_direction(x, y, tx, ty, dir, may_reverse, false, pass_barriers));
+    return out;
+  }
+  int32_t table(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    int32_t j2 = map->junction[at(x2, y2)];
+    if (j2 < 0) j2 = map->region[at(x2, y2)];
+    return map->table[map->junction[at(x1, y1)]][j2];
+  }
+  T_KX_LEVEL lv;
+  const T_KX_ROUTEMAP* map = nullptr;
+};
+
+TEST_F(RouteLookup, AnswersByTableRegionAndOpenWays) {
+  ASSERT_EQ(table(6, 0, 11, 0), 2);
+  ASSERT_EQ(map->region[at(12, 0)], map->junction[at(11, 0)]);
+  const int32_t to_corridor = table(6, 2, 13, 0);
+  ASSERT_NE(to_corridor, 255);
+  struct {
+    int32_t x, y, tx, ty, dir;
+    bool may_reverse, pass_barriers;
+    std::set<int32_t> want;
+    const char* what;
+  } cases[] = {
+      {6, 0, 11, 0, 2, false, true, {2}, "junction target, through a passed barrier"},
+      {6, 0, 11, 0, 2, true, false, {1, 3}, "the table move runs into the closed barrier"},
+      {6, 2, 13, 0, 0, false, false, {to_corridor}, "corridor target: its region's junction"},
+      {6, 2, 3, 1, 0, true, false, {0, 2, 3}, "target in a wall: a random open way"},
+      {3, 0, 11, 2, 2, false, false, {2}, "corridor, forward"},
+      {3, 0, 11, 2, 2, true, false, {2, 3}, "corridor with may-reverse"},
+      {6, 0, 8, 4, 0, true, true, {1, 2, 3}, "no walk to the island"},
+      {6, 2, 6, 2, 0, true, false, {0, 2, 3}, "at the target"},
+      // Same region, same row: up if open, else down, before the row test.
+      {11, 0, 12, 0, 2, true, false, {1}, "same-row sidestep"},
+      {11, 0, 11, 1, 2, true, false, {1}, "same region, straight down"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(answers(c.x, c.y, c.tx, c.ty, c.dir, c.may_reverse, c.pass_barriers), c.want) << c.what;
+  // Closed in on every side: the current direction.
+  auto box = std::make_unique<T_KX_LEVEL>();
+  for (T_KX_CELL& c : box->cells) c.flags = KX_CELL_WALL;
+  EXPECT_EQ(box->pick_route_direction(3, 3, 0, 0, 2, true, false, false), 2);
+}
+
+TEST_F(RouteLookup, FlightRunsAwayOrSideways) {
+  std::set<int32_t> out;
+  for (int32_t i = 0; i < 64; ++i) out.insert(lv.pick_random_direction(6, 2, 6, 0, false, false));
+  // Down is wanted but closed; left and right are wanted for the same column.
+  EXPECT_EQ(out, (std::set<int32_t>{2, 3}));
+  out.clear();
+  for (int32_t i = 0; i < 64; ++i) out.insert(lv.pick_random_direction(1, 2, 20, 2, false, false));
+  EXPECT_EQ(out, (std::set<int32_t>{0}));  // left and both vertical ways wanted; only up is open
+  auto closed = std::make_unique<T_KX_LEVEL>();
+  for (T_KX_CELL& c : closed->cells) c.flags = KX_CELL_WALL;
+  EXPECT_EQ(closed->pick_random_direction(3, 3, 0, 0, false, false), -1);
+}
+
+class RouteWorker : public KxTest {
+ protected:
+  void TearDown() override {
+    kx_route_release();
+    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
+    KxTest::TearDown();
+  }
+};
+
+TEST_F(RouteWorker, PrepareAgainAndLeaveInALoop) {
+  auto expected = std::make_unique<T_KX_ROUTEMAP>();
+  kx_route_build(input_of(fixtures()[1].rows), *expected);
+  auto lv = std::make_unique<T_KX_LEVEL>();
+  for (int32_t i = 0; i < 12; ++i) {
+    KxGameScope game;
+    kx_route_map_create();
+    kx_test_level(*lv, fixtures()[size_t(i) % fixtures().size()].rows, kx_test_build(3));
+    kx_route_start(*lv);
+    // The level is rebuilt while the worker may still run: it has its copy.
+    kx_test_level(*lv, fixtures()[1].rows, kx_test_build(3));
+    kx_route_start(*lv);
+    kx_route_start(*lv);
+    if (i % 3 == 0) {
+      kx_route_join();
+      ASSERT_TRUE(kx_route_ready());
+      EXPECT_EQ(kx_route_junctions(), expected->junction_count.load());
+      EXPECT_EQ(0, std::memcmp(kx_route_map()->table, expected->table, sizeof expected->table));
+    }
+    game->free_resident_pages();  // leaving waits for the worker
+    EXPECT_EQ(kx_route_map(), nullptr);
+    game->free_resident_pages();
+  }
+}
+
+TEST_F(RouteWorker, LeavingWithoutAWorkerReturnsAtOnce) {
+  T_KX_ROUTEMAP* map = kx_route_map_create();
+  EXPECT_EQ(map->ready.load(), 1);
+  EXPECT_TRUE(kx_route_ready());
+  kx_route_join();
+  kx_route_release();
+  EXPECT_EQ(kx_route_map(), nullptr);
+}
+
+TEST_F(RouteWorker, NeverRunnerLeavesReadyClearAndAbandonReturns) {
+  kx_route_set_runner(T_KX_ROUTE_RUNNER::never);
+  kx_route_map_create();
+  auto lv = std::make_unique<T_KX_LEVEL>();
+  kx_test_level(*lv, fixtures()[0].rows, kx_test_build(3));
+  kx_route_start(*lv);
+  EXPECT_FALSE(kx_route_ready());
+  kx_route_abandon();
+  kx_route_release();
+  EXPECT_EQ(kx_route_map(), nullptr);
+}
+
+TEST_F(RouteWorker, AbandonedWorkerIsNotWaitedFor) {
+  kx_route_map_create();
+  auto open = std::make_unique<T_KX_LEVEL>();  // all floor: the largest walk
+  for (int32_t x = 0; x < KX_MAP_W; x += 2)
+    for (int32_t y = 0; y < KX_MAP_H; ++y) open->cell(x, y).flags = (y % 2) ? uint32_t(KX_CELL_WALL) : 0u;
+  kx_route_start(*open);
+  kx_route_abandon();
+  EXPECT_GE(kx_route_junctions(), 0);
+  kx_route_release();
+  EXPECT_EQ(kx_route_map(), nullptr);
+  // A new map serves the next start.
+  kx_route_map_create();
+  kx_route_start(*open);
+  kx_route_join();
+  EXPECT_TRUE(kx_route_ready());
+}
+
+TEST_F(RouteWorker, OverflowSetsReadyWithTheFlag) {
+  kx_route_map_create();
+  auto open = std::make_unique<T_KX_LEVEL>();
+  kx_route_start(*open);
+  kx_route_join();
+  ASSERT_TRUE(kx_route_ready());
+  EXPECT_EQ(kx_route_map()->overflow, 1);
+  EXPECT_EQ(kx_route_junctions(), KX_ROUTE_JUNCTIONS);
+  uint8_t u, d, r, l;
+  ASSERT_EQ(open->open_directions(5, 5, u, d, r, l, false, false), 4);
+  int32_t dir = open->pick_route_direction(5, 5, 9, 9, 0, true, false, false);
+  EXPECT_TRUE(dir >= 0 && dir <= 3);
 }
 
 }  // namespace
