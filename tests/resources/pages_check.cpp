@@ -7,6 +7,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -135,6 +136,17 @@ const std::vector<PAGE_RULE> &page_rules()
         {"kx_level_18", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "8"}}},
         {"kx_level_19", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "9"}}},
         {"kx_level_20", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "9"}}},
+        // Mazeburst: resident pages and the beast data sheet
+        {"kx_miscwindows", false, 72, 46, 80, 50, 1, 1,
+         {{0, 37, 1, 70, "Challenging Reward"}, {0, 40, 1, 70, "Simple Rewards"}}},
+        {"kx_gear", true, 7, 7, 7, 7, 30, ANY, {}},
+        {"kx_combatitems", true, 7, 7, 7, 7, 24, ANY, {}},
+        {"kx_upgrades", true, 3, 3, 3, 3, 22, ANY, {}},
+        {"kx_bigmessages", false, 76, 54, 80, ANY, 1, 1, {}},
+        {"kx_popups", true, 80, 5, 80, 5, 3, ANY,
+         {{0, 2, 25, 33, "Yes"}, {0, 2, 47, 54, "No"}, {1, 2, 18, 33, "Start Over"},
+          {1, 2, 45, 61, "Quit to Title"}, {1, 0, 1, 78, "Game Over"}, {2, 4, 1, 78, "Press any key or button"}}},
+        {"kx_beastdata", false, 30, 37, 80, 50, 1, 1, {}},
     };
     return rules;
 }
@@ -391,6 +403,184 @@ TEST(PageCheck, LevelPagesCarryThreeKeysAndATitle)
         EXPECT_EQ(row.substr(68).find_first_not_of(' '), std::string::npos);
         EXPECT_NE(row.substr(12, 56).find_first_not_of(' '), std::string::npos);
     }
+}
+
+// Mazeburst pages
+
+bool same_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+bool blank(uint8_t c)
+{
+    return c == ' ' || c == 0;
+}
+
+// The code prints over these cells keeping their background, so they hold
+// nothing and stand on the panel's blue.
+TEST(PageCheck, MazeburstTextCellsAreBlankBlue)
+{
+    const ALLEGRO_COLOR blue = al_map_rgb(0, 0, 171);
+    struct {
+        const char *name;
+        bool split;
+        int page, y, x0, x1;
+    } cases[] = {
+        {"kx_miscwindows", false, 0, 38, 3, 68}, {"kx_miscwindows", false, 0, 42, 3, 68},
+        {"kx_miscwindows", false, 0, 43, 3, 68}, {"kx_popups", true, 0, 0, 13, 67},
+        {"kx_popups", true, 2, 2, 8, 71},
+    };
+    for (const auto &c : cases) {
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(c.name, c.split);
+        ASSERT_TRUE(g) << c.name;
+        g->set_page(c.page);
+        for (int x = c.x0; x <= c.x1; ++x) {
+            EXPECT_TRUE(blank(grid_get_char(g.get(), x, c.y))) << c.name << " page " << c.page << " " << x << "," << c.y;
+            EXPECT_TRUE(same_rgb(grid_get_bg(g.get(), x, c.y), blue)) << c.name << " page " << c.page << " " << x << ","
+                                                                       << c.y;
+        }
+    }
+}
+
+// Frames as the code cuts them: none may repeat another (a short sheet
+// wraps and shows a wrong picture), and each holds a picture.
+void expect_distinct_pictures(T_GLYX_TEXTGRID *g, int frames)
+{
+    std::vector<std::string> seen;
+    for (int p = 0; p < frames; ++p) {
+        g->set_page(p);
+        std::string cells;
+        int drawn = 0;
+        for (int y = 0; y < g->height; ++y)
+            for (int x = 0; x < g->width; ++x) {
+                cells += static_cast<char>(grid_get_char(g, x, y));
+                drawn += !blank(grid_get_char(g, x, y));
+            }
+        EXPECT_GE(drawn, g->width * g->height / 3) << "frame " << p;
+        for (size_t q = 0; q < seen.size(); ++q)
+            EXPECT_NE(cells, seen[q]) << "frames " << q << " and " << p;
+        seen.push_back(cells);
+    }
+}
+
+TEST(PageCheck, MazeburstGearStandsOnABlueBackdrop)
+{
+    // Blacken turns exactly the blue background cells black, so the
+    // backdrop is blue and nothing drawn uses blue as its background.
+    const ALLEGRO_COLOR blue = al_map_rgb(0, 0, 171);
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_gear", true);
+    ASSERT_TRUE(g);
+    expect_distinct_pictures(g.get(), 30);
+    for (int p = 0; p < 30; ++p) {
+        g->set_page(p);
+        int backdrop = 0;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x) {
+                uint8_t c = grid_get_char(g.get(), x, y);
+                bool on_blue = same_rgb(grid_get_bg(g.get(), x, y), blue);
+                if (blank(c)) {
+                    EXPECT_TRUE(on_blue) << "frame " << p << " backdrop " << x << "," << y;
+                }
+                if (c == 219) {
+                    EXPECT_FALSE(same_rgb(grid_get_fg(g.get(), x, y), blue)) << "frame " << p << " " << x << "," << y;
+                }
+                backdrop += on_blue;
+            }
+        EXPECT_GT(backdrop, 0) << "frame " << p;
+    }
+}
+
+TEST(PageCheck, MazeburstItemPicturesCarryTheirLabelColours)
+{
+    const ALLEGRO_COLOR blue = al_map_rgb(0, 0, 171);
+    std::unique_ptr<T_GLYX_TEXTGRID> items = load("kx_combatitems", true);
+    std::unique_ptr<T_GLYX_TEXTGRID> upgrades = load("kx_upgrades", true);
+    ASSERT_TRUE(items && upgrades);
+    expect_distinct_pictures(items.get(), 24);
+    expect_distinct_pictures(upgrades.get(), 22);
+    // Neither page uses the gear backdrop: they look the same on any panel.
+    for (T_GLYX_TEXTGRID *g : {items.get(), upgrades.get()})
+        for (int p = 0; p < g->page_count; ++p) {
+            g->set_page(p);
+            for (int y = 0; y < g->height; ++y)
+                for (int x = 0; x < g->width; ++x)
+                    EXPECT_FALSE(same_rgb(grid_get_bg(g, x, y), blue)) << "frame " << p << " " << x << "," << y;
+        }
+    // Maker codes go into row 0 (weapons and specials) and variant codes into
+    // row 6 (weapons) in the colours of cell (0, 0): the strip reads them.
+    for (int p = 0; p < 23; ++p) {
+        items->set_page(p);
+        ALLEGRO_COLOR fg = grid_get_fg(items.get(), 0, 0), bg = grid_get_bg(items.get(), 0, 0);
+        EXPECT_FALSE(same_rgb(fg, bg)) << "frame " << p;
+        for (int y : {0, 6}) {
+            if (y == 6 && p >= 10)
+                continue;
+            for (int x = 0; x < 7; ++x)
+                EXPECT_TRUE(same_rgb(grid_get_bg(items.get(), x, y), bg)) << "frame " << p << " " << x << "," << y;
+        }
+    }
+    // Values end at (2, 2) in the colours of cell (0, 0); the mark takes the
+    // colours of (2, 0).
+    for (int p = 0; p < 22; ++p) {
+        upgrades->set_page(p);
+        ALLEGRO_COLOR fg = grid_get_fg(upgrades.get(), 0, 0), bg = grid_get_bg(upgrades.get(), 0, 0);
+        EXPECT_FALSE(same_rgb(grid_get_fg(upgrades.get(), 2, 0), grid_get_bg(upgrades.get(), 2, 0))) << "frame " << p;
+        if (p > 10)
+            continue;
+        EXPECT_FALSE(same_rgb(fg, bg)) << "frame " << p;
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_TRUE(blank(grid_get_char(upgrades.get(), x, 2))) << "frame " << p << " column " << x;
+            EXPECT_TRUE(same_rgb(grid_get_bg(upgrades.get(), x, 2), bg)) << "frame " << p << " column " << x;
+        }
+    }
+}
+
+TEST(PageCheck, MazeburstBigMessagesShareOnlyBlankRows)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_bigmessages", false);
+    ASSERT_TRUE(g);
+    const ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
+    // Rows where two blocks meet, over the wider block's columns.
+    for (auto row : {std::pair{12, 55}, std::pair{24, 49}, std::pair{41, 75}})
+        for (int x = 0; x <= row.second; ++x) {
+            EXPECT_TRUE(blank(grid_get_char(g.get(), x, row.first))) << x << "," << row.first;
+            EXPECT_TRUE(same_rgb(grid_get_bg(g.get(), x, row.first), black)) << x << "," << row.first;
+        }
+    // Each block between them holds its letters.
+    struct {
+        int x1, y0, y1;
+    } blocks[] = {{55, 0, 11}, {49, 13, 23}, {33, 25, 40}, {75, 42, 53}};
+    for (const auto &b : blocks) {
+        int glyphs = 0;
+        for (int y = b.y0; y <= b.y1; ++y)
+            for (int x = 0; x <= b.x1; ++x)
+                glyphs += grid_get_char(g.get(), x, y) == 219;
+        EXPECT_GT(glyphs, 60) << "block from row " << b.y0;
+    }
+}
+
+TEST(PageCheck, MazeburstBeastDataGivesDistinctGlyphsAndVisibleColours)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_beastdata", false);
+    ASSERT_TRUE(g);
+    // Characters the map, the bots and the lairless kinds already use.
+    const std::vector<int> taken = {0, 3, 15, 16, 17, 24, 25, 26, 27, 30, 31, 32, 232, 249, 250, 251,
+                                    88, 9, 63, 168, 220, 221, 222, 223};
+    std::vector<int> glyphs;
+    for (int k = 0; k < 18; ++k) {
+        int c = grid_get_char(g.get(), 2, 2 + 2 * k);
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), c), 0) << "kind " << k << " uses " << c;
+        EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), c), 0) << "kind " << k << " repeats " << c;
+        glyphs.push_back(c);
+    }
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c) {
+            int x = 17 + 6 * (c % 3), y = 3 + 6 * r + 2 * (c / 3);
+            ALLEGRO_COLOR f = grid_get_fg(g.get(), x, y);
+            EXPECT_GE(std::max({f.r, f.g, f.b}), 0.5f) << "colour " << r * 6 + c << " is too dark on black";
+            EXPECT_EQ(grid_get_char(g.get(), x, y), 219) << "colour " << r * 6 + c;
+        }
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Filling the game's catalogue: resident pages, beast data, tables and the
+// default control rows.
+#include <cstring>
+#include <memory>
+
+#include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_page.h"
+
+namespace {
+
+struct T_RESIDENT_PAGE {
+  const char* name;
+  bool split;
+  int32_t error_base;
+};
+
+constexpr T_RESIDENT_PAGE RESIDENT[KX_RESIDENT_PAGES] = {
+    {"kx_miscwindows", false, 1000}, {"kx_gear", true, 1100},        {"kx_combatitems", true, 1200},
+    {"kx_upgrades", true, 1300},     {"kx_bigmessages", false, 1400}, {"kx_popups", true, 1500},
+};
+
+constexpr const char* BEAST_DATA = "kx_beastdata";
+constexpr int32_t BEAST_DATA_ERROR_BASE = 1100;  // shared with kx_gear
+
+}  // namespace
+
+void T_KX_GAME::load_catalogue() {
+  for (int32_t i = 0; i < KX_RESIDENT_PAGES; ++i) {
+    delete pages[i];
+    pages[i] = nullptr;
+    pages[i] = kx_load_page(RESIDENT[i].name, RESIDENT[i].split, KX_ERROR_PAGE, RESIDENT[i].error_base);
+  }
+  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, KX_ERROR_PAGE, BEAST_DATA_ERROR_BASE));
+  data->set_page(0);
+  for (int32_t k = 0; k < KX_BEAST_KINDS; ++k) beast_glyphs[k] = grid_get_char(data.get(), 2, 2 + 2 * k);
+  for (int32_t r = 0; r < KX_BEAST_TIERS; ++r)
+    for (int32_t c = 0; c < KX_BEAST_TIER_COLOURS; ++c)
+      beast_colours[r][c] = grid_get_fg(data.get(), 17 + 6 * (c % 3), 3 + 6 * r + 2 * (c / 3));
+  data.reset();
+
+  std::memcpy(gear_models, KX_GEAR_MODEL_TABLE, sizeof gear_models);
+  kx_cyborg_types(cyborg_types);
+  for (int32_t i = 0; i < KX_BEHAVIOUR_LISTS; ++i) behaviour_lists[i] = KX_BEHAVIOUR_TABLE[i];
+  kx_default_control_rows(control_defaults);
+  for (int32_t i = 0; i < KX_CONTROL_ROWS; ++i) control_rows[i] = control_defaults[i];
+}

@@ -1,0 +1,122 @@
+"""Drafts the maze game's window pages: kx_popups, kx_miscwindows and the
+beast data sheet kx_beastdata. Run from the repository root; writes the
+sources under resources/pages/mazeburst/."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from kx_pagekit import Sheet, colour  # noqa: E402
+
+OUT = "resources/pages/mazeburst"
+
+
+def write(name, sheet, comment):
+    with open(os.path.join(OUT, name + ".gxt"), "w", encoding="utf-8") as f:
+        f.write(sheet.gxt(comment))
+
+
+def popups():
+    s = Sheet(80, 15, "W", "b")
+    s.anim = (80, 5, 3)
+    for f in range(3):
+        x0, y0 = s.frame_origin(f)
+        s.box(x0, y0, 80, 5, "double", "C", "b")
+    # Frame 0: the question is printed over row 0, the buttons recolour row 2.
+    x0, y0 = s.frame_origin(0)
+    s.fill(13, y0, 55, 1, " ", "W", "b")
+    s.put(12, y0, "╡", "C")
+    s.put(68, y0, "╞", "C")
+    s.text(25, y0 + 2, "   Yes   ", "W", "b")
+    s.text(47, y0 + 2, "   No   ", "W", "b")
+    s.put(24, y0 + 2, "[", "c")
+    s.put(34, y0 + 2, "]", "c")
+    s.put(46, y0 + 2, "[", "c")
+    s.put(55, y0 + 2, "]", "c")
+    # Frame 1: the game-over choice.
+    x0, y0 = s.frame_origin(1)
+    s.text(29, y0, "╡ Game Over! What now? ╞", "C")
+    s.text(30, y0, " Game Over! What now? ", "Y")
+    s.text(18, y0 + 2, "   Start Over   ", "W", "b")
+    s.text(45, y0 + 2, "  Quit to Title  ", "W", "b")
+    s.put(17, y0 + 2, "[", "c")
+    s.put(34, y0 + 2, "]", "c")
+    s.put(44, y0 + 2, "[", "c")
+    s.put(62, y0 + 2, "]", "c")
+    # Frame 2: the message line is row 2, columns 8-71.
+    x0, y0 = s.frame_origin(2)
+    prompt = " Press any key or button "
+    s.put(27, y0 + 4, "╡", "C")
+    s.text(28, y0 + 4, prompt, "w")
+    s.put(28 + len(prompt), y0 + 4, "╞", "C")
+    write("kx_popups", s, """Message and question windows, three 80 x 5 frames on blue.
+Frame 0 the yes/no question: the question is printed centred on row 0
+(columns 13-67 blank), the buttons recolour columns 25-33 ("Yes") and
+47-54 ("No") of row 2. Frame 1 the game-over choice: "Start Over" in
+columns 18-33 and "Quit to Title" in 45-61 of row 2. Frame 2 the popup
+message: the text is printed centred on row 2 (columns 8-71 blank).""")
+
+
+def miscwindows():
+    s = Sheet(80, 50, "W", "k")
+    s.centre(0, 71, 34, "Challenges", "d")
+    # The challenge panel: block (0, 36)-(71, 45), shown from screen (4, 37).
+    s.fill(0, 36, 72, 10, " ", "W", "b")
+    s.box(0, 36, 72, 10, "double", "C", "b")
+    s.centre(0, 71, 37, "Challenging Reward", "Y")
+    s.text(0, 39, "╟" + "─" * 70 + "╢", "c")
+    s.centre(0, 71, 40, "Simple Rewards", "Y")
+    for y in (37, 40):
+        s.put(2, y, "·", "c")
+        s.put(69, y, "·", "c")
+    write("kx_miscwindows", s, """Shared windows. Rows 36-45, columns 0-71: the challenge panel, copied
+to screen (4, 37). The code prints each challenge from column 3 and its
+reward right-aligned ending at column 66, on rows 38, 42 and 43, with a
+check mark at column 68; those cells stay blank blue.""")
+
+
+BEASTS = [
+    ("Walker", "☺"), ("Seeker", "☻"), ("Racer", "»"), ("Shooter", "¥"),
+    ("Bomber", "δ"), ("Defender", "Ω"), ("Sprinter", "π"), ("Burner", "♠"),
+    ("Sapper", "♦"), ("Piercer", "τ"), ("Chaser", "σ"), ("Relocator", "Θ"),
+    ("Trickster", "§"), ("Crawler", "≈"), ("Breeder", "♣"), ("Spectre", "∩"),
+    ("Shocker", "ƒ"), ("Battler", "Σ"),
+]
+
+# Four strength tiers of six colours each, from dull to hot.
+TIERS = [
+    [(136, 136, 136), (168, 128, 88), (104, 160, 104), (120, 136, 184), (168, 112, 168), (176, 176, 112)],
+    [(0, 171, 171), (0, 171, 0), (200, 120, 0), (87, 87, 255), (190, 0, 190), (208, 208, 208)],
+    [(87, 255, 87), (87, 255, 255), (255, 255, 87), (255, 87, 255), (255, 160, 64), (168, 168, 255)],
+    [(255, 87, 87), (255, 64, 0), (255, 255, 255), (255, 0, 160), (255, 208, 0), (0, 255, 200)],
+]
+
+
+def beastdata():
+    s = Sheet(80, 50, "w", "k")
+    s.text(1, 0, "Beast glyphs and colours", "W")
+    s.text(1, 1, "(glyph column 2, colour cells in columns 17, 23 and 29)", "d")
+    for k, (name, glyph) in enumerate(BEASTS):
+        y = 2 + 2 * k
+        s.put(2, y, glyph, "W")
+        s.text(4, y, name, "w")
+    keys = "0123456789@$%&*+=<>?~^-_"
+    for r, tier in enumerate(TIERS):
+        s.text(36, 3 + 6 * r, "Tier %d" % r, "Y")
+        for c, rgb in enumerate(tier):
+            key = keys[r * 6 + c]
+            colour(key, rgb, "beast colour %d" % (r * 6 + c))
+            x = 17 + 6 * (c % 3)
+            y = 3 + 6 * r + 2 * (c // 3)
+            s.put(x, y, 219, key)
+            s.text(x + 1, y, "%-2d" % (r * 6 + c), "d")
+    write("kx_beastdata", s, """Beast data, read once at load: the glyph of beast kind k is the
+character at (2, 2 + 2k); the 24 colours (4 tiers of 6) are the
+foregrounds of the blocks at columns 17, 23 and 29 of rows 3 and 5
+(tier 0), 9 and 11, 15 and 17, 21 and 23.""")
+
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    popups()
+    miscwindows()
+    beastdata()
