@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_page.h"
@@ -26,7 +27,6 @@ constexpr uint32_t HAZARDS = KX_CELL_GOOP | KX_CELL_RADIATION | KX_CELL_CORRUPTI
 int32_t at(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
 
 bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
-ALLEGRO_COLOR rgb(int r, int g, int b) { return al_map_rgba_f(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
 std::string page_name(int32_t n) {
   char name[16];
@@ -115,7 +115,7 @@ void check_page(CHECKED& p) {
   ALLEGRO_COLOR key[3];
   for (int32_t k = 0; k < 3; ++k) key[k] = grid_get_fg(raw, 20, 42 + k);
   for (int32_t k = 0; k < 3; ++k) {
-    EXPECT_FALSE(same(key[k], rgb(255, 255, 255))) << page_name(p.n) << ": rule 6, key " << k + 1 << " is white";
+    EXPECT_FALSE(same(key[k], colour_from_rgb_bytes(255, 255, 255))) << page_name(p.n) << ": rule 6, key " << k + 1 << " is white";
     EXPECT_FALSE(same(key[k], key[(k + 1) % 3])) << page_name(p.n) << ": rule 6, keys not distinct";
   }
   // 2: four starts, distinct, on open ground outside lairs and hazards.
@@ -196,7 +196,7 @@ void check_page(CHECKED& p) {
         EXPECT_EQ(same_bg, 2) << p.where("5 pair colour", x, y);
         EXPECT_FALSE(f & HAZARDS) << p.where("5 teleporter on a hazard key", x, y);
       } else if (!(f & HAZARDS)) {
-        EXPECT_TRUE(same(bg, rgb(0, 0, 0))) << p.where("9 background", x, y);
+        EXPECT_TRUE(same(bg, colour_from_rgb_bytes(0, 0, 0))) << p.where("9 background", x, y);
       }
       if (same(fg, key[0]) || same(fg, key[2])) {
         EXPECT_TRUE((f & KX_CELL_WALL) || c == 186 || c == 205) << p.where("6 key colour off a wall", x, y);
