@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,27 @@ const std::vector<PAGE_RULE> &page_rules()
         {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
         {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
+        // Mazeburst levels: the level digit at (17, 45).
+        {"kx_level_01", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "1"}}},
+        {"kx_level_02", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "2"}}},
+        {"kx_level_03", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "2"}}},
+        {"kx_level_04", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "2"}}},
+        {"kx_level_05", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "3"}}},
+        {"kx_level_06", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "3"}}},
+        {"kx_level_07", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "3"}}},
+        {"kx_level_08", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "4"}}},
+        {"kx_level_09", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "4"}}},
+        {"kx_level_10", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "4"}}},
+        {"kx_level_11", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "5"}}},
+        {"kx_level_12", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "5"}}},
+        {"kx_level_13", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "5"}}},
+        {"kx_level_14", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "6"}}},
+        {"kx_level_15", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "6"}}},
+        {"kx_level_16", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "7"}}},
+        {"kx_level_17", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "7"}}},
+        {"kx_level_18", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "8"}}},
+        {"kx_level_19", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "9"}}},
+        {"kx_level_20", false, 80, 50, 80, 50, 1, 1, {{0, 45, 17, 17, "9"}}},
         // Mazeburst: resident pages and the beast data sheet
         {"kx_miscwindows", false, 72, 46, 80, 50, 1, 1,
          {{0, 37, 1, 70, "Challenging Reward"}, {0, 40, 1, 70, "Simple Rewards"}}},
@@ -443,6 +465,34 @@ TEST(PageCheck, EditorSelectorsLeaveTheCellsTheCodeDrawsBlank)
     ASSERT_TRUE(chars);
     // The code " [255] " ends at column 36 of the top row and must not cut the title.
     EXPECT_EQ(row_text(chars.get(), 30, 36, 0).find_first_not_of("\xcd"), std::string::npos);
+}
+
+TEST(PageCheck, LevelPagesCarryThreeKeysAndATitle)
+{
+    // Keys 1-3 are the foregrounds of (20, 42-44); they must differ from
+    // each other and from the white of the start cells.
+    for (int n = 1; n <= 20; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "kx_level_%02d", n);
+        SCOPED_TRACE(name);
+        std::unique_ptr<T_GLYX_TEXTGRID> g = load(name, false);
+        ASSERT_TRUE(g);
+        ALLEGRO_COLOR keys[3];
+        for (int k = 0; k < 3; ++k) {
+            keys[k] = grid_get_fg(g.get(), 20, 42 + k);
+            EXPECT_FALSE(keys[k].r == 1.0f && keys[k].g == 1.0f && keys[k].b == 1.0f) << "key " << k + 1;
+        }
+        for (int a = 0; a < 3; ++a)
+            for (int b = a + 1; b < 3; ++b)
+                EXPECT_FALSE(keys[a].r == keys[b].r && keys[a].g == keys[b].g && keys[a].b == keys[b].b)
+                    << "keys " << a + 1 << " and " << b + 1;
+        // The title lies within columns 12-67 of row 0: the play screen
+        // prints the level number and the revives on either side.
+        std::string row = row_text(g.get(), 0, 79, 0);
+        EXPECT_EQ(row.substr(0, 12).find_first_not_of(' '), std::string::npos);
+        EXPECT_EQ(row.substr(68).find_first_not_of(' '), std::string::npos);
+        EXPECT_NE(row.substr(12, 56).find_first_not_of(' '), std::string::npos);
+    }
 }
 
 // Arenarch: the item pictures are coloured by comparing cell foregrounds with
