@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/save_head.h"
+#include "runtime/save_head.h"
 
 // pattern: "<prefix>*.sav" in the documents folder; magic: the 4 characters
 // a file must carry. True with out_number set when the user chose to load.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/grid_textgrid.h"
-#include "shell/save_head.h"
+#include "runtime/save_head.h"
 
 struct T_SAVEMGR_ENTRY {
   int32_t number = 0;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/save.h"
-#include "shell/save_head.h"
+#include "runtime/save_head.h"
 
 // A head whose preview cell i holds character 'a' + i % 26 in colours that
 // tell cells apart.

@@ -1,4 +1,4 @@
-#include "shell/save_head.h"
+#include "runtime/save_head.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "shell/save_head.h"
+#include "runtime/save_head.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/grid_draw.h"
 #include "runtime/save.h"
 #include "runtime/temp_dir.h"
-#include "save_fixture.h"
+#include "shell/save_fixture.h"
 
 namespace {
 
