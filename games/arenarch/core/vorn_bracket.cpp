@@ -39,7 +39,7 @@ bool vorn_bracket_next() {
       }
     }
     const int32_t i = b.group_cursor++;
-    if (b.out_of_bracket[i] != 0) continue;
+    if (b.out_of_bracket[i] != 0 || b.in_battle[i] != 0) continue;
     b.in_battle[i] = 1;
     ++b.in_battle_count;
   }
