@@ -55,6 +55,7 @@ constexpr int32_t VORN_MATCH_KIND_COUNT = 10;
 constexpr int32_t VORN_OFFER_COUNT = 8;
 constexpr int32_t VORN_ROSTER_MAX = 64;
 constexpr int32_t VORN_NAME_BYTES = 24;
+constexpr int32_t VORN_SAVE_VERSION = 1;  // the game block's version
 
 // Fighter battle states.
 enum { VORN_STANDING = 0, VORN_KNOCKED_OUT, VORN_DEAD, VORN_ASHES, VORN_SPLAT, VORN_FROZEN };

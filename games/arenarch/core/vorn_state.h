@@ -8,7 +8,6 @@
 #include "games/arenarch/core/vorn_records.h"
 
 constexpr int32_t VORN_ITEM_TEXT_BYTES = 2048;
-constexpr int32_t VORN_SAVE_VERSION = 1;
 
 struct T_VORN_STATE {
   T_VORN_FIGHTER player;
