@@ -53,6 +53,7 @@ T_VORN_DAY_RESULT vorn_headless_day(const T_VORN_CAREER_POLICY* policy) {
       vorn_results_prepare(&results);
       if (results.award_made) {
         day.place = results.award_place;
+        ++day.awards;
         vorn_results_pay();
       }
       next = vorn_results_finish(&results);
