@@ -264,6 +264,8 @@ TEST(VornOffer, AcceptingATournamentStartsIt) {
   vorn().block.offers[0].kind = VORN_MATCH_TOURNAMENT;
   vorn().block.offers[0].fighters = 65;
   EXPECT_EQ(vorn_accept_offer(0), VORN_SUB_COMBAT_BOARD);
+  vorn().block.offers[0].fighters = 40;  // made for rank 1 or 3
+  EXPECT_EQ(vorn_accept_offer(0), VORN_SUB_COMBAT_BOARD);
   EXPECT_EQ(vorn().block.tournament_running, 0);
 }
 

@@ -44,12 +44,28 @@ void T_VORN_SPECTATOR::init(const T_VORN_FIGHTER* roster, int32_t count) {
   s->update_colour();
 }
 
-void T_VORN_SPECTATOR::react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit,
-                             bool defended, bool knocked_out, bool down) {
-  T_VORN_SPECTATOR* s = this;
+namespace {
+// One turn as every spectator sees it; extra is the part that depends on
+// the two fighters only (Personality, Glory, Gold, Demonite).
+struct T_TURN_VIEW {
+  int32_t attacker, defender, move, defence;
+  bool hit, defended, knocked_out, down;
+  int64_t extra;
+};
+
+T_TURN_VIEW view_of(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit, bool defended,
+                    bool knocked_out, bool down) {
   const T_VORN_FIGHTER& a = vorn().battle.roster[attacker];
   const T_VORN_FIGHTER& b = vorn().battle.roster[defender];
-  const int32_t bonus = s->bonus;
+  int64_t extra = int64_t{a.traits[VORN_TRAIT_PERSONALITY]} + b.traits[VORN_TRAIT_PERSONALITY];
+  if (vorn_weapon_has(a.weapon, VORN_ENH_GLORY)) extra += a.traits[VORN_TRAIT_TECHNICIAN] + 2;
+  if (a.weapon.material == VORN_MAT_GOLD) extra += 1;
+  if (a.weapon.material == VORN_MAT_DEMONITE) extra -= 2;
+  return {attacker, defender, move, defence, hit, defended, knocked_out, down, extra};
+}
+
+void react_to(T_VORN_SPECTATOR* s, const T_TURN_VIEW& v) {
+  const int32_t attacker = v.attacker, defender = v.defender, bonus = s->bonus;
 
   int64_t at;
   if (attacker == s->favourite_fighter) {
@@ -62,14 +78,15 @@ void T_VORN_SPECTATOR::react(int32_t attacker, int32_t defender, int32_t move, i
   } else {
     at = 1;
   }
-  if (hit) at += attacker == s->disliked_fighter ? 3 : -3;
-  if (move == s->favourite_move) {
+  if (v.hit) at += attacker == s->disliked_fighter ? 3 : -3;
+  if (v.move == s->favourite_move) {
     at *= 2;
     if (s->mode == 1 || s->cheered < 0) s->cheered = attacker;
-  } else if (move == s->disliked_move) {
+  } else if (v.move == s->disliked_move) {
     at -= 2;
   }
 
+  // The cheered fighter as the attacker term left it.
   int64_t de;
   if (defender == s->favourite_fighter) {
     de = bonus;
@@ -81,28 +98,31 @@ void T_VORN_SPECTATOR::react(int32_t attacker, int32_t defender, int32_t move, i
   } else {
     de = 0;
   }
-  if (defended) de += defender == s->disliked_fighter ? -3 : 1;
-  if (defence >= 0 && defence == s->favourite_defence) {
+  if (v.defended) de += defender == s->disliked_fighter ? -3 : 1;
+  if (v.defence >= 0 && v.defence == s->favourite_defence) {
     de += 2;
     if (s->mode == 2 || s->cheered < 0) s->cheered = defender;
-  } else if (defence >= 0 && defence == s->disliked_defence) {
+  } else if (v.defence >= 0 && v.defence == s->disliked_defence) {
     de -= 1;
   }
 
-  int64_t out = knocked_out ? bonus : (down ? 2 * bonus : 0);
+  int64_t out = v.knocked_out ? bonus : (v.down ? 2 * bonus : 0);
   if (defender == s->favourite_fighter) out = -out;
   if (defender == s->disliked_fighter) out *= 2;
 
-  int64_t e = int64_t{s->excitement} + at + de + out + a.traits[VORN_TRAIT_PERSONALITY] + b.traits[VORN_TRAIT_PERSONALITY];
-  if (vorn_weapon_has(a.weapon, VORN_ENH_GLORY)) e += a.traits[VORN_TRAIT_TECHNICIAN] + 2;
-  if (a.weapon.material == VORN_MAT_GOLD) e += 1;
-  if (a.weapon.material == VORN_MAT_DEMONITE) e -= 2;
+  const int64_t e = int64_t{s->excitement} + at + de + out + v.extra;
   s->excitement = clamp32(std::min<int64_t>(e, 400));
   if (s->excitement <= 0 && s->present != 0) {
     s->present = 0;
     --vorn().spectators_present;
   }
   s->update_colour();
+}
+}  // namespace
+
+void T_VORN_SPECTATOR::react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit,
+                             bool defended, bool knocked_out, bool down) {
+  react_to(this, view_of(attacker, defender, move, defence, hit, defended, knocked_out, down));
 }
 
 void T_VORN_SPECTATOR::update_colour() {
@@ -117,7 +137,7 @@ void T_VORN_SPECTATOR::update_colour() {
   } else {
     r = (e - 300.0f) / 100.0f, g = 1.0f, b = 1.0f;
   }
-  colour = al_map_rgba_f(std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f), 1.0f);
+  colour = ALLEGRO_COLOR{std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f), std::clamp(b, 0.0f, 1.0f), 1.0f};
 }
 
 void vorn_place_audience(int32_t size) {
@@ -144,7 +164,8 @@ void vorn_audience_react(int32_t attacker, int32_t defender, int32_t move, int32
   T_VORN_STATE& st = vorn();
   if (st.spectators_present <= 0) return;
   const int32_t state = st.battle.roster[defender].state;
+  const T_TURN_VIEW view =
+      view_of(attacker, defender, move, defence, hit, defended, state == VORN_KNOCKED_OUT, state >= VORN_DEAD);
   for (T_VORN_SPECTATOR& s : st.spectators)
-    if (s.present != 0)
-      s.react(attacker, defender, move, defence, hit, defended, state == VORN_KNOCKED_OUT, state >= VORN_DEAD);
+    if (s.present != 0) react_to(&s, view);
 }

@@ -29,8 +29,9 @@ int32_t vorn_accept_offer(int32_t index) {
     block.current_match = offer;
     return VORN_SUB_BEGIN_COMBAT;
   }
+  // Only a tournament of the player's own rank: its field fits the tables.
   const int32_t rank = st.player.rank;
-  if (rank < 0 || rank >= VORN_TOURNAMENT_RANKS || offer.fighters < 1 || offer.fighters > VORN_ROSTER_MAX)
+  if (rank < 0 || rank >= VORN_TOURNAMENT_RANKS || offer.fighters != VORN_TOURNAMENT_FIELD[rank])
     return VORN_SUB_COMBAT_BOARD;
 
   block.tournament_match = offer;

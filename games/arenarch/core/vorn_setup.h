@@ -11,7 +11,7 @@ enum {
 
 // Offer index 0..7: a tournament offer becomes the tournament match and
 // starts the tournament (16); any other is copied into the current match
-// (12). A tournament the tables cannot hold is refused (5).
+// (12). A tournament whose field is not the player's rank's is refused (5).
 int32_t vorn_accept_offer(int32_t index);
 // The battle record, roster and audience of the current match.
 void vorn_battle_setup();
