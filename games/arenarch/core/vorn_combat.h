@@ -33,6 +33,9 @@ int32_t vorn_stat_roll(int32_t stat, int32_t n, int32_t direction);
 bool vorn_weapon_has(const T_VORN_WEAPON& weapon, int32_t enhancer);
 // The fighter's skill in the class of its own weapon.
 int32_t vorn_weapon_skill(const T_VORN_FIGHTER& fighter);
+// Adds to a running total, stopping at the ends of the i32 range (career
+// totals of hand-made saves can be anywhere).
+void vorn_add_total(int32_t& total, int64_t amount);
 // Standing: state 0 and HP above 0.
 bool vorn_standing(const T_VORN_FIGHTER& fighter);
 

@@ -24,8 +24,8 @@ bool status_roll(const T_VORN_FIGHTER& defender, int64_t chance) {
 
 void add_damage_totals(int32_t attacker, int32_t defender, int32_t amount) {
   T_VORN_GAME_BLOCK& block = vorn().block;
-  if (attacker == 0) block.damage_dealt += amount;
-  if (defender == 0) block.damage_taken += amount;
+  if (attacker == 0) vorn_add_total(block.damage_dealt, amount);
+  if (defender == 0) vorn_add_total(block.damage_taken, amount);
 }
 
 // At most one status per exchange, the enhancer's before the material's.
@@ -141,7 +141,7 @@ void vorn_apply_damage(T_VORN_TURN* turn) {
   r.status_set = r.status != VORN_STATUS_NONE ? 1 : 0;
 
   defender.hp -= dmg;
-  attacker.damage_dealt += dmg;
+  vorn_add_total(attacker.damage_dealt, dmg);
   add_damage_totals(turn->actor, turn->target, dmg);
   r.damage = dmg;
 
@@ -186,7 +186,7 @@ void vorn_apply_move_effects(T_VORN_TURN* turn) {
       }
       const int32_t rest = std::max(defender.hp, 0);
       defender.one_hit_finished = 1;
-      attacker.damage_dealt += rest;
+      vorn_add_total(attacker.damage_dealt, rest);
       add_damage_totals(turn->actor, turn->target, rest);
       ++attacker.one_hit_finishes;
       vorn_fall(defender, STATES[r.move - VORN_MOVE_KNOCKOUT], true);

@@ -41,6 +41,10 @@ int32_t vorn_weapon_skill(const T_VORN_FIGHTER& fighter) {
   return fighter.traits[VORN_TRAIT_BLADES + std::clamp(fighter.weapon.weapon_class, 0, 3)];
 }
 
+void vorn_add_total(int32_t& total, int64_t amount) {
+  total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
+}
+
 bool vorn_standing(const T_VORN_FIGHTER& fighter) {
   return fighter.state == VORN_STANDING && fighter.hp > 0;
 }

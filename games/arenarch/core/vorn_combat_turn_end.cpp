@@ -32,7 +32,7 @@ void add_eot(T_VORN_EXCHANGE_REPORT& r, int32_t code, int32_t hp) {
 // A poison or burn loss; returns true when the actor faints.
 bool lose_hp(T_VORN_FIGHTER& actor, int32_t actor_index, int32_t amount) {
   actor.hp -= amount;
-  if (actor_index == 0) vorn().block.damage_taken += amount;
+  if (actor_index == 0) vorn_add_total(vorn().block.damage_taken, amount);
   if (actor.hp >= 1) return false;
   vorn_fall(actor, VORN_KNOCKED_OUT, false);
   return true;
@@ -57,10 +57,8 @@ int32_t vorn_turn_resolve(T_VORN_TURN* turn) {
     }
   }
   if (turn->actor == 0 && before == VORN_STANDING && defender.state != VORN_STANDING) {
-    if (defender.state == VORN_KNOCKED_OUT)
-      ++vorn().block.knockouts_dealt;
-    else
-      ++vorn().block.kills;
+    T_VORN_GAME_BLOCK& block = vorn().block;
+    vorn_add_total(defender.state == VORN_KNOCKED_OUT ? block.knockouts_dealt : block.kills, 1);
   }
   r.defender_state = defender.state;
   turn->standing = vorn_order_battle_roster(turn->order);

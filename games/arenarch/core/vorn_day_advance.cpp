@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/arenarch/core/vorn_combat.h"
 #include "games/arenarch/core/vorn_day.h"
 #include "games/arenarch/core/vorn_items.h"
 #include "games/arenarch/core/vorn_state.h"
@@ -124,8 +125,8 @@ void vorn_advance_day(bool restock) {
     }
   }
 
-  ++block.day;
-  if (block.tournament_running != 0) ++block.tournament.day;
+  vorn_add_total(block.day, 1);
+  if (block.tournament_running != 0) vorn_add_total(block.tournament.day, 1);
 
   for (T_VORN_WEAPON& w : h.weapons) {
     if (w.enhanced == 0 || w.permanent != 0) continue;
@@ -145,8 +146,9 @@ void vorn_advance_day(bool restock) {
 
   const int32_t rank = st.player.rank;
   int32_t next = 0;
-  if (rank < VORN_RANK_CHAMPION && --block.days_to_tournament <= 0) {
-    block.days_to_tournament += 10;
+  if (rank < VORN_RANK_CHAMPION) vorn_add_total(block.days_to_tournament, -1);
+  if (rank < VORN_RANK_CHAMPION && block.days_to_tournament <= 0) {
+    vorn_add_total(block.days_to_tournament, 10);
     block.offers[next++].configure(VORN_MATCH_TOURNAMENT, rank, true);
   }
   if (block.challenge_level <= rank && block.challenge_cooldown <= 0)

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "games/arenarch/core/vorn_audience.h"
+#include "games/arenarch/core/vorn_combat.h"
 #include "games/arenarch/core/vorn_day.h"
 
 namespace {
@@ -124,6 +125,30 @@ void vorn_results_prepare(T_VORN_RESULTS* r) {
   st.award.compute(m, b.roster, r->award_place);
 }
 
+void vorn_pay_award(const T_VORN_MATCH& m, const T_VORN_AWARD& award) {
+  T_VORN_STATE& st = vorn();
+  T_VORN_GAME_BLOCK& block = st.block;
+  const int64_t paid = int64_t{award.money} + award.tribute;
+  vorn_add_total(block.money, paid);
+  vorn_add_total(block.winnings, paid);
+  if (award.won_weapon) {
+    st.holdings.weapons.push_back(m.prize_weapon);
+    vorn_add_total(block.weapons_won, 1);
+  }
+  if (award.won_enhancer) {
+    st.holdings.enhancers.push_back(m.prize_enhancer);
+    vorn_add_total(block.enhancers_won, 1);
+  }
+  if (award.won_ingots) {
+    vorn_add_total(block.ingots[std::clamp(m.ingot_material, 0, VORN_MATERIAL_COUNT - 1)], m.ingot_count);
+    vorn_add_total(block.ingots_won, m.ingot_count);
+  }
+  for (int32_t c = 0; c < VORN_STAR_COUNT; ++c) {
+    vorn_add_total(block.stars[c], award.stars[c]);
+    vorn_add_total(block.stars_won, award.stars[c]);
+  }
+}
+
 void vorn_results_pay() {
   T_VORN_STATE& st = vorn();
   T_VORN_GAME_BLOCK& block = st.block;
@@ -133,37 +158,16 @@ void vorn_results_pay() {
   const bool won = fought.state == VORN_STANDING;
   if (m.kind == VORN_MATCH_CHAMPION) {
     block.challenge_cooldown = 3;
-    if (won) ++block.challenge_level;
+    if (won) vorn_add_total(block.challenge_level, 1);
   }
   if (won) {
-    ++block.wins;
-    --block.challenge_cooldown;
+    vorn_add_total(block.wins, 1);
+    vorn_add_total(block.challenge_cooldown, -1);
   } else {
-    ++block.losses;
-    if (fought.state == VORN_KNOCKED_OUT)
-      ++block.times_knocked_out;
-    else
-      ++block.times_out_otherwise;
+    vorn_add_total(block.losses, 1);
+    vorn_add_total(fought.state == VORN_KNOCKED_OUT ? block.times_knocked_out : block.times_out_otherwise, 1);
   }
-  const int64_t paid = int64_t{award.money} + award.tribute;
-  block.money = static_cast<int32_t>(std::clamp<int64_t>(block.money + paid, INT32_MIN, INT32_MAX));
-  block.winnings = static_cast<int32_t>(std::clamp<int64_t>(block.winnings + paid, INT32_MIN, INT32_MAX));
-  if (award.won_weapon) {
-    st.holdings.weapons.push_back(m.prize_weapon);
-    ++block.weapons_won;
-  }
-  if (award.won_enhancer) {
-    st.holdings.enhancers.push_back(m.prize_enhancer);
-    ++block.enhancers_won;
-  }
-  if (award.won_ingots) {
-    block.ingots[std::clamp(m.ingot_material, 0, VORN_MATERIAL_COUNT - 1)] += m.ingot_count;
-    block.ingots_won += m.ingot_count;
-  }
-  for (int32_t c = 0; c < VORN_STAR_COUNT; ++c) {
-    block.stars[c] += award.stars[c];
-    block.stars_won += award.stars[c];
-  }
+  vorn_pay_award(m, award);
   st.player.popularity = std::max(st.player.popularity + award.popularity_delta, 0);
   award.reset();
 }
@@ -186,7 +190,7 @@ T_VORN_NEXT vorn_results_finish(const T_VORN_RESULTS* r) {
     for (int32_t i = 0; i < VORN_ROSTER_MAX; ++i) {
       if (b.in_battle[i] == 0) continue;
       const int32_t entry = b.roster[i].tournament_entry;
-      if (entry >= 0 && entry < VORN_ROSTER_MAX) t.damage[entry] += b.roster[i].damage_dealt;
+      if (entry >= 0 && entry < VORN_ROSTER_MAX) vorn_add_total(t.damage[entry], b.roster[i].damage_dealt);
     }
   }
   // A forfeit ends the day at once, whatever the match.

@@ -55,7 +55,9 @@ void vorn_battle_over_message(char* buffer, int32_t size, int32_t state, int32_t
 
 // The forfeit, the bracket places, the pages and the award (vorn().award).
 void vorn_results_prepare(T_VORN_RESULTS* results);
-// Pays vorn().award and resets it.
+// Money, tribute, items and stars of an award into the career.
+void vorn_pay_award(const T_VORN_MATCH& match, const T_VORN_AWARD& award);
+// The counters and vorn().award paid; the award reset.
 void vorn_results_pay();
 // The weapon carried back, HP restored, tournament damage; the next step.
 T_VORN_NEXT vorn_results_finish(const T_VORN_RESULTS* results);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/core/vorn_tournament.h"
 
@@ -80,25 +81,7 @@ bool vorn_tournament_pay(const T_VORN_TOURNAMENT_PAGES* pages) {
   const int32_t rank = std::clamp(st.player.rank, 0, VORN_TOURNAMENT_RANKS - 1);
   if (pages->award_made) {
     T_VORN_AWARD& award = st.award;
-    const T_VORN_MATCH& m = block.tournament_match;
-    block.money = static_cast<int32_t>(std::min<int64_t>(int64_t{block.money} + award.money, INT32_MAX));
-    block.winnings = static_cast<int32_t>(std::min<int64_t>(int64_t{block.winnings} + award.money, INT32_MAX));
-    if (award.won_weapon) {
-      st.holdings.weapons.push_back(m.prize_weapon);
-      ++block.weapons_won;
-    }
-    if (award.won_enhancer) {
-      st.holdings.enhancers.push_back(m.prize_enhancer);
-      ++block.enhancers_won;
-    }
-    if (award.won_ingots) {
-      block.ingots[std::clamp(m.ingot_material, 0, VORN_MATERIAL_COUNT - 1)] += m.ingot_count;
-      block.ingots_won += m.ingot_count;
-    }
-    for (int32_t c = 0; c < VORN_STAR_COUNT; ++c) {
-      block.stars[c] += award.stars[c];
-      block.stars_won += award.stars[c];
-    }
+    vorn_pay_award(block.tournament_match, award);
     award.reset();
     block.tournament_running = 0;
   }
