@@ -1,5 +1,8 @@
 // The display order, the end of a battle and its finish.
+#include <utility>
+
 #include "games/arenarch/core/vorn_combat.h"
+#include "games/arenarch/core/vorn_sort.h"
 
 int32_t vorn_order_battle_roster(int32_t order[64]) {
   const T_VORN_BATTLE& battle = vorn().battle;
@@ -11,21 +14,10 @@ int32_t vorn_order_battle_roster(int32_t order[64]) {
     if (battle.in_battle[i] != 0 && battle.roster[i].hp <= 0) order[n++] = i;
   for (int32_t i = n; i < 64; ++i) order[i] = -1;
 
-  // Stable exchange sorts: a fighter passes its neighbour only when strictly
-  // better; a pass that moves nothing ends the sort.
   auto sort = [&](int32_t from, int32_t to, auto better) {
-    for (int32_t end = to; end > from + 1; --end) {
-      bool moved = false;
-      for (int32_t j = from; j + 1 < end; ++j) {
-        if (better(order[j + 1], order[j])) {
-          const int32_t t = order[j];
-          order[j] = order[j + 1];
-          order[j + 1] = t;
-          moved = true;
-        }
-      }
-      if (!moved) break;
-    }
+    vorn_exchange_sort(
+        to - from, [&](int32_t a, int32_t b) { return better(order[from + a], order[from + b]); },
+        [&](int32_t a, int32_t b) { std::swap(order[from + a], order[from + b]); });
   };
   sort(0, k, [&](int32_t a, int32_t b) { return battle.roster[a].hp > battle.roster[b].hp; });
   sort(k, n, [&](int32_t a, int32_t b) { return battle.roster[a].place < battle.roster[b].place; });

@@ -3,23 +3,18 @@
 #include <utility>
 
 #include "games/arenarch/core/vorn_results.h"
+#include "games/arenarch/core/vorn_sort.h"
 
 int32_t vorn_sort_standings(int32_t* ids, int32_t* keys, int32_t* ties, int32_t n, bool ascending) {
   auto better = [&](int32_t a, int32_t b) {
     if (keys[a] != keys[b]) return ascending ? keys[a] < keys[b] : keys[a] > keys[b];
     return ties[a] > ties[b];
   };
-  for (int32_t end = n; end > 1; --end) {
-    bool moved = false;
-    for (int32_t j = 0; j + 1 < end; ++j) {
-      if (!better(j + 1, j)) continue;
-      std::swap(ids[j], ids[j + 1]);
-      std::swap(keys[j], keys[j + 1]);
-      std::swap(ties[j], ties[j + 1]);
-      moved = true;
-    }
-    if (!moved) break;
-  }
+  vorn_exchange_sort(n, better, [&](int32_t a, int32_t b) {
+    std::swap(ids[a], ids[b]);
+    std::swap(keys[a], keys[b]);
+    std::swap(ties[a], ties[b]);
+  });
   for (int32_t i = 0; i < n; ++i)
     if (ids[i] == 0) return i;
   return -1;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "games/arenarch/core/vorn_audience.h"
+#include "games/arenarch/core/vorn_sort.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "runtime/rng.h"
 
@@ -62,16 +63,9 @@ int32_t vorn_sort_tournament_standings(const T_VORN_TOURNAMENT& t, bool by_day, 
     if (t.day_wins[at(a)] != t.day_wins[at(b)]) return t.day_wins[at(a)] > t.day_wins[at(b)];
     return t.damage[at(a)] > t.damage[at(b)];
   };
-  for (int32_t end = n; end > 1; --end) {
-    bool moved = false;
-    for (int32_t j = 0; j + 1 < end; ++j) {
-      if (better(order[j + 1], order[j])) {
-        std::swap(order[j], order[j + 1]);
-        moved = true;
-      }
-    }
-    if (!moved) break;
-  }
+  vorn_exchange_sort(
+      n, [&](int32_t a, int32_t b) { return better(order[a], order[b]); },
+      [&](int32_t a, int32_t b) { std::swap(order[a], order[b]); });
   for (int32_t i = 0; i < n; ++i)
     if (order[i] == 0) return i;
   return -1;
