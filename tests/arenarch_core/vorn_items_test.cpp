@@ -27,18 +27,24 @@ T_VORN_WEAPON weapon(int type, int material, int condition, int enhancer = -1, b
   return w;
 }
 
-// Rows the text takes when wrapped 45 wide.
+// Rows the text takes when wrapped 45 wide (the wrapped lines follow one
+// another, so the first empty row ends them).
 int wrapped_rows(const char* text) {
   static T_GLYX_TEXTGRID g;
+  static int dirty = 60;
   if (!g.created) {
     EXPECT_EQ(g.create(45, 60, 1), 0);
   }
-  grid_clear(&g, 0, al_map_rgb(0, 0, 0), al_map_rgb(0, 0, 0));
-  grid_print_wrapped(&g, 0, 0, 45, text, al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0), 0);
+  const ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
+  grid_fill_rect(&g, 0, 0, 44, dirty - 1, 0, black, black);
+  grid_print_wrapped(&g, 0, 0, 45, text, al_map_rgb(255, 255, 255), black, 0);
   int rows = 0;
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 45; ++x)
-      if (grid_get_char(&g, x, y) != 0 && grid_get_char(&g, x, y) != ' ') rows = y + 1;
+  for (; rows < 60; ++rows) {
+    bool used = false;
+    for (int x = 0; x < 45 && !used; ++x) used = grid_get_char(&g, x, rows) > ' ';
+    if (!used) break;
+  }
+  dirty = rows + 1;
   return rows;
 }
 

@@ -114,6 +114,15 @@ TEST_F(VornSaveFile, DamagedOrMissingFilesFailAtTheOpen) {
   EXPECT_EQ(r.code, 1);
 }
 
+TEST_F(VornSaveFile, AFolderThatIsAFileCannotTakeASave) {
+  write_all(dir.file("docs"), "not a folder");
+  const T_VORN_SAVE_RESULT r = vorn_save_write(vorn_save_path(dir.file("docs").c_str(), 0));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.kind, VORN_SAVE_ERR_CREATE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(read_all(dir.file("docs")), "not a folder");
+}
+
 TEST_F(VornSaveFile, AFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(vorn_save_write(path().c_str()).ok);
   const std::string old = read_all(path());

@@ -178,6 +178,12 @@ int32_t read_list(std::vector<T>& list, int32_t count_step, T_VORN_WIRE_IN& in, 
 
 T_VORN_SAVE_RESULT failed(int32_t kind, int32_t code) { return {false, kind, code}; }
 
+// The f32 of a time total; totals past the f32 range stay at its top.
+float time_f32(double t) {
+  constexpr double top = 3.4028234663852886e38;
+  return t > top ? float(top) : t < -top ? float(-top) : float(t);
+}
+
 }  // namespace
 
 void vorn_encode_weapon(const T_VORN_WEAPON& w, uint8_t out[VORN_WEAPON_BYTES]) {
@@ -212,8 +218,8 @@ void vorn_encode_block(const T_VORN_GAME_BLOCK& b, uint8_t* out) {
   for (int32_t v : b.store_ingots) o.put_i32(v);
   for (int32_t v : b.stars) o.put_i32(v);
   for_block_counters(b, [&](const int32_t& v) { o.put_i32(v); });
-  o.put_f32(float(b.play_seconds));
-  o.put_f32(float(b.battle_seconds));
+  o.put_f32(time_f32(b.play_seconds));
+  o.put_f32(time_f32(b.battle_seconds));
   o.put_u8(b.tournament_running);
   for (uint8_t v : b.pad) o.put_u8(v);
   for (const T_VORN_MATCH& m : b.offers) put_match(o, m);
