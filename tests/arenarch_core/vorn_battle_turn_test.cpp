@@ -213,6 +213,103 @@ TEST(VornExchange, DamageMessagePrecedenceAndStatuses) {
   }
 }
 
+TEST(VornExchange, Fumbles) {
+  struct Case {
+    int32_t move;
+    bool infinity;
+    int32_t condition, turns_to_miss, miss_reason;
+    bool spared;
+  } cases[] = {{VORN_MOVE_OOPS, false, 3, 0, 0, false},
+               {VORN_MOVE_BROKEN, false, 2, 0, 0, false},
+               {VORN_MOVE_BROKEN, true, 3, 0, 0, true},
+               {VORN_MOVE_SLIP, false, 3, 1, 2, false}};
+  for (const Case& c : cases) {
+    vorn_test_battle(2, vorn_test_fighter());
+    T_VORN_FIGHTER& a = vorn().battle.roster[0];
+    a.weapon.type = 0;
+    a.weapon.enhanced = c.infinity;
+    a.weapon.enhancer = VORN_ENH_INFINITY;
+    T_VORN_TURN turn = rigged_turn(0, 1, 50, c.move);
+    ASSERT_EQ(vorn_turn_attack(&turn), VORN_STEP_RESOLVE);
+    EXPECT_EQ(turn.report.fumble, c.move);
+    EXPECT_EQ(turn.report.defence_message, 1);
+    vorn_turn_resolve(&turn);
+    EXPECT_EQ(a.weapon.condition, c.condition) << c.move;
+    EXPECT_EQ(a.turns_to_miss, c.turns_to_miss) << c.move;
+    EXPECT_EQ(a.miss_reason, c.miss_reason) << c.move;
+    EXPECT_EQ(turn.report.infinity_spared, c.spared) << c.move;
+    EXPECT_EQ(turn.report.damage_message, -1);
+    EXPECT_EQ(vorn().battle.roster[1].hp, 300);
+  }
+}
+
+TEST(VornExchange, DefencesHoldOrFailWithTheirGaugeEffects) {
+  struct Case {
+    int32_t defence;
+    float gauge_after;  // from 50 of a length of 100
+  } cases[] = {{VORN_DEFENCE_STAND_FAST, 100.0f}, {VORN_DEFENCE_DODGE, 40.0f}, {VORN_DEFENCE_ROLL, 0.0f}};
+  for (const Case& c : cases) {
+    int32_t held = 0, failed = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      vorn_test_battle(2, vorn_test_fighter(100000));
+      rng_seed(seed);
+      vorn().battle.roster[1].gauge = 50.0f;
+      T_VORN_TURN turn = rigged_turn(0, 1, 50, 0);
+      turn.attack_hit = turn.report.hit = 1;
+      turn.attack_damage = 100;
+      turn.report.defence = c.defence;
+      vorn_turn_resolve(&turn);
+      EXPECT_FLOAT_EQ(vorn().battle.roster[1].gauge, c.gauge_after) << c.defence;
+      if (turn.report.defence_held) {
+        ++held;
+        EXPECT_EQ(turn.report.damage_message, -1);
+        EXPECT_EQ(vorn().battle.roster[1].hp, 100000);
+      } else {
+        ++failed;
+        EXPECT_EQ(turn.report.damage_message, 0);
+        EXPECT_LT(vorn().battle.roster[1].hp, 100000);
+      }
+    }
+    EXPECT_GT(held, 0) << c.defence;
+    EXPECT_GT(failed, 0) << c.defence;
+  }
+  // A held Parry hands the defender a counterattack on the attacker.
+  bool parried = false;
+  for (uint32_t seed = 1; seed <= 200 && !parried; ++seed) {
+    vorn_test_battle(3, vorn_test_fighter());
+    rng_seed(seed);
+    T_VORN_TURN turn = rigged_turn(2, 1, 50, 0);
+    turn.attack_hit = turn.report.hit = 1;
+    turn.report.defence = VORN_DEFENCE_PARRY;
+    vorn_turn_resolve(&turn);
+    if (!turn.report.defence_held) continue;
+    parried = true;
+    EXPECT_EQ(turn.counter_target, 2);
+    EXPECT_EQ(turn.counter_actor, 1);
+    vorn_turn_end(&turn);
+    vorn().battle.roster[0].gauge = 0.0f;
+    EXPECT_EQ(vorn_turn_begin(&turn), VORN_STEP_ATTACK);
+    EXPECT_EQ(turn.actor, 1);
+    EXPECT_EQ(turn.target, 2);
+    EXPECT_EQ(turn.report.attack_message, 7);
+  }
+  EXPECT_TRUE(parried);
+}
+
+TEST(VornTurn, NoEventsOnceTheExchangeEndedTheBattle) {
+  vorn_test_battle(2, vorn_test_fighter(100));
+  T_VORN_FIGHTER& actor = vorn().battle.roster[0];
+  actor.poison = 5;
+  vorn().battle.roster[1].hp = 0;
+  vorn().battle.roster[1].state = VORN_DEAD;
+  vorn().battle.standing = 1;
+  T_VORN_TURN turn = rigged_turn(0, 1, 50, 0);
+  EXPECT_TRUE(vorn_turn_end(&turn));
+  vorn_turn_apply_events(&turn);
+  EXPECT_EQ(turn.report.eot_count, 0);
+  EXPECT_EQ(actor.hp, 100);
+}
+
 TEST(VornTurn, EqualRemainingTimeGoesToTheHealthier) {
   vorn_test_battle(2, vorn_test_fighter(100));
   vorn().battle.roster[1].hp = 150;

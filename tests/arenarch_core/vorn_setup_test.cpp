@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "../runtime/temp_dir.h"
+#include "games/arenarch/core/vorn_save.h"
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/core/vorn_tournament.h"
 #include "runtime/error.h"
 #include "vorn_battle_fixture.h"
+#include "vorn_career_fixture.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ std::vector<std::string> snapshot() {
 
 TEST(VornSetup, TheSameOfferGivesTheSameFieldAndAudience) {
   for (int32_t kind : {VORN_MATCH_FREE_FOR_ALL, VORN_MATCH_BATTLE_ROYALE, VORN_MATCH_CHALLENGED}) {
-    fresh_player(1);
+    vorn_test_career(1, false, 1);
     vorn().block.current_match.configure(kind, 1, true);
     const int32_t stream = rng_stream();
     vorn_battle_setup();
@@ -55,6 +58,15 @@ TEST(VornSetup, TheSameOfferGivesTheSameFieldAndAudience) {
     EXPECT_EQ(vorn().battle.standing, vorn().battle.roster_size);
     EXPECT_EQ(vorn().battle.left_to_end, 1);
     rng_range(0, 100);  // the default stream moves on; the field does not
+    vorn_battle_setup();
+    EXPECT_EQ(snapshot(), first) << kind;
+    // And after the career went through a save file.
+    TempDir dir;
+    const std::string path = dir.file("vorn_0000.sav");
+    ASSERT_TRUE(vorn_save_write(path.c_str()).ok);
+    vorn_reset_state();
+    const T_VORN_SAVE_RESULT loaded = vorn_load_read(path.c_str());
+    ASSERT_TRUE(loaded.ok) << loaded.kind << " " << loaded.code;
     vorn_battle_setup();
     EXPECT_EQ(snapshot(), first) << kind;
   }
