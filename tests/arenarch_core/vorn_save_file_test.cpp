@@ -156,6 +156,20 @@ TEST_F(VornSaveFile, SaveNumbersNeverTakeAUsedFile) {
   EXPECT_STREQ(vorn_save_path("/docs", -1), "");
 }
 
+TEST_F(VornSaveFile, NoFreeNumberMeansNoSave) {
+  // Every number taken but one low one: that one is found.
+  for (int n = 0; n <= 9999; ++n)
+    if (n != 17) write_all(path(n), "x");
+  EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), 17);
+  write_all(path(17), "x");
+  EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), -1);
+  // The screens then save to number -1, whose path is empty: the open fails.
+  const T_VORN_SAVE_RESULT r = vorn_save_write(vorn_save_path(dir.path.c_str(), -1));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.kind, VORN_SAVE_ERR_CREATE);
+  EXPECT_EQ(r.code, 1);
+}
+
 TEST(VornSaveText, TitlesAndDetails) {
   struct {
     int32_t kind;

@@ -140,6 +140,17 @@ TEST(VornTables, SpotValues) {
   EXPECT_STREQ(VORN_NOTICES[2], "You're short so little that the shopkeeper's agreed to sell it to you!");
   EXPECT_STREQ(VORN_DEFENCES[3].name, "Parry");
   EXPECT_STREQ(VORN_SPECIALTY_WORDS[5], "Riskwit");
+  EXPECT_STREQ(VORN_RANK_NAMES[5], "Champion");
+  EXPECT_STREQ(VORN_CONDITION_WORDS[3], "OK");
+  EXPECT_EQ(VORN_CONDITION_PRICE_PCT[1], 60);
+  EXPECT_EQ(VORN_CONDITION_DAMAGE_PCT[4], 105);
+  EXPECT_EQ(VORN_TOURNAMENT_DAYS[4], 5);
+  EXPECT_EQ(VORN_TOURNAMENT_FIELD[1], 40);
+  EXPECT_EQ(VORN_LEVEL_STAT_PCT[5], 300);
+  EXPECT_STREQ(VORN_DEFENCES[5].help, "Rolling out of the way works very well, but will delay your next turn by a bit.");
+  EXPECT_STREQ(VORN_STARS[7].caption, "(+200 Stat Points, +100 Max HP, +1 Trait)");
+  EXPECT_EQ(VORN_BRACKETS[4][10].fighters, 36);
+  EXPECT_EQ(VORN_BRACKETS[1][5].chance, 0);
   EXPECT_EQ(VORN_CHAMPIONS[2].type, 20);
   EXPECT_EQ(VORN_CHAMPIONS[5].traits[VORN_TRAIT_STAVES], 2);
 }
