@@ -321,7 +321,7 @@ def prepscreen():
     for y, label, fg in ((9, "Gear", "W"), (11, "Weapon 1", "W"), (13, "Weapon 2", "d"), (15, "Special", "W")):
         s.text(2, y, label, fg)
     for y in (10, 12, 14):
-        s.text(2, y, "·" * 46, "n")
+        s.text(2, y, "·" * 46, "l")
     # Upgrades panel (0,19)-(49,23): 16 locked 3 x 3 slots at columns 1 + 3i.
     panel(s, 0, 19, 49, 23)
     s.centre(0, 49, 19, " Upgrades ", "Y")
@@ -336,8 +336,8 @@ def prepscreen():
                          (17, "Flux Resist", "d"), (18, "Break Resist", "d"), (19, "Slow Resist", "d"),
                          (21, "Revives", "W")):
         s.text(54, y, label, fg)
-    s.text(53, 15, "·" * 26, "n")
-    s.text(53, 20, "·" * 26, "n")
+    s.text(53, 15, "·" * 26, "l")
+    s.text(53, 20, "·" * 26, "l")
     # Weapon panels (0,25)-(23,32), (26,25)-(49,32); the special (52,25)-(79,32).
     panel(s, 0, 25, 23, 32)
     s.centre(0, 23, 25, " Weapon 1 ", "Y")
@@ -350,8 +350,8 @@ def prepscreen():
     panel(s, 0, 34, 58, 43, "Challenges")
     panel(s, 61, 34, 79, 43, "Lairs")
     s.text(63, 36, "Lairs:", "W")
+    s.box(62, 37, 17, 4, "single", "c", "b")
     s.fill(63, 38, 15, 2, " ", "W", "k")
-    s.text(62, 40, "─" * 17, "n")
     s.text(63, 41, "Cyborgs:", "W")
     # Bottom bars: rows 45-49 without the recycler, rows 50-54 with it.
     for y0, buttons in ((45, ((23, 33, "Play"), (47, 56, "Quit"))),
@@ -446,23 +446,33 @@ def trophy(s, cx, y0, fg, hi):
     s.put(cx, y0 + 3, "☼", "W")
 
 
-def win_sheet(words, word_keys):
+WORD_TOP = 9
+
+
+def win_sheet(words, word_keys, shadow="h"):
     s = Sheet(80, 50, "W", "k")
     bm = word_bitmap(widen(FONT7), words)
-    stamp(s, (80 - len(bm[0])) // 2, 9, bm, word_keys, "h")
+    x0 = (80 - len(bm[0])) // 2
+    stamp(s, x0, WORD_TOP, bm, word_keys, shadow)
+    s.word_box = (x0 - 1, WORD_TOP - 1, x0 + len(bm[0]), WORD_TOP + len(bm))
     return s
 
 
 def burst(s, cx, cy, rnd, n, keys, rows):
+    """Sparks over the sky of rows `rows`, clear of the word."""
+    bx0, by0, bx1, by1 = s.word_box
     for _ in range(n):
         x, y = rnd.randrange(80), rnd.randrange(rows[0], rows[1] + 1)
+        if bx0 <= x <= bx1 and by0 <= y <= by1:
+            continue
         if s.ch[y][x] == 32:
             s.put(x, y, rnd.choice("*·+☼°"), rnd.choice(keys))
 
 
 def easywin():
     rnd = random.Random(11)
-    s = win_sheet("WELL DONE", ["W", "G", "G", "G", "g", "g", "g"])
+    colour("z", (0, 80, 40), "deep green")
+    s = win_sheet("WELL DONE", ["W", "G", "G", "G", "g", "g", "g"], "z")
     burst(s, 40, 8, rnd, 40, "GgCw", (1, 16))
     s.centre(0, 79, 2, "≈≈≈ Easy Mode Complete! ≈≈≈", "G")
     trophy(s, 40, 21, "y", "w")
@@ -482,7 +492,7 @@ def normalwin():
     trophy(s, 40, 21, "o", "Y")
     for x in (26, 54):
         s.art(x - 2, 24, ["\\│/", "─☼─", "/│\\"], ["YYY", "YWY", "YYY"])
-    s.centre(0, 79, 32, "Twenty mazes, twenty hearts of the swarm, all broken.", "W")
+    s.centre(0, 79, 32, "Twenty mazes cleared, and the heart of the swarm broken.", "W")
     s.centre(0, 79, 34, "You have conquered the maze... but it goes on.", "Y")
     s.centre(0, 79, 36, "The mazes return, deeper and deadlier.", "d")
     write("kx_normalwin", s, WIN_NOTE)
@@ -490,7 +500,7 @@ def normalwin():
 
 def hardcorewin():
     rnd = random.Random(13)
-    s = win_sheet("CHAMPION", ["W", "R", "R", "R", "r", "r", "x"])
+    s = win_sheet("CHAMPION", ["W", "R", "R", "R", "r", "r", "x"], "x")
     burst(s, 40, 8, rnd, 90, "RMYWo", (1, 16))
     s.centre(0, 79, 2, "▓▓▒▒░░ Hardcore Mode Complete! ░░▒▒▓▓", "R")
     s.centre(0, 79, 2, " Hardcore Mode Complete! ", "W")
