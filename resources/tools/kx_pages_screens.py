@@ -130,13 +130,13 @@ for the beast showcase. Row 43: "New Game" in columns 18-27,
 LEVELS = [
     ("The Pellet Fields", [
         ("C", "Every pellet you run over feeds your energy, and energy feeds your"),
-        ("C", "weapon: an empty cell means no shots. Two lairs breed Walkers and"),
+        ("C", "weapon: run dry and you cannot fire. Two lairs breed Walkers and"),
         ("C", "Seekers here. Blast every lair to rubble to win the level."),
         ("Y", "The tunnels at the edges wrap round to the other side."),
     ]),
     ("Starlight Halls", [
-        ("C", "Stars stand in the halls: run into one and it bursts into a ring of"),
-        ("C", "fresh pellets, and your shots stop against them."),
+        ("C", "Stars shine in these halls: run over one for a rich dose of energy,"),
+        ("C", "or shoot it and it bursts into a scatter of fresh pellets."),
         ("G", "New beasts: the fast Racer that chases from any side, or the"),
         ("G", "Shooter, who fires at anything crossing its line."),
     ]),
@@ -160,7 +160,7 @@ LEVELS = [
     ]),
     ("Goop Marsh", [
         ("C", "Green goop covers parts of the marsh and slows whatever wades in."),
-        ("C", "Anti-goop boots keep your pace."),
+        ("C", "Anti-goop keeps you at full pace."),
         ("G", "New beast: the Burner, which follows the pellet trails and"),
         ("G", "scorches whatever it meets."),
     ]),
@@ -171,14 +171,14 @@ LEVELS = [
         ("G", "with flux bolts."),
     ]),
     ("Shifting Walls", [
-        ("C", "Some walls here are not what they seem: they cycle between stone"),
-        ("C", "and floor. Watch their colours change before you trust a path."),
+        ("C", "The walls of this maze shimmer and cycle through their colours:"),
+        ("C", "keep your eyes on the corridors, not on the light show."),
         ("G", "New beast: the Piercer, whose proton shots break through your"),
         ("G", "armour."),
     ]),
     ("The Red Seep", [
-        ("C", "Red corruption seeps from the walls and eats at everything that"),
-        ("C", "crosses it. Corruption resists soften the bite."),
+        ("C", "Red corruption stains parts of this maze and eats at whatever"),
+        ("C", "crosses it, though its pellets are rich. Corruption resists help."),
         ("G", "New beast: the Chaser, racing in from afar to slow you down with"),
         ("G", "magnetic pulses."),
     ]),
@@ -231,14 +231,14 @@ LEVELS = [
         ("G", "weapon of its choice."),
     ]),
     ("Blood Engine", [
-        ("C", "The engine pumps red corruption through cycling walls: the way"),
-        ("C", "shifts under your feet, and the red never washes away."),
+        ("C", "Red corruption runs between shimmering, cycling walls, and it is"),
+        ("C", "here to stay: it waits every time this maze returns."),
         ("C", "Every kind of beast may now breed in these lairs."),
         ("Y", ""),
     ]),
     ("The Last Maze", [
         ("C", "Everything the maze has taught you, in one place: stars, gates,"),
-        ("C", "arrows, barriers, goop, radiation, corruption and shifting walls."),
+        ("C", "arrows, barriers, goop, radiation, corruption and cycling walls."),
         ("C", "Eight lairs wait. Only the heart of the swarm lies beyond."),
         ("Y", ""),
     ]),
@@ -372,6 +372,7 @@ locked slots of rows 20-22, the weapon and special panels, the name at
 
 def statusbar():
     colour("n", (0, 0, 87), "navy")
+    colour("l", (56, 56, 128), "slate")
     s = Sheet(80, 8, "W", "b")
     s.text(0, 0, "═" * 80, "c")
     s.text(2, 0, " Goals ", "d")
@@ -384,8 +385,7 @@ def statusbar():
     for y, label in ((1, "Life"), (2, "Energy"), (3, "Armour"), (4, "Weapon"), (5, "Special")):
         s.text(2, y, label, "d")
     for y in (1, 2, 3):
-        s.text(10, y, "·" * 35, "B")
-        s.put(9, y, "[", "c")
+        s.text(10, y, "·" * 35, "l")
     s.put(52, 0, "╤", "c")
     for y in range(1, 8):
         s.put(52, y, "│", "c")
