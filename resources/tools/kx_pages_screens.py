@@ -506,8 +506,8 @@ def hardcorewin():
     s.centre(0, 79, 2, " Hardcore Mode Complete! ", "W")
     trophy(s, 40, 21, "Y", "o")
     for x in (18, 62):
-        s.art(x - 3, 22, ["  ▲  ", " ▐█▌ ", " ▐█▌ ", "▀▀█▀▀", "  █  ", "  ▀  "],
-              ["  Y  ", " wWw ", " wWw ", "yyyyy", "  y  ", "  y  "])
+        s.art(x - 2, 20, ["  ▲  ", "  █  ", "  █  ", "  █  ", "  █  ", "▀▀█▀▀", "  █  ", "  ▀  "],
+              ["  W  ", "  W  ", "  W  ", "  w  ", "  w  ", "yyYyy", "  y  ", "  y  "])
     for x in (29, 51):
         s.art(x - 1, 24, ["\\│/", "─☼─", "/│\\"], ["RRR", "RWR", "RRR"])
     s.centre(0, 79, 32, "No revives, no mercy, and still you stand.", "W")
