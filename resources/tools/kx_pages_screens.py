@@ -281,7 +281,7 @@ def levelmessages():
     for lv, (title, lines) in enumerate(LEVELS, start=1):
         y0 = 8 * lv
         message_window(s, y0)
-        head = " Level %d - %s " % (lv, title) if lv <= 20 else " Level 21 and beyond - %s " % title
+        head = " Level %d - %s " % (lv, title)
         s.centre(0, 79, y0, "╡" + head + "╞", "C")
         s.centre(0, 79, y0, head, "Y")
         for j, (fg, line) in enumerate(lines):
