@@ -237,6 +237,42 @@ const std::vector<PAGE_RULE> &page_rules()
          {{0, 2, 25, 33, "Yes"}, {0, 2, 47, 54, "No"}, {1, 2, 18, 33, "Start Over"},
           {1, 2, 45, 61, "Quit to Title"}, {1, 0, 1, 78, "Game Over"}, {2, 4, 1, 78, "Press any key or button"}}},
         {"kx_beastdata", false, 30, 37, 80, 50, 1, 1, {}},
+        // Mazeburst: title, level messages, preparation, status bar, save digits, wins
+        {"kx_titlescreen", false, 80, 50, 80, 50, 1, 1,
+         {{0, 43, 18, 27, "New Game"}, {0, 43, 36, 46, "Continue"}, {0, 43, 55, 60, "Quit"}}},
+        {"kx_levelmessages", true, 80, 8, 80, 8, 22, ANY, {{1, 0, 12, 67, "Level 1"}, {20, 0, 12, 67, "Level 20"}}},
+        {"kx_prepscreen", false, 80, 55, 80, 55, 1, 1,
+         {{0, 47, 23, 33, "Play"}, {0, 47, 47, 56, "Quit"}, {0, 52, 15, 25, "Play"}, {0, 52, 35, 44, "Recycler"},
+          {0, 52, 54, 63, "Quit"}, {0, 9, 2, 10, "Gear"}, {0, 11, 2, 10, "Weapon"}, {0, 13, 2, 10, "Weapon"},
+          {0, 15, 2, 10, "Special"}, {0, 9, 54, 66, "Life"}, {0, 11, 54, 66, "Energy Rate"},
+          {0, 16, 54, 66, "Burn Resist"}, {0, 19, 54, 66, "Slow Resist"}, {0, 21, 54, 66, "Revives"}}},
+        {"kx_statusbar", false, 80, 8, 80, 8, 1, 1,
+         {{0, 1, 2, 5, "Life"}, {0, 2, 2, 7, "Energy"}, {0, 3, 2, 7, "Armour"}, {0, 4, 2, 7, "Weapon"},
+          {0, 5, 2, 8, "Special"}}},
+        {"kx_savenumbers", true, 4, 5, 4, 5, 11, ANY, {}},
+        {"kx_easywin", false, 80, 39, 80, 50, 1, 1, {}},
+        {"kx_normalwin", false, 80, 39, 80, 50, 1, 1, {}},
+        {"kx_hardcorewin", false, 80, 39, 80, 50, 1, 1, {}},
+        // Mazeburst: equip, recycler, new-game and keep-item screens
+        {"kx_gearselect", false, 70, 44, 80, 50, 1, 1,
+         {{0, 33, 20, 39, "Life"}, {0, 34, 20, 39, "Power"}, {0, 35, 20, 39, "Energy Rate"}, {0, 36, 20, 39, "Armour"},
+          {0, 37, 20, 39, "Weight"}, {0, 38, 20, 39, "Upgrade Slots"}, {0, 39, 20, 39, "Second Weapon Mount"},
+          {0, 41, 20, 39, "Rating"}, {0, 31, 41, 60, "In Use"}, {0, 31, 41, 60, "Selected"}}},
+        {"kx_weaponselect", false, 70, 45, 80, 50, 1, 1,
+         {{0, 39, 16, 26, "Damage"}, {0, 40, 16, 26, "Efficiency"}, {0, 41, 16, 26, "Rapidity"},
+          {0, 42, 16, 26, "Velocity"}, {0, 39, 43, 53, "Damage"}, {0, 42, 43, 53, "Velocity"},
+          {0, 28, 15, 37, "Equipped"}, {0, 28, 42, 64, "Selected"}}},
+        {"kx_specialselect", false, 70, 45, 80, 50, 1, 1,
+         {{0, 41, 11, 24, "Effectiveness"}, {0, 42, 11, 24, "Cooldown"}, {0, 41, 42, 55, "Effectiveness"},
+          {0, 42, 42, 55, "Cooldown"}}},
+        {"kx_upgradeselect", false, 70, 40, 80, 50, 1, 1, {}},
+        {"kx_recycleselect", false, 80, 50, 80, 50, 1, 1,
+         {{0, 4, 10, 69, "Choose four items to recycle"}, {0, 47, 0, 9, "Press"}}},
+        {"kx_recycler", false, 80, 50, 80, 50, 1, 1, {{0, 36, 25, 33, "Recycle"}, {0, 36, 47, 54, "Cancel"}}},
+        {"kx_nameentry", false, 62, 38, 80, 50, 1, 1, {{0, 37, 0, 38, "Enter your name:"}}},
+        {"kx_skillselect", false, 63, 28, 80, 50, 1, 1,
+         {{0, 4, 5, 62, "Easy"}, {0, 13, 5, 62, "Normal"}, {0, 22, 5, 62, "Hardcore"}}},
+        {"kx_deathitemselect", false, 67, 48, 80, 50, 1, 1, {{0, 47, 0, 11, "Press"}}},
     };
     return rules;
 }
@@ -980,6 +1016,189 @@ TEST(PageCheck, ArenarchShopPagesLeaveTheirCellsToTheCode)
     // With no weapon the code draws an 18 x 18 block inside the page's weapon frame.
     EXPECT_EQ(grid_get_char(e.get(), 14, 17), 0xC9);
     EXPECT_EQ(grid_get_char(e.get(), 35, 38), 0xBC);
+}
+
+// Mazeburst screens: cells the code writes or reads, and the typed messages.
+struct KX_FREE {
+    const char *name;
+    bool split;
+    int page, x0, y0, x1, y1;
+    bool blue; // blank blue, or blank black
+};
+
+void expect_kx_free(const KX_FREE &a)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load(a.name, a.split);
+    ASSERT_TRUE(g) << a.name;
+    g->set_page(a.page);
+    const ALLEGRO_COLOR want = a.blue ? al_map_rgb(0, 0, 171) : al_map_rgb(0, 0, 0);
+    int bad = 0;
+    for (int y = a.y0; y <= a.y1; ++y)
+        for (int x = a.x0; x <= a.x1; ++x)
+            if (!blank(grid_get_char(g.get(), x, y)) || !same_rgb(grid_get_bg(g.get(), x, y), want)) {
+                if (++bad <= 3)
+                    ADD_FAILURE() << a.name << " page " << a.page << " cell " << x << "," << y << " is not blank "
+                                  << (a.blue ? "blue" : "black");
+            }
+    EXPECT_EQ(bad, 0) << a.name << " (" << a.x0 << "," << a.y0 << ")-(" << a.x1 << "," << a.y1 << ")";
+}
+
+TEST(PageCheck, MazeburstScreensLeaveTheirCellsToTheCode)
+{
+    std::vector<KX_FREE> areas = {
+        {"kx_titlescreen", false, 0, 0, 37, 79, 39, false}, // beast showcase
+        {"kx_levelmessages", true, 0, 3, 2, 76, 5, true},   // typed lines
+        {"kx_levelmessages", true, 0, 48, 7, 77, 7, true},  // prompt
+        {"kx_prepscreen", false, 0, 54, 7, 77, 7, true},    // name
+        {"kx_prepscreen", false, 0, 2, 27, 21, 30, true},   // weapon panels
+        {"kx_prepscreen", false, 0, 28, 27, 47, 30, true},
+        {"kx_prepscreen", false, 0, 54, 27, 77, 30, true},  // special panel
+        {"kx_prepscreen", false, 0, 2, 36, 56, 41, true},   // challenges and rewards
+        {"kx_prepscreen", false, 0, 63, 38, 77, 39, false}, // beast glyphs
+        {"kx_prepscreen", false, 0, 11, 9, 47, 9, true},    // loadout names
+        {"kx_prepscreen", false, 0, 11, 11, 47, 11, true},
+        {"kx_prepscreen", false, 0, 11, 13, 47, 13, true},
+        {"kx_prepscreen", false, 0, 11, 15, 47, 15, true},
+        {"kx_prepscreen", false, 0, 67, 9, 77, 14, true},   // stat values
+        {"kx_prepscreen", false, 0, 67, 16, 77, 19, true},
+        {"kx_prepscreen", false, 0, 67, 21, 77, 21, true},
+        {"kx_prepscreen", false, 0, 72, 36, 77, 36, true},  // lair count
+        {"kx_statusbar", false, 0, 17, 0, 40, 0, true},     // name
+        {"kx_statusbar", false, 0, 10, 4, 49, 5, true},     // weapon and special lines
+        {"kx_statusbar", false, 0, 45, 1, 49, 3, true},     // bar values
+        {"kx_statusbar", false, 0, 54, 1, 79, 2, true},     // target panel
+        {"kx_statusbar", false, 0, 54, 4, 79, 7, true},
+    };
+    for (int x : {10, 12, 14})
+        areas.push_back({"kx_statusbar", false, 0, x, 0, x, 0, true}); // challenge marks
+    for (int x : {73, 75, 77})
+        areas.push_back({"kx_prepscreen", false, 0, x, 41, x, 41, true}); // cyborgs
+    for (const KX_FREE &a : areas)
+        expect_kx_free(a);
+}
+
+// A message line ends at its CR; without one the intro would type past the
+// line, so each of rows 2-5 of the level frames holds one inside its window.
+TEST(PageCheck, MazeburstLevelMessagesEndEachLineWithACarriageReturn)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_levelmessages", true);
+    ASSERT_TRUE(g);
+    for (int level = 1; level <= 21; ++level) {
+        g->set_page(level);
+        for (int y = 2; y <= 5; ++y) {
+            int cr = -1;
+            for (int x = 3; x <= 76 && cr < 0; ++x)
+                if (grid_get_char(g.get(), x, y) == 13)
+                    cr = x;
+            ASSERT_GE(cr, 3) << "level " << level << " row " << y;
+            for (int x = 3; x < cr; ++x)
+                EXPECT_GE(grid_get_char(g.get(), x, y), 32) << "level " << level << " cell " << x << "," << y;
+        }
+        EXPECT_NE(row_text(g.get(), 12, 67, 0).find("Level " + std::to_string(level)), std::string::npos)
+            << "header of level " << level;
+    }
+}
+
+// The twinkle steps 250 -> 249 -> 7 -> 9 -> 250 on random sky cells, so the
+// sky holds stars of 250 and nothing else of that cycle.
+TEST(PageCheck, MazeburstTitleSkyTwinklesOnlyItsStars)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_titlescreen", false);
+    ASSERT_TRUE(g);
+    int stars = 0;
+    for (int y = 4; y <= 35; ++y)
+        for (int x = 0; x < 80; ++x) {
+            uint8_t c = grid_get_char(g.get(), x, y);
+            stars += c == 250;
+            EXPECT_TRUE(c != 249 && c != 7 && c != 9) << x << "," << y;
+        }
+    EXPECT_GE(stars, 40);
+}
+
+TEST(PageCheck, MazeburstSaveDigitsAreTenPicturesAndABlank)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_savenumbers", true);
+    ASSERT_TRUE(g);
+    expect_distinct_pictures(g.get(), 10);
+    g->set_page(10);
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(row_text(g.get(), 0, 3, y), "    ") << "blank tens, row " << y;
+}
+
+TEST(PageCheck, MazeburstEquipAndRecyclerPagesLeaveTheirCellsToTheCode)
+{
+    std::vector<KX_FREE> areas = {
+        {"kx_gearselect", false, 0, 13, 10, 57, 16, true},    // list
+        {"kx_gearselect", false, 0, 60, 9, 66, 15, true},     // picture
+        {"kx_gearselect", false, 0, 13, 20, 66, 24, true},    // description
+        {"kx_gearselect", false, 0, 47, 25, 67, 25, true},    // prompt
+        {"kx_weaponselect", false, 0, 13, 9, 57, 15, true},
+        {"kx_weaponselect", false, 0, 60, 8, 66, 14, true},
+        {"kx_weaponselect", false, 0, 13, 19, 66, 23, true},
+        {"kx_weaponselect", false, 0, 47, 24, 67, 24, true},
+        {"kx_weaponselect", false, 0, 23, 29, 29, 35, true},  // the two pictures
+        {"kx_weaponselect", false, 0, 50, 29, 56, 35, true},
+        {"kx_weaponselect", false, 0, 27, 39, 34, 42, true},  // values
+        {"kx_weaponselect", false, 0, 54, 39, 61, 42, true},
+        {"kx_specialselect", false, 0, 13, 9, 57, 15, true},
+        {"kx_specialselect", false, 0, 60, 8, 66, 14, true},
+        {"kx_specialselect", false, 0, 13, 19, 66, 23, true},
+        {"kx_specialselect", false, 0, 47, 24, 67, 24, true},
+        {"kx_specialselect", false, 0, 21, 29, 27, 35, true},
+        {"kx_specialselect", false, 0, 52, 29, 58, 35, true},
+        {"kx_specialselect", false, 0, 12, 39, 37, 40, true}, // effect texts
+        {"kx_specialselect", false, 0, 43, 39, 68, 40, true},
+        {"kx_specialselect", false, 0, 25, 41, 36, 42, true}, // values
+        {"kx_specialselect", false, 0, 56, 41, 67, 42, true},
+        {"kx_upgradeselect", false, 0, 13, 13, 66, 30, true}, // icon grid
+        {"kx_upgradeselect", false, 0, 39, 12, 40, 12, true}, // scroll marks
+        {"kx_upgradeselect", false, 0, 39, 31, 40, 31, true},
+        {"kx_upgradeselect", false, 0, 13, 35, 15, 37, true}, // picture
+        {"kx_upgradeselect", false, 0, 17, 35, 69, 35, true}, // name
+        {"kx_upgradeselect", false, 0, 17, 36, 66, 38, true}, // description
+        {"kx_upgradeselect", false, 0, 47, 39, 67, 39, true}, // prompt
+        {"kx_recycleselect", false, 0, 13, 7, 57, 24, true},  // list
+        {"kx_recycleselect", false, 0, 60, 12, 66, 18, true}, // picture
+        {"kx_recycleselect", false, 0, 10, 47, 12, 47, true}, // cancel key
+        {"kx_recycler", false, 0, 32, 13, 47, 28, false},     // chamber
+        {"kx_recycler", false, 0, 0, 0, 0, 0, false},
+        {"kx_nameentry", false, 0, 39, 37, 61, 37, true},
+        {"kx_deathitemselect", false, 0, 13, 7, 57, 38, true},
+        {"kx_deathitemselect", false, 0, 60, 19, 66, 25, true},
+        {"kx_deathitemselect", false, 0, 12, 47, 14, 47, true},
+    };
+    for (int x : {12, 27, 42, 57})
+        areas.push_back({"kx_recycleselect", false, 0, x + 2, 32, x + 8, 38, true}); // pick box interior
+    for (const KX_FREE &a : areas)
+        expect_kx_free(a);
+
+    // Pick boxes carry a label where the code lights it.
+    std::unique_ptr<T_GLYX_TEXTGRID> sel = load("kx_recycleselect", false);
+    ASSERT_TRUE(sel);
+    for (int x : {12, 27, 42, 57})
+        EXPECT_EQ(row_text(sel.get(), x + 4, x + 6, 30), "[" + std::to_string((x - 12) / 15 + 1) + "]") << x;
+}
+
+// The machine's lights are the 177 cells of its side panels (they flicker in
+// random colours); rows 34-38 are blacked out before the animation, so only
+// the confirmation window lies there.
+TEST(PageCheck, MazeburstRecyclerHasLightsAndDisplaysBesideItsChamber)
+{
+    std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_recycler", false);
+    ASSERT_TRUE(g);
+    int lights = 0;
+    for (int y = 13; y <= 28; ++y)
+        for (int x = 0; x < 80; ++x)
+            if ((x <= 29 || x >= 50) && grid_get_char(g.get(), x, y) == 177 &&
+                !(y >= 16 && y <= 25 && (x == 18 || x == 19 || x == 60 || x == 61)))
+                ++lights;
+    EXPECT_GE(lights, 20);
+    for (int y = 34; y <= 38; ++y) // blacked out before the animation: only the confirmation there
+        for (int x = 0; x < 80; ++x) {
+            if (x < 10 || x > 69) {
+                EXPECT_TRUE(blank(grid_get_char(g.get(), x, y))) << x << "," << y;
+            }
+        }
 }
 
 } // namespace
