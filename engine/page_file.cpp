@@ -48,7 +48,7 @@ struct T_READER {
     if (fd < 0) return false;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = st.st_size;
-    capacity = size_t(size > 0 ? std::min(size, READ_BLOCK) : 64 * 1024);
+    capacity = size_t(size >= 0 ? std::clamp(size, int64_t(1), READ_BLOCK) : 64 * 1024);
     buffer.reset(new (std::nothrow) uint8_t[capacity]);
     return buffer != nullptr;
   }
