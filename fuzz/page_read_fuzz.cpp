@@ -48,6 +48,9 @@ bool same_cells(const T_GLYX_TEXTGRID& a, const T_GLYX_TEXTGRID& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const T_SCRATCH scratch;
+  // Fresh files each time: truncating or renaming over a file makes the
+  // file system write the old one out first.
+  std::remove(scratch.in_path.c_str());
   FILE* f = std::fopen(scratch.in_path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);
@@ -62,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (grid && (!grid->created || grid->page < 0 || grid->page >= grid->page_count)) std::abort();
     if (grid && grid->animated) grid->advance_anim(1.0f);
     if (code != 0 || split) continue;
+    std::remove(scratch.out_path.c_str());
     if (page_write_file(scratch.out_path.c_str(), grid.get(), 1, 0, 0, 0.0f) != 0) std::abort();
     std::unique_ptr<T_GLYX_TEXTGRID> back(page_read_file(scratch.out_path.c_str(), false, &code));
     if (code != 0 || !back || !same_cells(*grid, *back)) std::abort();
