@@ -34,7 +34,7 @@ constexpr int64_t READ_BLOCK = int64_t(1) << 20;
 struct T_READER {
   int fd = -1;
   int64_t size = -1;  // of a regular file, else unknown
-  int64_t offset = 0; // file bytes read into the buffer so far
+  int64_t offset = 0;  // file bytes read into the buffer so far
   std::unique_ptr<uint8_t[]> buffer;
   size_t capacity = 0;
   const uint8_t* at = nullptr;

@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef GLYX_TOOLS_DIR
+const char *const TOOLS_DIR = GLYX_TOOLS_DIR;
+#else
+const char *const TOOLS_DIR = nullptr; // a build without the page tools
+#endif
+
 struct RUN {
     int status = -1;
     std::string err;
@@ -37,15 +43,21 @@ protected:
     fs::path dir;
     void SetUp() override
     {
+        if (!TOOLS_DIR)
+            GTEST_SKIP() << "the page tools are not built";
         dir = fs::temp_directory_path() / ("glyx_tools_" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override
+    {
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
 
     RUN run(const std::string &tool, const fs::path &in, const fs::path &out)
     {
         const fs::path err = dir / "stderr.txt";
-        const std::string cmd = std::string(GLYX_TOOLS_DIR) + "/" + tool + " '" + in.string() + "' '" +
+        const std::string cmd = std::string(TOOLS_DIR) + "/" + tool + " '" + in.string() + "' '" +
                                 out.string() + "' >/dev/null 2>'" + err.string() + "'";
         RUN r;
         const int raw = std::system(cmd.c_str());
