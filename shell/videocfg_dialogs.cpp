@@ -78,9 +78,9 @@ int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, const SCREEN_C
   return result;
 }
 
-// Edits text in place; true when Enter ended it with a text that take
-// accepted. A refused text plays the "no" sound and stays open for editing.
-bool text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY& under, char* text, int32_t max_len,
+// Edits text in place until Cancel, or Enter with a text that take accepts;
+// a text take refuses plays the "no" sound and stays open for editing.
+void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY& under, char* text, int32_t max_len,
                 int32_t mode, const std::function<bool(const char*)>& take) {
   ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY | SCREEN_NO_KEYPAD);
@@ -89,18 +89,16 @@ bool text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY&
   // The text takes the colours of its field in the box.
   const ALLEGRO_COLOR fg = grid_get_fg(boxes, text_x - box.x, box.row + 2);
   const ALLEGRO_COLOR bg = grid_get_bg(boxes, text_x - box.x, box.row + 2);
-  int32_t result = -1;
-  while (result < 0) {
+  bool done = false;
+  while (!done) {
     screen_begin_frame();
     const int32_t len = text_entry_update(text, max_len, mode);
     if (input_button_pressed(BUTTON_ENTER)) {
-      if (take(text))
-        result = 1;
-      else
-        ui_sound(UI_SOUND_MOVE);
+      done = take(text);
+      if (!done) ui_sound(UI_SOUND_MOVE);
     } else if (input_button_pressed(BUTTON_CANCEL)) {
       ui_sound(UI_SOUND_MOVE);
-      result = 0;
+      done = true;
     }
     screen_run_ticks(nullptr);
     T_GLYX_TEXTGRID* screen = shell().screen;
@@ -111,7 +109,6 @@ bool text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY&
     screen_end_frame();
   }
   screen_pop_mode();
-  return result == 1;
 }
 
 }  // namespace
