@@ -108,7 +108,7 @@ const std::vector<PAGE_RULE> &page_rules()
         {"edit_animwindow", false, 40, 13, 40, 13, 1, 1,
          {{0, 2, 0, 20, "Animated"}, {0, 4, 0, 20, "Frame width"}, {0, 5, 0, 20, "Frame height"},
           {0, 7, 0, 20, "Frames that fit"}, {0, 8, 0, 20, "Frame count"}, {0, 10, 0, 20, "Seconds"}}},
-        {"edit_quitmsg", false, 40, 5, 40, 5, 1, 1, {{0, 1, 1, 38, "Quit? (Y/N)"}}},
+        {"edit_quitmsg", false, 40, 6, 40, 6, 1, 1, {{0, 2, 1, 38, "Quit? (Y/N)"}}},
         {"edit_fontsel", false, 44, 10, 44, 10, 1, 1,
          {{0, 2, 1, 42, "1   80 x 25   low"}, {0, 3, 1, 42, "2   80 x 25   high"}, {0, 4, 1, 42, "3   80 x 50   low"},
           {0, 5, 1, 42, "4   80 x 50   high"}, {0, 8, 1, 42, "Esc"}}},
