@@ -24,6 +24,16 @@ ALLEGRO_COLOR colour_from_rgb_bytes(int32_t r, int32_t g, int32_t b) {
   return al_map_rgba(uint8_t(r), uint8_t(g), uint8_t(b), 255);
 }
 
+ALLEGRO_COLOR grid_palette_colour(int32_t index) {
+  static const uint8_t palette[16][3] = {
+      {0, 0, 0},      {0, 0, 171},     {0, 171, 0},     {0, 171, 171},  {171, 0, 0},     {171, 0, 171},
+      {171, 87, 0},   {87, 87, 87},    {171, 171, 171}, {87, 87, 255},  {87, 255, 87},   {87, 255, 255},
+      {255, 87, 87},  {255, 87, 255},  {255, 255, 87},  {255, 255, 255},
+  };
+  const uint8_t* c = palette[index & 15];
+  return colour_from_rgb_bytes(c[0], c[1], c[2]);
+}
+
 void colour_rgb_to_hsv240(ALLEGRO_COLOR c, uint8_t& hue, uint8_t& saturation, uint8_t& value) {
   uint8_t r8, g8, b8;
   colour_to_rgb_bytes(c, r8, g8, b8);

@@ -14,15 +14,7 @@ bool ui_blink_on(float period) {
 
 ALLEGRO_COLOR ui_blink_colour(float period, ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return ui_blink_on(period) ? a : b; }
 
-ALLEGRO_COLOR ui_palette_colour(int32_t index) {
-  static const uint8_t palette[16][3] = {
-      {0, 0, 0},      {0, 0, 171},     {0, 171, 0},     {0, 171, 171},  {171, 0, 0},     {171, 0, 171},
-      {171, 87, 0},   {87, 87, 87},    {171, 171, 171}, {87, 87, 255},  {87, 255, 87},   {87, 255, 255},
-      {255, 87, 87},  {255, 87, 255},  {255, 255, 87},  {255, 255, 255},
-  };
-  const uint8_t* c = palette[index & 15];
-  return colour_from_rgb_bytes(c[0], c[1], c[2]);
-}
+ALLEGRO_COLOR ui_palette_colour(int32_t index) { return grid_palette_colour(index); }
 
 ALLEGRO_COLOR ui_compare_colour(int32_t a, int32_t b, ALLEGRO_COLOR less, ALLEGRO_COLOR equal, ALLEGRO_COLOR greater) {
   if (a < b) return less;
