@@ -33,6 +33,7 @@ void BM_PlayTicks(benchmark::State& state) {
   kx_route_start(game->level);
   game->profile.life = game->profile.life * 1000 + 1000000;
   game->profile.armour += 10000;
+  game->profile.energy_rate = game->profile.energy_rate * 50 + 50;
   T_KX_WORLD* w = kx_world_create(*game, 0);
   int64_t tick = 0;
   for (; tick < 120 * 60 && w->player->life > 0; ++tick) steer(*w, tick), kx_world_tick(w);
@@ -49,5 +50,7 @@ void BM_PlayTicks(benchmark::State& state) {
   game.reset();
   kx_route_release();
 }
-BENCHMARK(BM_PlayTicks);
+// One more minute of play after the warm-up, so the level stays as busy as
+// play makes it.
+BENCHMARK(BM_PlayTicks)->Iterations(120 * 60);
 }  // namespace
