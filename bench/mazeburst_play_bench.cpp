@@ -20,7 +20,7 @@ void steer(T_KX_WORLD& w, int64_t tick) {
 void BM_PlayTicks(benchmark::State& state) {
   rng_reset_all();
   rng_seed(4242);
-  kx_set_page_folder(GLYX_BENCH_PAGES);
+  kx_set_page_folder(GLYX_BIN_DIR "/gxp");
   kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
   kx_route_map_create();
   auto game = std::make_unique<T_KX_GAME>();

@@ -47,7 +47,7 @@ PLAN = {
         {"stars": 4, "tele": 1, "arrows": 6, "barriers": 8, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
     10: ("Twin Gates", 5, 4, (0, 171, 171), (0, 87, 87), (87, 255, 255),
          {"stars": 4, "tele": 2, "arrows": 6, "barriers": 8, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
-    11: ("Locks and Arrows", 5, 5, (255, 171, 87), (171, 87, 43), (255, 255, 200),
+    11: ("Locks and Arrows", 5, 5, (255, 128, 0), (171, 87, 43), (255, 255, 200),
          {"stars": 4, "tele": 2, "arrows": 14, "barriers": 16, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
     12: ("Fallout Stars", 5, 5, (87, 255, 87), (0, 171, 0), (171, 255, 171),
          {"stars": 6, "tele": 2, "arrows": 10, "barriers": 10, "goop": 2, "starrad": 1, "cycle": 3, "red": 1}),
@@ -60,7 +60,7 @@ PLAN = {
          {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 2, "rad": 2, "cycle": 3, "red": 5}),
     16: ("Sludge and Glow", 6, 7, (87, 171, 171), (43, 87, 87), (171, 255, 255),
          {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "twin": 4, "cycle": 3, "red": 1}),
-    17: ("The Gauntlet", 7, 7, (255, 255, 0), (171, 171, 0), (255, 255, 171),
+    17: ("The Gauntlet", 7, 7, (255, 255, 0), (171, 171, 0), (255, 255, 210),
          {"stars": 4, "tele": 3, "arrows": 18, "barriers": 20, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
     18: ("Blood Engine", 7, 8, (171, 0, 43), (87, 0, 0), (255, 43, 87),
          {"stars": 4, "tele": 2, "arrows": 12, "barriers": 12, "goop": 1, "rad": 1, "cycle": 10, "red": 5}),
@@ -623,6 +623,10 @@ class Draft:
                ("R", (255, 0, 0)), ("G", (0, 255, 0)), ("B", (0, 0, 255))]
         for k, c in zip("pquv", PAIR_BG):
             pal.append((k, c))
+        keys = [c for k, c in pal if k in "123"]
+        others = [c for k, c in pal if k not in "123"]
+        # Keys repaint every cell of their colour: no other cell may share one.
+        assert len(set(keys)) == 3 and not set(keys) & set(others), "layout %d: key colours clash" % self.n
         for k, (r, g, b) in pal:
             out.append("colour %s %3d %3d %3d" % (k, r, g, b))
         out.append("default g k")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -50,6 +51,11 @@ TEST_F(KxLevelFlowTest, NewRunThenFirstLevel) {
   EXPECT_EQ(p.theme[p.cycle_pos], 1);
   EXPECT_EQ(p.cyborgs[p.cycle_pos], 1);
   EXPECT_EQ(p.highest_level, 7);
+
+  game->profile.seed_a = INT32_MAX;  // a loaded seed near the top wraps
+  game->profile.level_seed = INT32_MAX;
+  game->advance_level();
+  EXPECT_LT(game->profile.seed_a, 0);
 }
 
 TEST_F(KxLevelFlowTest, SkillsKeptItemsAndTheDebugFill) {

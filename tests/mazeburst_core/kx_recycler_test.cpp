@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -114,6 +115,9 @@ TEST_F(KxRecyclerTest, SameSeedSameResultAndTheSeedGrows) {
   EXPECT_STREQ(a.name, b.name);
   EXPECT_EQ(a.item_class, b.item_class);
   EXPECT_EQ(rng_stream(), 7);
+  game->profile.recycler_seed = INT32_MAX;  // as a file may hold it: wraps
+  recycle(*game, four);
+  EXPECT_EQ(game->profile.recycler_seed, INT32_MIN + 1110);
 }
 
 // Level 11 (budget 350): a level-9 Luminessence gear with three valued

@@ -307,6 +307,14 @@ TEST_F(KxSaveTest, WriterFailureKeepsThePreviousFile) {
   r = kx_save_write_file(dir.file("no/such/folder.sav"), head, kx_save_snapshot(*game));
   EXPECT_EQ(r.step, KX_SAVE_OPEN_FAILED);
   EXPECT_EQ(r.code, 1);
+
+  // A target that cannot be replaced fails at the close.
+  const std::string blocked = dir.file("blocked.sav");
+  std::filesystem::create_directories(blocked + "/keep");
+  r = kx_save_write_file(blocked, head, kx_save_snapshot(*game));
+  EXPECT_EQ(r.step, KX_SAVE_WRITE_FAILED);
+  EXPECT_EQ(r.code, KX_SAVE_CLOSE_CODE);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked + "/keep"));
 }
 
 }  // namespace

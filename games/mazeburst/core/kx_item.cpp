@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/grid_draw.h"
+#include "games/mazeburst/core/kx_bytes.h"
 #include "games/mazeburst/core/kx_catalogue.h"
 #include "games/mazeburst/core/kx_item_tables.h"
 
@@ -12,14 +13,6 @@ namespace {
 template <class T, size_t N>
 const T* row(const T (&table)[N], int32_t i) {
   return i >= 0 && size_t(i) < N ? &table[i] : nullptr;
-}
-
-void put_u32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint32_t get_u32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 int32_t pct(int32_t value, int32_t percent) { return value * percent / 100; }
@@ -149,11 +142,11 @@ void kx_item_encode(const T_KX_ITEM& item, uint8_t out[KX_ITEM_BYTES]) {
   out[2] = static_cast<uint8_t>(item.maker);
   out[3] = item.variant;
   std::memcpy(out + 4, item.name, KX_ITEM_NAME_BYTES);
-  put_u32(out + 52, static_cast<uint32_t>(item.slot));
+  kx_put_u32(out + 52, static_cast<uint32_t>(item.slot));
 }
 
 void kx_item_decode(const uint8_t in[KX_ITEM_BYTES], T_KX_ITEM* item) {
   uint32_t words[14];
-  for (int i = 0; i < 14; ++i) words[i] = get_u32(in + 4 * i);
+  for (int i = 0; i < 14; ++i) words[i] = kx_get_u32(in + 4 * i);
   item->init_from_saved(words);
 }

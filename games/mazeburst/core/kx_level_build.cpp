@@ -2,6 +2,7 @@
 // The lairs, cyborgs and hazard re-roll follow in kx_level_build_lairs.cpp.
 #include <cstdio>
 
+#include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_level_build_steps.h"
@@ -18,9 +19,6 @@ constexpr int32_t DY[4] = {-1, 1, 0, 0};
 
 bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
 
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) {
-  return al_map_rgba_f(float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, 1.0f);
-}
 
 void check_page(const T_GLYX_TEXTGRID* page, int32_t detail) {
   if (!page || page->width != KX_LEVEL_PAGE_W || page->height != KX_LEVEL_PAGE_H || page->page_count != 1)
@@ -102,7 +100,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
                         std::vector<uint8_t>& scratch, T_KX_LEVEL_REPORT& report) {
   T_GLYX_TEXTGRID* page = lv.layout_page.get();
   const bool keep_red = b.layout == 15 || b.layout == 18 || b.layout == 20;
-  const ALLEGRO_COLOR white = rgb(255, 255, 255), black = rgb(0, 0, 0);
+  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), black = colour_from_rgb_bytes(0, 0, 0);
   int32_t slots = 0;
   for (int32_t py = 1; py <= KX_MAP_H; ++py) {
     for (int32_t x = 0; x < KX_MAP_W; ++x) {
@@ -122,13 +120,13 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
         c.flags |= KX_CELL_CYCLING;
       }
       const ALLEGRO_COLOR bg = grid_get_bg(page, x, py);
-      if (same(bg, rgb(255, 0, 0))) {
+      if (same(bg, colour_from_rgb_bytes(255, 0, 0))) {
         c.flags |= KX_CELL_CORRUPTION;
         if (!keep_red) scratch[size_t(x * KX_MAP_H + y)] = 1;
-      } else if (same(bg, rgb(0, 255, 0))) {
+      } else if (same(bg, colour_from_rgb_bytes(0, 255, 0))) {
         c.flags |= KX_CELL_RADIATION;
         scratch[size_t(x * KX_MAP_H + y)] = 1;
-      } else if (same(bg, rgb(0, 0, 255))) {
+      } else if (same(bg, colour_from_rgb_bytes(0, 0, 255))) {
         c.flags |= KX_CELL_GOOP;
         scratch[size_t(x * KX_MAP_H + y)] = 1;
       }
@@ -158,7 +156,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
           } else if (lv.start_count < KX_STARTS) {
             c.flags |= KX_CELL_START;
             lv.starts[size_t(lv.start_count++)].set(x, y);
-            grid_set_fg(page, x, py, rgb(48, 48, 48));
+            grid_set_fg(page, x, py, colour_from_rgb_bytes(48, 48, 48));
           } else {
             ++report.extra_starts;
           }

@@ -1,14 +1,11 @@
 // Level build, after the cell pass: the lairs' beasts and areas, the
 // cyborg types and the hazard re-roll.
+#include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_level_build_steps.h"
 #include "games/mazeburst/core/kx_profile.h"
 #include "runtime/rng.h"
 
 namespace {
-
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) {
-  return al_map_rgba_f(float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, 1.0f);
-}
 
 constexpr uint32_t HAZARDS = KX_CELL_GOOP | KX_CELL_RADIATION | KX_CELL_CORRUPTION;
 
@@ -63,7 +60,7 @@ void kx_level_breed_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
 
 void kx_level_mark_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
   T_GLYX_TEXTGRID* page = lv.layout_page.get();
-  const ALLEGRO_COLOR black = rgb(0, 0, 0), white = rgb(255, 255, 255);
+  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0), white = colour_from_rgb_bytes(255, 255, 255);
   for (int32_t i = 0; i < lv.lair_count; ++i) {
     T_KX_LAIR& l = lv.lairs[size_t(i)];
     // Areas near an edge wrap, like every map access.

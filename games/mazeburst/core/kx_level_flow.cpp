@@ -42,8 +42,8 @@ void T_KX_GAME::advance_level() {
   p.level += 1;
   p.cycle_pos += 1;
   p.highest_level = std::max(p.highest_level, p.level);
-  p.seed_a += rng_range(0, 100000);
-  p.level_seed += rng_range(0, 100000);
+  p.seed_a = kx_seed_add(p.seed_a, rng_range(0, 100000));
+  p.level_seed = kx_seed_add(p.level_seed, rng_range(0, 100000));
   if (p.cycle_pos >= KX_CYCLE_LENGTH) {
     p.cycle_pos = 0;
     for (int i = 0; i < 1000; ++i) {

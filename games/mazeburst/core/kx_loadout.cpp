@@ -142,7 +142,7 @@ void T_KX_PROFILE::equip(T_KX_ITEM* item, int32_t slot) {
       release_elsewhere(*this, item, SLOT_SPECIAL, 0);
       remove_slot(*this, SLOT_SPECIAL, 0, false);
       special = item;
-      item->slot = slot;
+      item->slot = 0;  // the one special slot, whatever the caller passed: saves link it by 0
       item->short_name(special_label, KX_LABEL_BYTES);
       item->special_stats(special_effectiveness, special_cooldown);
       maker_bonus(*this, *item, 1);

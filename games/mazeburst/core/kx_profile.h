@@ -11,6 +11,9 @@ constexpr int32_t KX_NAME_BYTES = 24;
 constexpr int32_t KX_LABEL_BYTES = 48;
 constexpr int64_t KX_TICKS_PER_SECOND = 120;
 
+// Seeds come from files as they were saved: they advance with wrap-around.
+inline int32_t kx_seed_add(int32_t seed, int32_t step) { return int32_t(uint32_t(seed) + uint32_t(step)); }
+
 enum { KX_SKILL_EASY = 0, KX_SKILL_NORMAL = 1, KX_SKILL_HARDCORE = 2 };
 
 struct T_KX_PROFILE {
@@ -68,6 +71,7 @@ struct T_KX_PROFILE {
   uint8_t reserved = 0;
 
   T_KX_PROFILE() { reset_level_tables(); }
+  // A copy shares the item pointers: never copy a profile that owns items.
   T_KX_PROFILE(const T_KX_PROFILE&) = default;
   T_KX_PROFILE& operator=(const T_KX_PROFILE&) = default;
   ~T_KX_PROFILE();

@@ -2,17 +2,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "games/mazeburst/core/kx_bytes.h"
 #include "games/mazeburst/core/kx_profile.h"
 
 namespace {
-
-void put_u32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint32_t get_u32(const uint8_t* p) {
-  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 constexpr int32_t NAME_AT = 80;
 constexpr int32_t LABELS_AT = 104;
@@ -76,15 +69,15 @@ void kx_profile_encode(const T_KX_PROFILE& p, uint8_t out[KX_PROFILE_BYTES]) {
   std::memset(out, 0, KX_PROFILE_BYTES);
   const T_KX_ITEM* ptrs[20] = {p.gear, p.weapons[0], p.weapons[1], p.special};
   for (int i = 0; i < KX_UPGRADE_SLOTS; ++i) ptrs[4 + i] = p.upgrades[i];
-  for (int i = 0; i < 20; ++i) put_u32(out + 4 * i, ptrs[i] ? 1 : 0);
+  for (int i = 0; i < 20; ++i) kx_put_u32(out + 4 * i, ptrs[i] ? 1 : 0);
   std::memcpy(out + NAME_AT, p.name, KX_NAME_BYTES);
   std::memcpy(out + LABELS_AT, p.weapon_labels, sizeof p.weapon_labels);
   std::memcpy(out + SPECIAL_LABEL_AT, p.special_label, KX_LABEL_BYTES);
-  each_word(p, [&](int32_t at, const int32_t& v) { put_u32(out + at, static_cast<uint32_t>(v)); });
+  each_word(p, [&](int32_t at, const int32_t& v) { kx_put_u32(out + at, static_cast<uint32_t>(v)); });
   float seconds = static_cast<float>(p.play_seconds());
   uint32_t bits;
   std::memcpy(&bits, &seconds, 4);
-  put_u32(out + TIME_AT, bits);
+  kx_put_u32(out + TIME_AT, bits);
   out[FLAGS_AT] = p.game_over;
   out[FLAGS_AT + 1] = p.recycler_unlocked;
   out[FLAGS_AT + 2] = p.owns_items;
@@ -98,8 +91,8 @@ float kx_profile_decode(const uint8_t in[KX_PROFILE_BYTES], T_KX_PROFILE* p) {
   std::memcpy(p->name, in + NAME_AT, KX_NAME_BYTES);
   std::memcpy(p->weapon_labels, in + LABELS_AT, sizeof p->weapon_labels);
   std::memcpy(p->special_label, in + SPECIAL_LABEL_AT, KX_LABEL_BYTES);
-  each_word(*p, [&](int32_t at, int32_t& v) { v = static_cast<int32_t>(get_u32(in + at)); });
-  uint32_t bits = get_u32(in + TIME_AT);
+  each_word(*p, [&](int32_t at, int32_t& v) { v = static_cast<int32_t>(kx_get_u32(in + at)); });
+  uint32_t bits = kx_get_u32(in + TIME_AT);
   float seconds;
   std::memcpy(&seconds, &bits, 4);
   double t = double(seconds);

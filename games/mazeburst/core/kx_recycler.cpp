@@ -325,7 +325,7 @@ void mixed_rule(T_WORK& w, T_KX_ITEM& out) {
 
 T_KX_ITEM& T_KX_GAME::recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]) {
   T_STREAM_GUARD stream(profile.recycler_seed);
-  profile.recycler_seed += 1111;
+  profile.recycler_seed = kx_seed_add(profile.recycler_seed, 1111);
   T_WORK w;
   for (int i = 0; i < 4; ++i) w.c[i] = items && items[i] ? *items[i] : T_KX_ITEM{};
   w.level = profile.level;

@@ -2,17 +2,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "games/mazeburst/core/kx_bytes.h"
 #include "games/mazeburst/core/kx_save.h"
 
 namespace {
 
-void put_u32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-int32_t i32_at(const uint8_t* p) {
-  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
-}
+int32_t i32_at(const uint8_t* p) { return static_cast<int32_t>(kx_get_u32(p)); }
 
 constexpr int32_t REWARD_BYTES = KX_REWARDS * KX_ITEM_BYTES;
 
@@ -32,7 +27,7 @@ struct T_WRITER {
   bool put(const uint8_t* data, uint32_t size) { return sink.write(sink.context, data, size); }
   bool put_i32(int32_t v) {
     uint8_t b[4];
-    put_u32(b, static_cast<uint32_t>(v));
+    kx_put_u32(b, static_cast<uint32_t>(v));
     return put(b, 4);
   }
 };
@@ -91,7 +86,7 @@ T_KX_SAVE_RESULT kx_save_encode(const T_KX_BYTE_SINK& sink, const T_GLYX_SAVE_HE
   kx_profile_encode(data.profile, profile);
   std::memset(profile, 0, 80);  // the pointer words come from the items' slots
   for (const T_KX_ITEM& item : data.items)
-    if (int32_t word = link_word(item); word >= 0) put_u32(profile + 4 * word, 1);
+    if (int32_t word = link_word(item); word >= 0) kx_put_u32(profile + 4 * word, 1);
   if (!w.put(profile, KX_PROFILE_BYTES)) return write_failed(7);
 
   uint8_t rewards[REWARD_BYTES];
@@ -102,7 +97,7 @@ T_KX_SAVE_RESULT kx_save_encode(const T_KX_BYTE_SINK& sink, const T_GLYX_SAVE_HE
   if (!w.put_i32(data.energy_target)) return write_failed(11);
   if (!w.put_i32(data.weapon_target)) return write_failed(12);
   uint8_t ids[4 * KX_CHALLENGE_SLOTS];
-  for (int32_t i = 0; i < KX_CHALLENGE_SLOTS; ++i) put_u32(ids + 4 * i, static_cast<uint32_t>(data.challenge_ids[size_t(i)]));
+  for (int32_t i = 0; i < KX_CHALLENGE_SLOTS; ++i) kx_put_u32(ids + 4 * i, static_cast<uint32_t>(data.challenge_ids[size_t(i)]));
   if (!w.put(ids, sizeof ids)) return write_failed(13);
   if (!w.put_i32(static_cast<int32_t>(data.items.size()))) return write_failed(14);
   for (const T_KX_ITEM& item : data.items) {
