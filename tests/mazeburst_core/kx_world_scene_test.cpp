@@ -1,0 +1,284 @@
+// The maze world on tiny maps: shots, mines, time stop, specials, beasts,
+// the status-bar target and the level's end.
+#include <gtest/gtest.h>
+
+#include "games/mazeburst/core/kx_bots.h"
+#include "games/mazeburst/core/kx_route.h"
+#include "kx_fixture.h"
+#include "kx_test_map.h"
+
+namespace {
+
+// A corridor row 1 from x 1 to 20 with the start at x 2; a lair block far
+// away keeps the level from being won.
+const std::vector<std::string> CORRIDOR = {
+    "#######################",
+    "#.S..................##",
+    "#######################",
+};
+
+class WorldScene : public KxTest {
+ protected:
+  KxGameScope game;
+  T_KX_WORLD* w = nullptr;
+  T_KXBOT_PLAYER* p = nullptr;
+
+  void SetUp() override {
+    KxTest::SetUp();
+    kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
+    kx_route_map_create();
+    game->load_catalogue();
+    game->new_run(KX_SKILL_NORMAL, 0, 1, nullptr);
+    game->profile.level = 3;
+  }
+  void TearDown() override {
+    kx_world_destroy(w);
+    kx_route_release();
+    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
+    KxTest::TearDown();
+  }
+  void build(const std::vector<std::string>& rows) {
+    T_KX_LEVEL& lv = game->level;
+    kx_test_level(lv, rows, kx_test_build(3, 1, 0));
+    lv.cyborg_count = 0;
+    lv.special_spawns = 0;
+    lv.lair_count = lv.lairs_alive = 1;
+    T_KX_LAIR& lair = lv.lairs[0];
+    lair = T_KX_LAIR{};
+    lair.left = 60, lair.top = 30, lair.right = 66, lair.bottom = 36;
+    lair.life = 1000, lair.armour = 0, lair.spawn_timer = 1.0e9f, lair.spawn_rate = 1.0f;
+    for (int32_t x = 60; x <= 66; ++x)
+      for (int32_t y = 30; y <= 36; ++y) lv.cell(x, y).flags |= KX_CELL_WALL | KX_CELL_LAIR_WALL;
+    kx_route_start(lv);
+    ASSERT_TRUE(kx_route_ready());
+    w = kx_world_create(*game, 0);
+    p = w->player;
+    p->energy = 1000;
+    p->energy_per_shot[0] = p->energy_per_shot[1] = 0;
+  }
+  void tick(int32_t n, T_KX_INPUT in = {}) {
+    for (int32_t i = 0; i < n; ++i) {
+      w->input = in;
+      kx_world_tick(w);
+    }
+  }
+  T_KXBOT_SHOT* shot(int32_t kind, int32_t owner, int32_t x, int32_t y, int32_t dir, float speed, int32_t damage = 100) {
+    const bool human = owner == KX_CAT_HUMAN;
+    T_KXBOT_SHOT* s = kx_make_shot(w, kind, 0, owner, x, y, dir, damage, 100, human ? KX_MASK_HUMAN : KX_MASK_BEAST,
+                                   human ? KX_BITS_HUMAN : KX_BITS_BEAST);
+    s->add_layer(&w->lists[KX_LIST_PLAYERS]);
+    if (human) s->add_layer(&w->lists[KX_LIST_BEASTS]);
+    s->set_look();
+    s->launch(speed);
+    return s;
+  }
+  T_KXBOT_BEAST* beast(int32_t kind, int32_t x, int32_t y, int32_t dir) {
+    auto* b = new T_KXBOT_BEAST;
+    w->lists[KX_LIST_BEASTS].add(b);
+    b->init(x, y, dir, kind, 10, &game->level);
+    b->add_layer(&w->lists[KX_LIST_PLAYERS]);
+    b->add_layer(&w->lists[KX_LIST_SHOTS]);
+    b->behaviour.refresh(b);
+    game->level.beasts_alive += 1;
+    return b;
+  }
+};
+
+TEST_F(WorldScene, FiringIntoAnAdjacentWallMakesNoShot) {
+  build(CORRIDOR);
+  ASSERT_EQ(p->cell.x, 2);
+  T_KX_INPUT in;
+  in.up = 1;
+  tick(1, in);  // up is a wall: the turn is only queued
+  EXPECT_EQ(p->direction, -1);
+  p->set_direction(0);
+  in = {};
+  in.fire = 1;
+  tick(1, in);
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
+  EXPECT_EQ(p->readiness, 3000);
+}
+
+TEST_F(WorldScene, HumanWithoutDirectionNeitherStepsNorFires) {
+  build(CORRIDOR);
+  T_KX_INPUT in;
+  in.fire = 1;
+  tick(240, in);
+  EXPECT_EQ(p->cell.x, 2);
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
+  EXPECT_LE(p->accumulator, p->step_cost);
+  in.right = 1;
+  tick(1, in);
+  EXPECT_EQ(p->direction, 2);
+  EXPECT_LE(p->cell.x, 3);  // one cell, not a burst saved up while standing
+}
+
+TEST_F(WorldScene, AMissCountsAndAHitKillsTheTargetSafely) {
+  build(CORRIDOR);
+  T_KX_LEVEL& lv = game->level;
+  shot(KX_SHOT_BLASTER, KX_CAT_HUMAN, 3, 1, 2, 60.0f);
+  tick(120);
+  EXPECT_EQ(lv.shots_resolved, 1);
+  EXPECT_EQ(lv.shots_hit, 0);
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
+  T_KXBOT_BEAST* b = beast(13, 10, 1, 3);
+  b->life = b->max_life = 1;
+  b->speed = 1;
+  w->hud.set_bot(b);
+  shot(KX_SHOT_BLASTER, KX_CAT_HUMAN, 3, 1, 2, 60.0f, 100000);
+  tick(60);
+  EXPECT_EQ(lv.shots_hit, 1);
+  EXPECT_EQ(lv.kills_player, 1);
+  EXPECT_EQ(w->hud.target_bot, nullptr);
+  EXPECT_EQ(lv.challenge_flags[KX_CH_ONE_SHOT], 1);
+  tick(10);  // reaped while nothing points at it
+  EXPECT_EQ(w->lists[KX_LIST_BEASTS].count(), 0);
+}
+
+TEST_F(WorldScene, TeslaBoltOnAnOpenRingEndsWithinTheTick) {
+  // Row 1 open across the whole wrapping map.
+  build({"", "S" + std::string(79, ' ')});
+  shot(KX_SHOT_TESLA, KX_CAT_HUMAN, 10, 1, 2, 7777.0f);
+  tick(1);  // flies its bounded number of steps and dies
+  tick(1);  // reaped
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
+  EXPECT_EQ(game->level.shots_resolved, 0);
+}
+
+TEST_F(WorldScene, MineLiesStillUntilABeastStepsOnIt) {
+  build(CORRIDOR);
+  T_KXBOT_SHOT* m = kx_make_shot(w, KX_SHOT_MINE, 0, KX_CAT_HUMAN, 8, 1, 0, 0, 100, KX_MASK_HUMAN, KX_BITS_HUMAN);
+  m->add_layer(&w->lists[KX_LIST_PLAYERS]);
+  m->add_layer(&w->lists[KX_LIST_BEASTS]);
+  m->set_look();
+  m->launch(0.0f);
+  tick(240);
+  EXPECT_FALSE(m->is_dead());
+  EXPECT_EQ(m->cell.x, 8);
+  T_KXBOT_BEAST* b = beast(0, 12, 1, 3);
+  b->set_direction(3);
+  for (int32_t i = 0; i < 120 * 10 && !b->dying; ++i) tick(1);
+  EXPECT_TRUE(b->dying);
+  EXPECT_EQ(b->cell.x, 8);
+  // The mine and its blast are gone once the lists reap them.
+  tick(3);
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
+}
+
+TEST_F(WorldScene, EnemyShotsFreezeInATimeStop) {
+  build(CORRIDOR);
+  game->level.time_stop = 100;
+  T_KXBOT_SHOT* mine = shot(KX_SHOT_BLASTER, KX_CAT_HUMAN, 3, 1, 2, 60.0f);
+  T_KXBOT_SHOT* theirs = shot(KX_SHOT_BLASTER, KX_CAT_BEAST, 18, 1, 3, 60.0f);
+  const int32_t x_mine = mine->cell.x, x_theirs = theirs->cell.x;
+  tick(6);
+  EXPECT_EQ(theirs->cell.x, x_theirs);
+  EXPECT_GT(mine->cell.x, x_mine);
+}
+
+TEST_F(WorldScene, DeathBlobIgnoresAllButAntiBlobShots) {
+  build(CORRIDOR);
+  auto* blob = new T_KXBOT_BEAST;
+  w->lists[KX_LIST_BEASTS].add(blob);
+  blob->init_special(10, 1, 3, 20, &game->level);
+  const int32_t life = blob->life;
+  T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_BLASTER, 0, KX_CAT_HUMAN, 10, 1, 2, 100000, 100, 1, 6);
+  blob->collide(s);
+  EXPECT_EQ(blob->life, life);
+  s->variant = 13;
+  blob->collide(s);
+  EXPECT_TRUE(blob->dying);
+  EXPECT_EQ(blob->weapon, -1);
+}
+
+TEST_F(WorldScene, BeastStatsFollowSkillAndVariant) {
+  build(CORRIDOR);
+  game->profile.skill = KX_SKILL_EASY;
+  auto* b = new T_KXBOT_BEAST;
+  w->lists[KX_LIST_BEASTS].add(b);
+  b->init(5, 1, 2, 0, 0, &game->level);
+  EXPECT_EQ(b->life, 60);
+  EXPECT_EQ(b->max_life, 60);
+}
+
+TEST_F(WorldScene, WeaponlessBeastsDealNoContactDamage) {
+  build(CORRIDOR);
+  auto* placer = new T_KXBOT_BEAST;
+  w->lists[KX_LIST_BEASTS].add(placer);
+  placer->init_special(3, 1, 3, 18, &game->level);
+  const int32_t life = p->life;
+  p->collide(placer);
+  placer->collide(p);
+  EXPECT_EQ(p->life, life);
+  EXPECT_EQ(game->level.challenge_flags[KX_CH_NO_DAMAGE], 1);
+  EXPECT_TRUE(placer->dying);
+}
+
+struct SpecialCase {
+  int32_t kind;
+  bool below_full_life;
+  bool used;  // the cooldown is spent
+};
+
+TEST_F(WorldScene, SpecialsUseOrRefund) {
+  const SpecialCase cases[] = {
+      {0, false, true},  {2, false, true},  {6, false, false}, {8, false, false},
+      {8, true, true},   {10, false, true}, {12, false, false}, {12, true, true},
+  };
+  build(CORRIDOR);
+  T_KX_ITEM special;
+  for (const SpecialCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    special.set(KX_CLASS_SPECIAL, c.kind, 0, 0);
+    p->profile->special = &special;
+    p->no_special = 0;
+    p->cooldown = 1000, p->cooldown_counter = 1000;
+    p->active = -1;
+    p->life = c.below_full_life ? p->max_life / 2 : p->max_life;
+    game->level.time_stop = 0;
+    const int32_t shots = w->lists[KX_LIST_SHOTS].count();
+    T_KX_INPUT in;
+    in.special = 1;
+    w->input = in;
+    p->update();
+    EXPECT_EQ(p->cooldown_counter < 1000, c.used);
+    if (c.kind == 0) {
+      EXPECT_EQ(game->level.time_stop, p->effectiveness * 600 / 100);
+    }
+    if (c.kind == 2) {
+      EXPECT_EQ(p->active, 2);
+    }
+    if (c.kind == 10) {
+      EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), shots + 1);
+    }
+    if (c.kind == 8 && c.used) {
+      EXPECT_GT(p->life, p->max_life / 2);
+    }
+  }
+  p->profile->special = nullptr;
+}
+
+TEST_F(WorldScene, LevelEndsWonAfterItsTimer) {
+  build(CORRIDOR);
+  game->level.lairs[0].life = 0;
+  game->level.lairs_alive = 0;
+  int32_t n = 0;
+  T_KX_PLAY r = T_KX_PLAY::playing;
+  while (r != T_KX_PLAY::over_won && n < 1000) r = kx_world_tick(w), ++n;
+  EXPECT_EQ(r, T_KX_PLAY::over_won);
+  EXPECT_NEAR(n, 241, 2);  // 2 s without a super lair
+  EXPECT_EQ(game->won, 1);
+}
+
+TEST_F(WorldScene, DeathEndsTheLevelAfterHalfASecond) {
+  build(CORRIDOR);
+  p->life = 0;
+  p->die();
+  int32_t n = 0;
+  T_KX_PLAY r = T_KX_PLAY::playing;
+  while (r != T_KX_PLAY::over_lost && n < 1000) r = kx_world_tick(w), ++n;
+  EXPECT_EQ(r, T_KX_PLAY::over_lost);
+  EXPECT_NEAR(n, 61, 2);
+}
+
+}  // namespace
