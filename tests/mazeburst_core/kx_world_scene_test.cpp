@@ -281,4 +281,138 @@ TEST_F(WorldScene, DeathEndsTheLevelAfterHalfASecond) {
   EXPECT_NEAR(n, 61, 2);
 }
 
+TEST_F(WorldScene, HumanShotOnALairWallWearsItsArmour) {
+  build(CORRIDOR);
+  T_KX_LAIR& lair = game->level.lairs[0];
+  lair.armour = 50;
+  T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_PROTON, 0, KX_CAT_HUMAN, 59, 33, 2, 200, 100, 1, 6);
+  s->set_look();  // armour break 100
+  s->launch(20.0f);
+  EXPECT_EQ(lair.life, 1000 - 150);
+  EXPECT_EQ(lair.armour, 50 - 15);
+  EXPECT_EQ(w->hud.target_lair, &lair);
+  EXPECT_EQ(game->level.shots_resolved, 0);  // neither hit nor miss
+}
+
+TEST_F(WorldScene, StarBurstsIntoPelletsAndIsConsumed) {
+  build({"#######################", "#.S        *        ..#", "#######################"});
+  T_KX_LEVEL& lv = game->level;
+  ASSERT_TRUE(lv.cell(11, 1).flags & KX_CELL_STAR);
+  const int32_t before = lv.pellets_on_map;
+  shot(KX_SHOT_BLASTER, KX_CAT_HUMAN, 9, 1, 2, 60.0f, 100000);
+  tick(10);
+  EXPECT_FALSE(lv.cell(11, 1).flags & KX_CELL_STAR);
+  EXPECT_GT(lv.pellets_on_map, before);
+  EXPECT_LE(lv.pellets_on_map - before, 40);
+  for (int32_t x = 0; x < KX_MAP_W; ++x)
+    for (int32_t y = 0; y < KX_MAP_H; ++y)
+      if ((lv.cell(x, y).flags & KX_CELL_PELLET) && !(lv.cell(x, y).flags & KX_CELL_PELLET_SPOT)) {
+        EXPECT_LE(std::abs(x - 11), lv.level_digit);
+        EXPECT_LE(std::abs(y - 1), lv.level_digit);
+      }
+}
+
+TEST_F(WorldScene, MissileTurnsTowardATargetToItsSide) {
+  build({"#######################", "#.S.................###", "####### ###############", "####### ###############",
+         "####### ###############"});
+  beast(13, 7, 4, 0)->speed = 1;
+  T_KXBOT_SHOT* m = shot(KX_SHOT_MISSILE, KX_CAT_HUMAN, 6, 1, 2, 30.0f);
+  EXPECT_EQ(m->direction, 1);
+  EXPECT_EQ(m->ch, 18);
+}
+
+// One beast on a small map runs a hand-made list.
+class WorldCode : public WorldScene {
+ protected:
+  T_KX_BEHAVIOUR_LIST list;
+  T_KXBOT_BEAST* b = nullptr;
+  void run(const std::vector<std::pair<uint16_t, uint16_t>>& steps, int32_t x = 5, int32_t y = 1, int32_t dir = 2) {
+    list = T_KX_BEHAVIOUR_LIST{};
+    for (size_t i = 0; i < steps.size() && i < 32; ++i) list.steps[i] = {steps[i].first, steps[i].second};
+    b = beast(0, x, y, dir);
+    b->behaviour.parse(&list);
+    b->behaviour.refresh(b);
+    b->behaviour.step(b);
+  }
+};
+
+const std::vector<std::string> CROSS = {
+    "#######################",
+    "#.S........ ..........#",
+    "########### ###########",
+    "########### ###########",
+    "#.......... #.........#",
+    "#######################",
+};
+
+TEST_F(WorldCode, BodyWithoutATurnEndRunsExactly32Steps) {
+  build(CORRIDOR);
+  std::vector<std::pair<uint16_t, uint16_t>> steps(32, {254, 0});
+  steps[0] = {24, 0};
+  run(steps);
+  EXPECT_EQ(b->behaviour.pc, 31);
+  b->behaviour.step(b);  // past the end: the loop starts over
+  EXPECT_GE(b->behaviour.pc, 0);
+  EXPECT_LT(b->behaviour.pc, 32);
+}
+
+TEST_F(WorldCode, MalformedListsStayInRange) {
+  build(CORRIDOR);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<uint16_t, uint16_t>> steps;
+  } cases[] = {
+      {"no marker", std::vector<std::pair<uint16_t, uint16_t>>(32, {254, 0})},
+      {"jump to 40", {{24, 0}, {22, 40}}},
+      {"return to nowhere", {{24, 0}, {23, 0}}},
+      {"five actions", {{51, 0}, {52, 0}, {53, 0}, {51, 0}, {52, 0}, {24, 0}, {95, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(c.steps);
+    for (int32_t i = 0; i < 5; ++i) b->behaviour.step(b);  // each call ends
+    // The marks that later jumps read stay on steps of the list.
+    EXPECT_GE(b->behaviour.loop_mark, 0);
+    EXPECT_LT(b->behaviour.loop_mark, 32);
+    EXPECT_GE(b->behaviour.return_mark, 0);
+    EXPECT_LT(b->behaviour.return_mark, 32);
+  }
+}
+
+TEST_F(WorldCode, CountersAndDistances) {
+  build(CORRIDOR);
+  // Code 31 with the counter at 0 jumps at once to the 95 at step 5.
+  run({{24, 0}, {31, 5}, {95, 0}, {0, 0}, {0, 0}, {95, 0}});
+  EXPECT_EQ(b->behaviour.return_mark, 5);
+  EXPECT_EQ(b->behaviour.counter, 0);
+  // Code 32 measures the larger distance: (3, 4) is within range 4.
+  list = T_KX_BEHAVIOUR_LIST{};
+  list.steps[0] = {24, 0}, list.steps[1] = {32, 4}, list.steps[2] = {95, 0}, list.steps[4] = {95, 0};
+  b->behaviour.parse(&list);
+  b->behaviour.range = 4;
+  b->behaviour.alert = 1;
+  b->behaviour.mem_x = b->cell.x + 3, b->behaviour.mem_y = b->cell.y + 4;
+  b->behaviour.step(b);
+  EXPECT_EQ(b->behaviour.return_mark, 4);
+}
+
+TEST_F(WorldCode, StepAheadAndPassThrough) {
+  build(CROSS);
+  // Code 92 at the T of (11, 1) facing up into the wall: nothing moves.
+  run({{24, 0}, {92, 0}, {95, 0}}, 11, 1, 0);
+  EXPECT_EQ(b->cell.x, 11);
+  EXPECT_EQ(b->cell.y, 1);
+  EXPECT_EQ(b->behaviour.return_mark, 2);
+  // Code 94 steps into the one-cell wall at (12, 4) from (11, 4)...
+  T_KX_LEVEL& lv = game->level;
+  run({{24, 0}, {94, 3}, {95, 0}, {95, 0}}, 11, 4, 2);
+  EXPECT_EQ(b->cell.x, 12);
+  EXPECT_TRUE(b->pass_through);
+  // ...but not into a wall two cells thick: the flow goes to step 3.
+  lv.cell(13, 4).flags |= KX_CELL_WALL;
+  run({{24, 0}, {94, 3}, {95, 0}, {95, 0}}, 11, 4, 2);
+  EXPECT_EQ(b->cell.x, 11);
+  EXPECT_EQ(b->behaviour.return_mark, 3);
+}
+
 }  // namespace

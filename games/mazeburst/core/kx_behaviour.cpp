@@ -366,6 +366,5 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
       case 255: jump(loop_mark, false); break;
       default: return;
     }
-    if (pc + 1 < 0 || pc + 1 >= STEPS) pc = loop_index - 1, in_action = 0;
   }
 }
