@@ -155,12 +155,12 @@ TEST_F(WorldScene, MineLiesStillUntilABeastStepsOnIt) {
   tick(240);
   EXPECT_FALSE(m->is_dead());
   EXPECT_EQ(m->cell.x, 8);
-  T_KXBOT_BEAST* b = beast(0, 12, 1, 3);
-  b->set_direction(3);
-  for (int32_t i = 0; i < 120 * 10 && !b->dying; ++i) tick(1);
-  EXPECT_TRUE(b->dying);
-  EXPECT_EQ(b->cell.x, 8);
-  // The mine and its blast are gone once the lists reap them.
+  beast(0, 12, 1, 3)->set_direction(3);
+  // The beast may be reaped in the tick the blast kills it: watch the count.
+  int32_t ticks = 0;
+  while (game->level.beasts_alive > 0 && ticks < 120 * 10) tick(1), ++ticks;
+  EXPECT_EQ(game->level.beasts_alive, 0);
+  EXPECT_GT(ticks, 30);  // it had to walk to the mine first
   tick(3);
   EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
 }
