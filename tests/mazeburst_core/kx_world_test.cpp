@@ -170,4 +170,64 @@ TEST_F(PlayLevel, WorldStandingStillInCorruptionLoses) {
   EXPECT_EQ(game->died, 1);
 }
 
+// The route table from the worker thread, as the play screen waits for it.
+TEST_F(PlayLevel, PlayWithTheThreadedRouteRunner) {
+  kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
+  game->profile.level = 9;
+  game->prepare_level();
+  kx_route_join();
+  ASSERT_TRUE(kx_route_ready());
+  T_KX_HEADLESS_OPTIONS opt;
+  opt.tick_limit = 120 * 30;
+  const T_KX_HEADLESS_RESULT r = kx_run_headless(*game, walker, opt);
+  EXPECT_GT(r.ticks, 0);
+}
+
+// A cyborg tracked by the status bar dies; the record forgets it at once.
+TEST_F(PlayLevel, WorldCyborgDeathClearsItsTracking) {
+  prepare(21);
+  T_KX_WORLD* w = kx_world_create(*game, 0);
+  ASSERT_GT(game->level.cyborg_count, 0);
+  auto* c = static_cast<T_KXBOT_PLAYER*>(w->hud.tracked[0]);
+  ASSERT_NE(c, nullptr);
+  w->hud.set_bot(c);
+  c->life = 0;
+  c->die();
+  EXPECT_EQ(w->hud.tracked[0], nullptr);
+  EXPECT_EQ(w->hud.target_bot, nullptr);
+  EXPECT_EQ(w->hud.tracked_types[0], game->level.cyborg_types[0]);
+  for (int i = 0; i < 10; ++i) kx_world_tick(w);
+  kx_world_destroy(w);
+}
+
+// Offensive specials wait for a target in line; a cloak is worn without one.
+TEST_F(PlayLevel, WorldCyborgSpecialPolicy) {
+  prepare(21);
+  T_KX_WORLD* w = kx_world_create(*game, 0);
+  auto* c = static_cast<T_KXBOT_PLAYER*>(w->hud.tracked[0]);
+  ASSERT_NE(c, nullptr);
+  T_KX_ITEM special;
+  T_KX_ITEM* own = c->profile->special;
+  struct Case {
+    int32_t kind;
+    bool fire_request, used;
+  } cases[] = {{1, false, false}, {1, true, true}, {5, false, false}, {5, true, true},
+               {11, false, true},  {11, true, false}, {6, true, false}, {0, true, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    special.set(KX_CLASS_SPECIAL, k.kind, 0, 0);
+    c->profile->special = &special;
+    c->no_special = 0;
+    c->cooldown = 1000, c->cooldown_counter = 1000, c->active = -1;
+    // The policy reads the request its last behaviour step left; a step
+    // cost out of reach keeps this tick from running another.
+    c->behaviour.fire_request = k.fire_request;
+    c->accumulator = -1000000000;
+    c->update();
+    EXPECT_EQ(c->cooldown_counter < 1000, k.used);
+  }
+  c->profile->special = own;
+  kx_world_destroy(w);
+}
+
 }  // namespace
