@@ -5,6 +5,7 @@
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_route.h"
 #include "kx_fixture.h"
+#include "games/mazeburst/core/kx_challenges.h"
 #include "kx_test_map.h"
 
 namespace {
@@ -413,6 +414,56 @@ TEST_F(WorldCode, StepAheadAndPassThrough) {
   run({{24, 0}, {94, 3}, {95, 0}, {95, 0}}, 11, 4, 2);
   EXPECT_EQ(b->cell.x, 11);
   EXPECT_EQ(b->behaviour.return_mark, 3);
+}
+
+// Walking the corridor and firing at the lair that closes it wins the level.
+TEST_F(WorldScene, WalkAndFireWinsTheLevel) {
+  build(CORRIDOR);
+  T_KX_LEVEL& lv = game->level;
+  T_KX_LAIR& lair = lv.lairs[0];
+  for (int32_t x = 60; x <= 66; ++x)
+    for (int32_t y = 30; y <= 36; ++y) lv.cell(x, y).flags &= ~(KX_CELL_WALL | KX_CELL_LAIR_WALL);
+  lair.left = 15, lair.top = 0, lair.right = 21, lair.bottom = 6, lair.life = 400;
+  for (int32_t x = 15; x <= 21; ++x)
+    for (int32_t y = 0; y <= 6; ++y) lv.cell(x, y).flags |= KX_CELL_WALL | KX_CELL_LAIR_WALL;
+  game->profile.life = 100000;  // the lairblast's damage follows the life rating
+  p->life = p->max_life = 1000000;
+  // Back and forth: firing on the way to the lair only, since a shot is
+  // never made into the wall next to the shooter.
+  T_KX_PLAY r = T_KX_PLAY::playing;
+  int32_t ticks = 0;
+  bool going_right = true;
+  for (; ticks < 120 * 120 && r != T_KX_PLAY::over_won && r != T_KX_PLAY::over_lost; ++ticks) {
+    if (p->cell.x >= 12) going_right = false;
+    if (p->cell.x <= 3) going_right = true;
+    T_KX_INPUT in;
+    in.right = going_right, in.left = !going_right, in.fire = going_right && p->direction == 2;
+    w->input = in;
+    p->energy = 1000;
+    r = kx_world_tick(w);
+  }
+  EXPECT_EQ(r, T_KX_PLAY::over_won);
+  EXPECT_EQ(game->won, 1);
+  EXPECT_LE(lair.life, 0);
+  EXPECT_EQ(lv.lairs_alive, 0);
+  EXPECT_FALSE(lv.cell(15, 1).flags & KX_CELL_LAIR_WALL);
+  EXPECT_EQ(lv.shots_resolved, 0);  // every shot ended on the lair
+  EXPECT_EQ(lv.challenge_flags[KX_CH_NO_SPECIALS], KX_CHALLENGE_START_FLAGS[KX_CH_NO_SPECIALS]);
+  EXPECT_EQ(lv.challenge_flags[KX_CH_NO_DAMAGE], KX_CHALLENGE_START_FLAGS[KX_CH_NO_DAMAGE]);
+}
+
+TEST_F(WorldScene, LairblastOverTheHumanIsSurvived) {
+  build(CORRIDOR);
+  p->life = p->max_life = 1000000;
+  w->area_blast_wrapped(p->cell.x, p->cell.y, 5, 100, 100, KX_CAT_HUMAN, KX_MASK_ALL, KX_MASK_ALL, 2.0f, false);
+  tick(2);
+  EXPECT_EQ(game->level.challenge_flags[KX_CH_SURVIVE_LAIRBLAST], 1);
+  EXPECT_LT(p->life, 1000000);
+  EXPECT_EQ(game->level.challenge_flags[KX_CH_NO_DAMAGE], 0);
+  // Split at the map's corner: four boxes, one flash each.
+  const int32_t shots = w->lists[KX_LIST_SHOTS].count();
+  w->area_blast_wrapped(0, 0, 2, 1, 100, KX_CAT_HUMAN, KX_MASK_ALL, KX_MASK_ALL, 1.0f, false);
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), shots + 4);
 }
 
 }  // namespace
