@@ -466,4 +466,17 @@ TEST_F(WorldScene, LairblastOverTheHumanIsSurvived) {
   EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), shots + 4);
 }
 
+TEST_F(WorldScene, WatchedBehaviourIsDroppedWithItsBot) {
+  build(CORRIDOR);
+  T_KXBOT_BEAST* b = beast(0, 12, 1, 3);
+  game->watched = &b->behaviour;
+  b->die();
+  EXPECT_EQ(game->watched, nullptr);
+  T_KXBOT_BEAST* other = beast(0, 14, 1, 3);
+  game->watched = &other->behaviour;
+  kx_world_destroy(w);  // the level's end drops it too
+  w = nullptr;
+  EXPECT_EQ(game->watched, nullptr);
+}
+
 }  // namespace

@@ -77,10 +77,7 @@ bool T_KXBOT_PLAYER::use_special() {
       break;
     }
     case 8:
-      if (life >= max_life) {
-        if (!human()) cooldown_counter = cooldown_counter * 4 / 5;
-        return false;
-      }
+      if (life >= max_life) return false;
       if (w) w->spawn_heart_burst(cell.x, cell.y);
       life = kx_clamp_i32(std::min<int64_t>(max_life, int64_t(life) + int64_t(max_life) * effectiveness / 100 * 30 / 100));
       break;
@@ -232,7 +229,11 @@ void T_KXBOT_PLAYER::update() {
   if (special_request && !no_special && cooldown_counter >= cooldown) {
     cooldown_counter -= cooldown;
     if (human()) level->challenge_flags[KX_CH_NO_SPECIALS] = 0;
-    if (!use_special()) cooldown_counter += cooldown;
+    if (!use_special()) {
+      cooldown_counter += cooldown;
+      // A cyborg at full life keeps only four fifths of a refunded Electromed.
+      if (!human() && profile->special->kind == 8) cooldown_counter = cooldown_counter * 4 / 5;
+    }
   }
   const int32_t rate = slow > 0.0f ? int32_t(int64_t(readiness_rate) * (100 + s) / 200) : readiness_rate;
   readiness = std::min(3000, readiness + rate);
