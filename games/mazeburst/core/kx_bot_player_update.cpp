@@ -38,6 +38,7 @@ bool T_KXBOT_PLAYER::want_special() const {
 bool T_KXBOT_PLAYER::use_special() {
   T_KX_WORLD* w = kx_world();
   const int32_t k = profile->special->kind;
+  if (k < 0 || k > 12) return false;  // no such special: nothing happens
   const float pan = kx_pan(float(cell.x));
   switch (k) {
     case 0: level->time_stop = effectiveness * 600 / 100; break;
