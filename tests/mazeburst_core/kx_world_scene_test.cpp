@@ -479,4 +479,18 @@ TEST_F(WorldScene, WatchedBehaviourIsDroppedWithItsBot) {
   EXPECT_EQ(game->watched, nullptr);
 }
 
+TEST_F(WorldScene, TeslaBoltTakesTheTeleporterExit) {
+  build({"###.#########.##############.###", "#S.....T##T.........t####t  .###",
+         "###.#########.##############.###"});
+  ASSERT_GE(game->level.find_teleporter(7, 1), 0);
+  shot(KX_SHOT_TESLA, KX_CAT_HUMAN, 2, 1, 2, 7777.0f);
+  tick(1);
+  bool beyond = false;  // its trail shows the cells it crossed
+  for (T_TBOT* fx : w->lists[KX_LIST_UNDER].bots) beyond = beyond || (fx->cell.y == 1 && fx->cell.x > 10);
+  EXPECT_TRUE(beyond);
+  tick(1);
+  EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
+  EXPECT_EQ(game->level.shots_resolved, 1);  // ended on a wall
+}
+
 }  // namespace
