@@ -13,8 +13,12 @@ namespace {
 void steer(T_KX_WORLD& w, int64_t tick) {
   w.input = T_KX_INPUT{};
   w.input.fire = 1;
-  const int32_t d = int32_t((tick / 60) % 4);
-  w.input.up = d == 0, w.input.right = d == 1, w.input.down = d == 2, w.input.left = d == 3;
+  // A new heading every half second; a blocked one gives way to the next
+  // open one, so the player keeps walking and firing.
+  const T_KXBOT_PLAYER* p = w.player;
+  int32_t d = int32_t((tick / 60) % 4);
+  for (int32_t i = 0; i < 4 && w.level->step_blocked(p->cell.x, p->cell.y, d, false, false); ++i) d = (d + 1) % 4;
+  w.input.up = d == 0, w.input.down = d == 1, w.input.right = d == 2, w.input.left = d == 3;
 }
 
 void BM_PlayTicks(benchmark::State& state) {
@@ -45,6 +49,8 @@ void BM_PlayTicks(benchmark::State& state) {
   state.counters["beasts"] = double(w->lists[KX_LIST_BEASTS].count());
   state.counters["shots"] = double(w->lists[KX_LIST_SHOTS].count());
   state.counters["effects"] = double(w->lists[KX_LIST_UNDER].count() + w->lists[KX_LIST_OVER].count());
+  state.counters["shots_resolved"] = double(game->level.shots_resolved);
+  state.counters["kills"] = double(game->level.kills_player);
   kx_world_destroy(w);
   kx_set_current_game(nullptr);
   game.reset();
