@@ -260,15 +260,56 @@ TEST_F(WorldScene, SpecialsUseOrRefund) {
 }
 
 TEST_F(WorldScene, LevelEndsWonAfterItsTimer) {
+  for (const bool super_lair : {false, true}) {
+    SCOPED_TRACE(super_lair);
+    kx_world_destroy(w);
+    build(CORRIDOR);
+    game->level.lairs[0].life = 0;
+    game->level.lairs[0].super_lair = super_lair;
+    game->level.lairs_alive = 0;
+    int32_t n = 0;
+    T_KX_PLAY r = T_KX_PLAY::playing;
+    while (r != T_KX_PLAY::over_won && n < 2000) r = kx_world_tick(w), ++n;
+    EXPECT_EQ(r, T_KX_PLAY::over_won);
+    EXPECT_NEAR(n, super_lair ? 961 : 241, 2);  // 8 s with a super lair, else 2 s
+    EXPECT_EQ(game->won, 1);
+    EXPECT_EQ(w->hud.target_bot, nullptr);
+  }
+}
+
+TEST_F(WorldScene, LastPelletStartsTheRefill) {
   build(CORRIDOR);
-  game->level.lairs[0].life = 0;
-  game->level.lairs_alive = 0;
-  int32_t n = 0;
-  T_KX_PLAY r = T_KX_PLAY::playing;
-  while (r != T_KX_PLAY::over_won && n < 1000) r = kx_world_tick(w), ++n;
-  EXPECT_EQ(r, T_KX_PLAY::over_won);
-  EXPECT_NEAR(n, 241, 2);  // 2 s without a super lair
-  EXPECT_EQ(game->won, 1);
+  T_KX_LEVEL& lv = game->level;
+  for (T_KX_CELL& c : lv.cells) c.flags &= ~KX_CELL_PELLET;
+  lv.pellets_on_map = 0, lv.pellet_refill = 0;
+  lv.time_stop = 5;
+  tick(4);  // nothing is refilled while time stands still
+  EXPECT_EQ(lv.pellet_refill, 0);
+  EXPECT_EQ(lv.challenge_flags[KX_CH_CLEAR_PELLETS], 0);
+  tick(2);
+  EXPECT_EQ(lv.challenge_flags[KX_CH_CLEAR_PELLETS], 1);
+  EXPECT_EQ(lv.pellet_refill + lv.pellets_on_map, lv.pellets_start);
+  tick(600);  // 20 random cells a tick find the few pellet spots in time
+  EXPECT_GT(lv.pellets_on_map, 0);
+  EXPECT_EQ(lv.pellets_on_map + lv.pellet_refill, lv.pellets_start);
+}
+
+TEST_F(WorldScene, MegashotLastsOneShotAndFiringEndsTheCloak) {
+  build(CORRIDOR);
+  p->set_direction(2);
+  p->update_weapon_damage();
+  const int32_t plain = p->shot_damage[p->slot];
+  p->active = 5, p->effectiveness = 100, p->active_time = 1.0e9f;
+  p->update_weapon_damage();
+  EXPECT_EQ(p->shot_damage[p->slot], plain * 4);
+  T_KX_INPUT in;
+  in.fire = 1;
+  tick(1, in);
+  EXPECT_EQ(p->active, -1);
+  EXPECT_EQ(p->shot_damage[p->slot], plain);
+  p->active = 11, p->active_time = 1.0e9f, p->readiness = 0;
+  tick(1, in);  // a request without readiness still drops the cloak
+  EXPECT_EQ(p->active, -1);
 }
 
 TEST_F(WorldScene, DeathEndsTheLevelAfterHalfASecond) {
