@@ -534,4 +534,40 @@ TEST_F(WorldScene, TeslaBoltTakesTheTeleporterExit) {
   EXPECT_EQ(game->level.shots_resolved, 1);  // ended on a wall
 }
 
+TEST_F(WorldScene, RelocatorJumpsOnceAndOnlyWhileAlive) {
+  build(CORRIDOR);
+  T_KXBOT_BEAST* r = beast(11, 12, 1, 3);
+  ASSERT_EQ(r->relocations, 1);
+  r->armour = 0;
+  T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_BLASTER, 0, KX_CAT_HUMAN, 12, 1, 2, 10, 100, 1, 6);
+  r->collide(s);
+  EXPECT_EQ(r->relocations, 0);
+  EXPECT_TRUE(game->level.cell(r->cell.x, r->cell.y).flags & KX_CELL_PELLET_SPOT);
+  const T_GLYX_POINT at = r->cell;
+  r->collide(s);
+  EXPECT_EQ(r->cell.x, at.x);
+  EXPECT_EQ(r->cell.y, at.y);
+  s->damage = 1000000;
+  r->collide(s);
+  EXPECT_TRUE(r->dying);
+}
+
+TEST_F(WorldScene, BredCrawlersCountButLairlessKindsDoNot) {
+  build(CORRIDOR);
+  T_KX_LEVEL& lv = game->level;
+  auto* placer = new T_KXBOT_BEAST;
+  w->lists[KX_LIST_BEASTS].add(placer);
+  placer->init_special(5, 1, 2, 18, &lv);
+  EXPECT_EQ(lv.beasts_alive, 0);
+  placer->die();
+  EXPECT_EQ(lv.beasts_alive, 0);
+  T_KXBOT_BEAST* breeder = beast(14, 12, 1, 3);
+  EXPECT_EQ(lv.beasts_alive, 1);
+  breeder->speed = 1;
+  int32_t ticks = 0;
+  while (lv.beasts_alive < 2 && ticks < 120 * 600) tick(1), ++ticks;
+  EXPECT_EQ(lv.beasts_alive, 2);
+  EXPECT_EQ(w->lists[KX_LIST_BEASTS].count() >= 2, true);
+}
+
 }  // namespace
