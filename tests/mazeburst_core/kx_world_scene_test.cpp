@@ -570,4 +570,21 @@ TEST_F(WorldScene, BredCrawlersCountButLairlessKindsDoNot) {
   EXPECT_EQ(w->lists[KX_LIST_BEASTS].count() >= 2, true);
 }
 
+TEST_F(WorldScene, TricksterWearsAnotherLairsLookUnlessScanned) {
+  build(CORRIDOR);
+  T_KX_LEVEL& lv = game->level;
+  lv.lair_count = 2;
+  lv.lairs[0].beast_kind = 3, lv.lairs[0].colour_variant = 4;
+  lv.lairs[1].beast_kind = 12;
+  for (const int32_t scanners : {0, 1}) {
+    SCOPED_TRACE(scanners);
+    game->profile.bio_scanners = scanners;
+    T_KXBOT_BEAST* t = beast(12, 12, 1, 3);
+    EXPECT_EQ(t->ch, game->beast_glyphs[scanners ? 12 : 3]);
+  }
+  lv.lair_count = 0;  // no lair to copy: the disguise is skipped
+  game->profile.bio_scanners = 0;
+  EXPECT_EQ(beast(12, 14, 1, 3)->ch, game->beast_glyphs[12]);
+}
+
 }  // namespace
