@@ -7,8 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "games/arenarch/core/vorn_battle_turn.h"
 #include "games/arenarch/core/vorn_codec.h"
+#include "games/arenarch/core/vorn_day.h"
+#include "games/arenarch/core/vorn_results.h"
+#include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_state.h"
+#include "runtime/rng.h"
 
 namespace {
 
@@ -30,10 +35,22 @@ T_VORN_SAVE_RESULT load(const uint8_t* data, size_t size, T_VORN_CAREER& career)
   return r;
 }
 
-// Runs the rules over an accepted career. The day advance and a headless
-// battle of the eighth offer belong here once the rules exist; until then
-// the career only goes through the codec.
-void exercise_rules() {}
+// Runs the rules over an accepted career: a day advance, then the battle of
+// the eighth offer ("Initiate a Challenge", a one-on-one) with the automatic
+// player, its results and the day end. A battle that never ends shows as
+// the fuzzer's timeout.
+void exercise_rules() {
+  rng_reset_all();
+  vorn_advance_day(false);
+  vorn_accept_offer(VORN_OFFER_COUNT - 1);
+  vorn_battle_setup();
+  vorn_battle_run_headless(vorn_automatic_policy());
+  T_VORN_RESULTS results;
+  vorn_results_prepare(&results);
+  if (results.award_made) vorn_results_pay();
+  vorn_results_finish(&results);
+  vorn_day_end();
+}
 
 }  // namespace
 

@@ -220,6 +220,9 @@ struct T_VORN_MATCH {
   // Matches and prizes (the rules).
   void configure(int32_t kind, int32_t level, bool allowed);
   bool roll_prize(int32_t weapon_pct, int32_t enhancer_pct, int32_t ingot_pct, int32_t level, int32_t place);
+  // The offer's title centred at (x, y), and its panel, into any grid.
+  void draw_title(struct T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) const;
+  void draw_details(struct T_GLYX_TEXTGRID* grid) const;
 };
 
 // The tournament under way (21,008 bytes).

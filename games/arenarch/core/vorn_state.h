@@ -18,6 +18,8 @@ struct T_VORN_STATE {
   // a battle runs, empty otherwise.
   std::vector<T_VORN_SPECTATOR> spectators;
   int32_t spectators_present = 0;
+  int32_t audience_size = 0;    // spectators the next battle seats (0..616)
+  T_VORN_AWARD award;           // the award being shown and paid
   T_VORN_REEL reel;
   int32_t sub_state = 0;
   int32_t save_number = 0;      // the file the career is saved to
