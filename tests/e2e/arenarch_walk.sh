@@ -16,6 +16,7 @@ if [ $# -ne 2 ]; then
 fi
 BIN=$(realpath "$1")
 ART=$2
+BIN_DIR=$(dirname "$BIN")
 LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
 # shellcheck source=walk_lib.sh
 . "$LIB"
