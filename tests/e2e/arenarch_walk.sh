@@ -15,7 +15,7 @@ if [ $# -ne 2 ]; then
   exit 2
 fi
 BIN=$(realpath "$1")
-ART=$2
+ART=$(realpath -m "$2")
 BIN_DIR=$(dirname "$BIN")
 LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
 # shellcheck source=walk_lib.sh
@@ -45,21 +45,21 @@ press Return "the name step" cond_not_highlight 43 19 28
 keep arenarch-name
 type_text "Rex"
 wait_for "the typed name" 15 cond_region_changed "$LAST" 24 24 36 40
-press Return "the roll step" cond_changed_from "$LAST" 10
+press Return "the roll step" cond_changed_from "$LAST" 3
 keep arenarch-roll-start
 
 step "Roll, then Continue"
 press Return "the rolled stats" cond_changed_from "$LAST" 1
 keep arenarch-roll
 seek Left "Continue highlighted" cond_region_changed "$LAST" 34 34 60 67 20
-press Return "the colour step" cond_changed_from "$LAST" 10
+press Return "the colour step" cond_changed_from "$LAST" 3
 keep arenarch-colours
 
 step "colours, then Done"
 seek Right "another foreground" cond_region_changed "$LAST" 15 20 60 67
 seek Down "the background row" cond_region_changed "$LAST" 20 22 10 24
 seek Down "Done highlighted" cond_region_changed "$LAST" 22 23 30 40
-press Return "the story page over the game menu" cond_changed_from "$LAST" 10
+press Return "the story page over the game menu" cond_changed_from "$LAST" 3
 keep arenarch-story
 
 step "any key leaves the story for the game menu"

@@ -125,6 +125,7 @@ TEST_F(ShellRun, StatesOutsideTheTableAndGamesNotBuiltEndInTheirNumberedError) {
 
 TEST_F(ShellRun, InstalledTableRunsArenarchUpToItsTitle) {
   harness_start();
+  screen_set_text_mode(0, 0);  // the launcher's long mode
   launcher_set_current_game(0);
   shell().program_state = PROGRAM_STATE_VORN;
   bool title_seen = false;
