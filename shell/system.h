@@ -73,6 +73,7 @@ struct T_GLYX_SHELL {
   float clock = 0.0f;
   void (*exit_hook)() = nullptr;
   void (*menu_redraw_hook)() = nullptr;
+  void (*bind_hook)() = nullptr;  // a game's extra bindings, after the rows
   int32_t mapping_count = 0;
   T_GLYX_CTLMAP_ROW* mapping_rows = nullptr;
   T_GLYX_CTLMAP_ROW* mapping_defaults = nullptr;
@@ -110,6 +111,13 @@ struct T_GLYX_HOTKEY_WINDOWS {
 };
 void system_set_hotkey_windows(const T_GLYX_HOTKEY_WINDOWS* windows);
 
+// The screen function that runs a program state (a game, the editor); a
+// state without one ends in its numbered error.
+void system_set_program_entry(int32_t state, void (*fn)());
+void system_clear_program_entries();
+// Called by system_bind_buttons after the control-map rows are applied.
+void system_set_bind_hook(void (*fn)());
+void system_clear_bind_hook();
 void system_set_exit_hook(void (*fn)());
 void system_clear_exit_hook();
 void system_set_menu_redraw_hook(void (*fn)());
