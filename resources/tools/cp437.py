@@ -21,3 +21,17 @@ def cp437_char(code):
 
 CP437_CODE = {cp437_char(c): c for c in range(1, 256)}
 CP437_CODE[" "] = 32
+
+
+def gxt_chars(codes):
+    """One row of a .gxt "chars" block: NUL and 255 as hex escapes, the
+    backslash doubled, trailing blanks dropped."""
+    out = []
+    for c in codes:
+        if c in (0, 255):
+            out.append("\\%02X" % c)
+        elif c == ord("\\"):
+            out.append("\\\\")
+        else:
+            out.append(cp437_char(c))
+    return "".join(out).rstrip(" ")

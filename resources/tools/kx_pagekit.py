@@ -5,7 +5,9 @@ A sheet holds a character code and a foreground and background palette key
 per cell. Art is given as rows of UTF-8 text (code page 437 glyphs) with
 matching rows of palette keys."""
 
-from cp437 import CP437_CODE as FROM_UNICODE, cp437_char as to_unicode  # noqa: E402,F401
+import os
+
+from cp437 import CP437_CODE as FROM_UNICODE, gxt_chars  # noqa: E402
 
 
 def code_of(ch):
@@ -102,16 +104,7 @@ class Sheet:
 
     # -- writing -----------------------------------------------------------
     def _char_row(self, x, y, w):
-        out = []
-        for i in range(w):
-            c = self.ch[y][x + i]
-            if c in (0, 255):
-                out.append("\\%02X" % c)
-            elif c == ord("\\"):
-                out.append("\\\\")
-            else:
-                out.append(to_unicode(c))
-        return "".join(out).rstrip(" ")
+        return gxt_chars(self.ch[y][x:x + w])
 
     def _key_row(self, plane, dflt, x, y, w):
         return "".join(" " if plane[y][x + i] == dflt else plane[y][x + i] for i in range(w)).rstrip(" ")
@@ -157,3 +150,8 @@ class Sheet:
         fw, fh, _ = self.anim
         per_row = self.w // fw
         return (n % per_row) * fw, (n // per_row) * fh
+
+
+def write_page(folder, name, sheet, comment):
+    with open(os.path.join(folder, name + ".gxt"), "w", encoding="utf-8") as f:
+        f.write(sheet.gxt(comment))

@@ -4,7 +4,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from kx_pagekit import Sheet, colour  # noqa: E402
+from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 
 OUT = "resources/pages/mazeburst"
 
@@ -107,11 +107,10 @@ def main():
     for y in (12, 24, 41):
         for x in range(80):
             s.put(x, y, " ", "W", "k")
-    with open(os.path.join(OUT, "kx_bigmessages.gxt"), "w", encoding="utf-8") as f:
-        f.write(s.gxt("""Large message blocks of the play screen, letters of block characters
+    write_page(OUT, "kx_bigmessages", s, """Large message blocks of the play screen, letters of block characters
 on black: "GET READY" (0, 0)-(55, 12), "LEVEL COMPLETE" (0, 12)-(49, 24),
 "GO!" (0, 24)-(33, 41) and "GAME OVER" (0, 41)-(75, 53). Rows 12, 24
-and 41 belong to two blocks each and stay blank black."""))
+and 41 belong to two blocks each and stay blank black.""")
 
 
 if __name__ == "__main__":

@@ -7,15 +7,14 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from kx_pagekit import Sheet, colour  # noqa: E402
+from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 from kx_pages_messages import FONT7, word_bitmap, stamp  # noqa: E402
 
 OUT = "resources/pages/mazeburst"
 
 
 def write(name, sheet, comment):
-    with open(os.path.join(OUT, name + ".gxt"), "w", encoding="utf-8") as f:
-        f.write(sheet.gxt(comment))
+    write_page(OUT, name, sheet, comment)
 
 
 FONT7.update({

@@ -4,7 +4,7 @@ as a .gxt source (the kept source the build compiles).
 Colours are 8-bit RGB triples; the writer gives each one a palette key, the
 sixteen text colours their usual letters."""
 
-from cp437 import CP437_CODE as CODE, cp437_char as glyph  # noqa: E402,F401
+from cp437 import CP437_CODE as CODE, gxt_chars  # noqa: E402
 
 
 def code(ch):
@@ -114,16 +114,7 @@ class Sheet:
         return keys
 
     def _chars(self, x, y, w):
-        out = []
-        for i in range(w):
-            c = self.ch[y][x + i]
-            if c in (0, 255):
-                out.append("\\%02X" % c)
-            elif c == ord("\\"):
-                out.append("\\\\")
-            else:
-                out.append(glyph(c))
-        return "".join(out).rstrip(" ")
+        return gxt_chars(self.ch[y][x:x + w])
 
     def _block(self, keys, x, y, w, h):
         lines = ["chars"] + [self._chars(x, y + j, w) for j in range(h)]
