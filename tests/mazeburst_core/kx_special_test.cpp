@@ -172,6 +172,10 @@ TEST_F(Specials, LairEliminatorCountsDownToALairblast) {
   c->armour = 0, c->no_special = 1;
   c->behaviour.parse(nullptr);  // it stands where it is
   c->direction = c->wanted = -1;
+  T_KXBOT_BEAST* near = beast(0, 8, 1, 2);  // in the blast's box (-1..9, -2..8)
+  T_KXBOT_BEAST* far = beast(0, 15, 1, 2);
+  near->speed = far->speed = 1;            // they keep their cells
+  const int32_t beast_life = near->life;
   ASSERT_TRUE(use(6));
   EXPECT_EQ(lair.charging, 1);
   EXPECT_FLOAT_EQ(lair.blast_countdown, 3.2f);
@@ -192,6 +196,8 @@ TEST_F(Specials, LairEliminatorCountsDownToALairblast) {
   EXPECT_EQ(lv.challenge_flags[KX_CH_SURVIVE_LAIRBLAST], 1);
   EXPECT_EQ(lv.challenge_flags[KX_CH_LAIRBLAST_CYBORG], 1);
   EXPECT_EQ(c->life, 1000000 - 30);
+  EXPECT_LT(near->life, beast_life);
+  EXPECT_EQ(far->life, beast_life);
 }
 
 TEST_F(Specials, LairEliminatorLeavesASuperLairAlone) {
