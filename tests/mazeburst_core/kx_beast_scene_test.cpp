@@ -94,6 +94,23 @@ TEST_F(BeastScenes, DeathBlobNeverShootsNorTakesPlainShots) {
   EXPECT_FALSE(blob->dying);
 }
 
+// With no pellet spot on the map there is nowhere to jump: it stays put and
+// keeps its one relocation.
+TEST_F(BeastScenes, RelocatorWithoutPelletSpotsStays) {
+  build(KX_CORRIDOR);
+  for (T_KX_CELL& c : game->level.cells) c.flags &= ~KX_CELL_PELLET_SPOT;
+  KxSoundLog sounds;
+  T_KXBOT_BEAST* r = beast(11, 12, 1, 3);
+  r->armour = 0;
+  T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_BLASTER, 0, KX_CAT_HUMAN, 12, 1, 2, 10, 100, KX_MASK_HUMAN, KX_BITS_HUMAN);
+  r->collide(s);
+  EXPECT_LT(r->life, r->max_life);
+  EXPECT_EQ(r->relocations, 1);
+  EXPECT_EQ(r->cell.x, 12);
+  EXPECT_EQ(r->cell.y, 1);
+  EXPECT_TRUE(sounds.slots().empty());
+}
+
 // Appendix of the bits: each mover's pass tests the bots of its layers
 // whose category meets its mask. Built from the bots as the game makes them.
 TEST_F(BeastScenes, WhoHitsWhom) {

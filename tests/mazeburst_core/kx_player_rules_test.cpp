@@ -96,6 +96,25 @@ TEST(HumanRules, CostsFromTheProfile) {
   EXPECT_EQ(bot.no_special, 1);
 }
 
+// Energy has no ceiling: Megashot's product on a long level stays in range.
+TEST(HumanRules, MegashotDamageClampsOnHugeEnergy) {
+  T_KX_ITEM gun;
+  gun.set(KX_CLASS_WEAPON, 0, 0, 0);
+  T_KX_PROFILE prof;
+  prof.weapons[0] = &gun;
+  prof.power = INT32_MAX, prof.damage[0] = 1000;
+  T_KX_LEVEL lv;
+  T_KXBOT_PLAYER bot;
+  bot.init_from_profile(&prof, &lv, KX_CAT_HUMAN);
+  bot.energy = INT32_MAX;
+  bot.active = 5, bot.effectiveness = 1000;
+  bot.update_weapon_damage();
+  EXPECT_EQ(bot.shot_damage[0], INT32_MAX);
+  bot.active = -1, bot.energy = 1000, prof.power = 0;
+  bot.update_weapon_damage();
+  EXPECT_EQ(bot.shot_damage[0], 1000);  // energy / 10 x damage percent
+}
+
 class HumanInTimeStop : public KxWorldFixture {};
 
 TEST_F(HumanInTimeStop, TakesNoHitsWhileCyborgsDo) {
