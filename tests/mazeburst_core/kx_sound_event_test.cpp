@@ -187,4 +187,35 @@ TEST_F(SoundEvents, RefillSoundsAtMultiplesOf40) {
   EXPECT_LE(sound_fake.played[0].speed, 16.0f);
 }
 
+
+// A destroyed super lair erupts every 20-30 ticks through play and the first
+// 3 s of the win's 8, each time with a shake, a rumble and slot 27.
+TEST_F(SoundEvents, DestroyedSuperLairErupts) {
+  KxSoundLog sounds;
+  KxFeedbackLog feedback;
+  build(KX_CORRIDOR);
+  T_KX_LAIR& lair = game->level.lairs[0];
+  lair.super_lair = 1, lair.life = 0;
+  game->level.lairs_alive = 0;
+  int32_t eruptions = 0, ticks = 0;
+  T_KX_PLAY r = T_KX_PLAY::playing;
+  while (r != T_KX_PLAY::over_won && ticks < 2000) {
+    const float before = w->end_timer;
+    const size_t played = sound_fake.played.size();
+    r = kx_world_tick(w), ++ticks;
+    for (size_t i = played; i < sound_fake.played.size(); ++i) {
+      if (sound_fake.played[i].slot != 27) continue;
+      ++eruptions;
+      EXPECT_LT(before, -5.0f) << "tick " << ticks;
+    }
+  }
+  EXPECT_EQ(r, T_KX_PLAY::over_won);
+  EXPECT_GE(eruptions, 360 / 30);
+  EXPECT_LE(eruptions, 361 / 20 + 1);
+  EXPECT_EQ(int32_t(feedback.shakes().size()), eruptions);
+  ASSERT_EQ(int32_t(feedback.rumbles().size()), eruptions);
+  EXPECT_EQ(feedback.rumbles()[0].flags, 3);
+  EXPECT_FLOAT_EQ(feedback.rumbles()[0].strength, 0.6f);
+}
+
 }  // namespace
