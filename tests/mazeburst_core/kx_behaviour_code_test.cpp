@@ -246,6 +246,22 @@ TEST_F(BehaviourCodes, ConditionalJumps) {
   }
 }
 
+// Plain sight walks through a teleporter: from (1, 1) right into (4, 1),
+// out of its partner (13, 1) leftward onto the human at (11, 1).
+TEST_F(BehaviourCodes, PlainSightThroughATeleporter) {
+  build({"###############", "#   T##### S.T#", "###############"});
+  ASSERT_EQ(p->cell.x, 11);
+  ASSERT_GE(game->level.find_teleporter(4, 1), 0);
+  const Steps steps = {{24, 0}, {29, 3}, {95, 0}, {95, 0}};
+  auto hold = [&] {
+    b->link(p);
+    p->set_cell_pos(11, 1);
+  };
+  run({{"through the pair", steps, 1, 1, 2, hold, [&] { EXPECT_EQ(be().pc, 2); }}});
+  game->level.cell(4, 1).flags |= KX_CELL_WALL;
+  run({{"with the way walled", steps, 1, 1, 2, hold, [&] { EXPECT_EQ(be().pc, 3); }}});
+}
+
 // The set-up part holds the action: code 0 enters the loop, the action may
 // fire before the marker, its body targets and ends the turn at step 3;
 // without a sighting the turn ends at step 5.
