@@ -2,88 +2,14 @@
 // the status-bar target and the level's end.
 #include <gtest/gtest.h>
 
-#include "games/mazeburst/core/kx_bots.h"
-#include "games/mazeburst/core/kx_route.h"
-#include "kx_fixture.h"
 #include "games/mazeburst/core/kx_challenges.h"
-#include "kx_test_map.h"
+#include "kx_world_fixture.h"
 
 namespace {
 
-// A corridor row 1 from x 1 to 20 with the start at x 2; a lair block far
-// away keeps the level from being won.
-const std::vector<std::string> CORRIDOR = {
-    "#######################",
-    "#.S..................##",
-    "#######################",
-};
+const std::vector<std::string>& CORRIDOR = KX_CORRIDOR;
 
-class WorldScene : public KxTest {
- protected:
-  KxGameScope game;
-  T_KX_WORLD* w = nullptr;
-  T_KXBOT_PLAYER* p = nullptr;
-
-  void SetUp() override {
-    KxTest::SetUp();
-    kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
-    kx_route_map_create();
-    game->load_catalogue();
-    game->new_run(KX_SKILL_NORMAL, 0, 1, nullptr);
-    game->profile.level = 3;
-  }
-  void TearDown() override {
-    kx_world_destroy(w);
-    kx_route_release();
-    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
-    KxTest::TearDown();
-  }
-  void build(const std::vector<std::string>& rows) {
-    T_KX_LEVEL& lv = game->level;
-    kx_test_level(lv, rows, kx_test_build(3, 1, 0));
-    lv.cyborg_count = 0;
-    lv.special_spawns = 0;
-    lv.lair_count = lv.lairs_alive = 1;
-    T_KX_LAIR& lair = lv.lairs[0];
-    lair = T_KX_LAIR{};
-    lair.left = 60, lair.top = 30, lair.right = 66, lair.bottom = 36;
-    lair.life = 1000, lair.armour = 0, lair.spawn_timer = 1.0e9f, lair.spawn_rate = 1.0f;
-    for (int32_t x = 60; x <= 66; ++x)
-      for (int32_t y = 30; y <= 36; ++y) lv.cell(x, y).flags |= KX_CELL_WALL | KX_CELL_LAIR_WALL;
-    kx_route_start(lv);
-    ASSERT_TRUE(kx_route_ready());
-    w = kx_world_create(*game, 0);
-    p = w->player;
-    p->energy = 1000;
-    p->energy_per_shot[0] = p->energy_per_shot[1] = 0;
-  }
-  void tick(int32_t n, T_KX_INPUT in = {}) {
-    for (int32_t i = 0; i < n; ++i) {
-      w->input = in;
-      kx_world_tick(w);
-    }
-  }
-  T_KXBOT_SHOT* shot(int32_t kind, int32_t owner, int32_t x, int32_t y, int32_t dir, float speed, int32_t damage = 100) {
-    const bool human = owner == KX_CAT_HUMAN;
-    T_KXBOT_SHOT* s = kx_make_shot(w, kind, 0, owner, x, y, dir, damage, 100, human ? KX_MASK_HUMAN : KX_MASK_BEAST,
-                                   human ? KX_BITS_HUMAN : KX_BITS_BEAST);
-    s->add_layer(&w->lists[KX_LIST_PLAYERS]);
-    if (human) s->add_layer(&w->lists[KX_LIST_BEASTS]);
-    s->set_look();
-    s->launch(speed);
-    return s;
-  }
-  T_KXBOT_BEAST* beast(int32_t kind, int32_t x, int32_t y, int32_t dir) {
-    auto* b = new T_KXBOT_BEAST;
-    w->lists[KX_LIST_BEASTS].add(b);
-    b->init(x, y, dir, kind, 10, &game->level);
-    b->add_layer(&w->lists[KX_LIST_PLAYERS]);
-    b->add_layer(&w->lists[KX_LIST_SHOTS]);
-    b->behaviour.refresh(b);
-    game->level.beasts_alive += 1;
-    return b;
-  }
-};
+class WorldScene : public KxWorldFixture {};
 
 TEST_F(WorldScene, FiringIntoAnAdjacentWallMakesNoShot) {
   build(CORRIDOR);
@@ -262,8 +188,7 @@ TEST_F(WorldScene, SpecialsUseOrRefund) {
 TEST_F(WorldScene, LevelEndsWonAfterItsTimer) {
   for (const bool super_lair : {false, true}) {
     SCOPED_TRACE(super_lair);
-    kx_world_destroy(w);
-    build(CORRIDOR);
+    build(CORRIDOR);  // a fresh world each time
     game->level.lairs[0].life = 0;
     game->level.lairs[0].super_lair = super_lair;
     game->level.lairs_alive = 0;

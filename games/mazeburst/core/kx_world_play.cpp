@@ -103,10 +103,11 @@ T_KX_WORLD* kx_world_create(T_KX_GAME& game, int32_t start_index) {
 }
 
 namespace {
-void tick_lairs(T_KX_WORLD* w) {
+// stopped is the tick's own decision, taken before the count went down, so
+// the last tick of a stop skips the lairs as it skips the pellets.
+void tick_lairs(T_KX_WORLD* w, bool stopped) {
   T_KX_LEVEL& lv = *w->level;
   T_KX_GAME* g = w->game;
-  const bool stopped = lv.time_stop > 0;
   for (int32_t i = 0; i < lv.lair_count; ++i) {
     T_KX_LAIR& lair = lv.lairs[size_t(i)];
     if (lair.life > 0) {
@@ -252,7 +253,7 @@ T_KX_PLAY kx_world_tick(T_KX_WORLD* w) {
   }
   for (T_TBOT_LIST& l : w->lists) l.tick();
   w->hud.drop_dead();
-  tick_lairs(w);
+  tick_lairs(w, stopped);
   if (!stopped) spawn_lairless(w);
   if (!stopped) animate_cells(lv);
   if (g.won || g.died) {
