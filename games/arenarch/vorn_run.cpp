@@ -26,7 +26,7 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_not_built_screen,  // 7 inventory
     vorn_not_built_screen,  // 8 equip
     vorn_not_built_screen,  // 9 workshop
-    vorn_not_built_screen,  // 10 training
+    vorn_training_screen,   // 10
     vorn_stats_screen,      // 11
     vorn_not_built_screen,  // 12 begin combat
     vorn_not_built_screen,  // 13 arena
