@@ -1,6 +1,7 @@
 // Enhancing and repairing owned weapons.
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
+#include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_workshop.h"
 #include "runtime/rng.h"
 
@@ -11,8 +12,6 @@ constexpr int32_t CONDITION_BEST = VORN_CONDITION_COUNT - 1;
 
 int32_t forged_condition(int32_t smithing) { return smithing + VORN_CONDITION_NORMAL; }
 
-int32_t clamp_index(int32_t v, int32_t count) { return v < 0 ? 0 : v >= count ? count - 1 : v; }
-
 }  // namespace
 
 T_VORN_WORKSHOP_CHECK vorn_workshop_enhance_check(const T_VORN_WEAPON& weapon) {
@@ -21,7 +20,7 @@ T_VORN_WORKSHOP_CHECK vorn_workshop_enhance_check(const T_VORN_WEAPON& weapon) {
 }
 
 int32_t vorn_workshop_repair_ingots(const T_VORN_WEAPON& weapon) {
-  return VORN_WEAPON_TYPES[clamp_index(weapon.type, VORN_WEAPON_TYPE_COUNT)].repair_ingots;
+  return VORN_WEAPON_TYPES[vorn_clamp_index(weapon.type, VORN_WEAPON_TYPE_COUNT)].repair_ingots;
 }
 
 T_VORN_WORKSHOP_CHECK vorn_workshop_repair_check(const T_VORN_WEAPON& weapon, int32_t smithing, int32_t owned_ingots) {
@@ -44,12 +43,12 @@ void vorn_workshop_apply(T_VORN_WEAPON& weapon, const T_VORN_ENHANCER& enhancer)
     weapon.permanent = 0;
     weapon.days_left = days[enhancer.duration];
   }
-  weapon.enhancer = clamp_index(type, VORN_ENHANCER_TYPE_COUNT);
+  weapon.enhancer = vorn_clamp_index(type, VORN_ENHANCER_TYPE_COUNT);
   weapon.recompute_stats();
 }
 
 void vorn_workshop_repair(T_VORN_WEAPON& weapon, int32_t smithing) {
-  weapon.condition = clamp_index(forged_condition(smithing), VORN_CONDITION_COUNT);
+  weapon.condition = vorn_clamp_index(forged_condition(smithing), VORN_CONDITION_COUNT);
   weapon.recompute_stats();
 }
 
@@ -71,7 +70,7 @@ bool vorn_workshop_repair_owned(int32_t weapon_index) {
   if (weapon_index < 0 || weapon_index >= int32_t(weapons.size())) return false;
   T_VORN_WEAPON& w = weapons[size_t(weapon_index)];
   const int32_t smithing = s.player.traits[VORN_TRAIT_SMITHING];
-  const int32_t material = clamp_index(w.material, VORN_MATERIAL_COUNT);
+  const int32_t material = vorn_clamp_index(w.material, VORN_MATERIAL_COUNT);
   if (!vorn_workshop_repair_check(w, smithing, s.block.ingots[material]).allowed) return false;
   s.block.ingots[material] -= vorn_workshop_repair_ingots(w);
   vorn_workshop_repair(w, smithing);
