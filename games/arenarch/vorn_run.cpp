@@ -25,7 +25,7 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_store_screen,      // 6
     vorn_inventory_screen,  // 7
     vorn_equip_screen,      // 8
-    vorn_not_built_screen,  // 9 workshop
+    vorn_workshop_screen,   // 9
     vorn_training_screen,   // 10
     vorn_stats_screen,      // 11
     vorn_not_built_screen,  // 12 begin combat
