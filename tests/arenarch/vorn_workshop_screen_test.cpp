@@ -145,3 +145,42 @@ TEST_F(VornScreens, WorkshopEmptyListsAndTheWayBack) {
   run_workshop();
   EXPECT_NE(empty[13].find("You don't have any weapons!"), std::string::npos);
 }
+
+// After an apply the weapons list shows the weapon's enhancer slot coloured,
+// not the black of the picture made before it was enhanced.
+TEST_F(VornScreens, WorkshopWeaponPictureIsColouredAnewAfterAnApply) {
+  vorn_load_data();
+  vorn_fixture_career(0);
+  T_VORN_STATE& s = vorn();
+  s.holdings.weapons = {vorn_fixture_weapon(BROAD_SWORD, 2, 3)};
+  s.holdings.enhancers = {vorn_fixture_enhancer(VORN_ENH_DEATH, 3)};  // the sparkle style
+  int before = -1, after = -1, slots = 0;
+  auto black_slots = [&slots](int& out) {
+    harness_then([&slots, &out] {
+      const T_GLYX_TEXTGRID* templates = vorn_resident().weapon_templates;
+      const int32_t was = templates->page;
+      const_cast<T_GLYX_TEXTGRID*>(templates)->set_page(BROAD_SWORD);
+      out = 0;
+      slots = 0;
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+          if (grid_get_char(templates, x, y) == 5) {
+            ++slots;
+            out += harness_fg(30 + x, 18 + y) == 0u;  // the one frame of a lone entry stands at column 29
+          }
+      const_cast<T_GLYX_TEXTGRID*>(templates)->set_page(was);
+    });
+  };
+  keys({ALLEGRO_KEY_ENTER});
+  black_slots(before);
+  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  keys({ALLEGRO_KEY_SPACE});
+  keys({ALLEGRO_KEY_ENTER});  // Enhance: the weapons list again
+  black_slots(after);
+  keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  run_workshop();
+  ASSERT_EQ(s.holdings.weapons[0].enhancer, VORN_ENH_DEATH);
+  ASSERT_GT(slots, 0);
+  EXPECT_EQ(before, slots);
+  EXPECT_EQ(after, 0);
+}
