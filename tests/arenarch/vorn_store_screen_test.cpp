@@ -150,3 +150,39 @@ TEST_F(VornScreens, StoreSectionsSayWhenTheyAreEmpty) {
     EXPECT_EQ(bottom, 0xAB0000u) << c.title;  // the focus is on Back
   }
 }
+
+TEST_F(VornScreens, StoreEnhancerAndIngotTradesFromTheMenus) {
+  vorn_load_data();
+  vorn_fixture_career(0);
+  T_VORN_STATE& s = vorn();
+  s.block.money = 50000;
+  s.holdings.weapons = {vorn_fixture_weapon(0, 0, 3)};
+  s.holdings.store_enhancers = {vorn_fixture_enhancer(VORN_ENH_POWER, 0)};
+  s.block.ingots[1] = 1;
+  const int32_t buy = vorn_trade_price(s.holdings.store_enhancers[0].price, false);
+  const int32_t sell = vorn_trade_price(s.holdings.store_enhancers[0].price, true);
+  std::vector<std::string> bought, sold;
+  // Buy -> Enhancers -> the enhancer -> Buy.
+  tap_all({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_UP, ALLEGRO_KEY_UP, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
+  tap_all({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  vorn_grab_rows(bought);
+  tap_all({ALLEGRO_KEY_SPACE});
+  tap_all({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  // Sell -> Enhancers -> the enhancer -> Sell; then Sell -> Ingots -> the ingot.
+  tap_all({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER,
+           ALLEGRO_KEY_ENTER});
+  tap_all({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  vorn_grab_rows(sold);
+  tap_all({ALLEGRO_KEY_SPACE});
+  tap_all({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_UP, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
+  tap_all({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  run_store();
+  EXPECT_TRUE(vorn_rows_have(bought, "You bought a new enhancer!"));
+  EXPECT_TRUE(vorn_rows_have(sold, "You sold an enhancer!"));
+  EXPECT_EQ(s.holdings.store_enhancers.size(), 1u);
+  EXPECT_TRUE(s.holdings.enhancers.empty());
+  EXPECT_EQ(s.block.ingots[1], 0);
+  EXPECT_EQ(s.block.store_ingots[1], 1);
+  EXPECT_EQ(s.block.money, 50000 - buy + sell + vorn_ingot_trade_price(1, true));
+  EXPECT_EQ(vorn_sound_plays(16), 3);
+}
