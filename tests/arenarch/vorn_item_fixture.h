@@ -89,6 +89,7 @@ class VornItems : public ::testing::Test {
     shell().screen = saved_screen;
     shell().clock = saved_clock;
     shell().frame_delta = saved_delta;
+    vorn_step_counter() = T_VORN_STEP_COUNTER();
     vorn_unload_data();
     vorn_reset_key_colours();
     vorn_reset_state();
