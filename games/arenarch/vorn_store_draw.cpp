@@ -140,7 +140,6 @@ void draw_confirmation(T_VORN_STORE_VIEW& v) {
 }  // namespace
 
 int32_t vorn_store_section_kind(int32_t view) { return section(view).kind; }
-const char* vorn_store_section_title(int32_t view) { return section(view).title; }
 
 void vorn_store_draw(T_VORN_STORE_VIEW& v) {
   switch (v.view) {

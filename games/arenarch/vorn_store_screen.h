@@ -42,7 +42,6 @@ struct T_VORN_STORE_VIEW {
   char description[VORN_SHOP_TEXT_BYTES] = {};
 };
 
-// The widget kind and the title of a section view (3..11).
+// The widget kind of a section view (3..11).
 int32_t vorn_store_section_kind(int32_t view);
-const char* vorn_store_section_title(int32_t view);
 void vorn_store_draw(T_VORN_STORE_VIEW& v);

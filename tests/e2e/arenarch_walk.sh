@@ -91,7 +91,7 @@ done
 [ "$AFFORDABLE" = 1 ] || fail "no weapon on the cheap shelf could be bought"
 keep_lit arenarch-store-buy 45 23 32
 # A second Return would close the message box at once: wait long for the first.
-RETRY_WAIT=30 press Return "the purchase message" cond_changed_from "$LAST" 3
+RETRY_WAIT=30 press Return "the purchase message" cond_region_changed "$LAST" 21 25 13 66
 keep arenarch-store-bought
 press Tab "the shelf after the purchase" cond_changed_from "$LAST" 3
 press Escape "the buying menu" cond_highlight 18 17 61
