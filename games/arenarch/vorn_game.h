@@ -15,6 +15,11 @@ constexpr int32_t VORN_SUB_TITLE = 1;
 constexpr int32_t VORN_SUB_NEW_FIGHTER = 2;
 constexpr int32_t VORN_SUB_LOAD_GAME = 3;
 constexpr int32_t VORN_SUB_GAME_MENU = 4;
+constexpr int32_t VORN_SUB_STORE = 6;
+constexpr int32_t VORN_SUB_INVENTORY = 7;
+constexpr int32_t VORN_SUB_EQUIP = 8;
+constexpr int32_t VORN_SUB_WORKSHOP = 9;
+constexpr int32_t VORN_SUB_TRAINING = 10;
 constexpr int32_t VORN_SUB_STATS = 11;
 constexpr int32_t VORN_SUB_TOURNAMENT = 16;
 constexpr int32_t VORN_SUB_LEAVE = 500;
@@ -34,6 +39,14 @@ void vorn_game_menu_screen();
 void vorn_new_fighter_screen();
 void vorn_load_game_screen();
 void vorn_stats_screen();
+void vorn_store_screen();
+void vorn_inventory_screen();
+void vorn_equip_screen();
+void vorn_workshop_screen();
+void vorn_training_screen();
+// The choice box of the Brown and Cyan stars over the screen: 0 the first
+// offer, 1 the second, 2 cancelled; 0 at once for any other star.
+int32_t vorn_star_option_box(struct T_GLYX_TEXTGRID* page, int32_t star);
 // The notice of a menu entry whose screen comes later; back to the menu.
 void vorn_not_built_screen();
 

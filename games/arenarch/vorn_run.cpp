@@ -22,11 +22,11 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_load_game_screen,
     vorn_game_menu_screen,
     vorn_not_built_screen,  // 5 combat board
-    vorn_not_built_screen,  // 6 store
-    vorn_not_built_screen,  // 7 inventory
-    vorn_not_built_screen,  // 8 equip
-    vorn_not_built_screen,  // 9 workshop
-    vorn_not_built_screen,  // 10 training
+    vorn_store_screen,      // 6
+    vorn_inventory_screen,  // 7
+    vorn_equip_screen,      // 8
+    vorn_workshop_screen,   // 9
+    vorn_training_screen,   // 10
     vorn_stats_screen,      // 11
     vorn_not_built_screen,  // 12 begin combat
     vorn_not_built_screen,  // 13 arena

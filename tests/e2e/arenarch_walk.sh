@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Walks the real glyphdeck program into Arenarch with real key presses:
 # launcher -> Play -> title -> a new career (name, roll, colours) -> game
-# menu -> quit to the title -> load the career back through the saved-games
+# menu -> Store (buy an affordable weapon from the cheap shelf) -> Equip (the
+# bought weapon) -> Training (no stars yet) -> Inventory (its Weapons tab)
+# -> quit to the title -> load the career back through the saved-games
 # manager -> quit -> leave -> launcher -> Cancel. Checks the exit status,
 # the save file and the absence of any fatal error, and keeps screenshots.
 #
@@ -20,6 +22,7 @@ BIN_DIR=$(dirname "$BIN")
 LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
 # shellcheck source=walk_lib.sh
 . "$LIB"
+LIMIT=1200  # the career, the shops and the way back
 
 walk_begin
 
@@ -65,6 +68,63 @@ keep arenarch-story
 step "any key leaves the story for the game menu"
 press Tab "Combat highlighted" cond_highlight 26 8 17
 keep arenarch-menu
+
+# --- the shops ------------------------------------------------------------------
+step "Store: the cheap shelf"
+seek Right "Store highlighted" cond_highlight 26 26 35
+press Return "the store's main menu" cond_highlight 23 15 23
+keep_lit arenarch-store 23 15 23
+press Return "the buying menu" cond_highlight 18 17 61
+press Return "the cheap shelf" cond_not_highlight 18 17 61
+
+step "Store: step through the shelf to a weapon the player can afford"
+AFFORDABLE=0
+for i in $(seq 1 12); do
+  press Return "the buy confirmation" cond_highlight 45 47 56
+  tap Left
+  # Only an affordable weapon lets the focus reach Buy.
+  if poll_for 3 cond_highlight 45 23 32; then AFFORDABLE=1; break; fi
+  press Escape "the shelf again" cond_not_highlight 45 47 56
+  tap Right
+  sleep 1
+done
+[ "$AFFORDABLE" = 1 ] || fail "no weapon on the cheap shelf could be bought"
+keep_lit arenarch-store-buy 45 23 32
+# A second Return would close the message box at once: wait long for the first.
+RETRY_WAIT=30 press Return "the purchase message" cond_region_changed "$LAST" 21 25 13 66
+keep arenarch-store-bought
+press Tab "the shelf after the purchase" cond_changed_from "$LAST" 3
+press Escape "the buying menu" cond_highlight 18 17 61
+press Escape "the store's main menu" cond_highlight 23 15 23
+press Escape "the game menu" cond_highlight 26 8 17
+
+step "Equip: the bought weapon"
+seek Right "Equip highlighted" cond_highlight 26 62 71
+press Return "the equip screen" cond_not_highlight 26 62 71
+press Return "the weapon list" cond_changed_from "$LAST" 10
+press Return "the weapon's details, Equip! reachable" cond_highlight 45 23 32
+keep_lit arenarch-equip-details 45 23 32
+press Return "the equip screen with the weapon" cond_not_highlight 45 23 32
+sleep 1
+probe && keep arenarch-equip
+press Escape "the game menu" cond_highlight 26 8 17
+
+step "Training: no stars yet"
+seek Down "Workshop highlighted" cond_highlight 44 8 17
+seek Right "Training highlighted" cond_highlight 44 26 35
+press Return "the star panel, Leave highlighted" cond_highlight 45 35 44
+keep_lit arenarch-training 45 35 44
+press Escape "the game menu" cond_highlight 26 8 17
+
+step "Inventory: the Weapons tab"
+seek Right "Store highlighted" cond_highlight 26 26 35
+seek Right "Inventory highlighted" cond_highlight 26 44 53
+press Return "the summary" cond_highlight 8 17 27
+keep_lit arenarch-inventory-summary 8 17 27
+press Return "the Weapons tab" cond_changed_from "$LAST" 10
+keep arenarch-inventory
+press Escape "the summary" cond_changed_from "$LAST" 10
+press Escape "the game menu" cond_highlight 26 8 17
 
 step "Quit asks, Yes goes to the title"
 seek Left "Quit highlighted" cond_highlight 44 62 71

@@ -202,7 +202,10 @@ const std::vector<PAGE_RULE> &page_rules()
           {0, 33, 7, 20, "Endurance"}, {0, 39, 7, 20, "Luck"}}},
         {"vorn_train_traits", false, 80, 50, 80, 50, 1, 1, {}},
         // Manuals
-        {"manual_vorn", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "ARENARCH"}}},
+        {"manual_vorn", true, 1, 1, 80, 50, 2, ANY,
+         {{0, 0, 0, 79, "ARENARCH"},
+          {1, 10, 4, 25, "Pick a defence       1"},
+          {2, 11, 20, 57, "weapon or an enhancer for its details."}}},
         {"manual_kx", true, 1, 1, 80, 50, 2, ANY, {{0, 0, 0, 79, "MAZEBURST"}}},
         {"manual_tide", true, 1, 1, 80, 50, 1, ANY, {{0, 0, 0, 79, "BASTION TIDE"}}},
         // Mazeburst levels: the level digit at (17, 45).

@@ -1,0 +1,68 @@
+// Drawing shared by the store, the workshop, the inventory and the equip
+// screen.
+#include <cstdio>
+#include <cstring>
+
+#include "engine/grid_draw.h"
+#include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_item_pictures.h"
+#include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_resident.h"
+#include "games/arenarch/vorn_shop_panels.h"
+#include "runtime/format.h"
+#include "shell/system.h"
+
+namespace {
+
+constexpr int32_t CENTRE = 40;
+constexpr int32_t BOX_W = 56, BOX_H = 7, BOX_SX = 0, BOX_SY = 21;
+constexpr int32_t PANEL_X = 27, PANEL_Y = 20, PANEL_W = 49, PANEL_H = 13, PANEL_TO_Y = 26;
+constexpr int32_t TEXT_X = 29, TEXT_Y = 19, TEXT_W = 45;
+
+ALLEGRO_COLOR black() { return vorn_shop_rgb(0, 0, 0); }
+ALLEGRO_COLOR gold() { return vorn_shop_rgb(255, 224, 0); }
+
+}  // namespace
+
+ALLEGRO_COLOR vorn_shop_rgb(int r, int g, int b) { return al_map_rgb(uint8_t(r), uint8_t(g), uint8_t(b)); }
+
+void vorn_shop_centred(int32_t row, const char* text, ALLEGRO_COLOR colour) {
+  grid_print(shell().screen, CENTRE, row, text, colour, black(), GRID_ALIGN_CENTRE);
+}
+
+void vorn_shop_item_line(const char* name, int32_t price, bool per_each) {
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  grid_print(screen, 6, 13, name, vorn_shop_rgb(255, 255, 255), black(), GRID_ALIGN_LEFT);
+  grid_print(screen, per_each ? 65 : 70, 13, format_thousands(price), gold(), black(), GRID_ALIGN_RIGHT);
+  grid_print(screen, per_each ? 67 : 72, 13, per_each ? "cr/each" : "cr", gold(), black(), GRID_ALIGN_LEFT);
+}
+
+void vorn_shop_bottom_button() { vorn_highlight_option(shell().screen, 33, 46, 35, 44, 45); }
+
+void vorn_shop_choice(int32_t choice) {
+  if (choice == 0) vorn_highlight_option(shell().screen, 21, 34, 23, 32, 45);
+  else vorn_highlight_option(shell().screen, 45, 58, 47, 56, 45);
+}
+
+void vorn_shop_message_box(const char* text, ALLEGRO_COLOR colour) {
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  const int32_t x = (screen->width - BOX_W) / 2, y = (screen->height - BOX_H) / 2 - 1;
+  if (const T_GLYX_TEXTGRID* misc = vorn_resident().misc)
+    grid_blit_rect(misc, screen, BOX_SX, BOX_SY, BOX_W, BOX_H, x, y, true, true, true);
+  grid_print(screen, screen->width / 2, (screen->height - BOX_H) / 2 + 2, text, colour, black(), GRID_ALIGN_CENTRE);
+}
+
+void vorn_shop_details(T_VORN_ITEMLIST& list, const T_GLYX_TEXTGRID* page, const char* description,
+                       const T_VORN_WEAPON* weapon) {
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  if (!weapon && page)
+    grid_blit_rect(page, screen, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, PANEL_X, PANEL_TO_Y, true, true, true);
+  list.draw_compact(4, 17, true, false);
+  grid_print_wrapped(screen, TEXT_X, TEXT_Y, TEXT_W, description, vorn_shop_rgb(255, 255, 255), black(),
+                     GRID_ALIGN_LEFT);
+  if (weapon) vorn_draw_weapon_bars(*weapon);
+}
+
+void vorn_shop_keep_text(char* buffer, const char* text) {
+  std::snprintf(buffer, VORN_SHOP_TEXT_BYTES, "%s", text ? text : "");
+}
