@@ -94,6 +94,10 @@ void system_drain_display_events();
 // mode 0 = 80 x 50, 1 = 80 x 25; font_style 0 low, 1 high resolution.
 void screen_set_text_mode(int32_t mode, int32_t font_style);
 void screen_service_frame();
+// Right after the input poll: while Alt is held, a press of Enter is the
+// frame service's full-screen toggle alone; no button bound to Enter sees
+// it, in this frame or while the key stays down.
+void screen_claim_hot_keys();
 void screen_toggle_fullscreen();
 
 // The windows the hot keys open. Test seam: tests replace them to see which

@@ -1,5 +1,6 @@
 #include "games/mazeburst/core/kx_game.h"
 
+#include "games/mazeburst/core/kx_route.h"
 #include "runtime/error.h"
 
 namespace {
@@ -21,6 +22,7 @@ void T_KX_GAME::free_resident_pages() {
     delete page;
     page = nullptr;
   }
+  kx_route_release();
 }
 
 void T_KX_GAME::run_substates(const T_KX_SUBSTATE_TABLE& table) {

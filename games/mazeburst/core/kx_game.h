@@ -74,6 +74,9 @@ struct T_KX_GAME {
   void advance_level();
   // The level's rewards, challenges and targets.
   void roll_rewards();
+  // Builds the next level (or rebuilds the saved one when resuming) and
+  // starts its route worker.
+  void prepare_level();
 
   // Four items into out (name rebuilt, slot -1); the items never change.
   T_KX_ITEM& recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]);

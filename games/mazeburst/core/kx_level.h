@@ -46,6 +46,11 @@ enum : uint32_t {
 struct T_KX_CELL {
   float anim = 0.0f;  // colour-cycle phase of a cycling wall
   uint32_t flags = 0;
+
+  // Entering this cell moving in direction is blocked.
+  bool blocks_move(int32_t direction, bool ignore_arrows, bool pass_barriers) const;
+  // A fresh opaque background for the cell's hazards; black without one.
+  ALLEGRO_COLOR hazard_colour() const;
 };
 
 struct T_KX_LAIR {
@@ -64,6 +69,9 @@ struct T_KX_LAIR {
   float blast_countdown = 0.0f;
   uint8_t charging = 0;
   uint8_t super_lair = 0;
+
+  // Draws a beast for the lair within the budget; returns its rating.
+  int32_t pick_beast(int32_t budget);
 };
 
 struct T_KX_TELEPORTER {
@@ -72,12 +80,16 @@ struct T_KX_TELEPORTER {
   int32_t exit_direction = -1;
 };
 
+struct T_KX_LEVEL_BUILD;
+struct T_KX_LEVEL_REPORT;
+
 struct T_KX_LEVEL {
   std::unique_ptr<T_GLYX_TEXTGRID> layout_page;  // the level alone owns it
   std::array<T_KX_CELL, KX_MAP_CELLS> cells{};   // column by column: x * 41 + y
   std::array<T_KX_ITEM, KX_REWARDS> rewards{};
   std::array<T_KX_LAIR, KX_LAIRS> lairs{};
   std::array<T_GLYX_POINT, KX_STARTS> starts{};
+  int32_t start_count = 0;
   std::array<ALLEGRO_COLOR, 3> theme_colours{};
   int32_t pellets_start = 0;
   int32_t pellets_on_map = 0;
@@ -103,6 +115,35 @@ struct T_KX_LEVEL {
   int32_t kills_cyborgs = 0;
   int32_t shots_hit = 0;
   int32_t shots_resolved = 0;
+
+  // Reads "kx_level_%02d" as layout and as theme and builds the level.
+  void load(int32_t level, int32_t layout, int32_t theme, int32_t cyborgs, int32_t seed);
+  // Builds the level from two 80 x 50 pages: the layout becomes the level's
+  // picture, the theme is read and dropped. report (optional) counts what
+  // the layout held that the build ignored.
+  void build(const T_KX_LEVEL_BUILD& what, std::unique_ptr<T_GLYX_TEXTGRID> layout,
+             std::unique_ptr<T_GLYX_TEXTGRID> theme, T_KX_LEVEL_REPORT* report);
+
+  static int32_t wrap_x(int32_t x);
+  static int32_t wrap_y(int32_t y);
+  T_KX_CELL& cell_at(int32_t x, int32_t y) { return cell(wrap_x(x), wrap_y(y)); }
+  const T_KX_CELL& cell_at(int32_t x, int32_t y) const { return cell(wrap_x(x), wrap_y(y)); }
+  bool step_blocked(int32_t x, int32_t y, int32_t direction, bool ignore_arrows, bool pass_barriers) const;
+  // The out-flags are set when the step that way is blocked; returns the
+  // number of open ways.
+  int32_t open_directions(int32_t x, int32_t y, uint8_t& blocked_up, uint8_t& blocked_down, uint8_t& blocked_right,
+                          uint8_t& blocked_left, bool ignore_arrows, bool pass_barriers) const;
+  int32_t pellet_neighbours(int32_t x, int32_t y, uint8_t& up, uint8_t& down, uint8_t& right, uint8_t& left) const;
+  // Line of sight from (x, y) along direction to the target.
+  bool path_blocked(int32_t x, int32_t y, int32_t tx, int32_t ty, int32_t direction, bool ignore_arrows,
+                    bool pass_barriers) const;
+  // The teleporter slot at the cell, or -1.
+  int32_t find_teleporter(int32_t x, int32_t y) const;
+  // Route lookup for a hunting bot, and the flight direction.
+  int32_t pick_route_direction(int32_t x, int32_t y, int32_t tx, int32_t ty, int32_t direction, bool may_reverse,
+                               bool ignore_arrows, bool pass_barriers) const;
+  int32_t pick_random_direction(int32_t x, int32_t y, int32_t tx, int32_t ty, bool ignore_arrows,
+                                bool pass_barriers) const;
 
   T_KX_CELL& cell(int32_t x, int32_t y) { return cells[size_t(x) * KX_MAP_H + size_t(y)]; }
   const T_KX_CELL& cell(int32_t x, int32_t y) const { return cells[size_t(x) * KX_MAP_H + size_t(y)]; }

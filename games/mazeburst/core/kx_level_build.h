@@ -1,0 +1,50 @@
+// What a level build needs besides the two pages, and what it reports.
+#pragma once
+#include <allegro5/allegro.h>
+
+#include <cstdint>
+
+#include "games/mazeburst/core/kx_catalogue.h"
+#include "games/mazeburst/core/kx_level.h"
+
+struct T_KX_GAME;
+
+constexpr int32_t KX_ERROR_LEVEL_PAGE = 28;
+constexpr int32_t KX_LEVEL_PAGE_W = 80;
+constexpr int32_t KX_LEVEL_PAGE_H = 50;
+
+// First level of each beast kind, and the multiplier of its spawn interval.
+constexpr int32_t KX_BEAST_FIRST_LEVEL[KX_BEAST_KINDS] = {1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 13, 14, 16, 17};
+constexpr float KX_BEAST_SPAWN_RATE[KX_BEAST_KINDS] = {0.8f, 1.0f, 1.0f, 1.2f, 1.4f, 0.9f, 0.9f, 1.1f, 1.0f,
+                                                       1.4f, 0.8f, 1.6f, 2.0f, 0.4f, 1.5f, 1.2f, 1.2f, 2.0f};
+
+struct T_KX_LEVEL_BUILD {
+  int32_t level = 1;
+  int32_t layout = 1;  // page numbers: they label fatal errors and keep red hazards
+  int32_t theme = 1;
+  int32_t cyborgs = 1;
+  int32_t seed = 0;
+  int32_t skill = 1;  // KX_SKILL_*: scales lair life
+  int32_t cyborg_first_level[KX_CYBORG_TYPES] = {};
+  uint8_t beast_glyphs[KX_BEAST_KINDS] = {};
+  ALLEGRO_COLOR beast_colours[KX_BEAST_TIERS][KX_BEAST_TIER_COLOURS] = {};
+};
+
+// Everything in a layout the build ignored.
+struct T_KX_LEVEL_REPORT {
+  int32_t extra_starts = 0;          // a fifth start and after
+  int32_t extra_lairs = 0;           // a ninth lair and after
+  int32_t extra_teleporters = 0;     // a ninth teleporter and after
+  int32_t lonely_teleporters = 0;    // no cell of the same background
+  int32_t markerless_lairs = 0;      // a lair mark without its marker
+  int32_t cyborgs_dropped = 0;       // more cyborgs than types fit the level
+  bool clean() const {
+    return !extra_starts && !extra_lairs && !extra_teleporters && !lonely_teleporters && !markerless_lairs &&
+           !cyborgs_dropped;
+  }
+};
+
+// The build's inputs from the game's profile and catalogue (Normal and
+// blank tables without a game).
+T_KX_LEVEL_BUILD kx_level_build_for(const T_KX_GAME* game, int32_t level, int32_t layout, int32_t theme,
+                                    int32_t cyborgs, int32_t seed);

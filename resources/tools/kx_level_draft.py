@@ -1,0 +1,702 @@
+#!/usr/bin/env python3
+"""Drafts the twenty Mazeburst level pages as page sources.
+
+    kx_level_draft.py OUTDIR [LAYOUT ...]
+
+Each maze is carved on a lattice of 40 x 20 rooms (odd map columns and rows)
+by a randomised depth-first walk, then given loops, wrap tunnels, lairs and
+the features its plan names. A draft is checked here for the rules the game
+needs (reachable starts, pellets and lair mouths, the junction limit) and
+redrawn with the next seed until it passes; the C++ level tests check the
+compiled pages again with the game's own build.
+"""
+import random
+import sys
+from collections import deque
+
+MW, MH = 80, 41            # map size; page row = map row + 1
+LW, LH = 40, 20            # lattice of rooms at (2i + 1, 2j + 1)
+LOW = [0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+       0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+       0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+       0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC]
+DX = [0, 0, 1, -1]
+DY = [-1, 1, 0, 0]
+
+# Character codes of the map classes.
+C_FLOOR, C_MARKER, C_SUPER, C_START, C_STAR = 32, 1, 2, 3, 15
+C_ARROW = [24, 25, 26, 27]
+C_LAIR, C_TELE, C_PELLET, C_DECOR = 33, 232, 250, 88
+C_BAR_V, C_BAR_H = 186, 205
+
+# layout: (title, lairs, digit, key1, key2, key3, features)
+PLAN = {
+    1: ("The Pellet Fields", 2, 1, (87, 87, 255), (0, 171, 171), (87, 255, 255), {}),
+    2: ("Starlight Halls", 2, 2, (171, 87, 255), (87, 87, 171), (171, 171, 255), {"stars": 6}),
+    3: ("Gates of Passage", 3, 2, (0, 171, 87), (87, 171, 0), (171, 255, 87), {"stars": 4, "tele": 1}),
+    4: ("One Way Out", 3, 2, (171, 171, 0), (171, 87, 0), (255, 171, 0), {"stars": 4, "tele": 1, "arrows": 8}),
+    5: ("The Barrier Works", 3, 3, (87, 171, 255), (0, 87, 171), (0, 171, 255),
+        {"stars": 4, "tele": 1, "arrows": 6, "barriers": 10}),
+    6: ("Goop Marsh", 4, 3, (0, 171, 0), (0, 87, 43), (87, 171, 87),
+        {"stars": 4, "tele": 1, "arrows": 6, "barriers": 8, "goop": 4}),
+    7: ("Hot Zone", 4, 3, (171, 171, 87), (87, 171, 43), (171, 255, 0),
+        {"stars": 4, "tele": 1, "arrows": 6, "barriers": 8, "goop": 2, "rad": 4}),
+    8: ("Shifting Walls", 4, 4, (171, 0, 171), (87, 0, 171), (255, 128, 255),
+        {"stars": 4, "tele": 1, "arrows": 6, "barriers": 8, "goop": 2, "rad": 2, "cycle": 6}),
+    9: ("The Red Seep", 4, 4, (171, 87, 87), (87, 43, 43), (255, 87, 87),
+        {"stars": 4, "tele": 1, "arrows": 6, "barriers": 8, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
+    10: ("Twin Gates", 5, 4, (0, 171, 171), (0, 87, 87), (87, 255, 255),
+         {"stars": 4, "tele": 2, "arrows": 6, "barriers": 8, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
+    11: ("Locks and Arrows", 5, 5, (255, 128, 0), (171, 87, 43), (255, 255, 200),
+         {"stars": 4, "tele": 2, "arrows": 14, "barriers": 16, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
+    12: ("Fallout Stars", 5, 5, (87, 255, 87), (0, 171, 0), (171, 255, 171),
+         {"stars": 6, "tele": 2, "arrows": 10, "barriers": 10, "goop": 2, "starrad": 1, "cycle": 3, "red": 1}),
+    13: ("The Brood", 5, 5, (255, 87, 87), (171, 0, 0), (255, 171, 171),
+         {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 2, "rad": 3, "cycle": 4, "red": 1,
+          "loops": 110}),
+    14: ("Gate Labyrinth", 6, 6, (87, 87, 255), (43, 0, 171), (171, 87, 255),
+         {"stars": 4, "tele": 3, "arrows": 10, "barriers": 12, "goop": 2, "rad": 3, "cycle": 4, "red": 1}),
+    15: ("Crimson Core", 6, 6, (255, 87, 0), (171, 43, 0), (255, 171, 43),
+         {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 2, "rad": 2, "cycle": 3, "red": 5}),
+    16: ("Sludge and Glow", 6, 7, (87, 171, 171), (43, 87, 87), (171, 255, 255),
+         {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "twin": 4, "cycle": 3, "red": 1}),
+    17: ("The Gauntlet", 7, 7, (255, 255, 0), (171, 171, 0), (255, 255, 210),
+         {"stars": 4, "tele": 3, "arrows": 18, "barriers": 20, "goop": 2, "rad": 2, "cycle": 3, "red": 1}),
+    18: ("Blood Engine", 7, 8, (171, 0, 43), (87, 0, 0), (255, 43, 87),
+         {"stars": 4, "tele": 2, "arrows": 12, "barriers": 12, "goop": 1, "rad": 1, "cycle": 10, "red": 5}),
+    19: ("The Last Maze", 8, 9, (200, 200, 255), (171, 87, 171), (255, 171, 255),
+         {"stars": 6, "tele": 4, "arrows": 18, "barriers": 20, "goop": 3, "rad": 3, "cycle": 8, "red": 3,
+          "loops": 120}),
+    20: ("Heart of the Swarm", 4, 9, (255, 43, 43), (171, 0, 87), (255, 87, 171),
+         {"super": True, "stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 1, "rad": 1, "cycle": 4,
+          "red": 4}),
+}
+PAIR_BG = [(8, 0, 8), (0, 8, 8), (8, 8, 0), (8, 8, 8)]
+
+
+def glyph(code):
+    if code == 92:
+        return "\\\\"
+    if code < 32:
+        return chr(LOW[code]) if code else " "
+    if code < 127:
+        return chr(code)
+    return bytes([code]).decode("cp437") if code != 255 else "\\FF"
+
+
+def room(i, j):
+    return 2 * i + 1, 2 * j + 1
+
+
+class Draft:
+    def __init__(self, layout, seed):
+        self.n = layout
+        self.title, self.lairs_wanted, self.digit, self.k1, self.k2, self.k3, self.f = PLAN[layout]
+        self.rnd = random.Random(seed)
+        self.open = [[False] * MW for _ in range(MH)]
+        self.ch = [[0] * MW for _ in range(MH)]      # feature char, 0 = decide later
+        self.fgk = [[None] * MW for _ in range(MH)]
+        self.bgk = [["k"] * MW for _ in range(MH)]
+        self.reserved = set()     # rooms inside lair areas
+        self.guard = set()        # rooms no loop, feature or hazard may touch
+        self.lairs = []           # (left, top, right, bottom, kind)
+        self.starts = []
+        self.forced = []          # room links carved in any case
+
+    # --- carving ----------------------------------------------------------
+    def link(self, a, b):
+        (x1, y1), (x2, y2) = room(*a), room(*b)
+        self.open[y1][x1] = self.open[y2][x2] = True
+        self.open[(y1 + y2) // 2][(x1 + x2) // 2] = True
+
+    def rooms_free(self):
+        return [(i, j) for i in range(LW) for j in range(LH) if (i, j) not in self.reserved]
+
+    def carve_tree(self):
+        free = set(self.rooms_free())
+        start = self.rnd.choice(sorted(free))
+        seen = {start}
+        stack = [start]
+        while stack:
+            i, j = stack[-1]
+            nb = [(i + DX[d], j + DY[d]) for d in range(4)]
+            nb = [c for c in nb if c in free and c not in seen]
+            if not nb:
+                stack.pop()
+                continue
+            # Prefer going straight a little: longer corridors read as a maze.
+            c = self.rnd.choice(nb)
+            self.link((i, j), c)
+            seen.add(c)
+            stack.append(c)
+        for a, b in self.forced:
+            self.link(a, b)
+
+    def room_degree(self, r):
+        x, y = room(*r)
+        return sum(self.open[(y + DY[d]) % MH][(x + DX[d]) % MW] for d in range(4))
+
+    def add_loops(self, count):
+        tries = 0
+        while count > 0 and tries < 20000:
+            tries += 1
+            i, j = self.rnd.randrange(LW), self.rnd.randrange(LH - 1)
+            d = self.rnd.randrange(2)
+            b = (i + 1, j) if d == 0 else (i, j + 1)
+            a = (i, j)
+            if b[0] >= LW or a in self.reserved or b in self.reserved or a in self.guard or b in self.guard:
+                continue
+            x1, y1 = room(*a)
+            x2, y2 = room(*b)
+            gx, gy = (x1 + x2) // 2, (y1 + y2) // 2
+            if self.open[gy][gx]:
+                continue
+            self.open[gy][gx] = True
+            if self.lone_post(gx, gy):
+                self.open[gy][gx] = False
+                continue
+            count -= 1
+
+    def lone_post(self, gx, gy):
+        # A wall post left with no wall beside it reads as debris.
+        posts = [(gx - 1, gy), (gx + 1, gy)] if gx % 2 else [(gx, gy - 1), (gx, gy + 1)]
+        for px, py in posts:
+            if 0 < px < MW - 1 and 0 < py < MH - 1 and \
+                    all(self.open[py + DY[d]][px + DX[d]] for d in range(4)):
+                return True
+        return False
+
+    def add_tunnels(self, count):
+        # Wrap tunnels: column 0 joins rooms at x 79 and 1; rows 40 and 0 join
+        # rooms at y 39 and 1.
+        rows = self.rnd.sample([j for j in range(1, LH - 1) if j % 2 == 1], count)
+        cols = self.rnd.sample([i for i in range(2, LW - 2) if i % 3 == 0], count)
+        for j in rows:
+            y = 2 * j + 1
+            if (0, j) in self.reserved or (LW - 1, j) in self.reserved:
+                continue
+            self.open[y][0] = True
+        for i in cols:
+            x = 2 * i + 1
+            if (i, 0) in self.reserved or (i, LH - 1) in self.reserved:
+                continue
+            self.open[40][x] = self.open[0][x] = True
+
+    # --- lairs --------------------------------------------------------------
+    def block_ok(self, bi, bj, mouth, taken):
+        if bi < 1 or bj < 1 or bi + 2 > LW - 2 or bj + 2 > LH - 2:
+            return False
+        for i in range(bi - 1, bi + 4):
+            for j in range(bj - 1, bj + 4):
+                if (i, j) in taken:
+                    return False
+        return True
+
+    def place_lair(self, bi, bj, mouth):
+        # bi, bj: top-left room of the 3 x 3 rooms; mouth: 0 up, 1 down, 2 right, 3 left.
+        cx, cy = room(bi + 1, bj + 1)
+        spawn = {0: (bi + 1, bj), 1: (bi + 1, bj + 2), 2: (bi + 2, bj + 1), 3: (bi, bj + 1)}[mouth]
+        sx, sy = room(*spawn)
+        for i in range(bi, bi + 3):
+            for j in range(bj, bj + 3):
+                self.reserved.add((i, j))
+        left, top = cx - 3, cy - 3
+        for y in range(top, top + 7):
+            for x in range(left, left + 7):
+                self.ch[y][x] = 178
+                self.fgk[y][x] = "2"
+        for (dx, dy) in ((-2, -2), (2, -2), (-2, 2), (2, 2)):
+            self.ch[cy + dy][cx + dx] = C_DECOR
+        self.ch[cy][cx] = C_MARKER
+        self.fgk[cy][cx] = "2"
+        self.ch[sy][sx] = C_LAIR
+        self.fgk[sy][sx] = "W"
+        self.open[sy][sx] = True
+        mx, my = sx + DX[mouth], sy + DY[mouth]
+        self.ch[my][mx] = C_FLOOR
+        self.open[my][mx] = True
+        out = (spawn[0] + DX[mouth], spawn[1] + DY[mouth])
+        self.guard.add(out)
+        self.lairs.append((left, top, left + 6, top + 6, "lair", (mx, my)))
+
+    def place_lairs(self):
+        n = self.lairs_wanted
+        if self.n == 1:
+            self.place_lair(18, 1, 0)
+            self.place_lair(18, 16, 1)
+            for j in range(4, 15):
+                self.forced.append(((18, j), (18, j + 1)))
+                self.forced.append(((20, j), (20, j + 1)))
+            for j in range(4, 16):
+                self.guard.add((18, j))
+                self.guard.add((20, j))
+            return True
+        taken = set()
+        min_j = 0
+        if self.f.get("super"):
+            self.place_super()
+            taken |= {(i, j) for i in range(13, 27) for j in range(3, 17)}
+            min_j = 9   # every '!' after the super mark in row-major order
+        tries = 0
+        while len([l for l in self.lairs if l[4] == "lair"]) < n and tries < 5000:
+            tries += 1
+            bi, bj = self.rnd.randrange(1, LW - 4), self.rnd.randrange(max(1, min_j), LH - 4)
+            mouth = self.rnd.randrange(4)
+            if not self.block_ok(bi, bj, mouth, taken):
+                continue
+            self.place_lair(bi, bj, mouth)
+            for i in range(bi, bi + 3):
+                for j in range(bj, bj + 3):
+                    taken.add((i, j))
+        return tries < 5000
+
+    def place_super(self):
+        left, top = 30, 10
+        for i in range(15, 25):
+            for j in range(5, 15):
+                self.reserved.add((i, j))
+        for y in range(top, top + 20):
+            for x in range(left, left + 20):
+                self.ch[y][x] = 178
+                self.fgk[y][x] = "2"
+        for y in range(top + 7, top + 13):
+            for x in range(left + 7, left + 13):
+                self.ch[y][x] = C_DECOR
+        self.ch[top + 7][left + 7] = C_SUPER
+        for (x, y) in ((left + 3, top + 3), (left + 16, top + 3), (left + 3, top + 16), (left + 16, top + 16)):
+            self.ch[y][x] = C_DECOR
+        exits = [((left + 4, top + 1), 0), ((left + 15, top + 1), 0), ((left + 4, top + 18), 1),
+                 ((left + 15, top + 18), 1), ((left + 18, top + 4), 2), ((left + 18, top + 15), 2),
+                 ((left + 1, top + 4), 3), ((left + 1, top + 15), 3)]
+        for (x, y), d in exits:
+            for k in range(3):
+                cx, cy = x + DX[d] * k, y + DY[d] * k
+                self.open[cy][cx] = True
+                if left <= cx < left + 20 and top <= cy < top + 20:
+                    self.ch[cy][cx] = C_FLOOR
+        # The ring of rooms around the area joins all eight exits.
+        for i in range(14, 25):
+            self.forced.append(((i, 4), (i + 1, 4)))
+            self.forced.append(((i, 15), (i + 1, 15)))
+        for j in range(4, 15):
+            self.forced.append(((14, j), (14, j + 1)))
+            self.forced.append(((25, j), (25, j + 1)))
+        for i in range(14, 26):
+            for j in (4, 15):
+                self.guard.add((i, j))
+        for j in range(4, 16):
+            for i in (14, 25):
+                self.guard.add((i, j))
+        self.lairs.append((left, top, left + 19, top + 19, "super", None))
+
+    # --- features -----------------------------------------------------------
+    def in_lair(self, x, y, margin=0):
+        for l in self.lairs:
+            if l[0] - margin <= x <= l[2] + margin and l[1] - margin <= y <= l[3] + margin:
+                return True
+        return False
+
+    def rooms_plain(self):
+        out = []
+        for (i, j) in self.rooms_free():
+            x, y = room(i, j)
+            if (i, j) in self.guard or self.ch[y][x] or self.in_lair(x, y, 1):
+                continue
+            out.append((i, j))
+        return out
+
+    def place_starts(self):
+        if self.n == 1:
+            for (x, y) in ((37, 15), (41, 15), (37, 25), (41, 25)):
+                self.set_start(x, y)
+            return
+        quads = [(0, 0), (1, 0), (0, 1), (1, 1)]
+        self.rnd.shuffle(quads)
+        for qx, qy in quads:
+            cand = [r for r in self.rooms_plain()
+                    if (r[0] >= LW // 2) == bool(qx) and (r[1] >= LH // 2) == bool(qy)
+                    and 4 <= r[0] <= LW - 5 and 3 <= r[1] <= LH - 4]
+            i, j = self.rnd.choice(cand)
+            self.set_start(*room(i, j))
+
+    def set_start(self, x, y):
+        self.ch[y][x] = C_START
+        self.fgk[y][x] = "W"
+        self.starts.append((x, y))
+        self.guard.add(((x - 1) // 2, (y - 1) // 2))
+
+    def dead_ends(self):
+        return [r for r in self.rooms_plain()
+                if self.room_degree(r) == 1 and 0 < r[0] < LW - 1 and 0 < r[1] < LH - 1]
+
+    def gap_of_dead_end(self, r):
+        x, y = room(*r)
+        for d in range(4):
+            gx, gy = (x + DX[d]) % MW, (y + DY[d]) % MH
+            if self.open[gy][gx]:
+                return gx, gy
+        return None
+
+    def place_teleporters(self, pairs):
+        for p in range(pairs):
+            ends = self.dead_ends()
+            self.rnd.shuffle(ends)
+            done = False
+            for a in ends:
+                for b in ends:
+                    if a == b or abs(a[0] - b[0]) + abs(a[1] - b[1]) < 25:
+                        continue
+                    for r in (a, b):
+                        x, y = room(*r)
+                        self.ch[y][x] = C_TELE
+                        self.fgk[y][x] = "t"
+                        self.bgk[y][x] = "pquv"[p]
+                        self.guard.add(r)
+                        self.guard.add(self.gap_room_neighbour(r))
+                    done = True
+                    break
+                if done:
+                    break
+            if not done:
+                return False
+        return True
+
+    def gap_room_neighbour(self, r):
+        x, y = room(*r)
+        for d in range(4):
+            if self.open[(y + DY[d]) % MH][(x + DX[d]) % MW]:
+                return ((r[0] + DX[d]) % LW, (r[1] + DY[d]) % LH)
+        return r
+
+    def place_stars(self, count):
+        cand = self.dead_ends() or self.rooms_plain()
+        self.rnd.shuffle(cand)
+        stars = []
+        for r in cand[:count]:
+            x, y = room(*r)
+            self.ch[y][x] = C_STAR
+            self.fgk[y][x] = "s"
+            self.guard.add(r)
+            stars.append(r)
+        return stars
+
+    def gaps(self):
+        out = []
+        for y in range(1, MH - 1):
+            for x in range(1, MW - 1):
+                if (x % 2) == (y % 2) or not self.open[y][x] or self.ch[y][x]:
+                    continue
+                if x % 2 == 0:
+                    ra, rb = ((x - 2) // 2, (y - 1) // 2), (x // 2, (y - 1) // 2)
+                else:
+                    ra, rb = ((x - 1) // 2, (y - 2) // 2), ((x - 1) // 2, y // 2)
+                if ra in self.guard or rb in self.guard or self.in_lair(x, y, 1):
+                    continue
+                if self.ch[room(*ra)[1]][room(*ra)[0]] or self.ch[room(*rb)[1]][room(*rb)[0]]:
+                    continue
+                out.append((x, y))
+        return out
+
+    def place_barriers(self, count):
+        g = self.gaps()
+        self.rnd.shuffle(g)
+        for (x, y) in g[:count]:
+            self.ch[y][x] = C_BAR_V if x % 2 == 0 else C_BAR_H
+            self.fgk[y][x] = "1"
+
+    def place_arrows(self, count):
+        g = self.gaps()
+        self.rnd.shuffle(g)
+        placed = 0
+        for (x, y) in g:
+            if placed >= count:
+                break
+            # Only on a loop: without this way both sides stay joined both ways.
+            self.open[y][x] = False
+            joined = self.connected_rooms()
+            self.open[y][x] = True
+            if not joined:
+                continue
+            d = self.rnd.randrange(2) + (2 if x % 2 == 0 else 0)
+            self.ch[y][x] = C_ARROW[d]
+            self.fgk[y][x] = "a"
+            self.arrow_cells.add((x, y))
+            placed += 1
+
+    def connected_rooms(self):
+        # Two-way connectivity over open cells that are not arrows.
+        free = [(x, y) for y in range(MH) for x in range(MW)
+                if self.open[y][x] and (x, y) not in self.arrow_cells and self.ch[y][x] != C_TELE]
+        if not free:
+            return True
+        seen = {free[0]}
+        q = deque([free[0]])
+        while q:
+            x, y = q.popleft()
+            for d in range(4):
+                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
+                if n not in seen and self.open[n[1]][n[0]] and n not in self.arrow_cells \
+                        and self.ch[n[1]][n[0]] != C_TELE:
+                    seen.add(n)
+                    q.append(n)
+        return len(seen) == len(free)
+
+    def hazard_rect(self, key, near=None):
+        for _ in range(500):
+            if near:
+                ci, cj = near
+                w, h = 3, 3
+                i0, j0 = ci - 1, cj - 1
+            else:
+                w, h = self.rnd.randint(2, 4), self.rnd.randint(2, 3)
+                i0, j0 = self.rnd.randrange(1, LW - w - 1), self.rnd.randrange(1, LH - h - 1)
+            x0, y0 = 2 * i0 + 1, 2 * j0 + 1
+            x1, y1 = 2 * (i0 + w - 1) + 1, 2 * (j0 + h - 1) + 1
+            if x0 < 1 or y0 < 1 or x1 > 78 or y1 > 39:
+                if near:
+                    return None
+                continue
+            bad = False
+            for y in range(y0, y1 + 1):
+                for x in range(x0, x1 + 1):
+                    if self.in_lair(x, y, 1) or self.ch[y][x] in (C_START, C_TELE) or self.bgk[y][x] != "k":
+                        bad = True
+                    if (x, y) in [(sx, sy) for sx, sy in self.starts]:
+                        bad = True
+            for (sx, sy) in self.starts:
+                if x0 - 1 <= sx <= x1 + 1 and y0 - 1 <= sy <= y1 + 1:
+                    bad = True
+            if bad:
+                if near:
+                    return None
+                continue
+            for y in range(y0, y1 + 1):
+                for x in range(x0, x1 + 1):
+                    self.bgk[y][x] = key
+            return (x0, y0, x1, y1)
+        return None
+
+    def place_cycling(self, count):
+        for _ in range(count):
+            w, h = self.rnd.randint(3, 6), self.rnd.randint(2, 4)
+            i0, j0 = self.rnd.randrange(0, LW - w), self.rnd.randrange(0, LH - h)
+            for y in range(2 * j0, 2 * (j0 + h) + 1):
+                for x in range(2 * i0, 2 * (i0 + w) + 1):
+                    if not self.open[y][x] and not self.ch[y][x]:
+                        self.fgk[y][x] = "3"
+
+    # --- finishing ----------------------------------------------------------
+    def wall_glyph(self, x, y):
+        def wall(xx, yy):
+            if not (0 <= xx < MW and 0 <= yy < MH):
+                return False
+            return self.plain_wall[yy][xx]
+        u, d, r, l = wall(x, y - 1), wall(x, y + 1), wall(x + 1, y), wall(x - 1, y)
+        table = {
+            (0, 0, 0, 0): 254, (1, 0, 0, 0): 179, (0, 1, 0, 0): 179, (1, 1, 0, 0): 179,
+            (0, 0, 1, 0): 196, (0, 0, 0, 1): 196, (0, 0, 1, 1): 196,
+            (0, 1, 1, 0): 218, (0, 1, 0, 1): 191, (1, 0, 1, 0): 192, (1, 0, 0, 1): 217,
+            (1, 1, 1, 0): 195, (1, 1, 0, 1): 180, (0, 1, 1, 1): 194, (1, 0, 1, 1): 193,
+            (1, 1, 1, 1): 197,
+        }
+        return table[(int(u), int(d), int(r), int(l))]
+
+    def finish(self):
+        self.plain_wall = [[not self.open[y][x] and not self.ch[y][x] for x in range(MW)] for y in range(MH)]
+        for y in range(MH):
+            for x in range(MW):
+                if self.ch[y][x]:
+                    if self.fgk[y][x] is None:
+                        self.fgk[y][x] = "W"
+                    continue
+                if self.open[y][x]:
+                    self.ch[y][x] = C_PELLET
+                    self.fgk[y][x] = "W"
+                else:
+                    self.ch[y][x] = self.wall_glyph(x, y)
+                    if self.fgk[y][x] is None:
+                        self.fgk[y][x] = "1"
+
+    # --- checks -------------------------------------------------------------
+    def passable(self, x, y):
+        c = self.ch[y][x]
+        return self.open[y][x] or c in (C_LAIR, C_FLOOR) and self.open[y][x]
+
+    def enter_ok(self, x, y, d):
+        c = self.ch[y][x]
+        if not self.open[y][x]:
+            return False
+        if c in C_ARROW:
+            a = C_ARROW.index(c)
+            return d != [1, 0, 3, 2][a]
+        return True
+
+    def partner(self, x, y):
+        for yy in range(MH):
+            for xx in range(MW):
+                if (xx, yy) != (x, y) and self.ch[yy][xx] == C_TELE and self.bgk[yy][xx] == self.bgk[y][x]:
+                    return xx, yy
+        return None
+
+    def reach(self, sx, sy):
+        seen = {(sx, sy)}
+        q = deque([(sx, sy)])
+        while q:
+            x, y = q.popleft()
+            for d in range(4):
+                nx, ny = (x + DX[d]) % MW, (y + DY[d]) % MH
+                if not self.enter_ok(nx, ny, d):
+                    continue
+                if self.ch[ny][nx] == C_TELE:
+                    nx, ny = self.partner(nx, ny)
+                if (nx, ny) not in seen:
+                    seen.add((nx, ny))
+                    q.append((nx, ny))
+        return seen
+
+    def junctions(self):
+        n = 0
+        for y in range(MH):
+            for x in range(MW):
+                if not self.open[y][x]:
+                    continue
+                b = sum(not self.enter_ok((x + DX[d]) % MW, (y + DY[d]) % MH, d) for d in range(4))
+                n += b <= 1
+        return n
+
+    def check(self):
+        r = self.reach(*self.starts[0])
+        if any(s not in r for s in self.starts):
+            return "start unreachable"
+        pellets = [(x, y) for y in range(MH) for x in range(MW) if self.ch[y][x] == C_PELLET]
+        if len(pellets) < 300 or sum(p in r for p in pellets) < 0.9 * len(pellets):
+            return "pellets"
+        for l in self.lairs:
+            if l[5] and l[5] not in r:
+                return "lair mouth"
+        if self.junctions() > 300:
+            return "junctions %d" % self.junctions()
+        return None
+
+    # --- page ---------------------------------------------------------------
+    def page(self):
+        rows_c, rows_f, rows_b = [], [], []
+        title = " %s " % self.title
+        line = title.center(40, "\xc4")
+        head = " " * 20 + line + " " * 20
+        rows_c.append("".join(glyph(32) if c == " " else (glyph(196) if c == "\xc4" else c) for c in head))
+        rows_f.append(" " * 20 + "".join("T" if c not in ("\xc4",) else "2" for c in line))
+        rows_b.append("")
+        for y in range(MH):
+            rows_c.append("".join(glyph(self.ch[y][x]) for x in range(MW)))
+            rows_f.append("".join(self.fgk[y][x] for x in range(MW)))
+            rows_b.append("".join(self.bgk[y][x] for x in range(MW)))
+        legend = [
+            ("walls, barriers", "1", 219),
+            ("lairs, accents", "2", 219),
+            ("cycling walls", "3", 219),
+        ]
+        for text, key, code in legend:
+            rows_c.append((" " + text).ljust(20) + glyph(code))
+            rows_f.append("g" * 20 + key)
+            rows_b.append("")
+        rows_c.append(" level digit".ljust(17) + str(self.digit))
+        rows_f.append("g" * 17 + "Y")
+        rows_b.append("")
+        notes = [" " + glyph(3) + " start  " + glyph(250) + " pellet  " + glyph(15) + " star  " + glyph(232)
+                 + " teleporter  " + glyph(24) + glyph(25) + glyph(26) + glyph(27) + " one way  "
+                 + glyph(186) + glyph(205) + " barrier",
+                 " ! lair spawn, " + glyph(1) + " its beast, " + glyph(2) + " super lair",
+                 " backgrounds: red corruption, green radiation, blue goop",
+                 " Mazeburst layout %02d" % self.n]
+        for t in notes:
+            rows_c.append(t)
+            rows_f.append("d" * 80)
+            rows_b.append("")
+        out = ["# Mazeburst layout %d, \"%s\": the maze on rows 1-41, the colour keys" % (self.n, self.title),
+               "# at (20, 42-44) and the level digit at (17, 45); drafted by",
+               "# resources/tools/kx_level_draft.py and checked by eye.",
+               "size 80 50"]
+        pal = [("k", (0, 0, 0)), ("W", (255, 255, 255)), ("1", self.k1), ("2", self.k2), ("3", self.k3),
+               ("s", (255, 255, 87)), ("a", (255, 171, 87)), ("t", (255, 87, 255)), ("T", (255, 255, 171)),
+               ("Y", (255, 255, 87)), ("g", (171, 171, 171)), ("d", (87, 87, 87)),
+               ("R", (255, 0, 0)), ("G", (0, 255, 0)), ("B", (0, 0, 255))]
+        for k, c in zip("pquv", PAIR_BG):
+            pal.append((k, c))
+        keys = [c for k, c in pal if k in "123"]
+        others = [c for k, c in pal if k not in "123"]
+        # Keys repaint every cell of their colour: no other cell may share one.
+        assert len(set(keys)) == 3 and not set(keys) & set(others), "layout %d: key colours clash" % self.n
+        for k, (r, g, b) in pal:
+            out.append("colour %s %3d %3d %3d" % (k, r, g, b))
+        out.append("default g k")
+        out.append("")
+        out.append("chars")
+        out += [r.rstrip(" ") for r in rows_c]
+        out.append("fg")
+        out += [r.rstrip() for r in rows_f]
+        out.append("bg")
+        out += [r.rstrip() for r in rows_b]
+        return "\n".join(out) + "\n"
+
+
+def build(layout):
+    for attempt in range(200):
+        d = Draft(layout, layout * 1000 + attempt)
+        d.arrow_cells = set()
+        if not d.place_lairs():
+            continue
+        d.carve_tree()
+        d.add_tunnels(5)
+        d.place_starts()
+        f = d.f
+        if f.get("tele") and not d.place_teleporters(f["tele"]):
+            continue
+        stars = d.place_stars(f.get("stars", 0))
+        d.add_loops(f.get("loops", 25 + 4 * layout))
+        if f.get("barriers"):
+            d.place_barriers(f["barriers"])
+        if f.get("arrows"):
+            d.place_arrows(f["arrows"])
+        for _ in range(f.get("goop", 0)):
+            d.hazard_rect("B")
+        for _ in range(f.get("rad", 0)):
+            d.hazard_rect("G")
+        if f.get("starrad"):
+            for s in stars:
+                d.hazard_rect("G", near=s)
+        for k in range(f.get("twin", 0)):
+            r = d.hazard_rect("B")
+            if r:
+                # its neighbour field just to the right
+                x0, y0, x1, y1 = r
+                ok = x1 + 2 + (x1 - x0) < 79
+                if ok:
+                    for y in range(y0, y1 + 1):
+                        for x in range(x1 + 1, x1 + 2 + (x1 - x0)):
+                            if not d.in_lair(x, y, 1) and d.ch[y][x] not in (C_START, C_TELE) and d.bgk[y][x] == "k":
+                                d.bgk[y][x] = "G"
+        for _ in range(f.get("red", 0)):
+            d.hazard_rect("R")
+        if f.get("cycle"):
+            d.place_cycling(f["cycle"])
+        d.finish()
+        why = d.check()
+        if why:
+            continue
+        return d
+    raise SystemExit("layout %d: no draft passed" % layout)
+
+
+def main():
+    out = sys.argv[1]
+    layouts = [int(a) for a in sys.argv[2:]] or list(range(1, 21))
+    for n in layouts:
+        d = build(n)
+        with open("%s/kx_level_%02d.gxt" % (out, n), "w", encoding="utf-8") as fh:
+            fh.write(d.page())
+        print("kx_level_%02d: %d junctions" % (n, d.junctions()))
+
+
+if __name__ == "__main__":
+    main()

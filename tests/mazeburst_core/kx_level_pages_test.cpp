@@ -1,0 +1,328 @@
+// The level validator: every shipped level page, built by the game's own
+// build and route builder, checked against the rules a playable maze needs.
+// Each failure names the page, the rule and the cell.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/grid_draw.h"
+#include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_level_build.h"
+#include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_route.h"
+#include "kx_fixture.h"
+#include "runtime/util.h"
+
+namespace {
+
+constexpr int32_t DX[4] = {0, 0, 1, -1};
+constexpr int32_t DY[4] = {-1, 1, 0, 0};
+constexpr uint32_t HAZARDS = KX_CELL_GOOP | KX_CELL_RADIATION | KX_CELL_CORRUPTION;
+
+int32_t at(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
+
+bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
+
+std::string page_name(int32_t n) {
+  char name[16];
+  std::snprintf(name, sizeof name, "kx_level_%02d", n);
+  return name;
+}
+
+std::unique_ptr<T_GLYX_TEXTGRID> read_page(int32_t n) {
+  return std::unique_ptr<T_GLYX_TEXTGRID>(kx_load_page(page_name(n).c_str(), false, 28, n * 10));
+}
+
+// A level as the player meets it: the raw page, the built record and the
+// player's reach from start 0.
+struct CHECKED {
+  int32_t n = 0;
+  std::unique_ptr<T_GLYX_TEXTGRID> raw;
+  std::unique_ptr<T_KX_LEVEL> lv = std::make_unique<T_KX_LEVEL>();
+  std::vector<uint8_t> reached;
+
+  uint8_t ch(int32_t x, int32_t y) const { return grid_get_char(raw.get(), x, y + 1); }
+  uint32_t flags(int32_t x, int32_t y) const { return lv->cell_at(x, y).flags; }
+  bool wall(int32_t x, int32_t y) const { return flags(x, y) & KX_CELL_WALL; }
+  bool reach(int32_t x, int32_t y) const { return reached[size_t(at(x, y))]; }
+  std::string where(const char* rule, int32_t x, int32_t y) const {
+    return page_name(n) + ": rule " + rule + " at cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  }
+};
+
+// The player's moves: walls block, barriers toggle (open), one-way cells are
+// directed, a teleporter puts the mover on its partner.
+std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
+  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+  std::deque<int32_t> q{at(x0, y0)};
+  seen[size_t(at(x0, y0))] = 1;
+  while (!q.empty()) {
+    int32_t c = q.front();
+    q.pop_front();
+    for (int32_t d = 0; d < 4; ++d) {
+      int32_t x = c / KX_MAP_H + DX[d], y = c % KX_MAP_H + DY[d];
+      if (lv.cell_at(x, y).blocks_move(d, false, true)) continue;
+      int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
+      if (s >= 0) x = lv.teleporters[size_t(s)].partner_x, y = lv.teleporters[size_t(s)].partner_y;
+      int32_t t = at(x, y);
+      if (!seen[size_t(t)]) {
+        seen[size_t(t)] = 1;
+        q.push_back(t);
+      }
+    }
+  }
+  return seen;
+}
+
+// The wall cell a straight shot from (x, y) moving d hits, or -1: it follows
+// teleporters with their exit and stops at one-way cells against it and stars.
+int32_t shot_hits(const T_KX_LEVEL& lv, int32_t x, int32_t y, int32_t d) {
+  for (int32_t steps = 0; steps < 4 * KX_MAP_CELLS; ++steps) {
+    uint32_t f = lv.cell_at(x, y).flags;
+    if (f & KX_CELL_WALL) return at(x, y);
+    if ((f & KX_CELL_STAR) || kx_arrow_blocks(f) == d) return -1;
+    int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
+    if (s >= 0 && steps > 0) {
+      const T_KX_TELEPORTER& t = lv.teleporters[size_t(s)];
+      x = t.partner_x;
+      y = t.partner_y;
+      if (t.exit_direction >= 0) d = t.exit_direction;
+    }
+    x += DX[d];
+    y += DY[d];
+  }
+  return -1;
+}
+
+bool in_area(const T_KX_LAIR& l, int32_t x, int32_t y) {
+  return x >= l.left && x <= l.right && y >= l.top && y <= l.bottom;
+}
+
+void check_page(CHECKED& p) {
+  const T_KX_LEVEL& lv = *p.lv;
+  const T_GLYX_TEXTGRID* raw = p.raw.get();
+  // 1: one plain page.
+  EXPECT_EQ(raw->page_count, 1) << page_name(p.n) << ": rule 1";
+  EXPECT_EQ(raw->animated, 0) << page_name(p.n) << ": rule 1";
+  // 6: digit and keys.
+  uint8_t digit = grid_get_char(raw, 17, 45);
+  EXPECT_TRUE(digit >= '1' && digit <= '9') << page_name(p.n) << ": rule 6, digit";
+  ALLEGRO_COLOR key[3];
+  for (int32_t k = 0; k < 3; ++k) key[k] = grid_get_fg(raw, 20, 42 + k);
+  for (int32_t k = 0; k < 3; ++k) {
+    EXPECT_FALSE(same(key[k], colour_from_rgb_bytes(255, 255, 255))) << page_name(p.n) << ": rule 6, key " << k + 1 << " is white";
+    EXPECT_FALSE(same(key[k], key[(k + 1) % 3])) << page_name(p.n) << ": rule 6, keys not distinct";
+  }
+  // 2: four starts, distinct, on open ground outside lairs and hazards.
+  ASSERT_EQ(lv.start_count, 4) << page_name(p.n) << ": rule 2";
+  for (int32_t i = 0; i < 4; ++i) {
+    const T_GLYX_POINT s = lv.starts[size_t(i)];
+    for (int32_t j = 0; j < i; ++j)
+      EXPECT_FALSE(s.x == lv.starts[size_t(j)].x && s.y == lv.starts[size_t(j)].y) << p.where("2", s.x, s.y);
+    EXPECT_FALSE(p.flags(s.x, s.y) & HAZARDS) << p.where("2", s.x, s.y);
+    for (int32_t l = 0; l < lv.lair_count; ++l) EXPECT_FALSE(in_area(lv.lairs[size_t(l)], s.x, s.y)) << p.where("2", s.x, s.y);
+    EXPECT_TRUE(p.reach(s.x, s.y)) << p.where("2/11 start unreachable", s.x, s.y);
+  }
+  // 3, 4: lairs.
+  EXPECT_GE(lv.lair_count, 1) << page_name(p.n) << ": rule 3";
+  int32_t supers = 0;
+  for (int32_t i = 0; i < lv.lair_count; ++i) {
+    const T_KX_LAIR& l = lv.lairs[size_t(i)];
+    EXPECT_TRUE(l.left >= 0 && l.top >= 0 && l.right < KX_MAP_W && l.bottom < KX_MAP_H)
+        << p.where("3/4 area outside the map", l.left, l.top);
+    for (int32_t j = 0; j < i; ++j) {
+      const T_KX_LAIR& o = lv.lairs[size_t(j)];
+      EXPECT_FALSE(l.left <= o.right && o.left <= l.right && l.top <= o.bottom && o.top <= l.bottom)
+          << p.where("3 areas overlap", l.left, l.top);
+    }
+    if (l.super_lair) {
+      ++supers;
+      EXPECT_EQ(i, 0) << p.where("4 super lair not lair 0", l.left, l.top);
+      const int32_t ex[8][3] = {{4, 1, 0},  {15, 1, 0},  {4, 18, 1}, {15, 18, 1},
+                                {18, 4, 2}, {18, 15, 2}, {1, 4, 3},  {1, 15, 3}};
+      for (auto& e : ex) {
+        int32_t x = l.left + e[0], y = l.top + e[1];
+        for (int32_t k = 0; k < 2; ++k) {
+          EXPECT_FALSE(p.wall(x + DX[e[2]] * k, y + DY[e[2]] * k)) << p.where("4 exit", x, y);
+        }
+        EXPECT_TRUE(p.reach(x + DX[e[2]] * 2, y + DY[e[2]] * 2)) << p.where("4/11 exit joins nothing", x, y);
+      }
+      for (int32_t x = l.left + 7; x <= l.left + 12; ++x)
+        for (int32_t y = l.top + 7; y <= l.top + 12; ++y)
+          if (p.ch(x, y) != 2) {
+            EXPECT_TRUE(p.wall(x, y)) << p.where("4 centre", x, y);
+          }
+      continue;
+    }
+    // The mouth is floor and joins the maze; the rest of the area is walls,
+    // the marker, the spawn mark and decoration.
+    int32_t mx = l.spawn_x + DX[l.direction], my = l.spawn_y + DY[l.direction];
+    EXPECT_FALSE(p.wall(mx, my)) << p.where("3 mouth", mx, my);
+    EXPECT_TRUE(p.reach(mx + DX[l.direction], my + DY[l.direction])) << p.where("3/11 mouth joins nothing", mx, my);
+    int32_t markers = 0;
+    for (int32_t d = 0; d < 4; ++d) markers += p.ch(l.spawn_x + 2 * DX[d], l.spawn_y + 2 * DY[d]) == 1;
+    EXPECT_EQ(markers, 1) << p.where("3 markers", l.spawn_x, l.spawn_y);
+    for (int32_t x = l.left; x <= l.right; ++x)
+      for (int32_t y = l.top; y <= l.bottom; ++y) {
+        if ((x == mx && y == my) || (x == l.spawn_x && y == l.spawn_y)) continue;
+        uint8_t c = p.ch(x, y);
+        EXPECT_TRUE(p.wall(x, y) && !(p.flags(x, y) & HAZARDS) && c != 2) << p.where("3 inside a lair", x, y);
+      }
+  }
+  EXPECT_LE(supers, p.n == 20 ? 1 : 0) << page_name(p.n) << ": rule 4";
+  // 5: teleporters in pairs with exits; 9: black map backgrounds.
+  int32_t teleporters = 0, pellets = 0, reached_pellets = 0;
+  for (int32_t x = 0; x < KX_MAP_W; ++x)
+    for (int32_t y = 0; y < KX_MAP_H; ++y) {
+      uint8_t c = p.ch(x, y);
+      ALLEGRO_COLOR fg = grid_get_fg(raw, x, y + 1), bg = grid_get_bg(raw, x, y + 1);
+      uint32_t f = p.flags(x, y);
+      if (c == 232) {
+        ++teleporters;
+        int32_t s = lv.find_teleporter(x, y);
+        EXPECT_GE(s, 0) << p.where("5 lonely teleporter", x, y);
+        if (s >= 0) {
+          EXPECT_GE(lv.teleporters[size_t(s)].exit_direction, 0) << p.where("5 partner without exit", x, y);
+        }
+        int32_t same_bg = 0;
+        for (int32_t qx = 0; qx < KX_MAP_W; ++qx)
+          for (int32_t qy = 0; qy < KX_MAP_H; ++qy)
+            same_bg += p.ch(qx, qy) == 232 && same(grid_get_bg(raw, qx, qy + 1), bg);
+        EXPECT_EQ(same_bg, 2) << p.where("5 pair colour", x, y);
+        EXPECT_FALSE(f & HAZARDS) << p.where("5 teleporter on a hazard key", x, y);
+      } else if (!(f & HAZARDS)) {
+        EXPECT_TRUE(same(bg, colour_from_rgb_bytes(0, 0, 0))) << p.where("9 background", x, y);
+      }
+      if (same(fg, key[0]) || same(fg, key[2])) {
+        EXPECT_TRUE((f & KX_CELL_WALL) || c == 186 || c == 205) << p.where("6 key colour off a wall", x, y);
+      }
+      if (c == 186 || c == 205) {
+        EXPECT_TRUE(same(fg, key[0])) << p.where("6 barrier not in key 1", x, y);
+      }
+      if (c == 2) {
+        EXPECT_TRUE(p.n == 20 && lv.lairs[0].super_lair) << p.where("4 stray super mark", x, y);
+      }
+      if (f & KX_CELL_PELLET) {
+        ++pellets;
+        reached_pellets += p.reach(x, y);
+      }
+      // 8: no open rooms.
+      bool room = true;
+      for (int32_t k = 0; k < 4; ++k) room = room && !p.wall(x + k % 2, y + k / 2);
+      EXPECT_FALSE(room) << p.where("8 open room", x, y);
+    }
+  EXPECT_LE(teleporters, 8) << page_name(p.n) << ": rule 5";
+  // 7: pellets.
+  EXPECT_GE(pellets, 300) << page_name(p.n) << ": rule 7";
+  EXPECT_GE(reached_pellets * 10, pellets * 9) << page_name(p.n) << ": rule 7, reached " << reached_pellets;
+  // 8: junctions by the worker's rule.
+  T_KX_ROUTE_INPUT in;
+  kx_route_input_from(lv, in);
+  auto map = std::make_unique<T_KX_ROUTEMAP>();
+  kx_route_build(in, *map);
+  EXPECT_EQ(map->overflow, 0) << page_name(p.n) << ": rule 8";
+  EXPECT_LE(map->junction_count.load(), 400) << page_name(p.n) << ": rule 8";
+  // 10: wrap tunnels on every edge.
+  int32_t edges[4] = {};
+  for (int32_t x = 1; x <= 78; ++x) edges[0] += !p.wall(x, 0), edges[1] += !p.wall(x, 40);
+  for (int32_t y = 1; y <= 39; ++y) edges[2] += !p.wall(0, y), edges[3] += !p.wall(79, y);
+  for (int32_t e = 0; e < 4; ++e) EXPECT_GE(edges[e], 4) << page_name(p.n) << ": rule 10, edge " << e;
+  // 11: every lair can be shot from a cell the player reaches.
+  std::vector<uint8_t> shot(size_t(lv.lair_count), 0);
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
+    if (!p.reached[size_t(c)]) continue;
+    int32_t x = c / KX_MAP_H, y = c % KX_MAP_H;
+    for (int32_t d = 0; d < 4; ++d) {
+      if (p.wall(x + DX[d], y + DY[d])) continue;
+      int32_t hit = shot_hits(lv, x + DX[d], y + DY[d], d);
+      if (hit < 0) continue;
+      for (int32_t l = 0; l < lv.lair_count; ++l)
+        if (in_area(lv.lairs[size_t(l)], hit / KX_MAP_H, hit % KX_MAP_H)) shot[size_t(l)] = 1;
+    }
+  }
+  for (int32_t l = 0; l < lv.lair_count; ++l)
+    EXPECT_TRUE(shot[size_t(l)]) << p.where("11 lair cannot be shot", lv.lairs[size_t(l)].spawn_x,
+                                            lv.lairs[size_t(l)].spawn_y);
+}
+
+// The first maze: two lairs over one another with open columns between.
+void check_first_layout(const CHECKED& p) {
+  const T_KX_LEVEL& lv = *p.lv;
+  ASSERT_EQ(lv.lair_count, 2) << "kx_level_01: two lairs";
+  const T_KX_LAIR *up = &lv.lairs[0], *down = &lv.lairs[1];
+  EXPECT_EQ(up->direction, 0) << "kx_level_01: the upper lair's mouth is up";
+  EXPECT_EQ(down->direction, 1) << "kx_level_01: the lower lair's mouth is down";
+  EXPECT_EQ(up->left, down->left);
+  EXPECT_EQ(up->right, down->right);
+  ASSERT_LT(up->bottom, down->top);
+  std::set<int32_t> open_columns;
+  for (int32_t x = up->left; x <= up->right; ++x) {
+    bool open = true;
+    for (int32_t y = up->bottom + 1; y < down->top; ++y)
+      open = open && !(p.flags(x, y) & (KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN |
+                                        KX_CELL_ONE_WAY | KX_CELL_TELEPORTER));
+    if (open) open_columns.insert(x);
+  }
+  EXPECT_GE(open_columns.size(), 2u) << "kx_level_01: open columns between the lairs";
+  for (int32_t i = 0; i < 4; ++i) {
+    const T_GLYX_POINT s = lv.starts[size_t(i)];
+    EXPECT_TRUE(open_columns.count(s.x)) << p.where("layout 1 start off the columns", s.x, s.y);
+    EXPECT_GE(s.y - up->bottom, 6) << p.where("layout 1 start near a lair", s.x, s.y);
+    EXPECT_GE(down->top - s.y, 6) << p.where("layout 1 start near a lair", s.x, s.y);
+    // Up and Fire, then Down and Fire.
+    int32_t hit_up = shot_hits(lv, s.x, s.y - 1, 0), hit_down = shot_hits(lv, s.x, s.y + 1, 1);
+    EXPECT_TRUE(hit_up >= 0 && in_area(*up, hit_up / KX_MAP_H, hit_up % KX_MAP_H)) << p.where("layout 1 up shot", s.x, s.y);
+    EXPECT_TRUE(hit_down >= 0 && in_area(*down, hit_down / KX_MAP_H, hit_down % KX_MAP_H))
+        << p.where("layout 1 down shot", s.x, s.y);
+  }
+}
+
+class KxLevelPages : public KxTest {
+ protected:
+  KxGameScope game;
+};
+
+TEST_F(KxLevelPages, EveryLayoutIsPlayable) {
+  game->load_catalogue();
+  for (int32_t n = 1; n <= 20; ++n) {
+    SCOPED_TRACE(page_name(n));
+    CHECKED p;
+    p.n = n;
+    p.raw = read_page(n);
+    T_KX_LEVEL_REPORT report;
+    p.lv->build(kx_level_build_for(game.game.get(), 1, n, n, 1, 4242), read_page(n), read_page(n), &report);
+    EXPECT_TRUE(report.clean()) << page_name(n) << ": rule 12";
+    p.reached = player_reach(*p.lv, p.lv->starts[0].x, p.lv->starts[0].y);
+    check_page(p);
+    if (n == 1) check_first_layout(p);
+  }
+}
+
+TEST_F(KxLevelPages, EveryLayoutBuildsCleanAtLaterLevels) {
+  game->load_catalogue();
+  auto lv = std::make_unique<T_KX_LEVEL>();
+  for (int32_t n = 1; n <= 20; ++n)
+    for (int32_t level : {1, 13, 21, 41})
+      for (int32_t cyborgs : {1, 2, 3}) {
+        T_KX_LEVEL_REPORT report;
+        int32_t theme = level > 20 ? 21 - n : n;
+        lv->build(kx_level_build_for(game.game.get(), level, n, theme, cyborgs, level * 7 + n), read_page(n),
+                  read_page(theme), &report);
+        // Level 1 has one cyborg type: more cyborgs than that are dropped
+        // whatever the page.
+        const int32_t fit = level == 1 ? 1 : cyborgs;
+        EXPECT_EQ(report.cyborgs_dropped, cyborgs - fit);
+        report.cyborgs_dropped = 0;
+        EXPECT_TRUE(report.clean()) << page_name(n) << ": rule 12 at level " << level << " with " << cyborgs
+                                    << " cyborgs";
+        EXPECT_EQ(lv->cyborg_count, fit);
+        EXPECT_EQ(lv->start_count, 4);
+      }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// Small fixture maps: ASCII rows turned into 80 x 50 level pages, and the
+// build inputs the level tests use.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/mazeburst/core/kx_level.h"
+#include "games/mazeburst/core/kx_level_build.h"
+
+// Map rows (row y of the list is map row y), cell by cell:
+//   '#' wall in key 1, '3' wall in key 3, '.' pellet, ' ' floor,
+//   'S' white start, 's' start char in grey, '*' star,
+//   '!' lair mark, '1' lair marker, '2' super lair mark, 'X' lair decoration,
+//   'T' 't' 'u' teleporters of three pair backgrounds,
+//   '^' 'v' '>' '<' one-way arrows, '=' barrier in key 1, 'b' barrier in white,
+//   'g' 'r' 'c' floor on goop, radiation and corruption backgrounds.
+// Cells not given are `fill`. Keys at (20, 42-44), the digit at (17, 45).
+std::unique_ptr<T_GLYX_TEXTGRID> kx_test_map(const std::vector<std::string>& rows, char fill = '#',
+                                             char digit = '3');
+// A theme page whose three colours are t1-t3.
+std::unique_ptr<T_GLYX_TEXTGRID> kx_test_theme();
+ALLEGRO_COLOR kx_test_key(int32_t k);    // layout keys 1-3
+ALLEGRO_COLOR kx_test_theme_colour(int32_t k);
+ALLEGRO_COLOR kx_test_rgb(int32_t r, int32_t g, int32_t b);
+
+// Build inputs with the catalogue's cyborg first levels and distinct beast
+// glyphs 'a' + kind.
+T_KX_LEVEL_BUILD kx_test_build(int32_t level, int32_t layout = 1, int32_t cyborgs = 1, int32_t seed = 7);
+// Builds rows into level; returns the report.
+T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows,
+                                const T_KX_LEVEL_BUILD& what, char fill = '#');
