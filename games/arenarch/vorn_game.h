@@ -4,6 +4,8 @@
 #include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "games/arenarch/core/vorn_setup.h"
+
 // The game's logical buttons after the shell's 19 (28 in all).
 constexpr int32_t VORN_BUTTON_GLANCE = 20;
 constexpr int32_t VORN_BUTTON_AUTO = 21;
@@ -14,7 +16,6 @@ constexpr int32_t VORN_SUB_LOAD_DATA = 0;
 constexpr int32_t VORN_SUB_TITLE = 1;
 constexpr int32_t VORN_SUB_NEW_FIGHTER = 2;
 constexpr int32_t VORN_SUB_LOAD_GAME = 3;
-constexpr int32_t VORN_SUB_GAME_MENU = 4;
 constexpr int32_t VORN_SUB_STATS = 11;
 constexpr int32_t VORN_SUB_TOURNAMENT = 16;
 constexpr int32_t VORN_SUB_LEAVE = 500;
@@ -34,6 +35,13 @@ void vorn_game_menu_screen();
 void vorn_new_fighter_screen();
 void vorn_load_game_screen();
 void vorn_stats_screen();
+void vorn_combat_board_screen();
+// The equipped index names one of the owned weapons.
+bool vorn_player_has_weapon();
+void vorn_bracket_screen();
+// The bracket of the current group: names, rules and caption on a cleared grid.
+void vorn_draw_bracket(struct T_GLYX_TEXTGRID* screen, const struct T_VORN_BATTLE& battle,
+                       const struct T_VORN_MATCH& match);
 // The notice of a menu entry whose screen comes later; back to the menu.
 void vorn_not_built_screen();
 

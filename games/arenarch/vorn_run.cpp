@@ -21,7 +21,7 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_new_fighter_screen,
     vorn_load_game_screen,
     vorn_game_menu_screen,
-    vorn_not_built_screen,  // 5 combat board
+    vorn_combat_board_screen,  // 5
     vorn_not_built_screen,  // 6 store
     vorn_not_built_screen,  // 7 inventory
     vorn_not_built_screen,  // 8 equip
@@ -31,7 +31,7 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_not_built_screen,  // 12 begin combat
     vorn_not_built_screen,  // 13 arena
     vorn_not_built_screen,  // 14 standings
-    vorn_not_built_screen,  // 15 bracket
+    vorn_bracket_screen,    // 15
     vorn_not_built_screen,  // 16 tournament board
 };
 
