@@ -49,16 +49,16 @@ press Return "the roll step" cond_changed_from "$LAST" 3
 keep arenarch-roll-start
 
 step "Roll, then Continue"
-press Return "the rolled stats" cond_changed_from "$LAST" 1
+press Return "the rolled stats" cond_region_changed "$LAST" 14 22 51 66
 keep arenarch-roll
 seek Left "Continue highlighted" cond_region_changed "$LAST" 34 34 60 67 20
 press Return "the colour step" cond_changed_from "$LAST" 3
 keep arenarch-colours
 
 step "colours, then Done"
-seek Right "another foreground" cond_region_changed "$LAST" 15 20 60 67
-seek Down "the background row" cond_region_changed "$LAST" 20 22 10 24
-seek Down "Done highlighted" cond_region_changed "$LAST" 22 23 30 40
+seek Right "another foreground" cond_region_changed "$LAST" 21 21 26 57
+seek Down "the background row" cond_region_changed "$LAST" 22 24 12 23
+seek Down "Done highlighted" cond_highlight 27 30 39
 press Return "the story page over the game menu" cond_changed_from "$LAST" 3
 keep arenarch-story
 
@@ -93,7 +93,12 @@ keep launcher-after-arenarch
 step "Cancel in the launcher exits"
 leave_by Escape
 
-walk_check_files
+step "files left behind"
+if grep -q "Fatal Error" "$ART/stderr.txt" 2>/dev/null; then
+  fail "standard error holds a fatal error: $(grep -A2 'Fatal Error' "$ART/stderr.txt" | tr '\n' ' ')"
+fi
+DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
+[ -n "$DOCS" ] || fail "no documents folder My Games/Glyphdeck under $HOME"
 [ -s "$DOCS/vorn_0000.sav" ] || fail "no vorn_0000.sav in $DOCS"
 log "the career is $DOCS/vorn_0000.sav"
 walk_end
