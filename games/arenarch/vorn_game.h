@@ -39,6 +39,22 @@ void vorn_combat_board_screen();
 // The equipped index names one of the owned weapons.
 bool vorn_player_has_weapon();
 void vorn_bracket_screen();
+void vorn_begin_combat_screen();
+// One column of the old screen in the opening: its offset in rows, its
+// speed in rows per tick and the seconds before it starts to move.
+struct T_VORN_OPENING_COLUMN {
+  float offset = 0.0f;
+  float speed = 0.0f;
+  float delay = 0.0f;
+};
+void vorn_opening_start(T_VORN_OPENING_COLUMN* columns, int32_t count);
+// One tick: a column moves only once its delay has run out.
+void vorn_opening_step(T_VORN_OPENING_COLUMN* columns, int32_t count);
+// The start-message page that explains a match kind (1..5).
+int32_t vorn_match_page(int32_t kind);
+// Champion page of rank 1..5: which 0 the introduction, 1 after losing to
+// the player, 2 after beating the player.
+int32_t vorn_champion_page(int32_t rank, int32_t which);
 // The bracket of the current group: names, rules and caption on a cleared grid.
 void vorn_draw_bracket(struct T_GLYX_TEXTGRID* screen, const struct T_VORN_BATTLE& battle,
                        const struct T_VORN_MATCH& match);
