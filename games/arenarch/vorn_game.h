@@ -40,6 +40,16 @@ void vorn_combat_board_screen();
 bool vorn_player_has_weapon();
 void vorn_bracket_screen();
 void vorn_begin_combat_screen();
+void vorn_tournament_board_screen();
+// The tournament board's title, today's notice and where the match title
+// goes.
+struct T_VORN_TOURNAMENT_NOTICE {
+  char title[64] = {};
+  char text[192] = {};
+  ALLEGRO_COLOR colour = {0, 0, 0, 1};
+  int32_t match_row = 17;
+};
+T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day);
 // One column of the old screen in the opening: its offset in rows, its
 // speed in rows per tick and the seconds before it starts to move.
 struct T_VORN_OPENING_COLUMN {

@@ -32,7 +32,7 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_not_built_screen,  // 13 arena
     vorn_not_built_screen,  // 14 standings
     vorn_bracket_screen,    // 15
-    vorn_not_built_screen,  // 16 tournament board
+    vorn_tournament_board_screen,  // 16
 };
 
 }  // namespace
