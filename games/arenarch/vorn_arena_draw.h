@@ -1,0 +1,21 @@
+// Drawing the arena: fighters and blood, the crowd, the attack reel and
+// the HP colour. Pure functions of the records and the grids they draw in.
+#pragma once
+#include <allegro5/allegro.h>
+#include <cstdint>
+
+#include "games/arenarch/core/vorn_battle.h"
+
+struct T_GLYX_TEXTGRID;
+
+constexpr int32_t VORN_BLOOD_TRIES = 64;  // cells tried per blood cell before it is skipped
+
+// The fighter's cell by its state, and its blood or ash around it.
+void vorn_draw_arena_fighter(T_GLYX_TEXTGRID* page, const T_VORN_FIGHTER& fighter, bool bleed);
+// Seats of rows 0..21, columns 0..49: the n-th seat shows spectator n, and
+// the audience figure at (25, 2). Returns the seats found.
+int32_t vorn_draw_arena_crowd(T_GLYX_TEXTGRID* page, const T_VORN_SPECTATOR* spectators, int32_t count);
+// Red at 0 through yellow at half to green at the maximum.
+ALLEGRO_COLOR vorn_hp_colour(int32_t hp, int32_t max_hp);
+// Rows 47..49: the reel's six entries at its offset and the marker.
+void vorn_draw_attack_reel(T_GLYX_TEXTGRID* screen, const T_VORN_REEL& reel);
