@@ -19,3 +19,12 @@ int32_t vorn_draw_arena_crowd(T_GLYX_TEXTGRID* page, const T_VORN_SPECTATOR* spe
 ALLEGRO_COLOR vorn_hp_colour(int32_t hp, int32_t max_hp);
 // Rows 47..49: the reel's six entries at its offset and the marker.
 void vorn_draw_attack_reel(T_GLYX_TEXTGRID* screen, const T_VORN_REEL& reel);
+// Rows 37..41 of the screen: HP, time gauge, weapon, shield and statuses
+// of the fighter (the player's roster entry).
+void vorn_draw_fighter_status(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& fighter);
+// The combatant list of the battle under way: one row from row 2 per
+// display position below the in-battle count; stores each standing
+// fighter's damage rate.
+void vorn_draw_roster_panel(T_GLYX_TEXTGRID* page, const int32_t* order, int32_t actor, int32_t target);
+// Damage per 100 s of battle, capped at 999; 0 while no time has passed.
+int32_t vorn_damage_rate(int32_t damage, float battle_time);
