@@ -28,3 +28,7 @@ void vorn_draw_fighter_status(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& fig
 void vorn_draw_roster_panel(T_GLYX_TEXTGRID* page, const int32_t* order, int32_t actor, int32_t target);
 // Damage per 100 s of battle, capped at 999; 0 while no time has passed.
 int32_t vorn_damage_rate(int32_t damage, float battle_time);
+// The colours of the fall effect by the fallen player's state 0..5.
+void vorn_effect_colours(int32_t state, ALLEGRO_COLOR& fg, ALLEGRO_COLOR& bg);
+// The fall effect on the screen: about three seconds of frames.
+void vorn_effect_animation(int32_t state);
