@@ -41,6 +41,7 @@ bool vorn_player_has_weapon();
 void vorn_bracket_screen();
 void vorn_begin_combat_screen();
 void vorn_tournament_board_screen();
+void vorn_arena_screen();
 // The tournament board's title, today's notice and where the match title
 // goes.
 struct T_VORN_TOURNAMENT_NOTICE {
