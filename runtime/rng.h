@@ -6,6 +6,7 @@ constexpr int RNG_STREAM_COUNT = 32;
 constexpr int RNG_STREAM_DEFAULT = 0;
 constexpr int RNG_STREAM_SHAKE = 1;
 constexpr int RNG_STREAM_MAZE = 2;
+constexpr int RNG_STREAM_MAZE_LOOKS = 3;  // draw-only randomness of the maze game
 constexpr int RNG_STREAM_MATCH = 10;
 constexpr int RNG_STREAM_SAVE = 30;  // the save keystream; nothing else uses it
 
