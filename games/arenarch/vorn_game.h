@@ -42,6 +42,13 @@ void vorn_bracket_screen();
 void vorn_begin_combat_screen();
 void vorn_tournament_board_screen();
 void vorn_arena_screen();
+void vorn_standings_screen();
+// The tournament day's two pages, its payment and, for a new Champion, the
+// ending; windows holds the table pieces.
+void vorn_tournament_day_end_screen(const struct T_GLYX_TEXTGRID* windows);
+// A standings page's wait: the footer redrawn every frame until any input
+// is pressed after all were released.
+void vorn_wait_page(const char* footer);
 // The tournament board's title, today's notice and where the match title
 // goes.
 struct T_VORN_TOURNAMENT_NOTICE {

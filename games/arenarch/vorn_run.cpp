@@ -30,7 +30,7 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_stats_screen,      // 11
     vorn_begin_combat_screen,  // 12
     vorn_arena_screen,      // 13
-    vorn_not_built_screen,  // 14 standings
+    vorn_standings_screen,  // 14
     vorn_bracket_screen,    // 15
     vorn_tournament_board_screen,  // 16
 };
