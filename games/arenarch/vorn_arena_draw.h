@@ -28,6 +28,10 @@ void vorn_draw_fighter_status(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& fig
 void vorn_draw_roster_panel(T_GLYX_TEXTGRID* page, const int32_t* order, int32_t actor, int32_t target);
 // Damage per 100 s of battle, capped at 999; 0 while no time has passed.
 int32_t vorn_damage_rate(int32_t damage, float battle_time);
+// The defence window from the windows page at (10, 11): each offered
+// defence on row 17 + its index, the chosen one on dark red, its help.
+void vorn_draw_defence_window(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows, const T_VORN_FIGHTER& player,
+                              int32_t chosen);
 // The colours of the fall effect by the fallen player's state 0..5.
 void vorn_effect_colours(int32_t state, ALLEGRO_COLOR& fg, ALLEGRO_COLOR& bg);
 // The fall effect on the screen: about three seconds of frames.

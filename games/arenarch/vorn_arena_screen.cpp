@@ -11,6 +11,7 @@
 #include "games/arenarch/vorn_arena_draw.h"
 #include "games/arenarch/vorn_arena_messages.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_itemlist.h"
 #include "runtime/input.h"
 #include "runtime/sound_slots.h"
 #include "shell/screen.h"
@@ -24,6 +25,7 @@ constexpr int32_t MESSAGE_ROW = 44;
 struct T_ARENA_PAGES {
   T_GLYX_TEXTGRID* arena = nullptr;
   T_GLYX_TEXTGRID* windows = nullptr;
+  T_VORN_ITEMLIST* weapons = nullptr;  // the fighters' weapons, for the glance
 };
 
 ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
@@ -86,22 +88,6 @@ void draw_target_window(T_GLYX_TEXTGRID* screen, const T_ARENA_PAGES& pages, con
   grid_fill_rect_bg(screen, 51, 2 + a.cursor, 79, 2 + a.cursor, al_map_rgb(171, 0, 0));
 }
 
-void draw_defence_window(T_GLYX_TEXTGRID* screen, const T_ARENA_PAGES& pages, const T_VORN_ARENA& a) {
-  grid_blit_rect(pages.windows, screen, 0, 28, 30, 21, 10, 11, true, true, true);
-  const T_VORN_FIGHTER& player = vorn().battle.roster[0];
-  char text[32];
-  for (int32_t d = 0; d < 6; ++d) {
-    const int32_t y = 13 + 2 * d;
-    const bool offered = vorn_defence_offered(player, d);
-    const ALLEGRO_COLOR fg = offered ? al_map_rgb(255, 255, 255) : al_map_rgb(87, 87, 87);
-    std::snprintf(text, sizeof text, "%d %-14s %3d%%", d + 1, VORN_DEFENCES[d].name, vorn_defence_shown_chance(player, d));
-    grid_print(screen, 12, y, text, fg, black(), GRID_ALIGN_LEFT);
-    if (d == a.defence) grid_fill_rect_bg(screen, 12, y, 37, y, al_map_rgb(171, 0, 0));
-  }
-  grid_print_wrapped(screen, 25, 26, 26, VORN_DEFENCES[std::clamp(a.defence, 0, 5)].help, al_map_rgb(171, 171, 171),
-                     black(), GRID_ALIGN_CENTRE);
-}
-
 void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* order) {
   T_VORN_STATE& s = vorn();
   T_GLYX_TEXTGRID* screen = shell().screen;
@@ -113,8 +99,12 @@ void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* orde
   vorn_draw_fighter_status(screen, s.battle.roster[0]);
   if (a.phase >= VORN_PHASE_REEL && a.phase <= VORN_PHASE_SHOW) vorn_draw_attack_reel(screen, s.reel);
   if (a.phase == VORN_PHASE_TARGET || a.phase == VORN_PHASE_REEL) draw_target_window(screen, pages, a);
-  if (a.phase == VORN_PHASE_DEFENCE) draw_defence_window(screen, pages, a);
+  if (a.phase == VORN_PHASE_DEFENCE) vorn_draw_defence_window(screen, pages.windows, s.battle.roster[0], a.defence);
   draw_messages(screen, a);
+  if (a.glance >= 0 && pages.weapons) {
+    pages.weapons->selection = a.glance;
+    pages.weapons->draw_compact(14, 11, false, true);
+  }
   if (s.auto_mode) grid_print(screen, 70, 35, " [AUTO] ", al_map_rgb(255, 87, 255), black(), GRID_ALIGN_LEFT);
 }
 
@@ -130,7 +120,10 @@ void vorn_arena_screen() {
     vorn_arena_continue_unseen(arena);
     return;
   }
+  T_VORN_ITEMLIST weapons;
+  weapons.setup(ITEMLIST_BATTLE_ROSTER);
   T_ARENA_PAGES pages;
+  pages.weapons = &weapons;
   pages.arena = ui_load_page("vorn_arenascreen", false, 19, 11000);
   pages.windows = ui_load_page("vorn_miscwindows", false, 19, 11100);
   place_fighters(pages.arena);
@@ -155,6 +148,7 @@ void vorn_arena_screen() {
   }
   sound_stop(VORN_SOUND_REEL);
   screen_pop_mode();
+  weapons.release();
   delete pages.windows;
   delete pages.arena;
 }
