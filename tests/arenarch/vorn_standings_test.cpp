@@ -318,14 +318,17 @@ TEST_F(VornScreens, TournamentDayPagesAndTheNewChampionsEnding) {
     const char* footer;
     const char* sentence;
     unsigned sentence_fg, player_fg;
+    int red_others;  // other fighters' lines shown eliminated
     int32_t rank_after;
     int endings;
   } cases[] = {
       {"Master final won", 4, 5, 5, VORN_MATCH_BRACKET, 4, 1, "final", "You have advanced to Champion Rank!", CYAN,
-       GREEN, VORN_RANK_CHAMPION, 1},
-      {"Master final lost", 4, 5, 5, VORN_MATCH_BRACKET, 4, 4, "final", "", 0, GREEN, 4, 0},
+       GREEN, 0, VORN_RANK_CHAMPION, 1},
+      {"Master final lost", 4, 5, 5, VORN_MATCH_BRACKET, 4, 4, "final", "", 0, GREEN, 0, 4, 0},
+      // Places 13 to 20 are out: on the 16 lines 13, 14, the player's 15
+      // and 16.
       {"Intermediate day 2, bottom out", 1, 2, 3, VORN_MATCH_BERSERKER, 20, 15, "current",
-       "You have been eliminated from the tournament", RED, RED, 1, 0},
+       "You have been eliminated from the tournament", RED, RED, 3, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -334,6 +337,7 @@ TEST_F(VornScreens, TournamentDayPagesAndTheNewChampionsEnding) {
     sound_fake.played.clear();
     std::string day_page, day_footer, sentence, ending;
     unsigned sentence_fg = 0, player_fg = 0;
+    int red_others = 0;
     harness_wait(2);
     harness_then([&] {
       for (int y = 0; y < 45; ++y) day_page += harness_row(y);
@@ -344,8 +348,10 @@ TEST_F(VornScreens, TournamentDayPagesAndTheNewChampionsEnding) {
     harness_then([&] {
       sentence = trim(harness_row(4));
       sentence_fg = sentence.empty() ? 0 : harness_fg(40, 4);
-      for (int y = 0; y < 50; ++y)
+      for (int y = 0; y < 50; ++y) {
         if (harness_text(19, y, 3) == "Rex") player_fg = harness_fg(19, y);
+        else if (harness_text(19, y, 8) == "Fighter " && harness_fg(19, y) == RED) ++red_others;
+      }
     });
     vorn_tap(ALLEGRO_KEY_ENTER);
     harness_wait(3);
@@ -360,6 +366,7 @@ TEST_F(VornScreens, TournamentDayPagesAndTheNewChampionsEnding) {
     EXPECT_EQ(sentence, c.sentence);
     EXPECT_EQ(sentence_fg, c.sentence_fg);
     EXPECT_EQ(player_fg, c.player_fg);
+    EXPECT_EQ(red_others, c.red_others);
     EXPECT_EQ(vorn().player.rank, c.rank_after);
     EXPECT_EQ(vorn_sound_plays(41), c.endings);
     EXPECT_EQ(vorn().block.tournament_running, 0);
