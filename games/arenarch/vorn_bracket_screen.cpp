@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_bracket_layout.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_standings.h"
 #include "runtime/rng.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -68,8 +69,7 @@ void vorn_bracket_screen() {
   vorn_draw_bracket(screen, b, m);
   if (b.bracket_round <= 1) ui_sound(UI_SOUND_ACCEPT);
   char prompt[64];
-  std::snprintf(prompt, sizeof prompt, " Press any %s to start the next round! ",
-                ui_prompt_style() == 2 ? "button" : "key");
+  std::snprintf(prompt, sizeof prompt, " Press any %s to start the next round! ", vorn_prompt_word());
   screen_push_mode(SCREEN_QUIET);
   for (bool done = false; !done;) {
     screen_begin_frame();
