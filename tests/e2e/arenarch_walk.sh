@@ -33,6 +33,11 @@ TOOL="$BIN_DIR/vorn_e2e_save"
 cond_red() { [ "$(red_percent "$1" "$2" "$3" "$4" "$5")" -ge "$6" ]; }
 # cond_black PERCENT: at most that share of cells is lit.
 cond_black() { ! cond_drawn "$1" $(($2 + 1)); }
+# cond_arena: the arena's sand covers the floor where the fighters stand.
+cond_arena() {
+  awk '$2 >= 29 && $2 <= 41 && $1 >= 5 && $1 <= 45 { n++; if ($3 > 120 && $4 > 90 && $5 < 110 && $3 > $5 + 40) s++ }
+       END { exit !(n && 100 * s >= 90 * n) }' "$1.cells"
+}
 # cond_results: a standings page: the left columns dark, the footer on row
 # 45 lit.
 cond_results() {
@@ -117,14 +122,18 @@ keep_lit arenarch-combat-challenge 26 18 61
 step "the challenge accepted: the opening"
 press Return "the question with Yes first" cond_highlight 25 26 34
 keep arenarch-ready
-press Return "the opening" cond_changed_from "$LAST" 30
-sleep 4
-probe || fail "no screenshot of the opening"
-keep arenarch-opening-banner
-BANNER=$LAST
+# A second Enter would end the opening: wait long for the first one's effect.
+RETRY_WAIT=30 press Return "the opening" cond_changed_from "$LAST" 30
+if ! cond_arena "$PROBE"; then
+  sleep 4
+  probe || fail "no screenshot of the opening"
+  if ! cond_arena "$PROBE"; then
+    keep arenarch-opening-banner
+    RETRY_WAIT=30 press Return "the arena" cond_arena
+  fi
+fi
 
 step "the arena: Enter whenever it waits, to the results"
-press Return "the arena" cond_changed_from "$BANNER" 40
 keep arenarch-arena
 kept=""
 for i in $(seq 1 240); do
