@@ -4,6 +4,8 @@
 #include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "games/arenarch/core/vorn_setup.h"
+
 // The game's logical buttons after the shell's 19 (28 in all).
 constexpr int32_t VORN_BUTTON_GLANCE = 20;
 constexpr int32_t VORN_BUTTON_AUTO = 21;
@@ -14,7 +16,6 @@ constexpr int32_t VORN_SUB_LOAD_DATA = 0;
 constexpr int32_t VORN_SUB_TITLE = 1;
 constexpr int32_t VORN_SUB_NEW_FIGHTER = 2;
 constexpr int32_t VORN_SUB_LOAD_GAME = 3;
-constexpr int32_t VORN_SUB_GAME_MENU = 4;
 constexpr int32_t VORN_SUB_STORE = 6;
 constexpr int32_t VORN_SUB_INVENTORY = 7;
 constexpr int32_t VORN_SUB_EQUIP = 8;
@@ -47,8 +48,47 @@ void vorn_training_screen();
 // The choice box of the Brown and Cyan stars over the screen: 0 the first
 // offer, 1 the second, 2 cancelled; 0 at once for any other star.
 int32_t vorn_star_option_box(struct T_GLYX_TEXTGRID* page, int32_t star);
-// The notice of a menu entry whose screen comes later; back to the menu.
-void vorn_not_built_screen();
+void vorn_combat_board_screen();
+// The equipped index names one of the owned weapons.
+bool vorn_player_has_weapon();
+void vorn_bracket_screen();
+void vorn_begin_combat_screen();
+void vorn_tournament_board_screen();
+void vorn_arena_screen();
+void vorn_standings_screen();
+// The tournament day's two pages, its payment and, for a new Champion, the
+// ending; windows holds the table pieces.
+void vorn_tournament_day_end_screen(const struct T_GLYX_TEXTGRID* windows);
+// A standings page's wait: the footer redrawn every frame until any input
+// is pressed after all were released.
+void vorn_wait_page(const char* footer);
+// The tournament board's title, today's notice and where the match title
+// goes.
+struct T_VORN_TOURNAMENT_NOTICE {
+  char title[64] = {};
+  char text[192] = {};
+  ALLEGRO_COLOR colour = {0, 0, 0, 1};
+  int32_t match_row = 17;
+};
+T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day);
+// One column of the old screen in the opening: its offset in rows, its
+// speed in rows per tick and the seconds before it starts to move.
+struct T_VORN_OPENING_COLUMN {
+  float offset = 0.0f;
+  float speed = 0.0f;
+  float delay = 0.0f;
+};
+void vorn_opening_start(T_VORN_OPENING_COLUMN* columns, int32_t count);
+// One tick: a column moves only once its delay has run out.
+void vorn_opening_step(T_VORN_OPENING_COLUMN* columns, int32_t count);
+// The start-message page that explains a match kind (1..5).
+int32_t vorn_match_page(int32_t kind);
+// Champion page of rank 1..5: which 0 the introduction, 1 after losing to
+// the player, 2 after beating the player.
+int32_t vorn_champion_page(int32_t rank, int32_t which);
+// The bracket of the current group: names, rules and caption on a cleared grid.
+void vorn_draw_bracket(struct T_GLYX_TEXTGRID* screen, const struct T_VORN_BATTLE& battle,
+                       const struct T_VORN_MATCH& match);
 
 bool vorn_save_game(int32_t which);
 bool vorn_load_game(int32_t number);

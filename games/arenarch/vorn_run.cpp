@@ -21,26 +21,21 @@ constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_new_fighter_screen,
     vorn_load_game_screen,
     vorn_game_menu_screen,
-    vorn_not_built_screen,  // 5 combat board
+    vorn_combat_board_screen,  // 5
     vorn_store_screen,      // 6
     vorn_inventory_screen,  // 7
     vorn_equip_screen,      // 8
     vorn_workshop_screen,   // 9
     vorn_training_screen,   // 10
     vorn_stats_screen,      // 11
-    vorn_not_built_screen,  // 12 begin combat
-    vorn_not_built_screen,  // 13 arena
-    vorn_not_built_screen,  // 14 standings
-    vorn_not_built_screen,  // 15 bracket
-    vorn_not_built_screen,  // 16 tournament board
+    vorn_begin_combat_screen,  // 12
+    vorn_arena_screen,      // 13
+    vorn_standings_screen,  // 14
+    vorn_bracket_screen,    // 15
+    vorn_tournament_board_screen,  // 16
 };
 
 }  // namespace
-
-void vorn_not_built_screen() {
-  vorn_message_box("This part of Arenarch is not built yet.", al_map_rgb(255, 255, 87), -1, 1, true);
-  vorn().sub_state = VORN_SUB_GAME_MENU;
-}
 
 void vorn_run_sub_states() {
   T_VORN_STATE& s = vorn();

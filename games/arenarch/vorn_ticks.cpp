@@ -53,5 +53,6 @@ void vorn_tick_battle_time() {
   ++g_battle_ticks;
   vorn().block.play_seconds += TICK_SECONDS_D;
   vorn().block.battle_seconds += TICK_SECONDS_D;
+  ++vorn().reel.pending_ticks;
   vorn_count_animation_steps(TICK_SECONDS);
 }

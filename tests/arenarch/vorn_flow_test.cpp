@@ -134,16 +134,3 @@ TEST_F(VornScreens, MenuMovesAsDecidedAndQuitNoKeepsTheChoice) {
     EXPECT_EQ(vorn().sub_state, VORN_SUB_TITLE);
   }
 }
-
-TEST_F(VornScreens, MenuEntryWithoutAScreenShowsTheNoticeAndReturns) {
-  vorn_load_data();
-  std::string notice;
-  harness_wait(1);
-  harness_then([&] { notice = harness_row(24); });
-  vorn_tap(ALLEGRO_KEY_ENTER);
-  vorn().sub_state = 6;
-  harness_run(vorn_not_built_screen);
-  EXPECT_NE(notice.find("This part of Arenarch is not built yet."), std::string::npos);
-  EXPECT_EQ(vorn().sub_state, VORN_SUB_GAME_MENU);
-  EXPECT_TRUE(harness_messages().empty());
-}

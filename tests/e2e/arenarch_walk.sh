@@ -3,13 +3,17 @@
 # launcher -> Play -> title -> a new career (name, roll, colours) -> game
 # menu -> Store (buy an affordable weapon from the cheap shelf) -> Equip (the
 # bought weapon) -> Training (no stars yet) -> Inventory (its Weapons tab)
-# -> quit to the title -> load the career back through the saved-games
-# manager -> quit -> leave -> launcher -> Cancel. Checks the exit status,
-# the save file and the absence of any fatal error, and keeps screenshots.
+# -> quit to the title -> (vorn_e2e_save equips an Iron Dagger in the save)
+# -> load the career back through the saved-games manager -> Combat -> the
+# eighth offer -> the opening -> the arena, Enter whenever it waits -> the
+# results -> the game menu of the next day -> quit -> leave -> launcher ->
+# Cancel. Checks the exit status, the save files and the absence of any
+# fatal error, and keeps screenshots.
 #
 #   arenarch_walk.sh <glyphdeck executable> <artefact folder>
 #
-# Run it under scripts/headless.sh. Needs xdotool, xwininfo and ImageMagick.
+# Run it under scripts/headless.sh. Needs xdotool, xwininfo and ImageMagick;
+# vorn_e2e_save beside the executable.
 set -uo pipefail
 
 if [ $# -ne 2 ]; then
@@ -22,7 +26,28 @@ BIN_DIR=$(dirname "$BIN")
 LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
 # shellcheck source=walk_lib.sh
 . "$LIB"
-LIMIT=1200  # the career, the shops and the way back
+LIMIT=1200  # the career, the shops, a fight and the way back
+
+TOOL="$BIN_DIR/vorn_e2e_save"
+[ -x "$TOOL" ] || { echo "FAILED: no $TOOL (build the vorn_e2e_save target)"; exit 1; }
+
+# cond_red ROW0 ROW1 C0 C1 PERCENT: at least that share of the rectangle is
+# the highlight's dark red.
+cond_red() { [ "$(red_percent "$1" "$2" "$3" "$4" "$5")" -ge "$6" ]; }
+# cond_black PERCENT: at most that share of cells is lit.
+cond_black() { ! cond_drawn "$1" $(($2 + 1)); }
+# cond_arena: the arena's sand covers the floor where the fighters stand.
+cond_arena() {
+  awk '$2 >= 29 && $2 <= 41 && $1 >= 5 && $1 <= 45 { n++; if ($3 > 120 && $4 > 90 && $5 < 110 && $3 > $5 + 40) s++ }
+       END { exit !(n && 100 * s >= 90 * n) }' "$1.cells"
+}
+# cond_results: a standings page: the left columns dark, the footer on row
+# 45 lit.
+cond_results() {
+  awk '$1 <= 9 && $3 + $4 + $5 > 30 { left++ }
+       $2 == 45 && $1 >= 25 && $1 <= 54 && $3 + $4 + $5 > 60 { footer++ }
+       END { exit !(left + 0 <= 10 && footer + 0 >= 10) }' "$1.cells"
+}
 
 walk_begin
 
@@ -133,6 +158,12 @@ keep arenarch-quit
 seek Left "Yes highlighted" cond_highlight 25 26 34
 press Return "the title" cond_highlight 43 19 28
 
+step "the saved career gets an equipped Iron Dagger"
+DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
+[ -s "$DOCS/vorn_0000.sav" ] || fail "no vorn_0000.sav after the new career"
+"$TOOL" "$DOCS/vorn_0000.sav" >"$ART/e2e_save.txt" 2>&1 || fail "vorn_e2e_save: $(cat "$ART/e2e_save.txt")"
+log "$(cat "$ART/e2e_save.txt")"
+
 # --- load the career back -------------------------------------------------------
 step "Load lists the career"
 seek Right "Load Career highlighted" cond_highlight 43 36 46
@@ -140,6 +171,68 @@ press Return "the saved-games manager" cond_changed_from "$LAST" 20
 keep arenarch-manager
 press Return "the game menu of the loaded career" cond_highlight 26 8 17
 keep arenarch-menu-loaded
+
+# --- one fight ---------------------------------------------------------------
+step "Combat opens the board"
+press Return "the combat board, the first offer highlighted" cond_highlight 12 18 61
+keep_lit arenarch-combat-board 12 18 61
+seek Down "the eighth offer highlighted" cond_highlight 26 18 61
+keep_lit arenarch-combat-challenge 26 18 61
+
+step "the challenge accepted: the opening"
+press Return "the question with Yes first" cond_highlight 25 26 34
+keep arenarch-ready
+# A second Enter would end the opening: wait long for the first one's effect.
+RETRY_WAIT=30 press Return "the opening" cond_changed_from "$LAST" 30
+if ! cond_arena "$PROBE"; then
+  sleep 4
+  probe || fail "no screenshot of the opening"
+  if ! cond_arena "$PROBE"; then
+    keep arenarch-opening-banner
+    RETRY_WAIT=30 press Return "the arena" cond_arena
+  fi
+fi
+
+step "the arena: Enter whenever it waits, to the results"
+keep arenarch-arena
+kept=""
+for i in $(seq 1 240); do
+  [ "$(remaining)" -gt 60 ] || fail "no results before the walk's time ran out"
+  check_program
+  probe || { sleep 0.5; continue; }
+  cond_results "$PROBE" && break
+  # The second of black before the results, or the fall's effect: no key.
+  if cond_black "$PROBE" 3; then sleep 0.5; continue; fi
+  if [[ $kept != *defence* ]] && cond_red "$PROBE" 12 31 11 38 3; then
+    keep arenarch-arena-defence
+    kept="$kept defence"
+  elif [[ $kept != *target* ]] && cond_red "$PROBE" 2 33 51 79 2; then
+    keep arenarch-arena-target
+    kept="$kept target"
+    tap Return 0.2
+    sleep 1
+    probe && keep arenarch-arena-reel
+    sleep 1
+    continue
+  fi
+  tap Return 0.2
+  sleep 1.2
+done
+cond_results "$PROBE" || fail "no results after $i presses in the arena"
+log "the results after $i rounds of presses in the arena (kept:$kept)"
+keep arenarch-results
+DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
+SAVED=$(md5sum <"$DOCS/vorn_0000.sav")
+# A second page (the rounds of some matches) may follow: pass pages until
+# the menu shows.
+for i in $(seq 1 3); do
+  poll_for 1 cond_highlight 26 8 17 && break
+  RETRY_ANYWAY=1 press Return "the next page or the game menu" cond_changed_from "$LAST" 10
+  keep arenarch-results-$i
+done
+wait_for "the game menu of the next day" 30 cond_highlight 26 8 17
+keep arenarch-menu-next-day
+[ "$(md5sum <"$DOCS/vorn_0000.sav")" != "$SAVED" ] || fail "the day end did not save vorn_0000.sav"
 
 step "Quit, Yes, Leave: back in the launcher"
 seek Left "Quit highlighted" cond_highlight 44 62 71

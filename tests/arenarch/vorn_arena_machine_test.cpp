@@ -1,0 +1,90 @@
+// The arena's phase machine on a seeded free-for-all: a whole battle with
+// presses, automatic mode, a forfeit while the reel runs.
+#include <cstdio>
+
+#include "games/arenarch/core/vorn_fighter.h"
+#include "games/arenarch/core/vorn_setup.h"
+#include "games/arenarch/vorn_arena.h"
+#include "runtime/sound_backend_fake.h"
+#include "vorn_screens_fixture.h"
+
+namespace {
+
+void free_for_all() {
+  T_VORN_STATE& s = vorn();
+  s.player.generate(0, 0, VORN_GEN_RANDOM);
+  std::snprintf(s.player.name, sizeof s.player.name, "Rex");
+  s.player.tournament_entry = 0;
+  s.block.current_match.configure(VORN_MATCH_FREE_FOR_ALL, 0, true);
+  vorn_battle_setup();
+}
+
+// The voice of the last reel start still plays it (no later sound took it).
+bool reel_loop_playing() {
+  int channel = -1;
+  for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) {
+    if (p.slot == VORN_SOUND_REEL) channel = p.channel;
+    else if (p.channel == channel) channel = -1;
+  }
+  return channel >= 0 && sound_fake.playing[channel];
+}
+
+// Frames until the battle is over; presses alternate with releases.
+int run(T_VORN_ARENA& a, int limit, int* waits_for_player) {
+  int frame = 0;
+  for (; frame < limit; ++frame) {
+    T_VORN_ARENA_INPUT in;
+    in.confirm = frame % 2;
+    in.confirm_held = frame % 2 == 1;
+    const int32_t phase = a.phase;
+    const int32_t r = vorn_arena_frame(a, in);
+    if (waits_for_player && phase == VORN_PHASE_SHOW && a.phase == VORN_PHASE_SHOW && vorn_arena_player_involved(a))
+      ++*waits_for_player;
+    if (r & VORN_ARENA_REQUEST_OVER) break;
+  }
+  return frame;
+}
+
+}  // namespace
+
+TEST_F(VornScreens, ArenaMachineFightsABattleToItsEnd) {
+  vorn_load_data();
+  free_for_all();
+  T_VORN_ARENA a;
+  vorn_arena_begin(a, true);
+  vorn().auto_mode = 1;
+  int waits = 0;
+  const int frames = run(a, 200000, &waits);
+  EXPECT_LT(frames, 200000);
+  EXPECT_EQ(a.phase, VORN_PHASE_OVER);
+  EXPECT_TRUE(a.finished);
+  const T_VORN_BATTLE& b = vorn().battle;
+  for (int32_t i = 0; i < b.roster_size; ++i) {
+    if (b.in_battle[i]) {
+      EXPECT_GE(b.roster[i].place, 1) << i;
+    }
+  }
+  EXPECT_FALSE(reel_loop_playing());
+  EXPECT_EQ(vorn().auto_mode, 1);  // automatic mode survives the battle
+  EXPECT_GT(waits, 0);             // exchanges with the player waited even in automatic mode
+}
+
+TEST_F(VornScreens, ArenaMachineForfeitWhileTheReelRunsStopsItsLoop) {
+  vorn_load_data();
+  free_for_all();
+  T_VORN_ARENA a;
+  vorn_arena_begin(a, true);
+  int frame = 0;
+  for (; frame < 100000 && a.phase != VORN_PHASE_REEL; ++frame) {
+    T_VORN_ARENA_INPUT in;
+    in.confirm = frame % 2;
+    in.confirm_held = frame % 2 == 1;
+    ASSERT_EQ(vorn_arena_frame(a, in) & VORN_ARENA_REQUEST_OVER, 0) << "the battle ended before the player attacked";
+  }
+  ASSERT_EQ(a.phase, VORN_PHASE_REEL);
+  EXPECT_TRUE(reel_loop_playing());
+  vorn().battle.forfeit = 1;
+  EXPECT_EQ(vorn_arena_frame(a, T_VORN_ARENA_INPUT{}), VORN_ARENA_REQUEST_OVER);
+  EXPECT_FALSE(reel_loop_playing());
+  EXPECT_TRUE(a.finished);
+}

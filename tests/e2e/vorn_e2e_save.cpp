@@ -1,0 +1,35 @@
+// For the Arenarch walk: gives the career in a save file an Iron Dagger,
+// equipped, and writes it back, so that the walk can fight.
+//
+//   vorn_e2e_save <vorn_NNNN.sav>
+#include <cstdio>
+
+#include "games/arenarch/core/vorn_save.h"
+#include "games/arenarch/core/vorn_state.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <save file>\n", argv[0]);
+    return 2;
+  }
+  vorn_reset_state();
+  const T_VORN_SAVE_RESULT read = vorn_load_read(argv[1]);
+  if (!read.ok) {
+    std::fprintf(stderr, "%s: cannot read (%d, %d)\n", argv[1], read.kind, read.code);
+    return 1;
+  }
+  T_VORN_STATE& s = vorn();
+  T_VORN_WEAPON dagger;  // type 0, material 0: Dagger, Iron
+  dagger.condition = 3;  // plain, no prefix
+  dagger.recompute_stats();
+  s.holdings.weapons.push_back(dagger);
+  s.player.weapon_index = static_cast<int32_t>(s.holdings.weapons.size()) - 1;
+  s.player.refresh_equipped_weapon();
+  const T_VORN_SAVE_RESULT written = vorn_save_write(argv[1]);
+  if (!written.ok) {
+    std::fprintf(stderr, "%s: cannot write (%d, %d)\n", argv[1], written.kind, written.code);
+    return 1;
+  }
+  std::printf("%s: %s equipped\n", argv[1], s.player.weapon.format_name(false));
+  return 0;
+}
