@@ -36,9 +36,10 @@ TOOL="$BIN_DIR/vorn_e2e_save"
 cond_red() { [ "$(red_percent "$1" "$2" "$3" "$4" "$5")" -ge "$6" ]; }
 # cond_black PERCENT: at most that share of cells is lit.
 cond_black() { ! cond_drawn "$1" $(($2 + 1)); }
-# cond_arena: the arena's sand covers the floor where the fighters stand.
+# cond_arena: the arena's sand covers the floor where the fighters stand,
+# below the rows the defence window can cover.
 cond_arena() {
-  awk '$2 >= 29 && $2 <= 41 && $1 >= 5 && $1 <= 45 { n++; if ($3 > 120 && $4 > 90 && $5 < 110 && $3 > $5 + 40) s++ }
+  awk '$2 >= 32 && $2 <= 41 && $1 >= 5 && $1 <= 45 { n++; if ($3 > 120 && $4 > 90 && $5 < 110 && $3 > $5 + 40) s++ }
        END { exit !(n && 100 * s >= 90 * n) }' "$1.cells"
 }
 # cond_results: a standings page: the left columns dark, the footer on row
