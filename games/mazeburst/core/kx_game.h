@@ -43,6 +43,7 @@ struct T_KX_GAME {
   uint8_t died = 0;
   uint8_t won = 0;
   uint8_t resume = 0;
+  uint8_t skip = 0;  // a banner or wipe was skipped by the player
   ALLEGRO_COLOR beast_colours[KX_BEAST_TIERS][KX_BEAST_TIER_COLOURS] = {};
   uint8_t beast_glyphs[KX_BEAST_KINDS] = {};
   T_KX_BEHAVIOUR_LIST behaviour_lists[KX_BEHAVIOUR_LISTS] = {};
