@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
@@ -91,6 +93,33 @@ void BM_GridFloodFill(benchmark::State& state) {
 }
 BENCHMARK(BM_GridFloodFill);
 
+void BM_GridClear(benchmark::State& state) {
+  T_GLYX_TEXTGRID g;
+  g.create(W, H, 1);
+  bool flip = false;
+  for (auto _ : state) {
+    grid_clear(&g, flip ? '.' : ' ', flip ? FG : BG, flip ? BG : FG);
+    flip = !flip;
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * W * H);
+}
+BENCHMARK(BM_GridClear);
+
+// A window-sized rectangle inside the page, as dialogs fill their body.
+void BM_GridFillRect(benchmark::State& state) {
+  T_GLYX_TEXTGRID g;
+  g.create(W, H, 1);
+  bool flip = false;
+  for (auto _ : state) {
+    grid_fill_rect(&g, 10, 10, 69, 39, flip ? '.' : ' ', flip ? FG : BG, flip ? BG : FG);
+    flip = !flip;
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * 60 * 30);
+}
+BENCHMARK(BM_GridFillRect);
+
 std::string bench_page_path() {
   char dir[] = "/tmp/glyx_bench_XXXXXX";
   if (!mkdtemp(dir)) return std::string();
@@ -150,5 +179,34 @@ void BM_PageRead(benchmark::State& state) {
   remove_page(path);
 }
 BENCHMARK(BM_PageRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor of BM_PageRead: opening, reading and closing the same file.
+void BM_PageReadFloor(benchmark::State& state) {
+  T_GLYX_TEXTGRID g;
+  g.create(W, H, 1);
+  fill_bench_page(g, state.range(0));
+  const std::string path = bench_page_path();
+  if (page_write_file(path.c_str(), &g, 1, W, H, 0.0f) != 0) {
+    state.SkipWithError("page write failed");
+    remove_page(path);
+    return;
+  }
+  std::vector<unsigned char> buffer(1 << 20);
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd >= 0 ? ::read(fd, buffer.data(), buffer.size()) : -1;
+    if (fd >= 0) ::close(fd);
+    if (n <= 0) {
+      state.SkipWithError("page file cannot be read");
+      break;
+    }
+    bytes += n;
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetBytesProcessed(bytes);
+  remove_page(path);
+}
+BENCHMARK(BM_PageReadFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

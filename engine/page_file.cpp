@@ -3,9 +3,15 @@
 #include "engine/grid_draw.h"
 #include "engine/page_format.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -20,16 +26,60 @@ struct T_ANIM_HEADER {
 
 T_ANIM_HEADER last_header;
 
+// Largest block read at once; a smaller file is read whole.
+constexpr int64_t READ_BLOCK = int64_t(1) << 20;
+
+// Reads the file in large blocks and decodes from memory. A short read of
+// any item fails that item, as a short fread would.
 struct T_READER {
-  FILE* file = nullptr;
-  int64_t left = INT64_MAX;  // bytes not yet read, when the size is known
+  int fd = -1;
+  int64_t size = -1;  // of a regular file, else unknown
+  int64_t offset = 0;  // file bytes read into the buffer so far
+  std::unique_ptr<uint8_t[]> buffer;
+  size_t capacity = 0;
+  const uint8_t* at = nullptr;
+  const uint8_t* end = nullptr;
 
   ~T_READER() {
-    if (file) std::fclose(file);
+    if (fd >= 0) ::close(fd);
+  }
+  bool open(const char* path) {
+    fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = st.st_size;
+    capacity = size_t(size >= 0 ? std::clamp(size, int64_t(1), READ_BLOCK) : 64 * 1024);
+    buffer.reset(new (std::nothrow) uint8_t[capacity]);
+    return buffer != nullptr;
+  }
+  // Bytes not yet handed out, when the size is known.
+  int64_t left() const { return size < 0 ? INT64_MAX : size - offset + (end - at); }
+  bool refill() {
+    ssize_t n;
+    do {
+      n = ::read(fd, buffer.get(), capacity);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return false;
+    offset += n;
+    at = buffer.get();
+    end = at + n;
+    return true;
+  }
+  bool byte(uint8_t& v) {
+    if (at == end && !refill()) return false;
+    v = *at++;
+    return true;
   }
   bool bytes(void* out, size_t n) {
-    if (std::fread(out, 1, n, file) != n) return false;
-    left -= int64_t(n);
+    uint8_t* o = static_cast<uint8_t*>(out);
+    while (n > 0) {
+      if (at == end && !refill()) return false;
+      const size_t k = std::min(n, size_t(end - at));
+      std::memcpy(o, at, k);
+      at += k;
+      o += k;
+      n -= k;
+    }
     return true;
   }
   bool u32(uint32_t& v) {
@@ -51,9 +101,20 @@ struct T_READER {
     return true;
   }
   // Unsigned element of 1, 2 or 4 bytes.
-  bool element(int32_t size, uint32_t& v) {
+  bool element(int32_t n, uint32_t& v) {
+    if (n == 1) {
+      uint8_t b;
+      if (!byte(b)) return false;
+      v = b;
+      return true;
+    }
     uint8_t b[4] = {0, 0, 0, 0};
-    if (!bytes(b, size_t(size))) return false;
+    if (end - at >= n) {
+      std::memcpy(b, at, size_t(n));
+      at += n;
+    } else if (!bytes(b, size_t(n))) {
+      return false;
+    }
     v = page_get_u32(b);
     return true;
   }
@@ -70,32 +131,33 @@ constexpr T_PLANE_CODES CHAR_CODES = {16, 17, 18, 0, 19, 20, 0, 21};
 constexpr T_PLANE_CODES FG_CODES = {22, 23, 24, 25, 26, 27, 28, 29};
 constexpr T_PLANE_CODES BG_CODES = {30, 31, 32, 33, 34, 35, 36, 37};
 
-// Reads one run-length coded plane of n cells; store(cell, element).
-// palette < 0 means plain bytes without a range check.
-template <typename Store>
-int32_t read_plane(T_READER& in, int32_t n, int32_t element_size, int64_t palette, const T_PLANE_CODES& codes,
-                   Store store) {
+// Reads one run-length coded plane of n cells into out, element by element
+// through store(v). palette < 0 means plain bytes without a range check. A
+// run that passes the end still fills the cells up to it.
+template <typename T, typename Store>
+int32_t read_plane(T_READER& in, T* out, int32_t n, int32_t element_size, int64_t palette,
+                   const T_PLANE_CODES& codes, Store store) {
   int32_t i = 0;
   while (i < n) {
     uint8_t c;
-    if (!in.bytes(&c, 1)) return codes.control;
+    if (!in.byte(c)) return codes.control;
     uint32_t v;
     if (c == 0) {
       uint8_t k;
-      if (!in.bytes(&k, 1)) return codes.count;
+      if (!in.byte(k)) return codes.count;
       for (int32_t j = 0; j < k; ++j) {
         if (!in.element(element_size, v)) return codes.lit;
         if (palette >= 0 && int64_t(v) >= palette) return codes.lit_range;
         if (i >= n) return codes.lit_end;
-        store(i++, v);
+        out[i++] = store(v);
       }
     } else {
       if (!in.element(element_size, v)) return codes.run;
       if (palette >= 0 && int64_t(v) >= palette) return codes.run_range;
-      for (int32_t j = 0; j < c; ++j) {
-        if (i >= n) return codes.run_end;
-        store(i++, v);
-      }
+      const int32_t stored = std::min(int32_t(c), n - i);
+      std::fill_n(out + i, stored, store(v));
+      i += stored;
+      if (stored < c) return codes.run_end;
     }
   }
   return 0;
@@ -110,10 +172,14 @@ int64_t least_plane_bytes(int64_t n, int32_t index_size) {
   return packets * (2 + 2 * (1 + int64_t(index_size)));
 }
 
-int32_t header_fault(const T_ANIM_HEADER& h) {
-  if (h.frame_width < 1) return 10;
-  if (h.frame_height < 1) return 11;
-  if (h.frame_count < 1) return 12;
+// A header is usable for a split when its frames fit the sheet and the
+// count is no more than the sheet holds, cut left to right and then down.
+int32_t header_fault(const T_ANIM_HEADER& h, int32_t sheet_width, int32_t sheet_height) {
+  if (h.frame_width < 1 || h.frame_width > sheet_width) return 10;
+  if (h.frame_height < 1 || h.frame_height > sheet_height) return 11;
+  const int64_t across = (int64_t(sheet_width) + h.frame_width - 1) / h.frame_width;
+  const int64_t down = (int64_t(sheet_height) + h.frame_height - 1) / h.frame_height;
+  if (h.frame_count < 1 || h.frame_count > across * down) return 12;
   if (!std::isfinite(h.frame_duration) || !(h.frame_duration > 0.0f)) return 13;
   return 0;
 }
@@ -121,7 +187,7 @@ int32_t header_fault(const T_ANIM_HEADER& h) {
 // Cuts the sheet into frames, left to right and then down. On failure the
 // code is returned and the sheet stays.
 int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER& h) {
-  if (const int32_t fault = header_fault(h)) return fault;
+  if (const int32_t fault = header_fault(h, sheet->width, sheet->height)) return fault;
   std::unique_ptr<T_GLYX_TEXTGRID> frames(new (std::nothrow) T_GLYX_TEXTGRID);
   if (!frames || frames->create(h.frame_width, h.frame_height, h.frame_count) != 0) return 14;
   frames->animated = 1;
@@ -148,13 +214,7 @@ int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER
 
 int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>& grid) {
   T_READER in;
-  in.file = path ? std::fopen(path, "rb") : nullptr;
-  if (!in.file) return 1;
-  if (std::fseek(in.file, 0, SEEK_END) == 0) {
-    const long size = std::ftell(in.file);
-    if (size >= 0) in.left = size;
-  }
-  if (std::fseek(in.file, 0, SEEK_SET) != 0) in.left = INT64_MAX;
+  if (!path || !in.open(path)) return 1;
 
   uint8_t magic[4];
   if (!in.bytes(magic, 4)) return 2;
@@ -172,7 +232,7 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
   // before it is allocated; a small one is read until its data runs out.
   const int64_t cells = int64_t(width) * int64_t(height);
   if (width < 1 || height < 1 || cells > GRID_MAX_CELLS ||
-      (cells > PAGE_TRUSTED_CELLS && least_plane_bytes(cells, index_size) > in.left)) {
+      (cells > PAGE_TRUSTED_CELLS && least_plane_bytes(cells, index_size) > in.left())) {
     return 9;
   }
   grid.reset(new (std::nothrow) T_GLYX_TEXTGRID);
@@ -194,7 +254,7 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
   last_header = header;
 
   const int64_t entries = palette_count > 0 ? palette_count : 0;
-  if (entries * PAGE_PALETTE_ENTRY_SIZE > in.left) return 15;
+  if (entries * PAGE_PALETTE_ENTRY_SIZE > in.left()) return 15;
   std::vector<ALLEGRO_COLOR> palette;
   try {
     palette.resize(size_t(entries));
@@ -207,13 +267,13 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
 
   T_GLYX_TEXTGRID* g = grid.get();
   const int32_t n = int32_t(cells);
-  int32_t code = read_plane(in, n, 1, -1, CHAR_CODES, [g](int32_t i, uint32_t v) { g->chars[i] = uint8_t(v); });
+  int32_t code = read_plane(in, g->chars, n, 1, -1, CHAR_CODES, [](uint32_t v) { return uint8_t(v); });
   if (code) return code;
-  code = read_plane(in, n, index_size, entries, FG_CODES,
-                    [g, &palette](int32_t i, uint32_t v) { g->fg[i] = palette[v]; });
+  const ALLEGRO_COLOR* colours = palette.data();
+  auto entry = [colours](uint32_t v) { return colours[v]; };
+  code = read_plane(in, g->fg, n, index_size, entries, FG_CODES, entry);
   if (code) return code;
-  code = read_plane(in, n, index_size, entries, BG_CODES,
-                    [g, &palette](int32_t i, uint32_t v) { g->bg[i] = palette[v]; });
+  code = read_plane(in, g->bg, n, index_size, entries, BG_CODES, entry);
   if (code) return code;
 
   return split ? split_sheet(grid, header) : 0;

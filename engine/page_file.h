@@ -21,9 +21,11 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
 void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
                            float& frame_duration);
 
-// Stream calls of the writer; replaceable by tests.
+// Stream calls of the writer; replaceable by tests and fuzzing (sync
+// flushes a finished file to the disk before it replaces the target).
 struct T_PAGE_FILE_IO {
   size_t (*write)(const void* data, size_t size, size_t count, FILE* file);
   int (*close)(FILE* file);
+  int (*sync)(int fd);
 };
 extern T_PAGE_FILE_IO page_file_io;

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-T_PAGE_FILE_IO page_file_io = {std::fwrite, std::fclose};
+T_PAGE_FILE_IO page_file_io = {std::fwrite, std::fclose, ::fsync};
 
 namespace {
 
@@ -179,7 +179,7 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
   T_WRITER out{open_temporary(path, temp)};
   if (!out.file) return 1;
   int32_t code = write_body(out, grid, palette, fg, bg, frame_count, frame_width, frame_height, frame_duration);
-  if (code == 0 && (std::fflush(out.file) != 0 || ::fsync(fileno(out.file)) != 0)) code = 35;
+  if (code == 0 && (std::fflush(out.file) != 0 || page_file_io.sync(fileno(out.file)) != 0)) code = 35;
   if (page_file_io.close(out.file) != 0 && code == 0) code = 35;
   if (code == 0 && std::rename(temp.c_str(), path) != 0) code = 36;
   if (code != 0) ::unlink(temp.c_str());

@@ -49,7 +49,26 @@ bool overlaps(const T_TBOT& a, const T_TBOT& b) {
 
 float cell_centre(int32_t c) { return float(c) + 0.5f; }
 
+void drop_one(std::vector<T_TBOT*>& v, const T_TBOT* bot) {
+  auto it = std::find(v.begin(), v.end(), bot);
+  if (it == v.end()) return;
+  *it = v.back();
+  v.pop_back();
+}
+
 }  // namespace
+
+T_TBOT::~T_TBOT() {
+  unlink_all();
+  // The slot keeps its place (and link_count stays), so the linker's other
+  // slots keep their meaning; get_link gives none for it.
+  for (T_TBOT* from : linked_by)
+    for (int32_t i = 0; i < from->link_count; ++i)
+      if (from->links[i] == this) {
+        from->links[i] = nullptr;
+        break;
+      }
+}
 
 void T_TBOT::set_cell_pos(int32_t x, int32_t y) {
   cell.set(x, y);
@@ -75,6 +94,7 @@ bool T_TBOT::link(T_TBOT* other) {
   if (!other || is_dead() || other->is_dead() || link_count >= TBOT_MAX_LINKS) return false;
   links[link_count++] = other;
   other->ref_count++;
+  other->linked_by.push_back(this);
   return true;
 }
 
@@ -82,7 +102,10 @@ T_TBOT* T_TBOT::get_link(int32_t i) const { return i >= 0 && i < link_count ? li
 
 void T_TBOT::unlink_all() {
   for (int32_t i = 0; i < link_count; ++i) {
-    if (links[i]) links[i]->ref_count--;
+    if (links[i]) {
+      links[i]->ref_count--;
+      drop_one(links[i]->linked_by, this);
+    }
     links[i] = nullptr;
   }
   link_count = 0;

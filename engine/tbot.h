@@ -57,12 +57,16 @@ class T_TBOT {
   ALLEGRO_COLOR fg = {1.0f, 1.0f, 1.0f, 1.0f};
   ALLEGRO_COLOR bg = {0.0f, 0.0f, 0.0f, 1.0f};
   uint8_t ch = 0;
+  // The bots whose links point here, one entry per link slot, so that a
+  // deleted bot can clear every link into it.
+  std::vector<T_TBOT*> linked_by;
 
   T_TBOT() = default;
   T_TBOT(const T_TBOT&) = delete;
   T_TBOT& operator=(const T_TBOT&) = delete;
-  // Leaves links alone: the bots they point at may already be deleted.
-  virtual ~T_TBOT() = default;
+  // Releases the bots this one links and clears every link into it: the
+  // slot of a bot that linked this one reads none from then on.
+  virtual ~T_TBOT();
 
   virtual void update() {}
   virtual void after_step() {}
@@ -90,7 +94,7 @@ class T_TBOT {
   void add_layer(T_TBOT_LIST* list);
   // false for none, a dead bot on either side, or 4 links in use.
   bool link(T_TBOT* other);
-  T_TBOT* get_link(int32_t i) const;  // nullptr outside 0 .. link_count - 1
+  T_TBOT* get_link(int32_t i) const;  // nullptr outside 0 .. link_count - 1 or for a deleted bot
   void unlink_all();
   void kill();  // unlink_all, then dead
   void collision_pass();

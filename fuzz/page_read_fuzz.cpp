@@ -1,20 +1,33 @@
 // Feeds arbitrary bytes to the page reader, with and without a split; a
 // page that reads cleanly must also survive a write and read back the same.
+// Files live in one private folder per process, removed at exit.
 #include "engine/page_file.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-std::string temp_path(const char* tag) {
-  return "/tmp/page_read_fuzz." + std::to_string(getpid()) + "." + tag + ".gxp";
-}
+struct T_SCRATCH {
+  std::string dir, in_path, out_path;
+  T_SCRATCH() {
+    char name[] = "/tmp/page_read_fuzz.XXXXXX";
+    if (!mkdtemp(name)) std::abort();
+    dir = name;
+    in_path = dir + "/in.gxp";
+    out_path = dir + "/out.gxp";
+    // The write-back only has to reach the reader, not the disk.
+    page_file_io.sync = [](int) { return 0; };
+  }
+  ~T_SCRATCH() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
 
 bool same_value(float a, float b) { return a == b || (a != a && b != b); }
 
@@ -34,24 +47,27 @@ bool same_cells(const T_GLYX_TEXTGRID& a, const T_GLYX_TEXTGRID& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string in_path = temp_path("in");
-  static const std::string out_path = temp_path("out");
-  FILE* f = std::fopen(in_path.c_str(), "wb");
+  static const T_SCRATCH scratch;
+  // Fresh files each time: truncating or renaming over a file makes the
+  // file system write the old one out first.
+  std::remove(scratch.in_path.c_str());
+  FILE* f = std::fopen(scratch.in_path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);
   std::fclose(f);
 
   for (bool split : {false, true}) {
     int32_t code = -1;
-    std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(in_path.c_str(), split, &code));
+    std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(scratch.in_path.c_str(), split, &code));
     if (code < 0 || code > 37) std::abort();
     if (code == 0 && !grid) std::abort();
     if (code >= 1 && code <= 9 && grid) std::abort();
     if (grid && (!grid->created || grid->page < 0 || grid->page >= grid->page_count)) std::abort();
     if (grid && grid->animated) grid->advance_anim(1.0f);
     if (code != 0 || split) continue;
-    if (page_write_file(out_path.c_str(), grid.get(), 1, 0, 0, 0.0f) != 0) std::abort();
-    std::unique_ptr<T_GLYX_TEXTGRID> back(page_read_file(out_path.c_str(), false, &code));
+    std::remove(scratch.out_path.c_str());
+    if (page_write_file(scratch.out_path.c_str(), grid.get(), 1, 0, 0, 0.0f) != 0) std::abort();
+    std::unique_ptr<T_GLYX_TEXTGRID> back(page_read_file(scratch.out_path.c_str(), false, &code));
     if (code != 0 || !back || !same_cells(*grid, *back)) std::abort();
   }
   return 0;

@@ -8,13 +8,20 @@ target_include_directories(glyx_pagesrc PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(glyx_pagesrc PUBLIC glyx_engine)
 
 # Tools, built into <build>/tools: compile, decompile (gxp back to source)
-# and render (a page as a PNG, to look at it).
-foreach(tool page_compile page_decompile page_render)
+# and render (a page as a PNG, to look at it). The build runs only the
+# compiler; GLYX_PAGE_TOOLS=OFF leaves the other two out.
+set(page_tools page_compile)
+if(GLYX_PAGE_TOOLS)
+  list(APPEND page_tools page_decompile page_render)
+endif()
+foreach(tool ${page_tools})
   add_executable(glyx_${tool} ${CMAKE_CURRENT_SOURCE_DIR}/tools/${tool}.cpp)
   target_link_libraries(glyx_${tool} PRIVATE glyx_pagesrc)
   set_target_properties(glyx_${tool} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 endforeach()
-target_link_libraries(glyx_page_render PRIVATE PkgConfig::ALLEGRO)
+if(TARGET glyx_page_render)
+  target_link_libraries(glyx_page_render PRIVATE PkgConfig::ALLEGRO)
+endif()
 
 file(GLOB_RECURSE page_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/pages/*.gxt)
 set(page_outputs)

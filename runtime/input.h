@@ -59,7 +59,15 @@ void input_bind_pad_axis(int button, int pad, int control, int direction, bool i
 void input_bind_pad_button(int button, int pad, int mask);
 void input_unbind(int button, int device_mask);
 
+// Keys that went down since the last poll count as down even when already
+// up again; repeats follow the time a key was really held, one per poll at
+// most.
 void input_poll(float dt);
+// The keys of the button's bindings that are down now are taken: until
+// each is released it holds no button, and a button that only taken keys
+// held loses this frame's hold and presses. For a hot key that no screen
+// may see.
+void input_take_keys(int button);
 bool input_button_held(int button);
 bool input_button_pressed(int button);
 int input_button_take_press(int button);

@@ -36,7 +36,7 @@ bool axis_raw(const T_PAD_STATE& s, int control, float* raw, float* max) {
 }
 
 bool binding_active(const T_GLYX_INPUT_BINDING& b) {
-  if (b.device == INPUT_DEVICE_KEYBOARD) return input_key_down(b.code);
+  if (b.device == INPUT_DEVICE_KEYBOARD) return input_key_down(b.code) && !g_input.taken[b.code];
   if (b.device != INPUT_DEVICE_XINPUT || !input_pad_connected(b.index)) return false;
   const T_PAD_STATE& s = input_pad_record(b.index)->state;
   if (b.control == INPUT_PAD_BUTTONS) return (s.buttons & b.code) != 0;
@@ -52,10 +52,31 @@ bool open_keyboard() {
   const T_GLYX_KEY_SOURCE* src = g_input.source;
   g_input.keyboard = src->install();
   if (!g_input.keyboard) return true;
-  src->read(&g_input.keys);
+  src->read(&g_input.keys, 0.0f);
   g_input.keys_last = g_input.keys;
   g_input.queue = src->open_queue();
   return g_input.queue;
+}
+
+bool button_bound_active(int button) {
+  for (const T_GLYX_INPUT_BINDING& bind : g_input.bindings)
+    if (bind.button == button && binding_active(bind)) return true;
+  return false;
+}
+
+// How long the hold that starts in this poll has already run: from the
+// earliest key-down of the button's keys seen since the poll before. An
+// input without a key-down time (a pad, a key held since before) counts
+// from the poll before.
+float hold_start_age(int button, float dt) {
+  float age = -1;
+  for (const T_GLYX_INPUT_BINDING& bind : g_input.bindings) {
+    if (bind.button != button || !binding_active(bind)) continue;
+    const bool stamped = bind.device == INPUT_DEVICE_KEYBOARD && g_input.keys.fresh[bind.code];
+    const float a = stamped ? g_input.keys.age[bind.code] : dt;
+    if (a > age) age = a;
+  }
+  return age > 0 ? age : 0;
 }
 
 }  // namespace
@@ -83,6 +104,8 @@ int input_init(int button_count) {
   if (g_input.initialised) return 0;
   if (input_alloc_buttons(button_count) != 0) return 1;
   g_input.source = input_key_source();
+  // Taken keys outlive a reinstall of the keyboard, not a new start.
+  for (uint8_t& t : g_input.taken) t = 0;
   if (!open_keyboard()) {
     g_input.source->uninstall();
     g_input.keyboard = false;
@@ -187,8 +210,10 @@ void input_poll(float dt) {
   if (!g_input.initialised) return;
   if (g_input.keyboard) {
     g_input.keys_last = g_input.keys;
-    g_input.source->read(&g_input.keys);
+    g_input.source->read(&g_input.keys, dt);
     if (!g_input.text_mode) g_input.source->flush();
+    for (int k = 0; k < INPUT_KEY_SLOTS; ++k)
+      if (!g_input.keys.down[k]) g_input.taken[k] = 0;
   }
   input_pads_update(dt);
   auto& buttons = g_input.buttons;
@@ -201,7 +226,8 @@ void input_poll(float dt) {
     for (const T_GLYX_INPUT_BINDING& bind : g_input.bindings)
       if (bind.button >= 0 && bind.button < static_cast<int>(buttons.size()) && binding_active(bind))
         buttons[bind.button].held = 1;
-  for (T_GLYX_INPUT_BUTTON& b : buttons) {
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    T_GLYX_INPUT_BUTTON& b = buttons[i];
     if (!b.held) {
       b = T_GLYX_INPUT_BUTTON{0, 0, b.held_last, 0, 0, 0, 0};
       continue;
@@ -213,23 +239,42 @@ void input_poll(float dt) {
       b.pressed = 1;
       b.repeat_state = 1;
       b.repeat_timer = 0;
-    } else {
-      b.pressed = 0;
+      b.held_time = hold_start_age(static_cast<int>(i), dt);
+      continue;  // a slow first frame must not turn one tap into two
     }
-    b.repeat_timer += dt;
-    // A slow first frame must not turn one tap into two: repeats start in
-    // the next frame at the earliest.
-    if (b.repeat_state == 1 && b.held_last && b.repeat_timer >= INPUT_REPEAT_FIRST) {
-      b.presses += 1;
-      b.repeat_timer -= INPUT_REPEAT_FIRST;
-      b.repeat_state = 2;
-    }
-    if (b.repeat_state == 2)
-      while (b.repeat_timer >= INPUT_REPEAT_NEXT) {
-        b.presses += 1;
-        b.repeat_timer -= INPUT_REPEAT_NEXT;
-      }
+    b.pressed = 0;
     b.held_time += dt;
+    // Repeats follow the time really held, at most one per poll: a slow
+    // frame gives one step, never a burst.
+    if (b.repeat_state == 1) {
+      if (b.held_time >= INPUT_REPEAT_FIRST) {
+        b.presses += 1;
+        b.repeat_timer = b.held_time - INPUT_REPEAT_FIRST;
+        b.repeat_state = 2;
+      }
+    } else if (b.repeat_state == 2) {
+      b.repeat_timer += dt;
+      if (b.repeat_timer >= INPUT_REPEAT_NEXT) {
+        b.presses += 1;
+        b.repeat_timer = std::fmod(b.repeat_timer - INPUT_REPEAT_NEXT, INPUT_REPEAT_NEXT);
+      }
+    }
+  }
+}
+
+void input_take_keys(int button) {
+  if (!g_input.initialised || !g_input.keyboard) return;
+  bool any = false;
+  for (const T_GLYX_INPUT_BINDING& bind : g_input.bindings)
+    if (bind.button == button && bind.device == INPUT_DEVICE_KEYBOARD && binding_active(bind)) {
+      g_input.taken[bind.code] = 1;
+      any = true;
+    }
+  if (!any) return;
+  // This frame again without the taken keys.
+  for (size_t i = 0; i < g_input.buttons.size(); ++i) {
+    T_GLYX_INPUT_BUTTON& b = g_input.buttons[i];
+    if (b.held && !button_bound_active(static_cast<int>(i))) b = T_GLYX_INPUT_BUTTON{0, 0, b.held_last, 0, 0, 0, 0};
   }
 }
 

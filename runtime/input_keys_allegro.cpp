@@ -1,46 +1,83 @@
 #include <allegro5/allegro.h>
 
+#include <deque>
+
 #include "runtime/input_keys.h"
 
 namespace {
 
-ALLEGRO_EVENT_QUEUE* g_queue = nullptr;
+// The keyboard event queue is emptied into two places: key-downs latch
+// their key until the next read, typed characters wait for next_event.
+struct T_AL_KEYS {
+  ALLEGRO_EVENT_QUEUE* queue = nullptr;
+  uint8_t latched[INPUT_KEY_SLOTS] = {};
+  double down_at[INPUT_KEY_SLOTS] = {};
+  std::deque<T_GLYX_KEY_EVENT> typed;
+};
+
+T_AL_KEYS g_keys;
 const T_GLYX_KEY_SOURCE* g_source = nullptr;
+
+void take_events() {
+  ALLEGRO_EVENT ev;
+  while (g_keys.queue && al_get_next_event(g_keys.queue, &ev)) {
+    const int k = ev.keyboard.keycode;
+    if (ev.type == ALLEGRO_EVENT_KEY_DOWN && k >= 0 && k < INPUT_KEY_SLOTS) {
+      g_keys.latched[k] = 1;
+      g_keys.down_at[k] = ev.keyboard.timestamp;
+    } else if (ev.type == ALLEGRO_EVENT_KEY_CHAR) {
+      g_keys.typed.push_back(T_GLYX_KEY_EVENT{true, static_cast<int>(ev.keyboard.unichar), k});
+    }
+  }
+}
+
+void forget_events() {
+  g_keys.typed.clear();
+  for (uint8_t& l : g_keys.latched) l = 0;
+}
 
 bool al_keys_install() { return al_is_system_installed() && al_install_keyboard(); }
 void al_keys_uninstall() { al_uninstall_keyboard(); }
 
-void al_keys_read(T_GLYX_KEYS* out) {
+void al_keys_read(T_GLYX_KEYS* out, float) {
+  take_events();
   ALLEGRO_KEYBOARD_STATE st;
   al_get_keyboard_state(&st);
-  for (int k = 0; k < INPUT_KEY_SLOTS && k < ALLEGRO_KEY_MAX; ++k) out->down[k] = al_key_down(&st, k) ? 1 : 0;
+  const double now = al_get_time();
+  for (int k = 0; k < INPUT_KEY_SLOTS; ++k) {
+    const bool fresh = g_keys.latched[k] != 0;
+    const bool held = k < ALLEGRO_KEY_MAX && al_key_down(&st, k);
+    out->down[k] = (held || fresh) ? 1 : 0;
+    out->fresh[k] = fresh ? 1 : 0;
+    out->age[k] = fresh && now > g_keys.down_at[k] ? static_cast<float>(now - g_keys.down_at[k]) : 0.0f;
+    g_keys.latched[k] = 0;
+  }
 }
 
 bool al_keys_open_queue() {
-  g_queue = al_create_event_queue();
-  if (!g_queue) return false;
-  al_register_event_source(g_queue, al_get_keyboard_event_source());
+  forget_events();
+  g_keys.queue = al_create_event_queue();
+  if (!g_keys.queue) return false;
+  al_register_event_source(g_keys.queue, al_get_keyboard_event_source());
   return true;
 }
 
 void al_keys_close_queue() {
-  if (g_queue) al_destroy_event_queue(g_queue);
-  g_queue = nullptr;
+  if (g_keys.queue) al_destroy_event_queue(g_keys.queue);
+  g_keys.queue = nullptr;
+  forget_events();
 }
 
 void al_keys_flush() {
-  if (g_queue) al_flush_event_queue(g_queue);
+  take_events();
+  g_keys.typed.clear();
 }
 
 bool al_keys_next_event(T_GLYX_KEY_EVENT* out) {
-  ALLEGRO_EVENT ev;
-  if (!g_queue || !al_get_next_event(g_queue, &ev)) return false;
-  *out = T_GLYX_KEY_EVENT{};
-  if (ev.type == ALLEGRO_EVENT_KEY_CHAR) {
-    out->typed = true;
-    out->character = ev.keyboard.unichar;
-    out->keycode = ev.keyboard.keycode;
-  }
+  take_events();
+  if (g_keys.typed.empty()) return false;
+  *out = g_keys.typed.front();
+  g_keys.typed.pop_front();
   return true;
 }
 

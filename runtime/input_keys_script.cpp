@@ -5,7 +5,10 @@
 namespace {
 
 struct T_KEY_SCRIPT {
-  T_GLYX_KEYS keys;
+  uint8_t held[INPUT_KEY_SLOTS] = {};
+  uint8_t latched[INPUT_KEY_SLOTS] = {};
+  float down_at[INPUT_KEY_SLOTS] = {};  // seconds into the frame of the latest key-down
+  float waited = 0;                     // seconds passed in this frame so far
   std::deque<T_GLYX_KEY_EVENT> events;
   bool queue_open = false;
   bool fail_install = false;
@@ -16,7 +19,21 @@ T_KEY_SCRIPT g_script;
 
 bool sc_install() { return !g_script.fail_install; }
 void sc_uninstall() {}
-void sc_read(T_GLYX_KEYS* out) { *out = g_script.keys; }
+
+// The frame ends at the poll: its length is the caller's frame time, or
+// the time waited in it when that is longer.
+void sc_read(T_GLYX_KEYS* out, float frame_seconds) {
+  const float end = frame_seconds > g_script.waited ? frame_seconds : g_script.waited;
+  for (int k = 0; k < INPUT_KEY_SLOTS; ++k) {
+    const bool fresh = g_script.latched[k] != 0;
+    out->down[k] = (g_script.held[k] || fresh) ? 1 : 0;
+    out->fresh[k] = fresh ? 1 : 0;
+    out->age[k] = fresh && end > g_script.down_at[k] ? end - g_script.down_at[k] : 0.0f;
+    g_script.latched[k] = 0;
+  }
+  g_script.waited = 0;
+}
+
 bool sc_open_queue() {
   g_script.queue_open = !g_script.fail_queue;
   return g_script.queue_open;
@@ -44,7 +61,16 @@ void input_script_reset() {
 }
 
 void input_script_key(int key, bool down) {
-  if (key >= 0 && key < INPUT_KEY_SLOTS) g_script.keys.down[key] = down ? 1 : 0;
+  if (key < 0 || key >= INPUT_KEY_SLOTS) return;
+  if (down && !g_script.held[key]) {
+    g_script.latched[key] = 1;
+    g_script.down_at[key] = g_script.waited;
+  }
+  g_script.held[key] = down ? 1 : 0;
+}
+
+void input_script_wait(float seconds) {
+  if (seconds > 0) g_script.waited += seconds;
 }
 
 void input_script_type(int character, int keycode) {

@@ -11,6 +11,7 @@ struct T_GLYX_INPUT {
   std::vector<T_GLYX_INPUT_BINDING> bindings;
   T_GLYX_KEYS keys;
   T_GLYX_KEYS keys_last;
+  uint8_t taken[INPUT_KEY_SLOTS] = {};  // held by no button until released (input_take_keys)
   const T_GLYX_KEY_SOURCE* source = nullptr;
   bool initialised = false;
   bool keyboard = false;

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
+# Installs the Debian packages that are missing.
+#   deps.sh run   what building and running the program needs
+#   deps.sh       that and what the tests, benchmarks and fuzz targets need
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake pkg-config git
-  g++ clang-14 libclang-rt-14-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+# Building the program and its resource folder, and running it.
+RUN_PACKAGES=(
+  build-essential cmake pkg-config g++
   liballegro5-dev liballegro-image5-dev liballegro-audio5-dev
   liballegro-acodec5-dev liballegro-dialog5-dev liballegro-ttf5-dev
   libsdl2-dev
-  fonts-dejavu-core fonts-terminus-otb console-setup-linux zlib1g-dev
+  fonts-dejavu-core console-setup-linux zlib1g-dev
+)
+# The tests, benchmarks and fuzz targets, and the headless display they run on.
+TEST_PACKAGES=(
+  git clang-14 libclang-rt-14-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-terminus-otb
   xvfb xauth xdotool x11-utils imagemagick
 )
+
+case "${1:-all}" in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  all) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: deps.sh [run]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

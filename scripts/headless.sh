@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command with a private Xvfb display, a null ALSA device and a
-# temporary HOME, then tears them down.
+# Runs a command with a private Xvfb display, silent audio and a temporary
+# HOME, then tears them down.
 set -euo pipefail
 TMP_HOME="$(mktemp -d)"
 cleanup() {
@@ -19,6 +19,10 @@ export XDG_CONFIG_HOME="$TMP_HOME/.config"
 export XDG_DATA_HOME="$TMP_HOME/.local/share"
 export XDG_DOCUMENTS_DIR="$TMP_HOME/Documents"
 export SDL_AUDIODRIVER=dummy
+# The audio add-on plays through OpenAL: its own null output waits like a
+# real device, where its mixer spins a core on the null ALSA device above
+# (kept as the fallback).
+export ALSOFT_DRIVERS=null,alsa
 
 if [ -z "${GLYX_USE_DISPLAY:-}" ]; then
   # Xvfb picks a free display number itself and writes it once it accepts

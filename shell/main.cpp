@@ -1,4 +1,8 @@
 // The glyphdeck executable: no arguments and no environment are read.
+#include "shell/main_programs.h"
 #include "shell/system.h"
 
-int main() { return system_main(); }
+int main() {
+  main_install_programs();
+  return system_main();
+}

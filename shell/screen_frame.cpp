@@ -95,6 +95,7 @@ bool screen_pad_selected() {
 
 void screen_begin_frame() {
   input_poll(shell().frame_delta);
+  screen_claim_hot_keys();
   const int32_t mode = screen_mode_now();
   if (mode & SCREEN_TEXT_ENTRY) decide_keypad(mode);
   watch_pad(mode);

@@ -17,6 +17,7 @@ namespace {
 const T_GLYX_HOTKEY_WINDOWS g_real_windows = {ui_system_menu, ui_manual_window, ui_audio_window,
                                               ui_controls_window, ui_mappings_window};
 const T_GLYX_HOTKEY_WINDOWS* g_windows = &g_real_windows;
+bool g_fullscreen_claimed = false;  // Alt+Enter taken from the screens this frame
 
 void run_hot_keys() {
   T_GLYX_SHELL& sh = shell();
@@ -29,7 +30,8 @@ void run_hot_keys() {
   const bool controls = input_button_pressed(BUTTON_CONTROLS);
   const bool mappings = input_button_pressed(BUTTON_MAPPINGS);
   const bool alt = input_button_held(BUTTON_ALT);
-  const bool enter = input_button_pressed(BUTTON_ENTER);
+  const bool enter = input_button_pressed(BUTTON_ENTER) || g_fullscreen_claimed;
+  g_fullscreen_claimed = false;
   const bool quit = input_button_pressed(BUTTON_QUIT);
   if (sh.system_menu_allowed && menu) g_windows->system_menu();
   if (sh.fkeys_allowed && manual && launcher_current_game() >= 0) g_windows->manual();
@@ -43,6 +45,12 @@ void run_hot_keys() {
 }
 
 }  // namespace
+
+void screen_claim_hot_keys() {
+  if (!input_keyboard_present() || !input_button_held(BUTTON_ALT) || !input_button_pressed(BUTTON_ENTER)) return;
+  input_take_keys(BUTTON_ENTER);
+  g_fullscreen_claimed = true;
+}
 
 void system_set_hotkey_windows(const T_GLYX_HOTKEY_WINDOWS* windows) {
   g_windows = windows ? windows : &g_real_windows;
@@ -58,5 +66,6 @@ void screen_service_frame() {
   sh.frame_delta = (float)tick_frame_delta();
   sh.clock = (float)tick_clock();
   if (input_keyboard_present()) run_hot_keys();
+  g_fullscreen_claimed = false;
   system_drain_display_events();
 }

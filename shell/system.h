@@ -73,6 +73,7 @@ struct T_GLYX_SHELL {
   float clock = 0.0f;
   void (*exit_hook)() = nullptr;
   void (*menu_redraw_hook)() = nullptr;
+  void (*bind_hook)() = nullptr;  // a game's extra bindings, after the rows
   int32_t mapping_count = 0;
   T_GLYX_CTLMAP_ROW* mapping_rows = nullptr;
   T_GLYX_CTLMAP_ROW* mapping_defaults = nullptr;
@@ -93,6 +94,10 @@ void system_drain_display_events();
 // mode 0 = 80 x 50, 1 = 80 x 25; font_style 0 low, 1 high resolution.
 void screen_set_text_mode(int32_t mode, int32_t font_style);
 void screen_service_frame();
+// Right after the input poll: while Alt is held, a press of Enter is the
+// frame service's full-screen toggle alone; no button bound to Enter sees
+// it, in this frame or while the key stays down.
+void screen_claim_hot_keys();
 void screen_toggle_fullscreen();
 
 // The windows the hot keys open. Test seam: tests replace them to see which
@@ -106,6 +111,13 @@ struct T_GLYX_HOTKEY_WINDOWS {
 };
 void system_set_hotkey_windows(const T_GLYX_HOTKEY_WINDOWS* windows);
 
+// The screen function that runs a program state (a game, the editor); a
+// state without one ends in its numbered error.
+void system_set_program_entry(int32_t state, void (*fn)());
+void system_clear_program_entries();
+// Called by system_bind_buttons after the control-map rows are applied.
+void system_set_bind_hook(void (*fn)());
+void system_clear_bind_hook();
 void system_set_exit_hook(void (*fn)());
 void system_clear_exit_hook();
 void system_set_menu_redraw_hook(void (*fn)());

@@ -98,6 +98,7 @@ void system_bind_buttons(int32_t count) {
   if (code != 0) error_fatal(11, code);
   bind_shell_buttons(sh.config ? sh.config->input.selected_pad() : 0);
   for (int32_t i = 0; i < sh.mapping_count; ++i) sh.mapping_rows[i].apply();
+  if (sh.bind_hook) sh.bind_hook();
 }
 
 void system_install_game_mappings(int32_t count, T_GLYX_CTLMAP_ROW* rows, T_GLYX_CTLMAP_ROW* default_rows) {

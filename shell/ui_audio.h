@@ -28,7 +28,7 @@ bool audio_volume_step(T_GLYX_AUDIO_CONFIG* audio, int32_t direction);
 void audio_toggle_fx(T_GLYX_AUDIO_CONFIG* audio);
 
 int32_t audio_item_move(int32_t item, int32_t direction);  // wraps over the four items
-const char* audio_help_text(int32_t item);                  // "" for close
+const char* audio_help_text(int32_t item);
 
 // The window page at (x, y) with the values of audio and the item's
 // highlight.

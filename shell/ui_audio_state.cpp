@@ -58,6 +58,7 @@ const char* audio_help_text(int32_t item) {
       return "The PC Speaker traditionally could only play a single sound effect at a time, an effect replicated "
              "by setting the FX Mode to \"Authentic\". Set to \"Multi-Channel\" to allow multiple effects to play "
              "at once.";
+    case AUDIO_ITEM_CLOSE: return "Closes this window. The settings are written to glyx.cfg as it closes.";
     default: return "";
   }
 }

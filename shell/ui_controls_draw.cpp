@@ -22,10 +22,11 @@ bool device_present(int32_t device) {
 void draw_devices(const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input, T_GLYX_TEXTGRID* grid, int32_t x,
                   int32_t y) {
   static const int32_t devices[5] = {0, 5, 6, 7, 8};
+  // Absent devices in light grey: readable on the blue, yet plainly dimmer than white.
   for (int i = 0; i < 5; ++i) {
     const T_CONTROLS_SPAN& sp = controls_device_spans[i];
     ALLEGRO_COLOR fg =
-        device_present(devices[i]) ? colour_from_rgb_bytes(255, 255, 255) : colour_from_rgb_bytes(87, 87, 87);
+        device_present(devices[i]) ? colour_from_rgb_bytes(255, 255, 255) : colour_from_rgb_bytes(171, 171, 171);
     if (devices[i] == input.selected_device)
       grid_fill_rect_colours(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg,
                              colour_from_rgb_bytes(0, 171, 171));

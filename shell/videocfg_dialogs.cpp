@@ -1,11 +1,14 @@
 // The resolution and refresh dialogs of the video configuration screen:
 // two-choice boxes and typed values, drawn from the boxes page.
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "engine/grid_draw.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/ui_draw.h"
 #include "shell/ui_highlight.h"
 #include "shell/ui_sound.h"
 #include "shell/videocfg.h"
@@ -38,8 +41,18 @@ constexpr int32_t REFRESH_TEXT_MAX = 4;
 constexpr int32_t TEXT_ANY = 0, TEXT_DIGITS = 1;
 constexpr uint8_t CURSOR_BLOCK = 219;
 
+// The screen as it was before a dialog drew its first box; each box is drawn
+// over it, so a smaller box never shows the edges of the one before.
+using SCREEN_COPY = std::unique_ptr<T_GLYX_TEXTGRID>;
+
+SCREEN_COPY copy_screen() { return SCREEN_COPY(ui_copy_grid(shell().screen)); }
+
+void restore_screen(const SCREEN_COPY& under) {
+  if (under) grid_blit(under.get(), shell().screen, 0, 0);
+}
+
 // 0 or 1 as chosen, -1 when cancelled.
-int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, int32_t choice) {
+int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, const SCREEN_COPY& under, int32_t choice) {
   ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);
   int32_t result = -2;
@@ -56,6 +69,7 @@ int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, int32_t choice
       result = -1;
     screen_run_ticks(nullptr);
     T_GLYX_TEXTGRID* screen = shell().screen;
+    restore_screen(under);
     grid_blit_rect(boxes, screen, 0, box.row, box.width, CHOICE_ROWS, box.x, shell().rows / 2 - 2, true, true, true);
     ui_highlight_cells(screen, box.cells[choice][0], box.cells[choice][1], shell().rows / 2 + 2);
     screen_end_frame();
@@ -64,8 +78,10 @@ int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, int32_t choice
   return result;
 }
 
-// Edits text in place; true when it was ended by Enter.
-bool text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, char* text, int32_t max_len, int32_t mode) {
+// Edits text in place until Cancel, or Enter with a text that take accepts;
+// a text take refuses plays the "no" sound and stays open for editing.
+void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY& under, char* text, int32_t max_len,
+                int32_t mode, const std::function<bool(const char*)>& take) {
   ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY | SCREEN_NO_KEYPAD);
   const int32_t text_x = box.text_x;
@@ -73,25 +89,26 @@ bool text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, char* text, int32_
   // The text takes the colours of its field in the box.
   const ALLEGRO_COLOR fg = grid_get_fg(boxes, text_x - box.x, box.row + 2);
   const ALLEGRO_COLOR bg = grid_get_bg(boxes, text_x - box.x, box.row + 2);
-  int32_t result = -1;
-  while (result < 0) {
+  bool done = false;
+  while (!done) {
     screen_begin_frame();
     const int32_t len = text_entry_update(text, max_len, mode);
     if (input_button_pressed(BUTTON_ENTER)) {
-      result = 1;
+      done = take(text);
+      if (!done) ui_sound(UI_SOUND_MOVE);
     } else if (input_button_pressed(BUTTON_CANCEL)) {
       ui_sound(UI_SOUND_MOVE);
-      result = 0;
+      done = true;
     }
     screen_run_ticks(nullptr);
     T_GLYX_TEXTGRID* screen = shell().screen;
+    restore_screen(under);
     grid_blit_rect(boxes, screen, 0, box.row, box.width, ENTRY_ROWS, box.x, shell().rows / 2 - 1, true, true, true);
     grid_print(screen, text_x, text_y, text, fg, bg, GRID_ALIGN_LEFT);
     if (ui_blink_on(UI_HIGHLIGHT_PERIOD)) grid_set_cell(screen, text_x + len, text_y, CURSOR_BLOCK, fg, bg);
     screen_end_frame();
   }
   screen_pop_mode();
-  return result == 1;
 }
 
 }  // namespace
@@ -99,7 +116,8 @@ bool text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, char* text, int32_
 void videocfg_resolution_dialog(T_GLYX_TEXTGRID* boxes_page) {
   T_GLYX_CONFIG& config = *shell().saved_config;
   T_GLYX_VIDEO_MODE& mode = config.active_mode();
-  const int32_t choice = two_choice(boxes_page, SIZE_CHOICE, mode.autores ? 0 : 1);
+  const SCREEN_COPY under = copy_screen();
+  const int32_t choice = two_choice(boxes_page, SIZE_CHOICE, under, mode.autores ? 0 : 1);
   if (choice < 0) {
     ui_sound(UI_SOUND_MOVE);
     return;
@@ -112,21 +130,25 @@ void videocfg_resolution_dialog(T_GLYX_TEXTGRID* boxes_page) {
   }
   char text[SIZE_TEXT_MAX + 1] = {};
   std::snprintf(text, sizeof text, "%dx%d", mode.xres, mode.yres);
-  if (!text_entry(boxes_page, SIZE_ENTRY, text, SIZE_TEXT_MAX, TEXT_ANY)) return;
-  ui_sound(UI_SOUND_ACCEPT);
-  videocfg_apply_typed_size(config, text);
+  // A size the display cannot take is refused and the entry stays open.
+  text_entry(boxes_page, SIZE_ENTRY, under, text, SIZE_TEXT_MAX, TEXT_ANY, [&config](const char* typed) {
+    if (!videocfg_apply_typed_size(config, typed)) return false;
+    ui_sound(UI_SOUND_ACCEPT);
+    return true;
+  });
 }
 
 void videocfg_refresh_dialog(T_GLYX_TEXTGRID* boxes_page) {
   T_GLYX_CONFIG& config = *shell().saved_config;
   T_GLYX_VIDEO_MODE& mode = config.active_mode();
-  const int32_t choice = two_choice(boxes_page, REFRESH_CHOICE, mode.autorefresh ? 0 : 1);
+  const SCREEN_COPY under = copy_screen();
+  const int32_t choice = two_choice(boxes_page, REFRESH_CHOICE, under, mode.autorefresh ? 0 : 1);
   if (choice < 0) {
     ui_sound(UI_SOUND_MOVE);
     return;
   }
   if (choice == 0) {
-    const int32_t rate = two_choice(boxes_page, RATE_CHOICE, mode.saferefresh ? 0 : 1);
+    const int32_t rate = two_choice(boxes_page, RATE_CHOICE, under, mode.saferefresh ? 0 : 1);
     if (rate < 0) {
       ui_sound(UI_SOUND_MOVE);
       return;
@@ -139,6 +161,9 @@ void videocfg_refresh_dialog(T_GLYX_TEXTGRID* boxes_page) {
   }
   char text[REFRESH_TEXT_MAX + 1] = {};
   std::snprintf(text, sizeof text, "%d", mode.refresh);
-  if (!text_entry(boxes_page, REFRESH_ENTRY, text, REFRESH_TEXT_MAX, TEXT_DIGITS)) return;
-  if (videocfg_apply_typed_refresh(config, text)) ui_sound(UI_SOUND_ACCEPT);
+  // A refused rate is dropped without a sound and the entry closes.
+  text_entry(boxes_page, REFRESH_ENTRY, under, text, REFRESH_TEXT_MAX, TEXT_DIGITS, [&config](const char* typed) {
+    if (videocfg_apply_typed_refresh(config, typed)) ui_sound(UI_SOUND_ACCEPT);
+    return true;
+  });
 }

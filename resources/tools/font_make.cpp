@@ -5,7 +5,8 @@
 //     the classic look: 8-pixel-wide console glyphs CELL_H / 8 rows high,
 //     scaled up 8 times; GLYPHS.txt draws the ones the fonts lack.
 //   font_make hi OUT.png CELL_H FONT.ttf [FALLBACK.ttf...]
-//     full detail from TrueType fonts.
+//     full detail from TrueType fonts; in square cells the letters are
+//     drawn wider and taller than the font's own proportions.
 // Both draw the shades, box-drawing characters and blocks (176-223) from
 // rectangles; 0, 32 and 255 stay empty.
 #include "resources/tools/cp437.h"
@@ -137,7 +138,7 @@ bool make_low(int cell_h, const std::string &drawn, const std::vector<std::strin
 bool make_hi(int cell_h, const std::vector<std::string> &fonts, FONT_SHEET &sheet, std::string &error)
 {
     FONT_TTF ttf;
-    if (!ttf_open(ttf, fonts, CELL_W, cell_h, error))
+    if (!ttf_open(ttf, fonts, CELL_W, cell_h, cell_h == CELL_W ? TTF_FIT::SOLID : TTF_FIT::LINE, error))
         return false;
     BOX_GEOMETRY g = hi_geometry(cell_h);
     bool ok = true;

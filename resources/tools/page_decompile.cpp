@@ -12,17 +12,15 @@ int main(int argc, char **argv)
         return 2;
     }
     PAGESRC_PAGE page, check;
-    std::string error;
-    if (!pagesrc_decompile(argv[1], page, error)) {
+    std::string error, note;
+    if (!pagesrc_decompile(argv[1], page, error, &note)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    if (page.anim && page.frame_count < 2) {
-        std::fprintf(stderr, "%s: animation header with %d frame(s) left out\n", argv[1], page.frame_count);
-        page.anim = false;
-    }
-    // A header a source cannot hold (frames past the sheet) is refused here
-    // rather than by the next compile.
+    if (!note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
+    // Anything else a source cannot hold is refused here rather than by the
+    // next compile.
     if (!pagesrc_parse(pagesrc_format(page), check, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 1;

@@ -54,13 +54,15 @@ int main(int argc, char **argv)
         return 2;
     }
     PAGESRC_PAGE page;
-    std::string error;
+    std::string error, note;
     std::string in = argv[1];
     bool gxp = in.size() > 4 && in.compare(in.size() - 4, 4, ".gxp") == 0;
-    if (!(gxp ? pagesrc_decompile(in, page, error) : pagesrc_load_file(in, page, error))) {
+    if (!(gxp ? pagesrc_decompile(in, page, error, &note) : pagesrc_load_file(in, page, error))) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    if (!note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
     if (!al_init() || !al_init_image_addon() || !al_init_primitives_addon() || !al_init_font_addon() ||
         !al_init_ttf_addon()) {
         std::fprintf(stderr, "page_render: cannot start Allegro\n");
@@ -91,7 +93,8 @@ int main(int argc, char **argv)
         ALLEGRO_COLOR grid = al_map_rgba(90, 90, 255, 255);
         for (int n = 0; n < page.frame_count; ++n) {
             int fx, fy;
-            pagesrc_frame_origin(page, n, fx, fy);
+            if (!pagesrc_frame_origin(page, n, fx, fy))
+                continue;
             al_draw_rectangle(fx * CELL_W + 0.5f, fy * CELL_H + 0.5f, (fx + page.frame_width) * CELL_W - 0.5f,
                               (fy + page.frame_height) * CELL_H - 0.5f, grid, 1.0f);
         }

@@ -3,6 +3,7 @@
 #include "resources/tools/cp437.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -210,20 +211,6 @@ bool layer_block(PARSER &p, size_t ln, const std::string &kind)
     return true;
 }
 
-bool check_frames(PARSER &p, size_t ln)
-{
-    const PAGESRC_PAGE &page = *p.page;
-    for (int n = 0; n < page.frame_count; ++n) {
-        int x, y;
-        pagesrc_frame_origin(page, n, x, y);
-        if (x + page.frame_width > page.width || y + page.frame_height > page.height)
-            return p.fail(ln, "frame " + std::to_string(n) +
-                                  " reaches past the sheet (make the width a multiple of the frame width "
-                                  "and the sheet tall enough)");
-    }
-    return true;
-}
-
 bool directive(PARSER &p, size_t ln, const std::string &line)
 {
     PAGESRC_PAGE &page = *p.page;
@@ -262,12 +249,15 @@ bool directive(PARSER &p, size_t ln, const std::string &line)
             return false;
         if (!parse_int(f[1], 1, page.width, page.frame_width) || !parse_int(f[2], 1, page.height, page.frame_height))
             return p.fail(ln, "frame size must be from 1 to the page size");
-        if (!parse_int(f[3], 2, 1 << 20, page.frame_count))
-            return p.fail(ln, "an animation needs at least 2 frames");
-        if (!parse_float(f[4], page.frame_duration) || !(page.frame_duration > 0.0f))
+        if (!parse_int(f[3], INT_MIN, INT_MAX, page.frame_count))
+            return p.fail(ln, "frame count must be a whole number");
+        if (!parse_float(f[4], page.frame_duration))
             return p.fail(ln, "frame duration must be a number above 0");
         page.anim = p.have_anim = true;
-        return check_frames(p, ln);
+        std::string fault;
+        if (!pagesrc_check_anim(page, fault))
+            return p.fail(ln, fault);
+        return true;
     }
     if (d == "colour") {
         if (f.size() < 2 || !valid_key(f[1]))
@@ -405,12 +395,54 @@ float pagesrc_channel(int v)
     return static_cast<float>(v) / 255.0f;
 }
 
-void pagesrc_frame_origin(const PAGESRC_PAGE &page, int n, int &x, int &y)
+bool pagesrc_frame_origin(const PAGESRC_PAGE &page, int n, int &x, int &y)
 {
-    // Same walk as the reader's sheet split, closed form.
-    int per_row = (page.width + page.frame_width - 1) / page.frame_width;
-    x = (n % per_row) * page.frame_width;
-    y = (n / per_row) * page.frame_height;
+    x = y = 0;
+    if (page.frame_width < 1 || page.frame_height < 1 || page.width < 1 || n < 0)
+        return false;
+    // Same walk as the reader's sheet split, closed form; the sizes come
+    // from files, so the sums are taken in 64 bits.
+    const int64_t fw = page.frame_width, fh = page.frame_height;
+    const int64_t per_row = (page.width - 1) / fw + 1;
+    const int64_t fx = (n % per_row) * fw, fy = (n / per_row) * fh;
+    if (fx + fw > page.width || fy + fh > page.height)
+        return false;
+    x = static_cast<int>(fx);
+    y = static_cast<int>(fy);
+    return true;
+}
+
+bool pagesrc_check_anim(const PAGESRC_PAGE &page, std::string &error)
+{
+    if (page.frame_width < 1 || page.frame_width > page.width || page.frame_height < 1 ||
+        page.frame_height > page.height) {
+        error = "frame size must be from 1 to the page size";
+        return false;
+    }
+    if (page.frame_count < 2) {
+        error = "an animation needs at least 2 frames";
+        return false;
+    }
+    if (page.frame_count > PAGESRC_MAX_FRAMES) {
+        error = "an animation has at most " + std::to_string(PAGESRC_MAX_FRAMES) + " frames";
+        return false;
+    }
+    if (!std::isfinite(page.frame_duration) || !(page.frame_duration > 0.0f)) {
+        error = "frame duration must be a number above 0";
+        return false;
+    }
+    // Frames run left to right, then down: the first one off the sheet
+    // comes within the sheet's cells, so this ends early on a long count.
+    for (int n = 0; n < page.frame_count; ++n) {
+        int x, y;
+        if (!pagesrc_frame_origin(page, n, x, y)) {
+            error = "frame " + std::to_string(n) +
+                    " reaches past the sheet (make the width a multiple of the frame width "
+                    "and the sheet tall enough)";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool pagesrc_parse(const std::string &text, PAGESRC_PAGE &page, std::string &error)

@@ -2,6 +2,7 @@
 
 #include "engine/page_file.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -12,6 +13,18 @@ const size_t MAX_KEYS = 94;
 bool same_rgb(const ALLEGRO_COLOR &a, const PAGESRC_COLOUR &b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+// A channel that is not a number reads as 0, so that such colours meet.
+bool settle_nan(ALLEGRO_COLOR &c)
+{
+    bool found = false;
+    for (float *v : {&c.r, &c.g, &c.b, &c.a})
+        if (std::isnan(*v)) {
+            *v = 0.0f;
+            found = true;
+        }
+    return found;
 }
 
 int palette_index(std::vector<PAGESRC_COLOUR> &palette, const ALLEGRO_COLOR &c)
@@ -41,7 +54,7 @@ int32_t pagesrc_to_grid(const PAGESRC_PAGE &page, T_GLYX_TEXTGRID &grid)
     return 0;
 }
 
-bool pagesrc_from_grid(const T_GLYX_TEXTGRID &grid, PAGESRC_PAGE &page, std::string &error)
+bool pagesrc_from_grid(const T_GLYX_TEXTGRID &grid, PAGESRC_PAGE &page, std::string &error, int64_t *nan_cells)
 {
     page = PAGESRC_PAGE{};
     page.width = grid.width;
@@ -50,17 +63,23 @@ bool pagesrc_from_grid(const T_GLYX_TEXTGRID &grid, PAGESRC_PAGE &page, std::str
     page.chars.resize(n);
     page.fg.resize(n);
     page.bg.resize(n);
+    int64_t nan = 0;
     // Same order as the writer: page 0, cell by cell, fg then bg.
     for (size_t i = 0; i < n; ++i) {
+        ALLEGRO_COLOR f = grid.fg[i], b = grid.bg[i];
+        const bool f_nan = settle_nan(f), b_nan = settle_nan(b);
+        nan += f_nan || b_nan;
         page.chars[i] = grid.chars[i];
-        page.fg[i] = palette_index(page.palette, grid.fg[i]);
-        page.bg[i] = palette_index(page.palette, grid.bg[i]);
+        page.fg[i] = palette_index(page.palette, f);
+        page.bg[i] = palette_index(page.palette, b);
+        if (page.palette.size() > MAX_KEYS) {
+            error = "the page has more than " + std::to_string(MAX_KEYS) + " colours; a source holds at most " +
+                    std::to_string(MAX_KEYS);
+            return false;
+        }
     }
-    if (page.palette.size() > MAX_KEYS) {
-        error = "the page has " + std::to_string(page.palette.size()) + " colours; a source holds at most " +
-                std::to_string(MAX_KEYS);
-        return false;
-    }
+    if (nan_cells)
+        *nan_cells = nan;
     return true;
 }
 
@@ -84,7 +103,7 @@ bool pagesrc_compile(const PAGESRC_PAGE &page, const std::string &path, std::str
     return true;
 }
 
-bool pagesrc_decompile(const std::string &path, PAGESRC_PAGE &page, std::string &error)
+bool pagesrc_decompile(const std::string &path, PAGESRC_PAGE &page, std::string &error, std::string *note)
 {
     int32_t code = 0;
     std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(path.c_str(), false, &code));
@@ -92,10 +111,27 @@ bool pagesrc_decompile(const std::string &path, PAGESRC_PAGE &page, std::string 
         error = "cannot read " + path + " (page reader code " + std::to_string(code) + ")";
         return false;
     }
-    if (!pagesrc_from_grid(*grid, page, error))
+    int64_t nan_cells = 0;
+    if (!pagesrc_from_grid(*grid, page, error, &nan_cells)) {
+        error = path + ": " + error;
         return false;
+    }
     uint8_t present = 0;
     page_last_anim_header(present, page.frame_count, page.frame_width, page.frame_height, page.frame_duration);
     page.anim = present != 0;
+    std::string told;
+    if (nan_cells > 0)
+        told = std::to_string(nan_cells) + " cell(s) with colour channels that are not numbers, read as 0";
+    if (page.anim && page.frame_count < 2) {
+        told += (told.empty() ? "" : "; ") + std::string("animation header with ") +
+                std::to_string(page.frame_count) + " frame(s) left out";
+        page.anim = false;
+    }
+    if (page.anim && !pagesrc_check_anim(page, error)) {
+        error = path + ": animation header: " + error;
+        return false;
+    }
+    if (note)
+        *note = told.empty() ? told : path + ": " + told;
     return true;
 }

@@ -60,7 +60,7 @@ editor_walk() {
   EDITOR_PAGE=e2e_walk.gxp
 
   step "the quit prompt leads back to the launcher"
-  press Escape "the quit prompt" cond_region_changed "$LAST" 22 26 20 59 3
+  press Escape "the quit prompt" cond_region_changed "$LAST" 22 27 20 59 3
   keep editor-quit
   press y "the launcher" cond_highlight 21 31 41
   keep launcher-after-editor
@@ -89,6 +89,32 @@ keep videoconfig-resolution
 step "Cancel closes the resolution dialog"
 press Escape "the box gone, Resolution highlighted" cond_all cond_highlight 6 16 63 -- cond_not_highlight 14 21 31
 keep videoconfig-resolution-closed
+CLOSED=$LAST
+
+# cond_region_kept REF R0 R1 C0 C1: the rectangle is as on the reference.
+cond_region_kept() { ! cond_region_changed "$@" 1; }
+
+step "the typed choice opens the entry box over the screen as it was"
+press Return "the two-choice box again" cond_highlight 14 21 31
+seek Right "the typed choice highlighted" cond_highlight 14 49 58
+# The two-choice box covers rows 10-15, the entry box only rows 11-14.
+press Return "the entry box alone" cond_all cond_not_highlight 14 49 58 -- \
+  cond_all cond_region_kept "$CLOSED" 10 10 0 79 -- cond_region_kept "$CLOSED" 15 15 0 79
+keep videoconfig-resolution-entry
+ENTRY=$LAST
+
+step "a size the display cannot open is refused and stays in the entry"
+timeout 60 xdotool key --delay 600 $(printf 'BackSpace %.0s' $(seq 1 12)) 2>/dev/null
+type_text "100x100"
+wait_for "the typed size" 15 cond_region_changed "$ENTRY" 13 13 17 30 5
+keep videoconfig-resolution-typed
+TYPED=$LAST
+tap Return
+sleep 2
+wait_for "the entry still open with the typed size" 10 cond_region_kept "$TYPED" 11 14 10 69
+keep videoconfig-resolution-refused
+press Escape "the entry closed, Resolution highlighted" cond_all cond_highlight 6 16 63 -- \
+  cond_region_kept "$CLOSED" 10 15 0 79
 
 step "Apply re-creates the display"
 seek Up "Apply highlighted" cond_highlight 23 40 49

@@ -81,16 +81,15 @@ focus_program() {
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 }
 
-# True when the background near the top-left corner of cell (col, row) is
-# the highlight's dark red.
+# True when at least a third of cell (col, row) is the highlight's dark red:
+# its background, whatever share of the cell the glyph's ink takes.
 cell_highlighted() {
   geometry || return 1
-  local px=$((LX + ($1 * LW) / 80 + LW / 400)) py=$((LY + ($2 * LH) / ROWS + LH / (ROWS * 8)))
-  local rgb
-  rgb=$(import -window root -crop "1x1+$px+$py" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
-  [ -n "$rgb" ] || return 1
-  local r=$((16#${rgb:1:2})) g=$((16#${rgb:3:2})) b=$((16#${rgb:5:2}))
-  [ "$r" -ge 140 ] && [ "$r" -le 200 ] && [ "$g" -le 40 ] && [ "$b" -le 40 ]
+  local x0=$((LX + ($1 * LW) / 80)) y0=$((LY + ($2 * LH) / ROWS))
+  local w=$((LW / 80)) h=$((LH / ROWS))
+  import -window root -crop "${w}x${h}+$x0+$y0" -depth 8 txt:- 2>/dev/null |
+    awk -F"[,:() ]+" '!/^#/ { n++; if ($3 >= 140 && $3 <= 200 && $4 <= 40 && $5 <= 40) red++ }
+      END { exit !(n > 0 && 3 * red >= n) }'
 }
 
 # Cursor keys are held a little shorter than the first auto-repeat (0.25 s),

@@ -234,8 +234,12 @@ TEST(PageRead, SplitRefusesBrokenHeadersAndReturnsTheSheet) {
   const Case cases[] = {
       {0, 1, 2, 1.0f, 10},     {1, -1, 2, 1.0f, 11},         {1, 1, 0, 1.0f, 12},
       {1, 1, -7, 1.0f, 12},    {1, 1, 2, 0.0f, 13},          {1, 1, 2, -1.0f, 13},
-      {1, 1, 2, std::nanf(""), 13}, {1, 1, 2, INFINITY, 13}, {2048, 2048, 2, 1.0f, 14},
-      {1, 1, 0x7fffffff, 1.0f, 14}, {0x7fffffff, 0x7fffffff, 0x7fffffff, 1.0f, 14},
+      {1, 1, 2, std::nanf(""), 13}, {1, 1, 2, INFINITY, 13},
+      // Frames must fit the 2 x 1 sheet, and it holds two of 1 x 1 (or one
+      // of 2 x 1): a tiny file never asks for a large frame grid.
+      {3, 1, 1, 1.0f, 10},          {2048, 2048, 2, 1.0f, 10},    {1, 2, 1, 1.0f, 11},
+      {4, 262144, 4, 1.0f, 10},     {2, 262144, 4, 1.0f, 11},     {1, 1, 3, 1.0f, 12},
+      {2, 1, 2, 1.0f, 12},          {1, 1, 0x7fffffff, 1.0f, 12}, {0x7fffffff, 0x7fffffff, 0x7fffffff, 1.0f, 10},
   };
   TempDir dir;
   for (const Case& c : cases) {
@@ -252,4 +256,44 @@ TEST(PageRead, SplitRefusesBrokenHeadersAndReturnsTheSheet) {
     g = read(dir.file("h.gxp"), false, code);
     EXPECT_EQ(code, 0) << "without a split the header is only recorded";
   }
+}
+
+TEST(PageRead, PagesLargerThanOneReadBlockReadWholeAndFailWhereCut) {
+  // 1024 x 600 cells of changing characters and 300 foreground colours
+  // (2-byte indices): the file is well over a megabyte, so its planes
+  // cross the reader's block boundaries, elements split between blocks.
+  T_GLYX_TEXTGRID g;
+  ASSERT_EQ(g.create(1024, 600, 1), 0);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const int k = (x * 7 + y * 13) % 300;
+      grid_set_cell(&g, x, y, uint8_t(x + y), rgb(k, k / 256, 9), rgb(0, 0, 171));
+    }
+  TempDir dir;
+  const std::string path = dir.file("big.gxp");
+  ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+  int32_t code;
+  GridPtr r = read(path, false, code);
+  ASSERT_EQ(code, 0);
+  for (int32_t i = 0; i < g.page_size; ++i) {
+    ASSERT_EQ(r->chars[i], g.chars[i]) << i;
+    ASSERT_TRUE(same_rgb(r->fg[i], g.fg[i]) && same_rgb(r->bg[i], g.bg[i])) << i;
+  }
+
+  // The background is runs of (control, 2-byte index): one byte less cuts
+  // the last index, three bytes less the whole packet.
+  const std::vector<uint8_t> whole = file_bytes(path);
+  ASSERT_GT(whole.size(), size_t(3) << 19);
+  auto cut = [&](size_t size) {
+    PageBytes p;
+    p.b.assign(whole.begin(), whole.begin() + std::ptrdiff_t(size));
+    p.save(dir.file("cut.gxp"));
+    GridPtr part = read(dir.file("cut.gxp"), false, code);
+    EXPECT_NE(part, nullptr) << size;
+    return code;
+  };
+  EXPECT_EQ(cut(whole.size() - 1), 35);
+  EXPECT_EQ(cut(whole.size() - 3), 30);
+  const int32_t in_fg = cut((size_t(1) << 20) + 1);  // past the first block, inside the literals
+  EXPECT_TRUE(in_fg >= 22 && in_fg <= 24) << in_fg;
 }

@@ -225,6 +225,13 @@ TEST(PageWrite, FailedCloseOrReplaceKeepsTheOldPage) {
   }
   EXPECT_EQ(file_bytes(path), old.b);
   EXPECT_EQ(dir.entries(), 1);
+  {
+    IoGuard guard;
+    page_file_io.sync = [](int) { return -1; };
+    EXPECT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 35) << "data that did not reach the disk";
+  }
+  EXPECT_EQ(file_bytes(path), old.b);
+  EXPECT_EQ(dir.entries(), 1);
 
   // A directory in the target's place cannot be replaced by a file.
   std::filesystem::create_directory(dir.file("folder.gxp"));

@@ -196,3 +196,58 @@ TEST_F(TbotListFixture, DeleteAllIgnoresLinks) {
   }
   EXPECT_EQ(deleted, 3);
 }
+
+// Links cross lists (a shot links its source, an effect its carrier): when
+// one list deletes its bots, no link from the other list may keep pointing
+// at them, and no deleted linker may keep pinning a bot of the other list.
+TEST_F(TbotListFixture, DeleteAllClearsLinksFromAndIntoAnotherList) {
+  for (bool other_links_this : {true, false}) {
+    SCOPED_TRACE(other_links_this ? "the other list's bot links into this list"
+                                  : "this list's bot links into the other list");
+    T_TBOT_LIST other;
+    auto* far = new TbotProbe("far", &log);
+    far->deleted = &deleted;
+    other.add(far);
+    TbotProbe* near = add("near");
+    TbotProbe* spare = add("spare");
+    if (other_links_this) {
+      ASSERT_TRUE(far->link(spare));
+      ASSERT_TRUE(far->link(near));
+    } else {
+      ASSERT_TRUE(near->link(far));
+    }
+    deleted = 0;
+    list.delete_all();
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(far->ref_count, 0);
+    // The slots keep their places and read none.
+    EXPECT_EQ(far->get_link(0), nullptr);
+    EXPECT_EQ(far->get_link(1), nullptr);
+    far->kill();
+    other.tick();
+    EXPECT_EQ(other.count(), 0) << "reaped once nothing links it";
+    EXPECT_EQ(deleted, 3);
+  }
+}
+
+TEST_F(TbotListFixture, DeletedLinkTargetKeepsTheLinkersOtherSlots) {
+  TbotProbe* shot = add("shot");
+  TbotProbe* source = add("source");
+  TbotProbe* target = add("target");
+  ASSERT_TRUE(shot->link(source));
+  ASSERT_TRUE(shot->link(target));
+  ASSERT_TRUE(shot->link(source));
+  EXPECT_EQ(source->ref_count, 2);
+  // Deleted behind the list's back while linked twice.
+  delete source;
+  list.bots.erase(list.bots.begin() + 1);
+  EXPECT_EQ(shot->link_count, 3);
+  EXPECT_EQ(shot->get_link(0), nullptr);
+  EXPECT_EQ(shot->get_link(1), target);
+  EXPECT_EQ(shot->get_link(2), nullptr);
+  shot->kill();
+  EXPECT_EQ(target->ref_count, 0);
+  target->kill();
+  list.tick();
+  EXPECT_EQ(list.count(), 0);
+}

@@ -7,6 +7,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -263,6 +264,54 @@ TEST_F(FontTextures, HalfBlocksAndShades)
             EXPECT_TRUE(across && down) << code;
         }
     }
+}
+
+// The inked box (alpha of at least half) of one glyph: columns x0..x1, rows
+// y0..y1; x0 > x1 when there is no ink.
+struct BOX {
+    int x0 = 64, x1 = -1, y0 = 1 << 20, y1 = -1;
+};
+
+BOX ink_box(const SHEET &s, int code)
+{
+    BOX b;
+    for (int y = 0; y < s.cell_h; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (s.at(code, x, y) >= 128) {
+                b.x0 = std::min(b.x0, x);
+                b.x1 = std::max(b.x1, x);
+                b.y0 = std::min(b.y0, y);
+                b.y1 = std::max(b.y1, y);
+            }
+    return b;
+}
+
+TEST_F(FontTextures, HighResolutionLettersFillTheSquareCells)
+{
+    // In the 80 x 50 mode's square cells the high-resolution letters are as
+    // solid as the classic ones: a capital H about 85 % of the cell wide and
+    // 70 % high, capitals and descenders inside the cell.
+    const SHEET &s = sheets()[2];
+    BOX h = ink_box(s, 'H');
+    EXPECT_NEAR((h.x1 - h.x0 + 1) / 64.0, 0.85, 0.03);
+    EXPECT_NEAR((h.y1 - h.y0 + 1) / 64.0, 0.70, 0.03);
+    BOX p = ink_box(s, 'p');
+    EXPECT_GT(p.y1, h.y1 + 8) << "the descender of p reaches below the line";
+    EXPECT_LE(p.y1, 62);
+    EXPECT_GE(h.y0, 1);
+    // Glyphs wider or taller than the cell are squeezed into it, not cut:
+    // no glyph touches the left or right edge, and accents stay above their
+    // capitals.
+    for (int code = 1; code < 255; ++code) {
+        if (code >= 176 && code <= 223)
+            continue; // shades, box drawing and blocks run to the edges
+        BOX b = ink_box(s, code);
+        if (b.x0 > b.x1)
+            continue;
+        EXPECT_TRUE(b.x0 > 0 && b.x1 < 63) << "glyph " << code << " runs to the side of its cell";
+    }
+    for (int code : {142, 143, 144, 153, 154, 165}) // Ä Å É Ö Ü Ñ
+        EXPECT_LT(ink_box(s, code).y0, h.y0) << "glyph " << code << " lost its accent";
 }
 
 TEST_F(FontTextures, LowResolutionGlyphsArePixelBlocks)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -137,7 +138,32 @@ TEST(PageCompile, TooManyColoursForOneLetterKeysIsRefused)
     PAGESRC_PAGE page;
     std::string error;
     EXPECT_FALSE(pagesrc_from_grid(grid, page, error));
-    EXPECT_NE(error.find("100 colours"), std::string::npos) << error;
+    EXPECT_NE(error.find("more than 94 colours"), std::string::npos) << error;
+}
+
+TEST(PageCompile, ColourChannelsThatAreNotNumbersReadAsZero)
+{
+    // Every cell's foreground is not a number in some channel: such colours
+    // never equal each other, yet they must meet in one palette entry.
+    T_GLYX_TEXTGRID grid;
+    ASSERT_EQ(grid.create(20, 10, 1), 0);
+    const float nan = std::nanf("");
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            grid_set_cell(&grid, x, y, '#', ALLEGRO_COLOR{nan, 0.5f, x % 2 ? nan : 0.0f, 1.0f},
+                          ALLEGRO_COLOR{0, 0, 1, y == 0 ? nan : 1.0f});
+    PAGESRC_PAGE page;
+    std::string error;
+    int64_t nan_cells = 0;
+    ASSERT_TRUE(pagesrc_from_grid(grid, page, error, &nan_cells)) << error;
+    EXPECT_EQ(nan_cells, 200);
+    // (0, 0.5, 0), then blue with the alpha 0 of the first cell met.
+    ASSERT_EQ(page.palette.size(), 2u);
+    EXPECT_EQ(page.palette[0].r, 0.0f);
+    EXPECT_EQ(page.palette[0].g, 0.5f);
+    EXPECT_EQ(page.palette[1].a, 0.0f);
+    PAGESRC_PAGE again;
+    ASSERT_TRUE(pagesrc_parse(pagesrc_format(page), again, error)) << error;
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 namespace {
 
 PAGESRC_PAGE parse_ok(const std::string &text)
@@ -100,9 +103,43 @@ TEST(PageSource, FramesAndRectsPlaceBlocksLikeTheSheetSplit)
     EXPECT_EQ(key_at(p, p.bg, 6, 3), 'k');
     EXPECT_EQ(key_at(p, p.bg, 7, 3), 'y');
     int x, y;
-    pagesrc_frame_origin(p, 2, x, y);
+    EXPECT_TRUE(pagesrc_frame_origin(p, 2, x, y));
     EXPECT_EQ(x, 0);
     EXPECT_EQ(y, 2);
+}
+
+TEST(PageSource, FrameOriginTellsFramesOffTheSheetWithoutOverflow)
+{
+    // Headers as a hostile page may carry them: the origin never divides by
+    // zero or overflows, and says whether the frame lies on the sheet.
+    struct CASE {
+        int width, height, fw, fh, n;
+        bool on_sheet;
+        int x, y;
+    } cases[] = {
+        {50, 20, 20, 10, 1, true, 20, 0},
+        {50, 20, 20, 10, 2, false, 40, 0}, // cut at the right edge
+        {50, 20, 20, 10, 3, true, 0, 10},
+        {50, 20, 20, 10, 6, false, 0, 0},  // below the sheet
+        {2, 1, 0, 1, 0, false, 0, 0},
+        {2, 1, 1, -3, 0, false, 0, 0},
+        {2, 1, INT_MAX, 1, 1, false, 0, 0},
+        {2, 1, 1, INT_MAX, 5, false, 0, 0},
+        {2, 1, 1, 1, INT_MAX, false, 0, 0},
+    };
+    for (const CASE &c : cases) {
+        PAGESRC_PAGE p;
+        p.width = c.width;
+        p.height = c.height;
+        p.frame_width = c.fw;
+        p.frame_height = c.fh;
+        int x = -1, y = -1;
+        bool on = pagesrc_frame_origin(p, c.n, x, y);
+        EXPECT_EQ(on, c.on_sheet) << c.fw << " x " << c.fh << " frame " << c.n;
+        if (on) {
+            EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.x, c.y)) << c.fw << " x " << c.fh << " frame " << c.n;
+        }
+    }
 }
 
 TEST(PageSource, ErrorsNameTheLineAndTheFault)
@@ -131,6 +168,9 @@ TEST(PageSource, ErrorsNameTheLineAndTheFault)
         {head + "chars\n\xE4\xB8\x80\n\n", "line 5: U+4E00 is not in code page 437"},
         {head + "fg\nab\n\n", "line 5: unknown colour key 'b'"},
         {head + "anim 2 2 1 1\n", "line 4: an animation needs at least 2 frames"},
+        {head + "anim 2 2 1048577 1\n", "line 4: an animation has at most 1048576 frames"},
+        {head + "anim 2 2 99999999999 1\n", "line 4: frame count must be a whole number"},
+        {head + "anim 0 2 2 1\n", "line 4: frame size must be from 1 to the page size"},
         {head + "anim 2 2 2 0\n", "line 4: frame duration"},
         {head + "anim 3 2 2 1\n", "line 4: frame 1 reaches past the sheet"},
         {head + "anim 2 2 3 1\n", "line 4: frame 2 reaches past the sheet"},

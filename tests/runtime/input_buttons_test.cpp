@@ -12,8 +12,9 @@ TEST_F(ButtonTest, HeldKeyCountsFirstPressFirstRepeatAndRepeatRate) {
     int first_repeat_frame;  // 1-based frame of the 0.25 s repeat
     int presses_in_one_second;
   };
-  // One press, one at 0.25 s, then one per 0.025 s that fits the frames.
-  const Case cases[] = {{60, 15, 32}, {120, 30, 32}, {30, 8, 32}, {20, 5, 32}};
+  // One press, one at 0.25 s, then one per 0.025 s that fits the frames,
+  // at most one per frame.
+  const Case cases[] = {{60, 15, 32}, {120, 30, 32}, {30, 8, 24}, {20, 5, 17}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hz);
     start(4);
@@ -44,6 +45,73 @@ TEST_F(ButtonTest, TapInASlowFrameCountsOnceAndRepeatsOnlyWhenHeldOn) {
     input_script_key(KEY_A, true);
     EXPECT_EQ(frames(1, dt), 1);
   }
+}
+
+TEST_F(ButtonTest, TapBetweenTwoPollsCountsOnePress) {
+  for (float dt : {1.0f / 60, 0.5f}) {
+    SCOPED_TRACE(dt);
+    start(4);
+    input_bind_key(0, KEY_A);
+    input_bind_key(1, KEY_A);
+    input_poll(dt);
+    input_script_key(KEY_A, true);
+    input_script_wait(dt / 4);
+    input_script_key(KEY_A, false);
+    input_poll(dt);
+    EXPECT_TRUE(input_button_pressed(0));
+    EXPECT_EQ(input_button_take_press(0), 1);
+    EXPECT_EQ(input_button_take_press(0), 0);
+    EXPECT_TRUE(input_button_pressed(1)) << "every button of the key sees the tap";
+    T_GLYX_INPUT_BINDING b;
+    EXPECT_TRUE(input_detect_any(INPUT_DEVICE_KEYBOARD, &b, false, false));
+    EXPECT_EQ(frames(3, dt), 0);
+    EXPECT_FALSE(input_button_held(0));
+  }
+}
+
+// A key that goes down late in a slow frame has been held only from then:
+// its first repeat waits for 0.25 s of real holding, and one frame never
+// gives more than one repeat.
+TEST_F(ButtonTest, RepeatsFollowTheTimeReallyHeld) {
+  struct Case {
+    const char* what;
+    float frame;         // seconds per frame
+    float down_late_by;  // the key goes down this long before the frame's poll
+    int frames;
+    std::vector<int> presses;  // per frame; frames past the list count 1 each
+  };
+  // Two seconds at 5 frames a second.
+  const Case cases[] = {
+      {"5 Hz from the frame's start", 0.2f, 0.2f, 10, {1, 1}},
+      {"5 Hz late in the frame", 0.2f, 0.02f, 10, {1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(4);
+    input_bind_key(0, KEY_A);
+    input_poll(c.frame);
+    input_script_wait(c.frame - c.down_late_by);
+    input_script_key(KEY_A, true);
+    for (int i = 0; i < c.frames; ++i) {
+      const int want = i < int(c.presses.size()) ? c.presses[i] : 1;
+      EXPECT_EQ(frames(1, c.frame), want) << "frame " << i + 1;
+    }
+  }
+
+  // Down 0.04 s before the poll that ends a 0.5 s frame, then held on at
+  // 60 Hz: the first repeat comes once 0.04 + 13 / 60 s are held.
+  start(4);
+  input_bind_key(0, KEY_A);
+  input_poll(0.5f);
+  input_script_wait(0.46f);
+  input_script_key(KEY_A, true);
+  EXPECT_EQ(frames(1, 0.5f), 1);
+  std::vector<int> per_frame;
+  for (int i = 0; i < 16; ++i) per_frame.push_back(frames(1, 1.0f / 60));
+  EXPECT_EQ(per_frame, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 1}));
+  // Let go early in the next slow frame: nothing more.
+  input_script_key(KEY_A, false);
+  EXPECT_EQ(frames(2, 0.5f), 0);
 }
 
 TEST_F(ButtonTest, SixtyHertzRepeatsTwiceInEveryThreeFrames) {
@@ -233,4 +301,37 @@ TEST_F(ButtonTest, ResetButtonsDropsEveryBinding) {
   input_bind_key(27, KEY_A);
   input_poll(0.016f);
   EXPECT_TRUE(input_button_held(27));
+}
+
+TEST_F(ButtonTest, TakenKeysHoldNothingUntilReleased) {
+  constexpr float dt = 1.0f / 60;
+  input_bind_key(0, KEY_A);  // the button whose keys are taken
+  input_bind_key(1, KEY_A);  // another button on the same key
+  input_bind_key(1, KEY_SPACE);
+  input_bind_key(2, KEY_SPACE);
+  input_script_key(KEY_SPACE, true);
+  input_poll(dt);
+  input_script_key(KEY_A, true);
+  input_poll(dt);
+  ASSERT_TRUE(input_button_pressed(0));
+  input_take_keys(0);
+  EXPECT_FALSE(input_button_held(0));
+  EXPECT_EQ(input_button_take_press(0), 0);
+  EXPECT_TRUE(input_button_held(1)) << "still held by Space";
+  EXPECT_TRUE(input_button_held(2));
+  input_script_key(KEY_SPACE, false);
+  EXPECT_EQ(frames(40, dt, 1), 0) << "A stays taken while it is down";
+  EXPECT_FALSE(input_button_held(0));
+  EXPECT_FALSE(input_button_held(1));
+  T_GLYX_INPUT_BINDING b;
+  EXPECT_TRUE(input_detect_any(INPUT_DEVICE_KEYBOARD, &b, false, false)) << "the key itself is still down";
+  input_script_key(KEY_SPACE, true);
+  EXPECT_EQ(frames(1, dt, 1), 1);
+  input_script_key(KEY_SPACE, false);
+  input_script_key(KEY_A, false);
+  frames(1, dt);
+  input_script_key(KEY_A, true);
+  input_poll(dt);
+  EXPECT_TRUE(input_button_pressed(0)) << "released keys are free again";
+  EXPECT_TRUE(input_button_pressed(1));
 }

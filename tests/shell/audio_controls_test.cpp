@@ -96,7 +96,7 @@ TEST_F(AudioWithFakeDevice, WindowShowsItsValues) {
   audio_window_draw(p.get(), a, AUDIO_ITEM_CLOSE, &g, L, T);
   EXPECT_EQ(fixture_cells(g, L + 23, T + 4, 22), "                 48000");  // the rate in use
   EXPECT_EQ(fixture_cells(g, L + 36, T + 6, 9), "Authentic");
-  EXPECT_EQ(fixture_cells(g, L + 3, T + 10, 10), "          ");  // no help for close
+  EXPECT_EQ(fixture_cells(g, L + 3, T + 10, 6), "Closes");
   for (int x = L + 37; x <= L + 44; ++x) EXPECT_EQ(fixture_bg(g, x, T + 18), 0xAB0000u);
   EXPECT_NE(fixture_bg(g, L + 3, T + 2), 0xAB0000u);
 }
@@ -235,9 +235,9 @@ TEST_F(ControlsDraw, DevicePage) {
   EXPECT_EQ(fixture_bg(g, L + 27, T + 4), 0x00ABABu);  // the device in use
   EXPECT_NE(fixture_bg(g, L + 18, T + 4), 0x00ABABu);
   EXPECT_EQ(fixture_bg(g, L + 45, T + 4), 0xAB0000u);  // the cursor
-  // Present devices in white, the others in dark grey: pad 1 (port 0) is not plugged.
+  // Present devices in white, the others in light grey: pad 1 (port 0) is not plugged.
   EXPECT_EQ(grid_get_fg(&g, L + 7, T + 4).r, 1.0f);
-  EXPECT_NEAR(grid_get_fg(&g, L + 20, T + 4).r, 87 / 255.0f, 1e-6);
+  EXPECT_NEAR(grid_get_fg(&g, L + 20, T + 4).r, 171 / 255.0f, 1e-6);
   EXPECT_EQ(grid_get_fg(&g, L + 29, T + 4).r, 1.0f);
   EXPECT_EQ(grid_get_fg(&g, L + 38, T + 4).r, 1.0f);
   in.selected_device = 8;

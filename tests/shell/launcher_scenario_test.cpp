@@ -55,6 +55,34 @@ TEST_F(Launcher, StartsOnTheLastGameAndPlayRecordsIt) {
   EXPECT_EQ(launcher_current_game(), 0);  // kept while the game runs
 }
 
+// Enter with Alt held is the full-screen toggle alone: Play does not see it,
+// neither in that frame nor while Enter stays down after Alt is let go.
+TEST_F(Launcher, AltEnterOnPlayTogglesTheDisplayOnly) {
+  start_long_mode();
+  shell().program_state = PROGRAM_STATE_LAUNCHER;
+  const int windowed = shell().config->windowed_mode;
+  bool looked = false;
+  harness_wait(2);
+  harness_key(ALLEGRO_KEY_ALT, true);
+  harness_wait(1);
+  harness_key(ALLEGRO_KEY_ENTER, true);
+  harness_wait(1);
+  harness_key(ALLEGRO_KEY_ALT, false);
+  harness_wait(40);
+  harness_key(ALLEGRO_KEY_ENTER, false);
+  harness_wait(2);
+  harness_then([&] {
+    looked = true;
+    EXPECT_NE(shell().config->windowed_mode, windowed);
+    EXPECT_EQ(shell().program_state, PROGRAM_STATE_LAUNCHER);
+    for (int x = 31; x <= 41; ++x) EXPECT_EQ(harness_bg(x, 21), RED) << "Play still highlighted, " << x;
+  });
+  harness_tap(ALLEGRO_KEY_ESCAPE);
+  harness_run(launcher_run);
+  EXPECT_TRUE(looked) << "the launcher left before the script ended";
+  EXPECT_EQ(shell().program_state, PROGRAM_STATE_EXIT);
+}
+
 TEST_F(Launcher, TopBarColumnsAndTheCurrentGame) {
   start_long_mode();
   harness_tap(ALLEGRO_KEY_RIGHT);  // manual column of the first game

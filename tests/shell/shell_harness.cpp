@@ -20,6 +20,7 @@
 #include "runtime/texture.h"
 #include "runtime/tick.h"
 #include "shell/launcher.h"
+#include "shell/main_programs.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_button.h"
@@ -174,6 +175,7 @@ bool start_once(const T_HARNESS_OPTIONS& options) {
   plat_timer_set(&g_timer);
   tick_set_time_source(fake_time);
   screen_set_present_hook(present_hook);
+  main_install_programs();
   if (!al_install_system(ALLEGRO_VERSION_INT, atexit)) throw std::runtime_error("Allegro did not start");
   private_folders();
   stand_in_fonts();

@@ -13,6 +13,7 @@
 #include "runtime/sound_slots.h"
 #include "runtime/tick.h"
 #include "shell/screen.h"
+#include "shell/launcher.h"
 #include "shell/system.h"
 #include "shell_harness.h"
 
@@ -102,6 +103,7 @@ TEST_F(ShellRun, StatesOutsideTheTableAndGamesNotBuiltEndInTheirNumberedError) {
   } cases[] = {{103, 5}, {6, 5}, {-1, 5}, {PROGRAM_STATE_VORN, 18}, {PROGRAM_STATE_KX, 26}};
   for (const Case& c : cases) {
     harness_start();
+    system_clear_program_entries();  // the games are not installed
     shell().program_state = c.state;
     T_HARNESS_RESULT r = harness_run([] { system_main(); });
     EXPECT_TRUE(r.exited) << c.state;
@@ -121,8 +123,29 @@ TEST_F(ShellRun, StatesOutsideTheTableAndGamesNotBuiltEndInTheirNumberedError) {
   }
 }
 
+TEST_F(ShellRun, InstalledTableRunsArenarchUpToItsTitle) {
+  harness_start();
+  screen_set_text_mode(0, 0);  // the launcher's long mode
+  launcher_set_current_game(0);
+  shell().program_state = PROGRAM_STATE_VORN;
+  bool title_seen = false;
+  harness_wait(3);
+  harness_then([&] {
+    title_seen = harness_text(19, 43, 10) == "New Career";
+    shell().quit_request = 1;  // the title takes it as its leave
+  });
+  harness_wait(5);
+  harness_tap(ALLEGRO_KEY_ESCAPE);  // the launcher leaves on Cancel
+  const T_HARNESS_RESULT r = harness_run([] { system_main(); });
+  EXPECT_FALSE(r.exited);
+  EXPECT_TRUE(title_seen);
+  EXPECT_TRUE(harness_messages().empty());
+  harness_stop();
+}
+
 TEST_F(ShellRun, MissingGamesAreNamedInTheirMessages) {
   harness_start();
+  system_clear_program_entries();
   shell().program_state = PROGRAM_STATE_KX;
   harness_run([] { system_main(); });
   EXPECT_NE(harness_messages().back().text.find("Mazeburst"), std::string::npos);

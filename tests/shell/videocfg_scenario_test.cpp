@@ -6,6 +6,7 @@
 #include "runtime/display.h"
 #include "screens_fixture.h"
 #include "shell/videocfg.h"
+#include "ui_sounds.h"
 
 namespace {
 
@@ -41,10 +42,12 @@ const T_GLYX_DISPLAY_SOURCE desktop = {
 class VideoCfg : public ScreensTest {
  protected:
   T_GLYX_CONFIG* saved = nullptr;
+  T_SOUND_WAV_DIR sounds;
   void SetUp() override {
     display_modes_free();
     display_set_source(&desktop);
     harness_start();  // the first screen: 80 x 25
+    ui_sounds_load(sounds);
     saved = shell().saved_config;
   }
   void TearDown() override {
@@ -145,19 +148,32 @@ TEST_F(VideoCfg, RefreshInAWindowDoesNothing) {
   EXPECT_EQ(shell().program_state, PROGRAM_STATE_RECREATE_DISPLAY);
 }
 
+// Plays of the "no" and accept sounds before the entry's Enter.
+int no_before = 0, yes_before = 0;
+
 // Resolution item, typed choice, the text replaced by text, Enter.
 void type_resolution(const std::string& text) {
   harness_tap(ALLEGRO_KEY_DOWN);
   harness_tap(ALLEGRO_KEY_DOWN);
+  // Rows 10 and 15 hold the edges of the two-choice box (rows 10-15), which
+  // the smaller entry box (rows 11-14) must not leave behind.
+  static std::string edges;
+  harness_then([] { edges = harness_row(10) + harness_row(15); });
   press(ALLEGRO_KEY_ENTER);
   press(ALLEGRO_KEY_RIGHT);
   harness_then([] {
     for (int x = 49; x <= 58; ++x) EXPECT_EQ(harness_bg(x, 14), RED) << x;
+    EXPECT_NE(harness_row(10) + harness_row(15), edges);
   });
   press(ALLEGRO_KEY_ENTER);
+  harness_then([] { EXPECT_EQ(harness_row(10) + harness_row(15), edges) << harness_row(10); });
   ScreensTest::erase(16);
   ScreensTest::type_text(text);
-  harness_then([text] { EXPECT_EQ(harness_text(17, 13, int(text.size())), text); });
+  harness_then([text] {
+    EXPECT_EQ(harness_text(17, 13, int(text.size())), text);
+    no_before = ui_sound_plays(0);
+    yes_before = ui_sound_plays(1);
+  });
   press(ALLEGRO_KEY_ENTER);
 }
 
@@ -177,10 +193,21 @@ TEST_F(VideoCfg, TypedResolutions) {
     display_modes_free();
     display_set_source(&desktop);
     harness_start();
+    ui_sounds_load(sounds);
     saved = shell().saved_config;
     saved->windowed_mode = c.windowed;
     const T_GLYX_VIDEO_MODE before = saved->active_mode();
     type_resolution(c.text);
+    const std::string text = c.text;
+    const bool applied = c.applied;
+    harness_then([text, applied] {
+      // Taken: the accept sound, the entry closed. Refused: the "no" sound,
+      // the entry still open with the typed text.
+      EXPECT_EQ(ui_sound_plays(1) - yes_before, applied ? 1 : 0);
+      EXPECT_EQ(ui_sound_plays(0) - no_before, applied ? 0 : 1);
+      EXPECT_EQ(harness_text(17, 13, int(text.size())) == text, !applied);
+    });
+    if (!c.applied) press(ALLEGRO_KEY_ESCAPE);
     harness_tap(ALLEGRO_KEY_UP);
     harness_tap(ALLEGRO_KEY_UP);  // apply
     press(ALLEGRO_KEY_ENTER);

@@ -1,0 +1,89 @@
+// Sub-state 4: the game menu, saved on every visit, with the story page
+// over the first frame of a new career.
+#include "engine/grid_draw.h"
+#include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/core/vorn_tables.h"
+#include "games/arenarch/vorn_game.h"
+#include "runtime/input.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+#include "shell/ui_sound.h"
+#include "shell/ui_wait.h"
+
+namespace {
+
+constexpr int32_t OPTION_COUNT = 8;
+constexpr int32_t ROW_LENGTH = 4;
+constexpr int32_t OPTION_QUIT = 7;
+constexpr int32_t STORY_BLANK_ROW = 8;
+constexpr int32_t k_rows[2] = {26, 44};
+constexpr int32_t k_columns[ROW_LENGTH] = {6, 24, 42, 60};  // end cells at +0 and +13, label +2..+11
+
+const char* rank_name(int32_t rank) {
+  if (rank < 0 || rank >= VORN_RANK_COUNT) rank = 0;
+  return VORN_RANK_NAMES[rank];
+}
+
+void show_story() {
+  T_GLYX_TEXTGRID* story = ui_load_page("vorn_newgamestory", false, 19, 4100);
+  T_GLYX_TEXTGRID* screen = shell().screen;
+  grid_blit(story, screen, (screen->width - story->width) / 2, (screen->height - story->height) / 2 - 1);
+  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
+  grid_fill_rect(screen, 0, STORY_BLANK_ROW, 79, STORY_BLANK_ROW, 0, white, black);
+  ui_wait_any_input_plain();
+  delete story;
+  vorn().story_flag = 0;
+}
+
+// The sub-state the choice leads to; -1 asks to quit.
+int32_t chosen_screen(int32_t choice) {
+  if (choice == 0) return vorn().block.tournament_running ? VORN_SUB_TOURNAMENT : 5;
+  if (choice == OPTION_QUIT) return -1;
+  return 5 + choice;
+}
+
+}  // namespace
+
+void vorn_game_menu_screen() {
+  T_VORN_STATE& s = vorn();
+  vorn_save_game(s.save_number);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_gamemenu", false, 19, 4000);
+  screen_push_mode(SCREEN_SYSTEM_MENU);
+  int32_t choice = 0;
+  int32_t next = -1;
+  while (next < 0) {
+    screen_begin_frame();
+    const int32_t vertical = input_button_take_press(BUTTON_UP) + input_button_take_press(BUTTON_DOWN);
+    for (int32_t n = 0; n < vertical; ++n) {
+      choice = (choice + ROW_LENGTH) % OPTION_COUNT;
+      ui_sound(UI_SOUND_MOVE);
+    }
+    for (int32_t n = input_button_take_press(BUTTON_LEFT); n > 0; --n) {
+      choice = (choice + OPTION_COUNT - 1) % OPTION_COUNT;
+      ui_sound(UI_SOUND_MOVE);
+    }
+    for (int32_t n = input_button_take_press(BUTTON_RIGHT); n > 0; --n) {
+      choice = (choice + 1) % OPTION_COUNT;
+      ui_sound(UI_SOUND_MOVE);
+    }
+    bool ask_quit = vorn_take_quit_request();
+    if (input_button_take_press(BUTTON_CONFIRM)) {
+      const int32_t target = chosen_screen(choice);
+      if (target < 0) ask_quit = true;
+      else next = target;
+    }
+    screen_run_ticks(vorn_tick_play_time);
+    T_GLYX_TEXTGRID* screen = shell().screen;
+    grid_blit(page, screen, 0, 0);
+    vorn_draw_status_bar(rank_name(s.player.rank));
+    const int32_t x = k_columns[choice % ROW_LENGTH], y = k_rows[choice / ROW_LENGTH];
+    vorn_highlight_option(screen, x, x + 13, x + 2, x + 11, y);
+    if (s.story_flag) show_story();
+    screen_end_frame();
+    if (next < 0 && ask_quit && vorn_confirm_box("Are you sure you wish to quit?", false, -1))
+      next = VORN_SUB_TITLE;
+  }
+  screen_pop_mode();
+  s.sub_state = next;
+  delete page;
+}

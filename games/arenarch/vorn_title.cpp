@@ -1,0 +1,55 @@
+// Sub-state 1: the title with its three options.
+#include "engine/grid_draw.h"
+#include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/vorn_game.h"
+#include "runtime/input.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+#include "shell/ui_sound.h"
+#include "shell/ui_wait.h"
+
+namespace {
+
+constexpr int32_t OPTION_ROW = 43;
+constexpr int32_t OPTION_COUNT = 3;
+constexpr int32_t OPTION_LEAVE = 2;
+
+struct T_TITLE_OPTION {
+  int32_t end0, end1, label0, label1;
+};
+constexpr T_TITLE_OPTION k_options[OPTION_COUNT] = {{17, 30, 19, 28}, {34, 48, 36, 46}, {52, 61, 54, 59}};
+constexpr int32_t k_next[OPTION_COUNT] = {VORN_SUB_NEW_FIGHTER, VORN_SUB_LOAD_GAME, VORN_SUB_LEAVE};
+
+}  // namespace
+
+void vorn_title_screen() {
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_titlescreen", false, 19, 2000);
+  screen_push_mode(SCREEN_SYSTEM_MENU);
+  int32_t choice = 0;
+  for (bool done = false; !done;) {
+    screen_begin_frame();
+    for (int32_t n = input_button_take_press(BUTTON_LEFT); n > 0; --n) {
+      choice = (choice + OPTION_COUNT - 1) % OPTION_COUNT;
+      ui_sound(UI_SOUND_MOVE);
+    }
+    for (int32_t n = input_button_take_press(BUTTON_RIGHT); n > 0; --n) {
+      choice = (choice + 1) % OPTION_COUNT;
+      ui_sound(UI_SOUND_MOVE);
+    }
+    if (input_button_take_press(BUTTON_CONFIRM)) done = true;
+    if (vorn_take_quit_request()) {
+      choice = OPTION_LEAVE;
+      done = true;
+    }
+    screen_run_ticks(nullptr);
+    T_GLYX_TEXTGRID* screen = shell().screen;
+    grid_blit(page, screen, 0, 0);
+    const T_TITLE_OPTION& o = k_options[choice];
+    vorn_highlight_option(screen, o.end0, o.end1, o.label0, o.label1, OPTION_ROW);
+    screen_end_frame();
+  }
+  screen_pop_mode();
+  if (choice == OPTION_LEAVE) ui_sound(UI_SOUND_MOVE);
+  vorn().sub_state = k_next[choice];
+  delete page;
+}
