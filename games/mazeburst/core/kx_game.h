@@ -12,6 +12,7 @@
 
 struct T_KX_BEHAVIOUR;
 struct T_KX_GAME;
+struct T_KX_EVENT;
 
 constexpr int32_t KX_SUBSTATE_END = 500;
 constexpr int32_t KX_SUBSTATE_COUNT = 17;  // 0-16; 11-13 have no screen
@@ -81,6 +82,15 @@ struct T_KX_GAME {
 
   // Four items into out (name rebuilt, slot -1); the items never change.
   T_KX_ITEM& recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]);
+
+  // The screens, defined by the screens library (glyx_mazeburst).
+  void title_screen();
+  // Modal message; row below 0 centres the window.
+  void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound);
+  // Modal yes/no question; a cancel answers no.
+  bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
+  // The scripted intro before play; leaves the opening flash running.
+  T_KX_EVENT* play_level_intro(int32_t level);
 };
 
 // The running game, or nullptr.
