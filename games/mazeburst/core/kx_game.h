@@ -84,6 +84,10 @@ struct T_KX_GAME {
   T_KX_ITEM& recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]);
 
   // The screens, defined by the screens library (glyx_mazeburst).
+  // The sub-states from 0 until one leaves (500).
+  void run();
+  void load_data();        // sub-state 0
+  void next_level_state(); // sub-state 14
   void title_screen();
   // Modal message; row below 0 centres the window.
   void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound);
