@@ -10,6 +10,7 @@
 #include "games/mazeburst/core/kx_world.h"
 #include "games/mazeburst/kx_event.h"
 #include "runtime/ctlmap.h"
+#include "shell/savemgr.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_sound.h"
@@ -32,6 +33,7 @@ void run_name_entry(T_KX_GAME& g) {
   notice(g, "Name entry is not built yet: a Normal run starts as Sapphire.");
   g.profile.name[0] = '\0';
   g.new_run(1, 0, 1, nullptr);
+  g.save_game(-1);
   g.sub_state = 14;
 }
 
@@ -51,12 +53,10 @@ void run_keep_item(T_KX_GAME& g) {
   g.sub_state = 14;
 }
 
+void run_continue(T_KX_GAME& g) { g.continue_state(); }
+
 // Stand-ins while the screens that follow a level are being built: the
 // route worker is joined so that no build outlives the level.
-void run_continue(T_KX_GAME& g) {
-  notice(g, "Continuing a saved run is not built yet.");
-  g.sub_state = 1;
-}
 
 void run_prep(T_KX_GAME& g) {
   event_clear_all();  // the slice wipe waits for a page that is not drawn yet
@@ -131,4 +131,25 @@ void T_KX_GAME::next_level_state() {
   if (!skip) static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_SLICES);
   skip = 0;
   sub_state = 4;
+}
+
+void T_KX_GAME::continue_state() {
+  int32_t slot = 0;
+  if (!savemgr_run("Mazeburst", "kx_*.sav", &slot, "-KX-", BUTTON_LEFT, BUTTON_RIGHT, BUTTON_CONFIRM,
+                   BUTTON_CANCEL) ||
+      !load_game(slot)) {
+    sub_state = 1;
+    return;
+  }
+  if (profile.game_over) {
+    if (profile.skill == 2) {
+      sub_state = 16;
+      return;
+    }
+    new_run(profile.skill, profile.play_ticks, 1, nullptr);
+    sub_state = 14;
+    return;
+  }
+  resume = 1;
+  sub_state = 14;
 }

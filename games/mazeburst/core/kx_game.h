@@ -88,6 +88,12 @@ struct T_KX_GAME {
   void run();
   void load_data();        // sub-state 0
   void next_level_state(); // sub-state 14
+  void continue_state();   // sub-state 3
+  // Save file number slot (below 0: the next free number, kept as the
+  // game's save slot); false, after its message, when it fails.
+  bool save_game(int32_t slot);
+  // Reads save file number slot; a refused file changes nothing.
+  bool load_game(int32_t slot);
   void title_screen();
   // Modal message; row below 0 centres the window.
   void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound);
