@@ -89,6 +89,9 @@ struct T_KX_GAME {
   void load_data();        // sub-state 0
   void next_level_state(); // sub-state 14
   void continue_state();   // sub-state 3
+  // After the player's bot died: a revive used and the level rebuilt, or
+  // (game_over) the game-over choice.
+  void player_died(bool game_over);
   // Save file number slot (below 0: the next free number, kept as the
   // game's save slot); false, after its message, when it fails.
   bool save_game(int32_t slot);
