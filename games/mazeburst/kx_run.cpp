@@ -55,26 +55,9 @@ void run_keep_item(T_KX_GAME& g) {
 
 void run_continue(T_KX_GAME& g) { g.continue_state(); }
 
-// Stand-ins while the screens that follow a level are being built: the
-// route worker is joined so that no build outlives the level.
-
-void run_prep(T_KX_GAME& g) {
-  event_clear_all();  // the slice wipe waits for a page that is not drawn yet
-  kx_route_join();
-  notice(g, "The preparation screen is not built yet.");
-  g.sub_state = 1;
-}
-
-void run_play(T_KX_GAME& g) {
-  kx_route_join();
-  notice(g, "The play screen is not built yet.");
-  g.sub_state = 1;
-}
-
-void run_win(T_KX_GAME& g) {
-  notice(g, "The win screen is not built yet.");
-  g.sub_state = 1;
-}
+void run_prep(T_KX_GAME& g) { g.prep_screen(); }
+void run_play(T_KX_GAME& g) { g.play_level(); }
+void run_win(T_KX_GAME& g) { g.win_screen(); }
 
 const T_KX_SUBSTATE_TABLE TABLE = {
     run_load_data, run_title, run_name_entry, run_continue, run_prep, run_equip, run_equip, run_equip,
