@@ -4,6 +4,8 @@
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "games/mazeburst/core/kx_game.h"
@@ -41,6 +43,18 @@ class KxScreens : public ::testing::Test {
     harness_stop();
   }
 };
+
+// A new run of the skill on its first level, named name, with the route
+// table built inline and the documents folder in place for its saves.
+inline void kx_prepare_first_level(T_KX_GAME& g, int32_t skill, const char* name) {
+  std::filesystem::create_directories(al_path_cstr(shell().documents_path, '/'));
+  kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
+  kx_route_map_create();
+  g.new_run(skill, 0, 1, nullptr);
+  std::snprintf(g.profile.name, sizeof g.profile.name, "%s", name);
+  g.prepare_level();
+  g.save_slot = 0;
+}
 
 inline int kx_sound_plays(int slot) {
   int n = 0;

@@ -16,15 +16,7 @@
 
 namespace {
 
-void prepare_level_one(T_KX_GAME& g, int32_t skill) {
-  std::filesystem::create_directories(al_path_cstr(shell().documents_path, '/'));
-  kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
-  kx_route_map_create();
-  g.new_run(skill, 0, 1, nullptr);
-  std::snprintf(g.profile.name, sizeof g.profile.name, "%s", "Sapphire");
-  g.prepare_level();
-  g.save_slot = 0;
-}
+void prepare_level_one(T_KX_GAME& g, int32_t skill) { kx_prepare_first_level(g, skill, "Sapphire"); }
 
 // Through the level intro with a key that nothing binds during play: held
 // while the message types, pressed again at its prompt, then the closing

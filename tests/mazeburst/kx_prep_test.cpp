@@ -36,16 +36,10 @@ T_KX_ITEM* give(T_KX_GAME& g, int32_t cls, int32_t kind, int32_t maker, int32_t 
 
 // A level-1 run with its route table built inline, then an exact loadout.
 void prepare(T_KX_GAME& g, int32_t skill, int32_t gear_kind) {
-  std::filesystem::create_directories(al_path_cstr(shell().documents_path, '/'));
-  kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
-  kx_route_map_create();
-  g.new_run(skill, 0, 1, nullptr);
-  std::snprintf(g.profile.name, sizeof g.profile.name, "%s", "Tester");
-  g.prepare_level();
+  kx_prepare_first_level(g, skill, "Tester");
   g.profile.unequip_gear();
   g.profile.equip(give(g, KX_CLASS_GEAR, gear_kind, 0, 0), 0);
   g.profile.equip(give(g, KX_CLASS_WEAPON, 0, 0, 0), 0);
-  g.save_slot = 0;
   g.prep_cursor_row = 5;  // as the title screen leaves it
 }
 
