@@ -12,6 +12,8 @@
 
 struct T_KX_BEHAVIOUR;
 struct T_KX_GAME;
+struct T_KX_EVENT;
+class T_KXBOT_PLAYER;
 
 constexpr int32_t KX_SUBSTATE_END = 500;
 constexpr int32_t KX_SUBSTATE_COUNT = 17;  // 0-16; 11-13 have no screen
@@ -43,6 +45,7 @@ struct T_KX_GAME {
   uint8_t died = 0;
   uint8_t won = 0;
   uint8_t resume = 0;
+  uint8_t skip = 0;  // a banner or wipe was skipped by the player
   ALLEGRO_COLOR beast_colours[KX_BEAST_TIERS][KX_BEAST_TIER_COLOURS] = {};
   uint8_t beast_glyphs[KX_BEAST_KINDS] = {};
   T_KX_BEHAVIOUR_LIST behaviour_lists[KX_BEHAVIOUR_LISTS] = {};
@@ -80,6 +83,37 @@ struct T_KX_GAME {
 
   // Four items into out (name rebuilt, slot -1); the items never change.
   T_KX_ITEM& recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]);
+
+  // The screens, defined by the screens library (glyx_mazeburst).
+  // The sub-states from 0 until one leaves (500).
+  void run();
+  void load_data();        // sub-state 0
+  void next_level_state(); // sub-state 14
+  void continue_state();   // sub-state 3
+  // After the player's bot died: a revive used and the level rebuilt, or
+  // (game_over) the game-over choice.
+  void player_died(bool game_over);
+  // Save file number slot (below 0: the next free number, kept as the
+  // game's save slot); false, after its message, when it fails.
+  bool save_game(int32_t slot);
+  // Reads save file number slot; a refused file changes nothing.
+  bool load_game(int32_t slot);
+  void title_screen();
+  // Modal message; row below 0 centres the window.
+  void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound);
+  // Modal yes/no question; a cancel answers no.
+  bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
+  // The scripted intro before play; leaves the opening flash running.
+  T_KX_EVENT* play_level_intro(int32_t level);
+  // The hub between levels (sub-state 4).
+  void prep_screen();
+  // One level in real time (sub-state 10).
+  void play_level();
+  // Rows 42-49 of screen for the player's bot (null: no bot values).
+  void draw_status_bar(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* status_page, const T_KXBOT_PLAYER* player);
+  // Pays and reveals a won level's rewards; sub-state 14, or 15 after level 20.
+  void rewards_screen();
+  void win_screen();  // sub-state 15
 };
 
 // The running game, or nullptr.

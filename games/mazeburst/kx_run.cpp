@@ -1,0 +1,138 @@
+// The entry, the data load and the sub-state table, with notices for the
+// screens that come later.
+#include "games/mazeburst/kx_run.h"
+
+#include <memory>
+
+#include "engine/grid_draw.h"
+#include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_route.h"
+#include "games/mazeburst/core/kx_world.h"
+#include "games/mazeburst/kx_event.h"
+#include "runtime/ctlmap.h"
+#include "shell/savemgr.h"
+#include "shell/screen.h"
+#include "shell/system.h"
+#include "shell/ui_sound.h"
+#include "shell/ui_wait.h"
+
+namespace {
+
+constexpr int32_t KX_BIND_BUTTONS = 27;
+
+void notice(T_KX_GAME& game, const char* text) {
+  game.show_popup(text, al_map_rgba(255, 255, 87, 255), -1, 65);
+}
+
+void run_load_data(T_KX_GAME& g) { g.load_data(); }
+void run_title(T_KX_GAME& g) { g.title_screen(); }
+void run_next_level(T_KX_GAME& g) { g.next_level_state(); }
+
+// Until name entry exists a new run is a Normal run as Sapphire.
+void run_name_entry(T_KX_GAME& g) {
+  notice(g, "Name entry is not built yet: a Normal run starts as Sapphire.");
+  g.profile.name[0] = '\0';
+  g.new_run(1, 0, 1, nullptr);
+  g.save_game(-1);
+  g.sub_state = 14;
+}
+
+void run_equip(T_KX_GAME& g) {
+  notice(g, "The equip screens are not built yet.");
+  g.sub_state = 4;
+}
+
+void run_recycler(T_KX_GAME& g) {
+  notice(g, "The recycler screen is not built yet.");
+  g.sub_state = 4;
+}
+
+void run_keep_item(T_KX_GAME& g) {
+  notice(g, "Keeping an item is not built yet.");
+  g.new_run(g.profile.skill, g.profile.play_ticks, g.profile.highest_level, nullptr);
+  g.sub_state = 14;
+}
+
+void run_continue(T_KX_GAME& g) { g.continue_state(); }
+
+void run_prep(T_KX_GAME& g) { g.prep_screen(); }
+void run_play(T_KX_GAME& g) { g.play_level(); }
+void run_win(T_KX_GAME& g) { g.win_screen(); }
+
+const T_KX_SUBSTATE_TABLE TABLE = {
+    run_load_data, run_title, run_name_entry, run_continue, run_prep, run_equip, run_equip, run_equip,
+    run_equip,     run_recycler, run_play,    nullptr,      nullptr,  nullptr,   run_next_level, run_win,
+    run_keep_item,
+};
+
+}  // namespace
+
+const T_KX_SUBSTATE_TABLE& kx_substate_table() { return TABLE; }
+
+void kx_run_game() {
+  kx_set_page_loader(ui_load_page);
+  kx_set_feedback(screen_set_shake, ui_rumble);
+  {
+    auto game = std::make_unique<T_KX_GAME>();
+    kx_set_current_game(game.get());
+    struct T_CLEAR {
+      ~T_CLEAR() { kx_set_current_game(nullptr); }
+    } clear_current;
+    game->run();
+  }
+  system_load_sound_bank(-1);
+  ui_sound(UI_SOUND_MOVE);
+  shell().program_state = PROGRAM_STATE_RETURN;
+}
+
+void T_KX_GAME::run() {
+  sub_state = 0;
+  system_load_sound_bank(1);
+  run_substates(TABLE);
+  system_clear_exit_hook();
+  free_resident_pages();
+}
+
+void T_KX_GAME::load_data() {
+  kx_route_map_create();
+  load_catalogue();
+  system_install_game_mappings(KX_CONTROL_ROWS, control_rows, control_defaults);
+  ctlmap_load();
+  system_bind_buttons(KX_BIND_BUTTONS);
+  system_set_exit_hook(kx_exit_cleanup);
+  sub_state = 1;
+  ui_sound(UI_SOUND_ACCEPT);
+}
+
+void T_KX_GAME::next_level_state() {
+  prepare_level();
+  const ALLEGRO_COLOR white = al_map_rgba(255, 255, 255, 255);
+  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
+  grid_clear(shell().screen, 0, white, black);
+  static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_BANNER);
+  ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
+  if (!skip) static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_SLICES);
+  skip = 0;
+  sub_state = 4;
+}
+
+void T_KX_GAME::continue_state() {
+  int32_t slot = 0;
+  if (!savemgr_run("Mazeburst", "kx_*.sav", &slot, "-KX-", BUTTON_LEFT, BUTTON_RIGHT, BUTTON_CONFIRM,
+                   BUTTON_CANCEL) ||
+      !load_game(slot)) {
+    sub_state = 1;
+    return;
+  }
+  if (profile.game_over) {
+    if (profile.skill == 2) {
+      sub_state = 16;
+      return;
+    }
+    new_run(profile.skill, profile.play_ticks, 1, nullptr);
+    sub_state = 14;
+    return;
+  }
+  resume = 1;
+  sub_state = 14;
+}

@@ -1,0 +1,77 @@
+// Saving and loading a run through the core's codec, with the messages a
+// failure shows.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_save.h"
+#include "games/mazeburst/kx_save_preview.h"
+#include "shell/savemgr_list.h"
+#include "shell/system.h"
+#include "shell/ui_dialog.h"
+#include "shell/ui_wait.h"
+
+namespace {
+
+std::string save_path(int32_t number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "kx_%04d.sav", static_cast<int>(number));
+  return system_documents_file(name);
+}
+
+// The manager's next free number, past any file that already holds it, so
+// that a first save never replaces another run's file.
+int32_t next_free_number() {
+  const char* folder = shell().documents_path ? al_path_cstr(shell().documents_path, '/') : "";
+  T_SAVEMGR_LIST list;
+  savemgr_list_build(&list, folder, "kx_*.sav", KX_SAVE_MAGIC);
+  int32_t n = list.next_free;
+  std::error_code ec;
+  while (n < 9999 && std::filesystem::exists(save_path(n), ec)) ++n;
+  return n;
+}
+
+const char* failure_text(int32_t step) {
+  switch (step) {
+    case KX_SAVE_OPEN_FAILED: return "Error creating/opening save file.";
+    case KX_SAVE_WRITE_FAILED: return "Error writing data to file.";
+    case KX_LOAD_OPEN_FAILED: return "Error opening file. It may be corrupt or may not exist.";
+    case KX_LOAD_NOT_OURS: return "File accessed is not a Mazeburst save game.";
+    case KX_LOAD_BAD_VERSION: return "Save file version invalid or incompatible with game version.";
+    default: return "Error reading data from file. Contents likely corrupted.";
+  }
+}
+
+}  // namespace
+
+bool T_KX_GAME::save_game(int32_t slot) {
+  T_GLYX_TEXTGRID preview;
+  preview.create(SAVE_PREVIEW_W, SAVE_PREVIEW_H, 1);
+  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, 27, 8000));
+  kx_draw_save_preview(*this, &preview, digits.get());
+
+  if (slot < 0) slot = next_free_number();
+  save_slot = slot;
+  T_GLYX_SAVE_HEAD head;
+  head.set_magic(KX_SAVE_MAGIC);
+  head.set_label(profile.name);
+  head.set_preview(&preview, 0, 0);
+  const T_KX_SAVE_RESULT r = kx_save_write_file(save_path(slot), head, kx_save_snapshot(*this));
+  if (r.ok()) return true;
+  dialog_message_box("ERROR - Unable to save game!", failure_text(r.step), r.code);
+  return false;
+}
+
+bool T_KX_GAME::load_game(int32_t slot) {
+  save_slot = slot;
+  T_KX_SAVE_DATA data;
+  const T_KX_SAVE_RESULT r = kx_save_read_file(save_path(slot), &data);
+  if (!r.ok()) {
+    dialog_message_box("ERROR - Unable to load game!", failure_text(r.step), r.code);
+    return false;
+  }
+  kx_save_commit(*this, data);
+  return true;
+}

@@ -1,0 +1,45 @@
+#include <allegro5/keycodes.h>
+
+#include "games/mazeburst/kx_event.h"
+#include "kx_fixture.h"
+#include "shell/ui_event.h"
+
+namespace {
+
+T_KX_EVENT* g_flash = nullptr;
+int g_level = 0;
+void run_intro() { g_flash = kx_game()->play_level_intro(g_level); }
+
+TEST_F(KxScreens, IntroTypesTheMessageOnlyUpToLevel21) {
+  struct Case {
+    int level;
+    bool message;
+  } cases[] = {{1, true}, {22, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    sound_fake.played.clear();
+    game_->profile.level = c.level;
+    g_level = c.level;
+    g_flash = nullptr;
+    if (c.message) {
+      harness_wait(600);
+      harness_tap(ALLEGRO_KEY_SPACE);
+      harness_wait(100);
+      harness_tap(ALLEGRO_KEY_SPACE);
+    }
+    const int64_t ticks = game_->profile.play_ticks;
+    ASSERT_FALSE(harness_run(run_intro).exited);
+    EXPECT_TRUE(harness_script_done());
+    EXPECT_EQ(kx_sound_plays(21), 1);
+    EXPECT_EQ(kx_sound_plays(22), c.message ? 1 : 0);
+    EXPECT_EQ(kx_sound_plays(23), c.message ? 1 : 0);
+    EXPECT_GE(kx_sound_plays(24), 1);
+    EXPECT_GT(game_->profile.play_ticks, ticks);  // the waits count play time
+    ASSERT_NE(g_flash, nullptr);
+    EXPECT_EQ(g_flash->kind, KX_EVENT_OPENING_FLASH);
+    EXPECT_EQ(event_count(), 1);
+    event_clear_all();
+  }
+}
+
+}  // namespace
