@@ -104,6 +104,15 @@ struct T_KX_GAME {
   bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
   // The scripted intro before play; leaves the opening flash running.
   T_KX_EVENT* play_level_intro(int32_t level);
+  // The equip screens (sub-states 5-8), the recycler (9), the new game (2)
+  // and the keep-item screen after a Hardcore game over (16).
+  void gear_select_screen();
+  void weapon_select_screen();
+  void special_select_screen();
+  void upgrade_select_screen();
+  void recycler_screen();
+  void new_game_screen();
+  void death_item_screen();
 };
 
 // The running game, or nullptr.
