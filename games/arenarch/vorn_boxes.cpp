@@ -49,6 +49,18 @@ bool vorn_take_quit_request() {
   return true;
 }
 
+int32_t vorn_take_left_right(int32_t choice, int32_t count) {
+  for (int32_t n = input_button_take_press(BUTTON_LEFT); n > 0; --n) {
+    choice = (choice + count - 1) % count;
+    ui_sound(UI_SOUND_MOVE);
+  }
+  for (int32_t n = input_button_take_press(BUTTON_RIGHT); n > 0; --n) {
+    choice = (choice + 1) % count;
+    ui_sound(UI_SOUND_MOVE);
+  }
+  return choice;
+}
+
 bool vorn_confirm_box(const char* text, bool yes_first, int32_t y) {
   int32_t choice = yes_first ? 0 : 1;
   ui_sound(UI_SOUND_WINDOW);

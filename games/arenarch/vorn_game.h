@@ -69,3 +69,6 @@ void vorn_highlight_option(struct T_GLYX_TEXTGRID* grid, int32_t end0, int32_t e
                            int32_t y);
 // The shell's quit request, consumed: true once per request.
 bool vorn_take_quit_request();
+// The frame's Left and Right presses applied to a row of `count` options,
+// wrapping, with the move sound for each.
+int32_t vorn_take_left_right(int32_t choice, int32_t count);

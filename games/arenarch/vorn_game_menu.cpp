@@ -58,14 +58,7 @@ void vorn_game_menu_screen() {
       choice = (choice + ROW_LENGTH) % OPTION_COUNT;
       ui_sound(UI_SOUND_MOVE);
     }
-    for (int32_t n = input_button_take_press(BUTTON_LEFT); n > 0; --n) {
-      choice = (choice + OPTION_COUNT - 1) % OPTION_COUNT;
-      ui_sound(UI_SOUND_MOVE);
-    }
-    for (int32_t n = input_button_take_press(BUTTON_RIGHT); n > 0; --n) {
-      choice = (choice + 1) % OPTION_COUNT;
-      ui_sound(UI_SOUND_MOVE);
-    }
+    choice = vorn_take_left_right(choice, OPTION_COUNT);
     bool ask_quit = vorn_take_quit_request();
     if (input_button_take_press(BUTTON_CONFIRM)) {
       const int32_t target = chosen_screen(choice);

@@ -28,14 +28,7 @@ void vorn_title_screen() {
   int32_t choice = 0;
   for (bool done = false; !done;) {
     screen_begin_frame();
-    for (int32_t n = input_button_take_press(BUTTON_LEFT); n > 0; --n) {
-      choice = (choice + OPTION_COUNT - 1) % OPTION_COUNT;
-      ui_sound(UI_SOUND_MOVE);
-    }
-    for (int32_t n = input_button_take_press(BUTTON_RIGHT); n > 0; --n) {
-      choice = (choice + 1) % OPTION_COUNT;
-      ui_sound(UI_SOUND_MOVE);
-    }
+    choice = vorn_take_left_right(choice, OPTION_COUNT);
     if (input_button_take_press(BUTTON_CONFIRM)) done = true;
     if (vorn_take_quit_request()) {
       choice = OPTION_LEAVE;

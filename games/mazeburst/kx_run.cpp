@@ -1,5 +1,4 @@
-// The entry, the data load and the sub-state table, with notices for the
-// screens that come later.
+// The entry, the data load and the sub-state table.
 #include "games/mazeburst/kx_run.h"
 
 #include <memory>
@@ -20,10 +19,6 @@ namespace {
 
 constexpr int32_t KX_BIND_BUTTONS = 27;
 
-void notice(T_KX_GAME& game, const char* text) {
-  game.show_popup(text, al_map_rgba(255, 255, 87, 255), -1, 65);
-}
-
 void run_load_data(T_KX_GAME& g) { g.load_data(); }
 void run_title(T_KX_GAME& g) { g.title_screen(); }
 void run_next_level(T_KX_GAME& g) { g.next_level_state(); }
@@ -37,26 +32,9 @@ void run_recycler(T_KX_GAME& g) { g.recycler_screen(); }
 void run_keep_item(T_KX_GAME& g) { g.death_item_screen(); }
 void run_continue(T_KX_GAME& g) { g.continue_state(); }
 
-// Stand-ins while the screens that follow a level are being built: the
-// route worker is joined so that no build outlives the level.
-
-void run_prep(T_KX_GAME& g) {
-  event_clear_all();  // the slice wipe waits for a page that is not drawn yet
-  kx_route_join();
-  notice(g, "The preparation screen is not built yet.");
-  g.sub_state = 1;
-}
-
-void run_play(T_KX_GAME& g) {
-  kx_route_join();
-  notice(g, "The play screen is not built yet.");
-  g.sub_state = 1;
-}
-
-void run_win(T_KX_GAME& g) {
-  notice(g, "The win screen is not built yet.");
-  g.sub_state = 1;
-}
+void run_prep(T_KX_GAME& g) { g.prep_screen(); }
+void run_play(T_KX_GAME& g) { g.play_level(); }
+void run_win(T_KX_GAME& g) { g.win_screen(); }
 
 const T_KX_SUBSTATE_TABLE TABLE = {
     run_load_data, run_title,    run_new_game, run_continue, run_prep, run_gear, run_weapon, run_special,

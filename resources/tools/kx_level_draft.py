@@ -14,12 +14,10 @@ import random
 import sys
 from collections import deque
 
+from cp437 import CP437_LOW
+
 MW, MH = 80, 41            # map size; page row = map row + 1
 LW, LH = 40, 20            # lattice of rooms at (2i + 1, 2j + 1)
-LOW = [0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-       0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-       0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-       0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC]
 DX = [0, 0, 1, -1]
 DY = [-1, 1, 0, 0]
 
@@ -78,7 +76,7 @@ def glyph(code):
     if code == 92:
         return "\\\\"
     if code < 32:
-        return chr(LOW[code]) if code else " "
+        return chr(CP437_LOW[code]) if code else " "
     if code < 127:
         return chr(code)
     return bytes([code]).decode("cp437") if code != 255 else "\\FF"

@@ -114,11 +114,34 @@ check_program() {
   [ -n "$WID" ] && focus_window
 }
 
+# A first window refused at once (ERROR 2:0) is the X server's, not the
+# program's: a fresh Xvfb has been seen to turn down the very first GL context.
+# That start is noted and made again, a bounded number of times.
 start_program() {
+  local attempt
+  for attempt in 1 2 3; do
+    launch_program
+    sleep 2
+    if grep -q 'ERROR 2:0' "$ART/stderr.txt" 2>/dev/null; then
+      stop_program
+      note "attempt $attempt: the first window was refused: started again"
+      cp "$ART/stderr.txt" "$ART/stderr-attempt-$attempt.txt"
+      sleep 1
+      continue
+    fi
+    break
+  done
+  watch_for_window
+}
+
+launch_program() {
   : >"$ART/stderr.txt"
   (cd "$BIN_DIR" && exec "$BIN" >"$ART/stdout.txt" 2>"$ART/stderr.txt") &
   PID=$!
   log "started $BIN (pid $PID)"
+}
+
+watch_for_window() {
   local until=$(($(date +%s) + 60))
   while [ "$(date +%s)" -lt "$until" ]; do
     check_program

@@ -13,6 +13,7 @@
 struct T_KX_BEHAVIOUR;
 struct T_KX_GAME;
 struct T_KX_EVENT;
+class T_KXBOT_PLAYER;
 
 constexpr int32_t KX_SUBSTATE_END = 500;
 constexpr int32_t KX_SUBSTATE_COUNT = 17;  // 0-16; 11-13 have no screen
@@ -104,6 +105,15 @@ struct T_KX_GAME {
   bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
   // The scripted intro before play; leaves the opening flash running.
   T_KX_EVENT* play_level_intro(int32_t level);
+  // The hub between levels (sub-state 4).
+  void prep_screen();
+  // One level in real time (sub-state 10).
+  void play_level();
+  // Rows 42-49 of screen for the player's bot (null: no bot values).
+  void draw_status_bar(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* status_page, const T_KXBOT_PLAYER* player);
+  // Pays and reveals a won level's rewards; sub-state 14, or 15 after level 20.
+  void rewards_screen();
+  void win_screen();  // sub-state 15
   // The equip screens (sub-states 5-8), the recycler (9), the new game (2)
   // and the keep-item screen after a Hardcore game over (16).
   void gear_select_screen();

@@ -127,6 +127,8 @@ struct T_KX_HUD {
   void forget_lair(const T_KX_LAIR* lair);
   // Drops a dead target bot or a lair at 0 life or below.
   void drop_dead();
+  // Columns 54-79 of rows 43-49 (defined with the status bar).
+  void draw_target_panel(T_GLYX_TEXTGRID* screen) const;
 };
 
 class T_KXBOT_PLAYER;
