@@ -241,3 +241,56 @@ TEST_F(KxKeepItem, EmptyInventoryStartsTheRunAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a pad in use the screens name its cancel button.
+TEST_F(KxKeepItem, PadPromptsNameButtonB) {
+  pad_fake_plug(1, true);
+  input_refresh_devices();
+  shell().config->input.selected_device = 6;  // pad 1
+  system_bind_buttons(27);
+  uint32_t packet = 0;
+  auto press = [&packet](int button) {
+    harness_then([&packet, button] {
+      T_PAD_STATE st;
+      st.packet = ++packet;
+      st.buttons = uint16_t(button);
+      pad_fake_set(1, st);
+    });
+    harness_wait(2);
+    harness_then([&packet] {
+      T_PAD_STATE st;
+      st.packet = ++packet;
+      pad_fake_set(1, st);
+    });
+    harness_wait(2);
+  };
+  struct Case {
+    const char* what;
+    void (*screen)();
+    int x, y, length;
+    const char* text;
+  } cases[] = {
+      {"gear", [] { kx_game()->gear_select_screen(); }, 47, 25, 21, " Press (B) to Cancel "},
+      {"upgrade", [] { kx_game()->upgrade_select_screen(); }, 47, 39, 21, " Press (B) to Cancel "},
+      {"recycler", [] { kx_game()->recycler_screen(); }, 10, 47, 3, "(B)"},
+      {"keep item", [] { kx_game()->death_item_screen(); }, 12, 47, 3, "(B)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lost_run();
+    add(KX_CLASS_WEAPON, 2);
+    add(KX_CLASS_SPECIAL, 1);
+    press(PAD_BUTTON_DPAD_DOWN);  // the pad is the input in use
+    ASSERT_FALSE(harness_run_frames(0).exited);
+    std::string shown;
+    harness_wait(2);
+    harness_then([&] { shown = harness_text(c.x, c.y, c.length); });
+    press(PAD_BUTTON_B);
+    ASSERT_FALSE(harness_run(c.screen).exited);
+    EXPECT_EQ(shown, c.text);
+  }
+}
+
+}  // namespace
