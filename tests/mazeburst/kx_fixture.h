@@ -8,6 +8,7 @@
 
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_route.h"
 #include "runtime/rng.h"
 #include "runtime/sound_backend_fake.h"
 #include "shell/launcher.h"
@@ -33,6 +34,8 @@ class KxScreens : public ::testing::Test {
     sound_fake.played.clear();
   }
   void TearDown() override {
+    kx_route_join();
+    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
     kx_set_current_game(nullptr);
     game_.reset();
     harness_stop();
