@@ -1,8 +1,10 @@
 #include <allegro5/keycodes.h>
 
+#include <filesystem>
 #include <string>
 
 #include "games/mazeburst/core/kx_route.h"
+#include "engine/grid_draw.h"
 #include "games/mazeburst/kx_run.h"
 #include "kx_fixture.h"
 #include "shell/ui_event.h"
@@ -10,6 +12,13 @@
 namespace {
 
 void run_next_level() { kx_game()->next_level_state(); }
+
+// Row 0 of the level's layout page: its title.
+std::string harness_text_of_layout(const T_KX_GAME& g) {
+  std::string s;
+  for (int x = 0; x < 80; ++x) s += static_cast<char>(grid_get_char(g.level.layout_page.get(), x, 0));
+  return s;
+}
 
 TEST_F(KxScreens, NextLevelShowsTheBannerThenTheWipeAndGoesToPreparation) {
   kx_route_map_create();
@@ -62,6 +71,62 @@ TEST(KxProgram, InstalledTableRunsMazeburstToItsTitleAndBack) {
   EXPECT_TRUE(harness_messages().empty());
   EXPECT_EQ(kx_game(), nullptr);
   harness_stop();
+}
+
+}  // namespace
+
+namespace {
+
+void run_continue() { kx_game()->continue_state(); }
+
+// A level-5 run saved, then something else played: Continue and the next
+// level screen bring back the same level with its rewards.
+TEST_F(KxScreens, ContinueRebuildsTheSavedLevel) {
+  std::filesystem::create_directories(al_path_cstr(shell().documents_path, '/'));
+  kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
+  kx_route_map_create();
+  game_->new_run(KX_SKILL_NORMAL, 0, 1, nullptr);
+  for (int i = 0; i < 5; ++i) game_->prepare_level();
+  ASSERT_EQ(game_->profile.level, 5);
+  game_->save_slot = 0;
+  ASSERT_FALSE(harness_run([] { kx_game()->save_game(0); }).exited);
+  const std::string reward = game_->level.rewards[0].name;
+  const std::string title = harness_text_of_layout(*game_);
+  game_->new_run(KX_SKILL_EASY, 0, 1, nullptr);
+  game_->prepare_level();
+
+  harness_wait(5);
+  harness_tap(ALLEGRO_KEY_ENTER);  // the only file's menu
+  harness_tap(ALLEGRO_KEY_ENTER);  // Load
+  ASSERT_FALSE(harness_run(run_continue).exited);
+  EXPECT_EQ(game_->sub_state, 14);
+  ASSERT_FALSE(harness_run(run_next_level).exited);
+  EXPECT_EQ(game_->profile.level, 5);
+  EXPECT_EQ(game_->profile.skill, KX_SKILL_NORMAL);
+  EXPECT_EQ(game_->level.rewards[0].name, reward);
+  EXPECT_EQ(harness_text_of_layout(*game_), title);
+  EXPECT_EQ(game_->sub_state, 4);
+  event_clear_all();
+}
+
+// A finished Normal run continues as a new Normal run from level 1.
+TEST_F(KxScreens, ContinuingAFinishedRunStartsANewOne) {
+  std::filesystem::create_directories(al_path_cstr(shell().documents_path, '/'));
+  kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
+  kx_route_map_create();
+  game_->new_run(KX_SKILL_NORMAL, 0, 1, nullptr);
+  for (int i = 0; i < 3; ++i) game_->prepare_level();
+  game_->profile.game_over = 1;
+  ASSERT_FALSE(harness_run([] { kx_game()->save_game(0); }).exited);
+  harness_wait(5);
+  harness_tap(ALLEGRO_KEY_ENTER);
+  harness_tap(ALLEGRO_KEY_ENTER);
+  ASSERT_FALSE(harness_run(run_continue).exited);
+  EXPECT_EQ(game_->sub_state, 14);
+  EXPECT_EQ(game_->profile.game_over, 0);
+  EXPECT_EQ(game_->profile.skill, KX_SKILL_NORMAL);
+  EXPECT_EQ(game_->profile.level, 0);
+  EXPECT_EQ(game_->resume, 0);
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ TEST_F(KxScreens, SurrenderCostsARevive) {
     prepare_level_one(*game_, KX_SKILL_NORMAL);
     game_->profile.revives = c.revives;
     const int32_t level = game_->profile.level;
+    const std::string reward = game_->level.rewards[0].name;
+    const auto challenges = game_->level.challenge_ids;
     std::string question;
     through_intro();
     harness_then([] { shell().quit_request = 1; });
@@ -191,6 +193,8 @@ TEST_F(KxScreens, SurrenderCostsARevive) {
     EXPECT_EQ(game_->profile.revives, c.revives_after);
     EXPECT_EQ(game_->profile.game_over, c.game_over);
     EXPECT_EQ(game_->profile.level, level);
+    EXPECT_EQ(game_->level.rewards[0].name, reward);  // the level as it was
+    EXPECT_EQ(game_->level.challenge_ids, challenges);
     EXPECT_EQ(button_top_layer(), -1);
   }
 }

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Walks the real glyphdeck program into Mazeburst with real key presses:
+# launcher -> the second game -> title -> New Game (a typed name, then
+# Normal) -> banner -> preparation -> Play -> the level intro ->
+# a few seconds of moving and firing -> Escape -> the system menu with the
+# challenge panel -> Quit -> surrender: Yes -> the death wipe and the revive
+# -> preparation -> Quit -> Yes -> title -> Quit -> launcher -> Cancel.
+# Checks the exit status, the run's save file and the absence of any fatal
+# error, and keeps screenshots.
+#
+#   mazeburst_walk.sh <glyphdeck executable> <artefact folder>
+#
+# Run it under scripts/headless.sh. Needs xdotool, xwininfo and ImageMagick.
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <glyphdeck> <artefact folder>" >&2
+  exit 2
+fi
+BIN=$(realpath "$1")
+ART=$(realpath -m "$2")
+BIN_DIR=$(dirname "$BIN")
+LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
+# shellcheck source=walk_lib.sh
+. "$LIB"
+
+# cond_green ROW C0 C1: most of those cells are a bright green bar (the
+# life gauge of the status bar).
+cond_green() {
+  [ "$(awk -v r="$2" -v c0="$3" -v c1="$4" '
+    $2 == r && $1 >= c0 && $1 <= c1 { n++; if ($4 >= 180 && $3 <= 150 && $5 <= 150) g++ }
+    END { print n ? int(100 * g / n) : 0 }' "$1.cells")" -ge 80 ]
+}
+# cond_either A ARGS -- B ARGS: one of two conditions holds.
+cond_either() {
+  local png=$1
+  shift
+  local first=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do first+=("$1"); shift; done
+  shift
+  "${first[0]}" "$png" "${first[@]:1}" || "$1" "$png" "${@:2}"
+}
+
+walk_begin
+
+# --- through the shell to the launcher ------------------------------------
+step "video configuration shown"
+wait_for "the Apply item highlighted" 90 cond_highlight 23 40 49
+OLD_WID=$WID
+OLD_SIZE=$WIN_SIZE
+RETRY_WAIT=30 press Return "a new window" cond_new_window "$OLD_WID" "$OLD_SIZE"
+ROWS=50
+wait_for "the notice drawn" 60 cond_drawn 5
+press Tab "the title drawn over the notice" cond_changed_from "$LAST" 20
+RETRY_ANYWAY=1 press Tab "the first game's Play column highlighted" cond_highlight 21 31 41
+seek Down "the second game's Play column highlighted" cond_highlight 31 31 41
+keep_lit launcher 31 31 41
+
+# --- Mazeburst's title ---------------------------------------------------------
+step "Play starts Mazeburst at its title"
+RETRY_WAIT=20 press Return "New Game highlighted" cond_highlight 43 18 27
+keep_lit kx-title 43 18 27
+
+step "New Game: the name entry"
+press Return "the name entry" cond_not_highlight 43 18 27
+type_text "Vesper"
+wait_for "the typed name" 15 cond_region_changed "$LAST" 37 37 39 50
+keep kx-name
+press Return "the skill choice" cond_changed_from "$LAST" 10
+keep kx-skill
+
+step "Normal accepted: the banner and the preparation screen"
+RETRY_WAIT=40 press Return "Play highlighted on the preparation screen" cond_highlight 47 23 33
+keep_lit kx-prep 47 23 33
+
+# --- one level ----------------------------------------------------------------------
+step "Play: the fade, the level intro and its message"
+press Return "the fade to white" cond_not_highlight 47 23 33
+# Any key types the message and answers its prompt; Q acts nowhere in play.
+for i in $(seq 1 90); do
+  tap q 0.2
+  poll_for 1 cond_green 43 12 30 && break
+done
+wait_for "the status bar's life gauge" 10 cond_green 43 12 30
+keep kx-play-start
+
+step "a few seconds of moving and firing"
+timeout 20 xdotool keydown Up keydown space sleep 2 keyup Up keydown Left sleep 2 keyup Left keyup space 2>/dev/null
+wait_for "the level still running" 10 cond_green 43 12 30
+keep kx-play
+
+step "Escape opens the system menu with the challenge panel"
+RETRY_WAIT=30 press Escape "the system menu, Resume highlighted" cond_highlight 19 29 50
+keep_lit kx-menu 19 29 50
+seek Up "Quit highlighted" cond_highlight 31 29 50
+
+step "Quit asks to surrender; Yes costs a revive"
+RETRY_WAIT=20 press Return "the surrender question, No first" cond_highlight 24 47 54
+keep kx-surrender
+seek Left "Yes highlighted" cond_highlight 24 25 33
+RETRY_WAIT=40 press Return "the preparation screen after the revive" cond_highlight 47 23 33
+keep_lit kx-prep-revived 47 23 33
+
+# --- and out -------------------------------------------------------------------------
+step "Quit, Yes: the title"
+seek Right "Quit highlighted" cond_highlight 47 47 56
+press Return "the quit question, No first" cond_highlight 24 47 54
+seek Left "Yes highlighted" cond_highlight 24 25 33
+press Return "the title" cond_highlight 43 18 27
+
+step "the title's Quit leaves for the launcher"
+seek Right "Quit highlighted" cond_highlight 43 55 60
+RETRY_WAIT=20 press Return "the launcher" cond_either cond_highlight 31 31 41 -- cond_highlight 21 31 41
+keep launcher-after-mazeburst
+
+step "Cancel in the launcher exits"
+leave_by Escape
+
+step "files left behind"
+if grep -q "Fatal Error" "$ART/stderr.txt" 2>/dev/null; then
+  fail "standard error holds a fatal error: $(grep -A2 'Fatal Error' "$ART/stderr.txt" | tr '\n' ' ')"
+fi
+DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
+[ -n "$DOCS" ] || fail "no documents folder My Games/Glyphdeck under $HOME"
+[ -s "$DOCS/kx_0000.sav" ] || fail "no kx_0000.sav in $DOCS"
+log "the run is $DOCS/kx_0000.sav"
+walk_end
