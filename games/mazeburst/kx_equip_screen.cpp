@@ -45,27 +45,29 @@ bool choose(const T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d, const T_GLYX_TEXT
   bool first_frame = true;
   bool confirmed = false;
   screen_push_mode(0);
-  for (;;) {
+  bool done = false;
+  while (!done) {
     screen_begin_frame();
     // Ends before this frame's ticks move the selection: the entry taken is
     // the one last shown.
     if (input_button_pressed(BUTTON_CONFIRM)) {
-      confirmed = true;
-      break;
-    }
-    if (input_button_pressed(BUTTON_CANCEL)) break;
-    screen_run_ticks(kx_tick_play_time);
-    copy_block(page, screen, d.list_block);
-    view.highlighted = entry_item(game, b);
-    if (d.picture_x >= 0) {
-      grid_fill_rect(screen, d.picture_x, d.picture_y, d.picture_x + 6, d.picture_y + 6, 0, BLUE, BLUE);
-      if (view.highlighted) view.highlighted->draw_picture(screen, d.picture_x, d.picture_y, false, false);
-    }
-    if (first_frame || b.selection != shown) {
-      if (view.highlighted) view.compared = view.highlighted;
-      d.draw_panels(view);
-      shown = b.selection;
-      first_frame = false;
+      confirmed = done = true;
+    } else if (input_button_pressed(BUTTON_CANCEL)) {
+      done = true;
+    } else {
+      screen_run_ticks(kx_tick_play_time);
+      copy_block(page, screen, d.list_block);
+      view.highlighted = entry_item(game, b);
+      if (d.picture_x >= 0) {
+        grid_fill_rect(screen, d.picture_x, d.picture_y, d.picture_x + 6, d.picture_y + 6, 0, BLUE, BLUE);
+        if (view.highlighted) view.highlighted->draw_picture(screen, d.picture_x, d.picture_y, false, false);
+      }
+      if (first_frame || b.selection != shown) {
+        if (view.highlighted) view.compared = view.highlighted;
+        d.draw_panels(view);
+        shown = b.selection;
+        first_frame = false;
+      }
     }
     screen_end_frame();
   }

@@ -37,18 +37,16 @@ int32_t choose_item(T_KX_GAME& game, const T_GLYX_TEXTGRID* page) {
     // Ends before the ticks: the item kept is the one shown.
     if (input_button_pressed(BUTTON_CONFIRM)) {
       kept = list->selection;
-      break;
-    }
-    if (input_button_pressed(BUTTON_CANCEL)) {
+    } else if (input_button_pressed(BUTTON_CANCEL)) {
       kept = -1;
-      break;
-    }
-    screen_run_ticks(kx_tick_play_time);
-    grid_blit(page, screen, 0, 0);
-    if (list->selection >= 0 && list->selection < game.inventory.size()) {
-      const T_KX_ITEM* item = game.inventory.items[list->selection];
-      const bool small = item->item_class == KX_CLASS_UPGRADE;
-      item->draw_picture(screen, small ? 62 : 60, small ? 21 : 19, false, false);
+    } else {
+      screen_run_ticks(kx_tick_play_time);
+      grid_blit(page, screen, 0, 0);
+      if (list->selection >= 0 && list->selection < game.inventory.size()) {
+        const T_KX_ITEM* item = game.inventory.items[list->selection];
+        const bool small = item->item_class == KX_CLASS_UPGRADE;
+        item->draw_picture(screen, small ? 62 : 60, small ? 21 : 19, false, false);
+      }
     }
     screen_end_frame();
   }
