@@ -1,5 +1,4 @@
-// The entry, the data load and the sub-state table, with notices for the
-// screens that come later.
+// The entry, the data load and the sub-state table.
 #include "games/mazeburst/kx_run.h"
 
 #include <memory>
@@ -20,39 +19,17 @@ namespace {
 
 constexpr int32_t KX_BIND_BUTTONS = 27;
 
-void notice(T_KX_GAME& game, const char* text) {
-  game.show_popup(text, al_map_rgba(255, 255, 87, 255), -1, 65);
-}
-
 void run_load_data(T_KX_GAME& g) { g.load_data(); }
 void run_title(T_KX_GAME& g) { g.title_screen(); }
 void run_next_level(T_KX_GAME& g) { g.next_level_state(); }
 
-// Until name entry exists a new run is a Normal run as Sapphire.
-void run_name_entry(T_KX_GAME& g) {
-  notice(g, "Name entry is not built yet: a Normal run starts as Sapphire.");
-  g.profile.name[0] = '\0';
-  g.new_run(1, 0, 1, nullptr);
-  g.save_game(-1);
-  g.sub_state = 14;
-}
-
-void run_equip(T_KX_GAME& g) {
-  notice(g, "The equip screens are not built yet.");
-  g.sub_state = 4;
-}
-
-void run_recycler(T_KX_GAME& g) {
-  notice(g, "The recycler screen is not built yet.");
-  g.sub_state = 4;
-}
-
-void run_keep_item(T_KX_GAME& g) {
-  notice(g, "Keeping an item is not built yet.");
-  g.new_run(g.profile.skill, g.profile.play_ticks, g.profile.highest_level, nullptr);
-  g.sub_state = 14;
-}
-
+void run_new_game(T_KX_GAME& g) { g.new_game_screen(); }
+void run_gear(T_KX_GAME& g) { g.gear_select_screen(); }
+void run_weapon(T_KX_GAME& g) { g.weapon_select_screen(); }
+void run_special(T_KX_GAME& g) { g.special_select_screen(); }
+void run_upgrade(T_KX_GAME& g) { g.upgrade_select_screen(); }
+void run_recycler(T_KX_GAME& g) { g.recycler_screen(); }
+void run_keep_item(T_KX_GAME& g) { g.death_item_screen(); }
 void run_continue(T_KX_GAME& g) { g.continue_state(); }
 
 void run_prep(T_KX_GAME& g) { g.prep_screen(); }
@@ -60,8 +37,8 @@ void run_play(T_KX_GAME& g) { g.play_level(); }
 void run_win(T_KX_GAME& g) { g.win_screen(); }
 
 const T_KX_SUBSTATE_TABLE TABLE = {
-    run_load_data, run_title, run_name_entry, run_continue, run_prep, run_equip, run_equip, run_equip,
-    run_equip,     run_recycler, run_play,    nullptr,      nullptr,  nullptr,   run_next_level, run_win,
+    run_load_data, run_title,    run_new_game, run_continue, run_prep, run_gear, run_weapon, run_special,
+    run_upgrade,   run_recycler, run_play,     nullptr,      nullptr,  nullptr,  run_next_level, run_win,
     run_keep_item,
 };
 

@@ -5,9 +5,8 @@
 # the level-1 banner -> preparation -> Play -> the intro -> play: Up and
 # Fire, then Down and Fire, until every lair falls -> the rewards -> the
 # level-2 banner -> preparation (its autosave) -> Quit -> Yes -> title.
-# Then a new run: New Game (the name-entry notice,
-# then a Normal run) -> banner -> preparation -> Play -> the level intro ->
-# a few seconds of moving and firing -> Escape -> the system menu with the
+# Then a new run: New Game (a typed name, then Normal) -> banner ->
+# preparation -> Play -> the level intro -> a few seconds of moving and firing -> Escape -> the system menu with the
 # challenge panel -> Quit -> surrender: Yes -> the death wipe and the revive
 # -> preparation -> Quit -> Yes -> title -> Quit -> launcher -> Cancel.
 # Checks the exit status, the absence of any fatal error, the fixture file
@@ -127,11 +126,15 @@ press Return "the title" cond_highlight 43 18 27
 
 # --- a new run: a surrender and its revive -------------------------------------------
 
-step "New Game: the name-entry notice"
-press Return "the notice over the dimmed title" cond_not_highlight 43 18 27
-keep kx-notice
+step "New Game: the name entry"
+press Return "the name entry" cond_not_highlight 43 18 27
+type_text "Vesper"
+wait_for "the typed name" 15 cond_region_changed "$LAST" 37 37 39 50
+keep kx-name
+press Return "the skill choice" cond_changed_from "$LAST" 10
+keep kx-skill
 
-step "the notice gives way to the banner and the preparation screen"
+step "Normal accepted: the banner and the preparation screen"
 RETRY_WAIT=40 press Return "Play highlighted on the preparation screen" cond_highlight 47 23 33
 keep_lit kx-prep 47 23 33
 

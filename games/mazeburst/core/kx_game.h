@@ -114,6 +114,15 @@ struct T_KX_GAME {
   // Pays and reveals a won level's rewards; sub-state 14, or 15 after level 20.
   void rewards_screen();
   void win_screen();  // sub-state 15
+  // The equip screens (sub-states 5-8), the recycler (9), the new game (2)
+  // and the keep-item screen after a Hardcore game over (16).
+  void gear_select_screen();
+  void weapon_select_screen();
+  void special_select_screen();
+  void upgrade_select_screen();
+  void recycler_screen();
+  void new_game_screen();
+  void death_item_screen();
 };
 
 // The running game, or nullptr.

@@ -1,0 +1,36 @@
+// The four equip screens share one course; each is described by one of these.
+#pragma once
+#include <cstdint>
+
+#include "engine/grid_textgrid.h"
+#include "games/mazeburst/core/kx_game.h"
+
+struct T_KX_EQUIP_VIEW {
+  T_GLYX_TEXTGRID* screen = nullptr;
+  const T_GLYX_TEXTGRID* page = nullptr;
+  const T_KX_ITEM* in_use = nullptr;
+  const T_KX_ITEM* highlighted = nullptr;  // null for the none entry
+  const T_KX_ITEM* compared = nullptr;     // the last item highlighted, for the in-use colours
+};
+
+struct T_KX_EQUIP_SCREEN {
+  int32_t item_class;
+  const char* no_item_text;
+  const char* page;
+  int32_t detail_base;
+  int32_t prompt_row;
+  int32_t widget[4];  // left, top, right, bottom
+  int32_t list_mode;
+  int32_t list_block[4];  // x, y, width, height of the page block
+  int32_t picture_x, picture_y;  // beside the list; below 0 for none
+  bool (*with_none)(const T_KX_GAME& game);
+  T_KX_ITEM* (*in_use)(const T_KX_GAME& game);
+  void (*draw_panels)(const T_KX_EQUIP_VIEW& view);
+  void (*confirm)(T_KX_GAME& game, T_KX_ITEM* chosen);  // chosen null: the none entry
+};
+
+// The descriptors, by sub-state 5-8 less 5.
+extern const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4];
+
+// One visit of an equip screen; the sub-state is 4 afterwards.
+void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& screen);
