@@ -8,7 +8,8 @@
 # Then a new run: New Game (a typed name, then Normal) -> banner ->
 # preparation -> Play -> the level intro -> a few seconds of moving and
 # firing -> Escape -> the system menu with the challenge panel -> Quit ->
-# surrender: Yes -> the death wipe and the revive -> preparation -> Quit -> Yes -> title -> Quit -> launcher -> Cancel.
+# surrender: Yes -> the death wipe and the revive -> preparation -> Quit ->
+# Yes -> title -> Quit -> launcher -> Cancel.
 # Checks the exit status, the absence of any fatal error, the fixture file
 # now at level 2 and the new run's own save file, and keeps screenshots.
 #
