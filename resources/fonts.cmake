@@ -2,6 +2,10 @@
 # by font_make from packaged fonts (scripts/deps.sh installs them): the VGA
 # console fonts of console-setup for the classic look, DejaVu Sans Mono for
 # full detail. resources/fonts holds the few classic glyphs drawn by hand.
+if(GLYX_RESOURCES_FROM)
+  glyx_copy_resources(textures glyx_fonts)
+  return()
+endif()
 find_package(ZLIB REQUIRED)
 add_executable(glyx_font_make
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/font_make.cpp

@@ -4,6 +4,10 @@ add_library(glyx_soundsrc STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/sound_recipe.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/sound_synth.cpp)
 target_include_directories(glyx_soundsrc PUBLIC ${PROJECT_SOURCE_DIR})
+if(GLYX_RESOURCES_FROM)
+  glyx_copy_resources(sound glyx_sounds)
+  return()
+endif()
 add_executable(glyx_sound_make ${CMAKE_CURRENT_SOURCE_DIR}/tools/sound_make.cpp)
 target_link_libraries(glyx_sound_make PRIVATE glyx_soundsrc)
 set_target_properties(glyx_sound_make PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
