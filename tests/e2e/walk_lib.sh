@@ -115,8 +115,9 @@ check_program() {
 }
 
 # A first window refused at once (ERROR 2:0) is the X server's, not the
-# program's: a fresh Xvfb has been seen to turn down the very first GL context.
-# That start is noted and made again, a bounded number of times.
+# program's: a fresh Xvfb on a loaded machine has been seen to turn down the
+# very first window. That start is noted and made again, a bounded number of
+# times.
 start_program() {
   local attempt
   for attempt in 1 2 3; do

@@ -131,8 +131,22 @@ press_until() {
   return 1
 }
 
-"$BIN" 2>"$LOG" &
-PID=$!
+# A first window refused at once (ERROR 2:0) is the X server's, not the
+# program's: a fresh Xvfb on a loaded machine has been seen to turn down the
+# very first window. That start is made again, a bounded number of times.
+for attempt in 1 2 3; do
+  "$BIN" 2>"$LOG" &
+  PID=$!
+  sleep 2
+  grep -q 'ERROR 2:0' "$LOG" 2>/dev/null || break
+  echo "attempt $attempt: the first window was refused: started again"
+  cp "$LOG" "$OUT/stderr-attempt-$attempt.txt"
+  kill "$PID" 2>/dev/null
+  sleep 0.5
+  kill -9 "$PID" 2>/dev/null
+  wait "$PID" 2>/dev/null
+  sleep 1
+done
 
 for _ in $(seq 1 150); do
   dismiss_warnings
