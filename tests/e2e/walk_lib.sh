@@ -122,7 +122,13 @@ start_program() {
   local attempt
   for attempt in 1 2 3; do
     launch_program
-    sleep 2
+    # Until the window shows, the program ends or the refusal is printed.
+    for _ in $(seq 1 50); do
+      grep -q 'ERROR 2:0' "$ART/stderr.txt" 2>/dev/null && break
+      [ -n "$(program_window)" ] && break
+      kill -0 "$PID" 2>/dev/null || break
+      sleep 0.2
+    done
     if grep -q 'ERROR 2:0' "$ART/stderr.txt" 2>/dev/null; then
       stop_program
       note "attempt $attempt: the first window was refused: started again"

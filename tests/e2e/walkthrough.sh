@@ -137,7 +137,13 @@ press_until() {
 for attempt in 1 2 3; do
   "$BIN" 2>"$LOG" &
   PID=$!
-  sleep 2
+  # Until the window shows, the program ends or the refusal is printed.
+  for _ in $(seq 1 50); do
+    grep -q 'ERROR 2:0' "$LOG" 2>/dev/null && break
+    geometry && break
+    kill -0 "$PID" 2>/dev/null || break
+    sleep 0.2
+  done
   grep -q 'ERROR 2:0' "$LOG" 2>/dev/null || break
   echo "attempt $attempt: the first window was refused: started again"
   cp "$LOG" "$OUT/stderr-attempt-$attempt.txt"
