@@ -53,15 +53,7 @@ cond_results() {
 walk_begin
 
 # --- through the shell to the launcher ------------------------------------
-step "video configuration shown"
-wait_for "the Apply item highlighted" 90 cond_highlight 23 40 49
-OLD_WID=$WID
-OLD_SIZE=$WIN_SIZE
-RETRY_WAIT=30 press Return "a new window" cond_new_window "$OLD_WID" "$OLD_SIZE"
-ROWS=50
-wait_for "the notice drawn" 60 cond_drawn 5
-press Tab "the title drawn over the notice" cond_changed_from "$LAST" 20
-RETRY_ANYWAY=1 press Tab "the first game's Play column highlighted" cond_highlight 21 31 41
+walk_to_launcher
 keep_lit launcher 21 31 41
 
 # --- Arenarch's title ---------------------------------------------------------

@@ -68,15 +68,7 @@ through_intro() {
 walk_begin
 
 # --- through the shell to the launcher ------------------------------------
-step "video configuration shown"
-wait_for "the Apply item highlighted" 90 cond_highlight 23 40 49
-OLD_WID=$WID
-OLD_SIZE=$WIN_SIZE
-RETRY_WAIT=30 press Return "a new window" cond_new_window "$OLD_WID" "$OLD_SIZE"
-ROWS=50
-wait_for "the notice drawn" 60 cond_drawn 5
-press Tab "the title drawn over the notice" cond_changed_from "$LAST" 20
-RETRY_ANYWAY=1 press Tab "the first game's Play column highlighted" cond_highlight 21 31 41
+walk_to_launcher
 seek Down "the second game's Play column highlighted" cond_highlight 31 31 41
 keep_lit launcher 31 31 41
 

@@ -386,6 +386,21 @@ walk_begin() {
   start_program
 }
 
+# From the first start to the launcher of a game walk: Apply on the video
+# configuration (a new window, 80 x 50), the notice, the title, and the
+# first game's Play column highlighted.
+walk_to_launcher() {
+  step "video configuration shown"
+  wait_for "the Apply item highlighted" 90 cond_highlight 23 40 49
+  OLD_WID=$WID
+  OLD_SIZE=$WIN_SIZE
+  RETRY_WAIT=30 press Return "a new window" cond_new_window "$OLD_WID" "$OLD_SIZE"
+  ROWS=50
+  wait_for "the notice drawn" 60 cond_drawn 5
+  press Tab "the title drawn over the notice" cond_changed_from "$LAST" 20
+  RETRY_ANYWAY=1 press Tab "the first game's Play column highlighted" cond_highlight 21 31 41
+}
+
 # leave_by KEY: the key ends the program, pressed again (as press does)
 # while the program runs on with its screen unchanged; the exit status must
 # be 0.
