@@ -3,7 +3,8 @@
 # launcher -> Play -> title -> a new career (name, roll, colours) -> game
 # menu -> Store (buy an affordable weapon from the cheap shelf) -> Equip (the
 # bought weapon) -> Training (no stars yet) -> Inventory (its Weapons tab)
-# -> quit to the title -> (vorn_e2e_save equips an Iron Dagger in the save)
+# -> quit to the title -> (vorn_e2e_save equips an Iron Dagger in the save
+# and gives the fighter the highest strength, so the fight is short)
 # -> load the career back through the saved-games manager -> Combat -> the
 # eighth offer -> the opening -> the arena, Enter whenever it waits -> the
 # results -> the game menu of the next day -> quit -> leave -> launcher ->
@@ -151,7 +152,7 @@ keep arenarch-quit
 seek Left "Yes highlighted" cond_highlight 25 26 34
 press Return "the title" cond_highlight 43 19 28
 
-step "the saved career gets an equipped Iron Dagger"
+step "the saved career gets an equipped Iron Dagger and full strength"
 DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
 [ -s "$DOCS/vorn_0000.sav" ] || fail "no vorn_0000.sav after the new career"
 "$TOOL" "$DOCS/vorn_0000.sav" >"$ART/e2e_save.txt" 2>&1 || fail "vorn_e2e_save: $(cat "$ART/e2e_save.txt")"

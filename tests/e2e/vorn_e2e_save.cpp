@@ -1,5 +1,6 @@
 // For the Arenarch walk: gives the career in a save file an Iron Dagger,
-// equipped, and writes it back, so that the walk can fight.
+// equipped, and the highest strength a save may hold, and writes it back,
+// so that the walk's fight is over in a few exchanges.
 //
 //   vorn_e2e_save <vorn_NNNN.sav>
 #include <cstdio>
@@ -25,11 +26,14 @@ int main(int argc, char** argv) {
   s.holdings.weapons.push_back(dagger);
   s.player.weapon_index = static_cast<int32_t>(s.holdings.weapons.size()) - 1;
   s.player.refresh_equipped_weapon();
+  // A blow's damage grows with strength + 200: most blows fell at once.
+  s.player.stats[VORN_STR] = 10000;
   const T_VORN_SAVE_RESULT written = vorn_save_write(argv[1]);
   if (!written.ok) {
     std::fprintf(stderr, "%s: cannot write (%d, %d)\n", argv[1], written.kind, written.code);
     return 1;
   }
-  std::printf("%s: %s equipped\n", argv[1], s.player.weapon.format_name(false));
+  std::printf("%s: %s equipped, strength %d\n", argv[1], s.player.weapon.format_name(false),
+              s.player.stats[VORN_STR]);
   return 0;
 }
