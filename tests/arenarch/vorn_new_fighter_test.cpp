@@ -134,22 +134,7 @@ TEST_F(VornScreens, PadAloneMakesACareerThroughTheKeypad) {
   shell().config->input.selected_device = 6;  // pad 1
   shell().config->input.virtual_keypad_mode = 1;
   vorn_load_data();  // binds the pad's buttons
-  uint32_t packet = 0;
-  auto press = [&packet](int button) {
-    harness_then([&packet, button] {
-      T_PAD_STATE st;
-      st.packet = ++packet;
-      st.buttons = uint16_t(button);
-      pad_fake_set(1, st);
-    });
-    harness_wait(2);
-    harness_then([&packet] {
-      T_PAD_STATE st;
-      st.packet = ++packet;
-      pad_fake_set(1, st);
-    });
-    harness_wait(2);
-  };
+  auto press = [](int button) { harness_pad_tap(1, button); };
   harness_wait(1);
   press(PAD_BUTTON_A);  // the keypad shows on the pad's first press
   bool keypad = false;

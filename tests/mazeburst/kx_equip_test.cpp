@@ -39,17 +39,6 @@ class KxEquip : public KxScreens {
     ASSERT_GE(game_->gear_models[roomy_].upgrade_slots, 6);
   }
 
-  T_KX_ITEM* add(int32_t cls, int32_t kind, int32_t maker = 0, int32_t variant = 0) {
-    auto* item = new T_KX_ITEM();
-    item->set(cls, kind, maker, variant);
-    game_->inventory.insert_sorted(item);
-    return item;
-  }
-  int32_t index_of(const T_KX_ITEM* item) const {
-    for (int32_t i = 0; i < game_->inventory.size(); ++i)
-      if (game_->inventory.items[i] == item) return i;
-    return -1;
-  }
   // Presses that move a list from entry from to entry to.
   static void steer(int32_t from, int32_t to, int down = ALLEGRO_KEY_DOWN, int up = ALLEGRO_KEY_UP) {
     for (int32_t i = from; i < to; ++i) harness_tap(down);
@@ -62,6 +51,21 @@ class KxEquip : public KxScreens {
     EXPECT_EQ(button_top_layer(), -1);
   }
 };
+
+// A two-mount gear (k[0]) with a Gearshaper weapon (k[1]) in slot 0 and two
+// upgrades (k[2], k[3]) in the last two upgrade slots.
+void gearshaper_with_two_upgrades(KxEquip& t, T_KX_ITEM** k) {
+  k[0] = t.add(KX_CLASS_GEAR, t.two_mounts_);
+  k[1] = t.add(KX_CLASS_WEAPON, 0, KX_MAKER_GEARSHAPER);
+  T_KX_PROFILE& p = t.game().profile;
+  p.equip(k[0], 0);
+  p.equip(k[1], 0);
+  const int32_t n = p.upgrade_slots;
+  k[2] = t.add(KX_CLASS_UPGRADE, 1, 0, 3);
+  k[3] = t.add(KX_CLASS_UPGRADE, 2, 0, 4);
+  p.equip(k[2], n - 2);
+  p.equip(k[3], n - 1);
+}
 
 // One row per confirm: the loadout before, the presses, the loadout after.
 TEST_F(KxEquip, ConfirmsChangeTheLoadoutAsTheirTableSays) {
@@ -210,16 +214,7 @@ TEST_F(KxEquip, ConfirmsChangeTheLoadoutAsTheirTableSays) {
        1},
       {"re-choosing a Gearshaper weapon keeps the upgrades in its slots", 6,
        [](KxEquip& t, T_KX_ITEM** k) {
-         k[0] = t.add(KX_CLASS_GEAR, t.two_mounts_);
-         k[1] = t.add(KX_CLASS_WEAPON, 0, KX_MAKER_GEARSHAPER);
-         T_KX_PROFILE& p = t.game().profile;
-         p.equip(k[0], 0);
-         p.equip(k[1], 0);
-         const int32_t n = p.upgrade_slots;
-         k[2] = t.add(KX_CLASS_UPGRADE, 1, 0, 3);
-         k[3] = t.add(KX_CLASS_UPGRADE, 2, 0, 4);
-         p.equip(k[2], n - 2);
-         p.equip(k[3], n - 1);
+         gearshaper_with_two_upgrades(t, k);
          t.game().edit_weapon_slot = 0;
          harness_wait(2);
          harness_tap(ALLEGRO_KEY_ENTER);
@@ -232,16 +227,7 @@ TEST_F(KxEquip, ConfirmsChangeTheLoadoutAsTheirTableSays) {
        1},
       {"moving a Gearshaper weapon to the other slot keeps them too", 6,
        [](KxEquip& t, T_KX_ITEM** k) {
-         k[0] = t.add(KX_CLASS_GEAR, t.two_mounts_);
-         k[1] = t.add(KX_CLASS_WEAPON, 0, KX_MAKER_GEARSHAPER);
-         T_KX_PROFILE& p = t.game().profile;
-         p.equip(k[0], 0);
-         p.equip(k[1], 0);
-         const int32_t n = p.upgrade_slots;
-         k[2] = t.add(KX_CLASS_UPGRADE, 1, 0, 3);
-         k[3] = t.add(KX_CLASS_UPGRADE, 2, 0, 4);
-         p.equip(k[2], n - 2);
-         p.equip(k[3], n - 1);
+         gearshaper_with_two_upgrades(t, k);
          t.game().edit_weapon_slot = 1;
          int32_t first = 0, last = 0;
          t.game().inventory.find_class_range(KX_CLASS_WEAPON, first, last);

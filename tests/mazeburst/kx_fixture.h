@@ -42,6 +42,20 @@ class KxScreens : public ::testing::Test {
     game_.reset();
     harness_stop();
   }
+
+ public:
+  // A new item of the catalogue, sorted into the inventory.
+  T_KX_ITEM* add(int32_t cls, int32_t kind, int32_t maker = 0, int32_t variant = 0) {
+    auto* item = new T_KX_ITEM();
+    item->set(cls, kind, maker, variant);
+    game_->inventory.insert_sorted(item);
+    return item;
+  }
+  int32_t index_of(const T_KX_ITEM* item) const {
+    for (int32_t i = 0; i < game_->inventory.size(); ++i)
+      if (game_->inventory.items[i] == item) return i;
+    return -1;
+  }
 };
 
 // A new run of the skill on its first level, named name, with the route

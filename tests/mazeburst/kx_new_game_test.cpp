@@ -126,22 +126,7 @@ TEST_F(KxNewGame, PadTypesTheNameOnTheKeypad) {
   shell().config->input.selected_device = 6;  // pad 1
   shell().config->input.virtual_keypad_mode = 1;
   system_bind_buttons(27);
-  uint32_t packet = 0;
-  auto press = [&packet](int button) {
-    harness_then([&packet, button] {
-      T_PAD_STATE st;
-      st.packet = ++packet;
-      st.buttons = uint16_t(button);
-      pad_fake_set(1, st);
-    });
-    harness_wait(2);
-    harness_then([&packet] {
-      T_PAD_STATE st;
-      st.packet = ++packet;
-      pad_fake_set(1, st);
-    });
-    harness_wait(2);
-  };
+  auto press = [](int button) { harness_pad_tap(1, button); };
   bool keypad = false;
   harness_wait(1);
   press(PAD_BUTTON_A);  // the keypad shows on the pad's first press
@@ -162,17 +147,6 @@ TEST_F(KxNewGame, PadTypesTheNameOnTheKeypad) {
 
 class KxKeepItem : public KxScreens {
  protected:
-  T_KX_ITEM* add(int32_t cls, int32_t kind, int32_t maker = 0, int32_t variant = 0) {
-    auto* item = new T_KX_ITEM();
-    item->set(cls, kind, maker, variant);
-    game_->inventory.insert_sorted(item);
-    return item;
-  }
-  int32_t index_of(const T_KX_ITEM* item) const {
-    for (int32_t i = 0; i < game_->inventory.size(); ++i)
-      if (game_->inventory.items[i] == item) return i;
-    return -1;
-  }
   // A lost Hardcore run with gear 5, a Tesla Cannon and a Power upgrade.
   void lost_run() {
     game_->inventory.delete_all();
@@ -250,22 +224,7 @@ TEST_F(KxKeepItem, PadPromptsNameButtonB) {
   input_refresh_devices();
   shell().config->input.selected_device = 6;  // pad 1
   system_bind_buttons(27);
-  uint32_t packet = 0;
-  auto press = [&packet](int button) {
-    harness_then([&packet, button] {
-      T_PAD_STATE st;
-      st.packet = ++packet;
-      st.buttons = uint16_t(button);
-      pad_fake_set(1, st);
-    });
-    harness_wait(2);
-    harness_then([&packet] {
-      T_PAD_STATE st;
-      st.packet = ++packet;
-      pad_fake_set(1, st);
-    });
-    harness_wait(2);
-  };
+  auto press = [](int button) { harness_pad_tap(1, button); };
   struct Case {
     const char* what;
     void (*screen)();

@@ -26,17 +26,6 @@ class KxRecycler : public KxScreens {
     KxScreens::SetUp();
     std::filesystem::create_directories(documents());
   }
-  T_KX_ITEM* add(int32_t cls, int32_t kind, int32_t maker = 0, int32_t variant = 0) {
-    auto* item = new T_KX_ITEM();
-    item->set(cls, kind, maker, variant);
-    game_->inventory.insert_sorted(item);
-    return item;
-  }
-  int32_t index_of(const T_KX_ITEM* item) const {
-    for (int32_t i = 0; i < game_->inventory.size(); ++i)
-      if (game_->inventory.items[i] == item) return i;
-    return -1;
-  }
   // An equipped gear and unequipped items of several classes.
   std::vector<T_KX_ITEM*> stock(int unequipped) {
     game_->profile.equip(add(KX_CLASS_GEAR, 0), 0);

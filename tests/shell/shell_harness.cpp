@@ -45,6 +45,7 @@ struct T_HARNESS {
   int frames = 0;
   int idle_frames = 0;
   int exit_calls = 0;
+  uint32_t pad_packet = 0;  // the last packet number harness_pad_tap gave
   bool running = false;
 };
 
@@ -249,6 +250,22 @@ void harness_tap(int key, int hold_frames) {
   harness_wait(hold_frames < 1 ? 1 : hold_frames);
   harness_key(key, false);
   harness_wait(1);
+}
+
+void harness_pad_tap(int port, int buttons) {
+  harness_then([port, buttons] {
+    T_PAD_STATE st;
+    st.packet = ++g_h.pad_packet;
+    st.buttons = uint16_t(buttons);
+    pad_fake_set(port, st);
+  });
+  harness_wait(2);
+  harness_then([port] {
+    T_PAD_STATE st;
+    st.packet = ++g_h.pad_packet;
+    pad_fake_set(port, st);
+  });
+  harness_wait(2);
 }
 
 void harness_chord(int modifier, int key) {

@@ -66,6 +66,9 @@ void harness_stop();
 void harness_key(int key, bool down);          // a key goes down or up
 void harness_tap(int key, int hold_frames = 1);  // down for hold_frames, up, one frame released
 void harness_chord(int modifier, int key);     // modifier held around a tap of key
+// Pad port's buttons (PAD_BUTTON_* bits) down for two frames, then up for two:
+// each change a new packet of the fake pad.
+void harness_pad_tap(int port, int buttons);
 void harness_wait(int frames);
 void harness_then(std::function<void()> step);  // runs at that point of the script
 bool harness_script_done();
