@@ -201,9 +201,7 @@ void draw_weapon_line(const T_VORN_ITEMLIST& list) {
   T_VORN_WEAPON* weapon = nullptr;
   list.fetch(&weapon, nullptr, nullptr);
   if (!weapon) return;
-  char name[96];
-  vorn_shop_keep_text(name, weapon->format_name(false));
-  vorn_shop_item_line(name, weapon->price, false);
+  vorn_shop_name_line(weapon->format_name(false), weapon->price);
 }
 
 void draw_weapons(T_EQUIP& e) {

@@ -157,21 +157,17 @@ void draw_item_line(const T_INVENTORY& v) {
   T_VORN_ENHANCER* enhancer = nullptr;
   int32_t index = -1;
   v.list.fetch(&weapon, &enhancer, &index);
-  char name[96];
   if (weapon) {
-    vorn_shop_keep_text(name, weapon->format_name(false));
-    vorn_shop_item_line(name, weapon->price, false);
+    vorn_shop_name_line(weapon->format_name(false), weapon->price);
   } else if (enhancer) {
-    vorn_shop_keep_text(name, enhancer->format_name());
-    vorn_shop_item_line(name, enhancer->price, false);
+    vorn_shop_name_line(enhancer->format_name(), enhancer->price);
   } else if (index >= 0 && v.view == VIEW_INGOTS) {
     const T_VORN_MATERIAL& m = VORN_MATERIALS[vorn_clamp_index(index, VORN_MATERIAL_COUNT)];
+    char name[96];
     std::snprintf(name, sizeof name, "%s Ingot", m.name);
     vorn_shop_item_line(name, m.price_pct, true);
   } else if (index >= 0 && v.view == VIEW_STARS) {
-    const T_VORN_STAR& star = VORN_STARS[vorn_clamp_index(index, VORN_STAR_COUNT)];
-    std::snprintf(name, sizeof name, "%s Star %s", star.colour, star.caption);
-    vorn_shop_item_line(name, star.value, true);
+    vorn_shop_star_line(index);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/grid_draw.h"
+#include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
@@ -35,6 +36,19 @@ void vorn_shop_item_line(const char* name, int32_t price, bool per_each) {
   grid_print(screen, 6, 13, name, vorn_shop_rgb(255, 255, 255), black(), GRID_ALIGN_LEFT);
   grid_print(screen, per_each ? 65 : 70, 13, format_thousands(price), gold(), black(), GRID_ALIGN_RIGHT);
   grid_print(screen, per_each ? 67 : 72, 13, per_each ? "cr/each" : "cr", gold(), black(), GRID_ALIGN_LEFT);
+}
+
+void vorn_shop_name_line(const char* name, int32_t price) {
+  char kept[96];
+  std::snprintf(kept, sizeof kept, "%s", name ? name : "");
+  vorn_shop_item_line(kept, price, false);
+}
+
+void vorn_shop_star_line(int32_t star) {
+  const T_VORN_STAR& s = VORN_STARS[vorn_clamp_index(star, VORN_STAR_COUNT)];
+  char name[96];
+  std::snprintf(name, sizeof name, "%s Star %s", s.colour, s.caption);
+  vorn_shop_item_line(name, s.value, true);
 }
 
 void vorn_shop_bottom_button() { vorn_highlight_option(shell().screen, 33, 46, 35, 44, 45); }

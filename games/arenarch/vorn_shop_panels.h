@@ -16,6 +16,11 @@ void vorn_shop_centred(int32_t row, const char* text, ALLEGRO_COLOR colour);
 // The item line of row 13: the name from column 6, the price in gold
 // ending at column 70 with "cr", or at 65 with "cr/each".
 void vorn_shop_item_line(const char* name, int32_t price, bool per_each);
+// The item line of a weapon or an enhancer, by the name its format_name
+// gave (a text of the state's shared buffer, copied first).
+void vorn_shop_name_line(const char* name, int32_t price);
+// The item line of star colour 0..4 (clamped), at its value per star.
+void vorn_shop_star_line(int32_t star);
 // The bottom button (Back or Leave) blinking.
 void vorn_shop_bottom_button();
 // The focused choice of the detail page blinking: 0 the first, 1 the second.

@@ -62,19 +62,15 @@ void draw_item_line(const T_VORN_STORE_VIEW& v) {
   T_VORN_ENHANCER* enhancer = nullptr;
   int32_t index = -1;
   v.list.fetch(&weapon, &enhancer, &index);
-  char name[96];
   if (weapon) {
-    vorn_shop_keep_text(name, weapon->format_name(false));
-    vorn_shop_item_line(name, vorn_weapon_trade_price(weapon->price, v.selling, v.surcharge), false);
+    vorn_shop_name_line(weapon->format_name(false), vorn_weapon_trade_price(weapon->price, v.selling, v.surcharge));
   } else if (enhancer) {
-    vorn_shop_keep_text(name, enhancer->format_name());
-    vorn_shop_item_line(name, vorn_trade_price(enhancer->price, v.selling), false);
+    vorn_shop_name_line(enhancer->format_name(), vorn_trade_price(enhancer->price, v.selling));
   } else if (index >= 0 && v.view == VORN_STORE_SELL_STARS) {
-    const T_VORN_STAR& star = VORN_STARS[vorn_clamp_index(index, VORN_STAR_COUNT)];
-    std::snprintf(name, sizeof name, "%s Star %s", star.colour, star.caption);
-    vorn_shop_item_line(name, star.value, true);
+    vorn_shop_star_line(index);
   } else if (index >= 0) {
     const int32_t m = vorn_clamp_index(index, VORN_MATERIAL_COUNT);
+    char name[96];
     std::snprintf(name, sizeof name, "%s Ingot", VORN_MATERIALS[m].name);
     vorn_shop_item_line(name, vorn_ingot_trade_price(m, v.selling), true);
     if (v.selling) return;
@@ -123,9 +119,7 @@ void draw_confirmation(T_VORN_STORE_VIEW& v) {
   T_VORN_ENHANCER* enhancer = nullptr;
   v.list.fetch(&weapon, &enhancer, nullptr);
   vorn_shop_details(v.list, page, v.description, weapon);
-  char name[96];
-  vorn_shop_keep_text(name, weapon ? weapon->format_name(false) : enhancer ? enhancer->format_name() : "");
-  vorn_shop_item_line(name, v.price, false);
+  vorn_shop_name_line(weapon ? weapon->format_name(false) : enhancer ? enhancer->format_name() : "", v.price);
   if (v.view == VORN_STORE_BUY_CONFIRM) {
     const int32_t m = vorn_clamp_index(v.afford.message, 7);
     char line[96];

@@ -223,15 +223,11 @@ void draw_main(const T_WORKSHOP& w) {
 }
 
 void weapon_line(const T_VORN_WEAPON& weapon) {
-  char name[96];
-  vorn_shop_keep_text(name, weapon.format_name(false));
-  vorn_shop_item_line(name, weapon.price, false);
+  vorn_shop_name_line(weapon.format_name(false), weapon.price);
 }
 
 void enhancer_line(const T_VORN_ENHANCER& enhancer) {
-  char name[96];
-  vorn_shop_keep_text(name, enhancer.format_name());
-  vorn_shop_item_line(name, enhancer.price, false);
+  vorn_shop_name_line(enhancer.format_name(), enhancer.price);
 }
 
 const char* weapons_title(int32_t view) {
