@@ -1,4 +1,4 @@
-# Helpers of the end-to-end walk (sourced by shell_walk.sh): starting and
+# Helpers of the end-to-end walks (sourced by each walk script): starting and
 # watching the program, key presses, screenshots and the checks made on them.
 #
 # The program reads the keyboard state once a frame, so a key must be down
