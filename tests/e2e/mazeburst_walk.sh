@@ -95,7 +95,10 @@ through_intro
 keep kx-fixture-play
 
 step "Up and Fire, then Down and Fire, until every lair falls"
-for i in $(seq 1 12); do
+# Slow frames slow the play down: the rounds go on until the level ends,
+# while the walk has time left.
+for i in $(seq 1 100); do
+  [ "$(remaining)" -gt 300 ] || break
   timeout 20 xdotool keydown Up keydown space sleep 3 keyup Up keydown Down sleep 3 keyup Down keyup space 2>/dev/null
   poll_for 2 cond_not_green 43 12 30 && break
 done

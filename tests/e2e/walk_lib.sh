@@ -86,16 +86,17 @@ focus_window() {
   WIN_POS=${geometry#* }
 }
 
-# The program's window may be made again at any time (a display switch):
-# follow it when the one known is gone or has another size.
+# follow_window [ID SIZE]: the program's window is another one than ID (or
+# the same at another size; by default the one known): the walk follows it.
+# The display may be made again at any time.
 follow_window() {
   local now
   now=$(program_window)
   [ -n "$now" ] || return 1
-  [ "$now" != "$WID" ] || [ "$(window_size "$now")" != "$WIN_SIZE" ] || return 1
+  [ "$now" != "${1:-$WID}" ] || [ "$(window_size "$now")" != "${2:-$WIN_SIZE}" ] || return 1
   WID=$now
   focus_window
-  log "the program's window is now $WID ($WIN_SIZE)"
+  log "new window $WID ($WIN_SIZE)"
 }
 
 # A fatal error ends the walk; a warning box is dismissed and, unless it is the
@@ -328,16 +329,8 @@ cond_all() {
   "${first[0]}" "$png" "${first[@]:1}" && "$1" "$png" "${@:2}"
 }
 # cond_new_window ID SIZE: the display was re-created (another window, or
-# the same id at another size); the walk follows it.
-cond_new_window() {
-  local now
-  now=$(program_window)
-  [ -n "$now" ] || return 1
-  [ "$now" != "$2" ] || [ "$(window_size "$now")" != "$3" ] || return 1
-  WID=$now
-  focus_window
-  log "new window $WID ($WIN_SIZE)"
-}
+# the same id at another size).
+cond_new_window() { [ "$WID" != "$2" ] || [ "$WIN_SIZE" != "$3" ] || follow_window "$2" "$3"; }
 
 # poll_for SECONDS CONDITION ARGS...: screenshots until the condition holds
 # on one of them; false when the time ran out.
@@ -460,13 +453,17 @@ frames_pass() {
 
 # type_keys ROW C0 C1 KEYS...: keys that must each be seen once, in order,
 # with no visible effect of their own, on a screen whose highlight blinks on
-# row ROW: each tap waits for frames read after the one before.
+# row ROW: each tap after the first waits for a frame begun after the one
+# before.
 type_keys() {
-  local row=$1 c0=$2 c1=$3 k
+  local row=$1 c0=$2 c1=$3
   shift 3
+  tap "$1"
+  shift
+  local k
   for k in "$@"; do
-    tap "$k"
     frames_pass 2 "$row" "$c0" "$c1"
+    tap "$k"
   done
 }
 
