@@ -103,8 +103,8 @@ for i in $(seq 1 12); do
   press Return "the buy confirmation" cond_highlight 45 47 56
   tap Left
   # Only an affordable weapon lets the focus reach Buy; else it stays on
-  # Cancel, which blinks on: three turns of it and Left was read.
-  frames_pass 3 45 47 56 cond_highlight 45 23 32
+  # Cancel, which blinks on: two turns of it and Left was read.
+  frames_pass 2 45 47 56 cond_highlight 45 23 32
   if cond_highlight "$PROBE" 45 23 32; then AFFORDABLE=1; break; fi
   press Escape "the shelf again" cond_not_highlight 45 47 56
   cp "$PROBE" "$ART/.shelf.png"
