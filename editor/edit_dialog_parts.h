@@ -27,17 +27,19 @@ int32_t editor_entry_limit(const char* text, int32_t limit, int32_t buffer_size)
 // What Enter does in a text entry.
 enum { EDIT_ENTRY_NEXT = 0, EDIT_ENTRY_ACCEPT = 1, EDIT_ENTRY_CANCEL = 2 };
 
-// A text entry on its own screen mode, a frame at a time: Escape cancels;
-// Enter asks on_enter() whether the entry goes on (with the buffer and limit
-// it may have changed), is accepted or is cancelled; while it goes on the
-// buffer takes what was typed (text_entry_update with limit and mode). Then
-// the ticks run and draw(ended) paints the frame. True when accepted.
+// A text entry on its own screen mode, a frame at a time: the buffer takes
+// what was typed (text_entry_update with limit and mode), so that letters
+// typed in a slow frame before Enter count; then Escape cancels; Enter asks
+// on_enter() whether the entry goes on (with the buffer and limit it may
+// have changed), is accepted or is cancelled. Then the ticks run and
+// draw(ended) paints the frame. True when accepted.
 template <typename ON_ENTER, typename DRAW>
 bool editor_entry_run(char* buffer, const int32_t& limit, int32_t mode, ON_ENTER on_enter, DRAW draw) {
   bool done = false, accepted = false;
   screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
   while (!done) {
     screen_begin_frame();
+    text_entry_update(buffer, limit, mode);
     if (input_button_pressed(EDIT_BUTTON_ESCAPE)) {
       done = true;
     } else if (input_button_pressed(EDIT_BUTTON_ENTER)) {
@@ -45,7 +47,6 @@ bool editor_entry_run(char* buffer, const int32_t& limit, int32_t mode, ON_ENTER
       done = next != EDIT_ENTRY_NEXT;
       accepted = next == EDIT_ENTRY_ACCEPT;
     }
-    if (!done) text_entry_update(buffer, limit, mode);
     screen_run_ticks(nullptr);
     draw(done);
     screen_end_frame();

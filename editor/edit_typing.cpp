@@ -3,12 +3,18 @@
 #include "editor/edit_cursor.h"
 #include "runtime/input.h"
 
+namespace {
+// Characters taken in one frame: a slow frame must not drop what was typed
+// during it, so a whole row's worth fits.
+constexpr int32_t TYPED_PER_FRAME = 80;
+}  // namespace
+
 void editor_type_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page, int32_t rows) {
   // A marker byte in front of the typed characters tells a Backspace (the
-  // marker is gone) from nothing typed; room for two characters and the
+  // marker is gone) from nothing typed; then the characters and the
   // terminator that text entry writes.
-  char typed[4] = {1, 0, 0, 0};
-  const int32_t len = text_entry_update(typed, 3, 0);
+  char typed[TYPED_PER_FRAME + 2] = {1};
+  const int32_t len = text_entry_update(typed, TYPED_PER_FRAME + 1, 0);
   const T_EDIT_BRUSH& b = st.brushes[st.current_brush];
   if (len == 0) {
     if (st.cursor_x > st.type_start_x) {

@@ -66,14 +66,15 @@ step "New Career asks for a name"
 press Return "the name step" cond_not_highlight 43 19 28
 keep arenarch-name
 type_text "Rex"
-wait_for "the typed name" 15 cond_region_changed "$LAST" 24 24 36 40
+# The three letters, then the blinking block after them.
+wait_for "the typed name" 60 cond_text 24 36 39 40
 press Return "the roll step" cond_changed_from "$LAST" 3
 keep arenarch-roll-start
 
 step "Roll, then Continue"
 press Return "the rolled stats" cond_region_changed "$LAST" 14 22 51 66
 keep arenarch-roll
-seek Left "Continue highlighted" cond_region_changed "$LAST" 34 34 60 67 20
+seek Left "Continue highlighted" cond_highlight 34 60 67
 press Return "the colour step" cond_changed_from "$LAST" 3
 keep arenarch-colours
 
@@ -101,11 +102,14 @@ AFFORDABLE=0
 for i in $(seq 1 12); do
   press Return "the buy confirmation" cond_highlight 45 47 56
   tap Left
-  # Only an affordable weapon lets the focus reach Buy.
-  if poll_for 3 cond_highlight 45 23 32; then AFFORDABLE=1; break; fi
+  # Only an affordable weapon lets the focus reach Buy; else it stays on
+  # Cancel, which blinks on: two turns of it and Left was read.
+  frames_pass 2 45 47 56 cond_highlight 45 23 32
+  if cond_highlight "$PROBE" 45 23 32; then AFFORDABLE=1; break; fi
   press Escape "the shelf again" cond_not_highlight 45 47 56
+  cp "$PROBE" "$ART/.shelf.png"
   tap Right
-  sleep 1
+  wait_for "the next weapon" 60 cond_changed_from "$ART/.shelf.png" 1
 done
 [ "$AFFORDABLE" = 1 ] || fail "no weapon on the cheap shelf could be bought"
 keep_lit arenarch-store-buy 45 23 32
@@ -124,8 +128,7 @@ press Return "the weapon list" cond_changed_from "$LAST" 10
 press Return "the weapon's details, Equip! reachable" cond_highlight 45 23 32
 keep_lit arenarch-equip-details 45 23 32
 press Return "the equip screen with the weapon" cond_not_highlight 45 23 32
-sleep 1
-probe && keep arenarch-equip
+keep arenarch-equip
 press Escape "the game menu" cond_highlight 26 8 17
 
 step "Training: no stars yet"
@@ -163,6 +166,8 @@ step "Load lists the career"
 seek Right "Load Career highlighted" cond_highlight 43 36 46
 press Return "the saved-games manager" cond_changed_from "$LAST" 20
 keep arenarch-manager
+# The card's Return opens the file's menu on Load; Load's Return loads.
+press Return "the file's menu, Load highlighted" cond_highlight 35 20 25
 press Return "the game menu of the loaded career" cond_highlight 26 8 17
 keep arenarch-menu-loaded
 
@@ -178,13 +183,10 @@ press Return "the question with Yes first" cond_highlight 25 26 34
 keep arenarch-ready
 # A second Enter would end the opening: wait long for the first one's effect.
 RETRY_WAIT=30 press Return "the opening" cond_changed_from "$LAST" 30
-if ! cond_arena "$PROBE"; then
-  sleep 4
-  probe || fail "no screenshot of the opening"
-  if ! cond_arena "$PROBE"; then
-    keep arenarch-opening-banner
-    RETRY_WAIT=30 press Return "the arena" cond_arena
-  fi
+# The opening's banner gives way to the arena by itself or on Enter.
+if ! poll_for 10 cond_arena; then
+  keep arenarch-opening-banner
+  RETRY_WAIT=30 press Return "the arena" cond_arena
 fi
 
 step "the arena: Enter whenever it waits, to the results"
@@ -203,13 +205,13 @@ for i in $(seq 1 240); do
   elif [[ $kept != *target* ]] && cond_red "$PROBE" 2 33 51 79 2; then
     keep arenarch-arena-target
     kept="$kept target"
-    tap Return 0.2
+    tap Return
     sleep 1
     probe && keep arenarch-arena-reel
     sleep 1
     continue
   fi
-  tap Return 0.2
+  tap Return
   sleep 1.2
 done
 cond_results "$PROBE" || fail "no results after $i presses in the arena"

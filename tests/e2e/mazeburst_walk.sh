@@ -58,7 +58,7 @@ mkdir -p "$DOCS"
 through_intro() {
   local i stable=0
   for i in $(seq 1 150); do
-    tap q 0.2
+    tap q
     if poll_for 1 cond_green 43 12 30; then stable=$((stable + 1)); else stable=0; fi
     [ "$stable" -ge 6 ] && return 0
   done
@@ -84,8 +84,9 @@ RETRY_WAIT=20 press Return "the saved-games manager" cond_not_highlight 43 36 46
 keep kx-manager
 
 step "Load: the level-1 banner, then the preparation screen"
-# The first Return opens the file's menu, the second is its Load.
-RETRY_ANYWAY=1 RETRY_WAIT=40 press Return "Play highlighted on the preparation screen" cond_highlight 47 23 33
+# The card's Return opens the file's menu on Load; Load's Return loads.
+press Return "the file's menu, Load highlighted" cond_highlight 35 20 25
+RETRY_WAIT=40 press Return "Play highlighted on the preparation screen" cond_highlight 47 23 33
 keep_lit kx-prep-loaded 47 23 33
 
 step "Play: the fade and the level intro"
@@ -94,7 +95,10 @@ through_intro
 keep kx-fixture-play
 
 step "Up and Fire, then Down and Fire, until every lair falls"
-for i in $(seq 1 12); do
+# Slow frames slow the play down: the rounds go on until the level ends,
+# while the walk has time left.
+for i in $(seq 1 100); do
+  [ "$(remaining)" -gt 300 ] || break
   timeout 20 xdotool keydown Up keydown space sleep 3 keyup Up keydown Down sleep 3 keyup Down keyup space 2>/dev/null
   poll_for 2 cond_not_green 43 12 30 && break
 done
@@ -105,7 +109,7 @@ keep kx-rewards
 
 step "any key: the level-2 banner, then the preparation screen"
 for i in $(seq 1 60); do
-  tap q 0.2
+  tap q
   poll_for 1 cond_highlight 47 23 33 && break
 done
 wait_for "Play highlighted on the preparation screen" 10 cond_highlight 47 23 33
@@ -122,7 +126,8 @@ press Return "the title" cond_highlight 43 18 27
 step "New Game: the name entry"
 press Return "the name entry" cond_not_highlight 43 18 27
 type_text "Vesper"
-wait_for "the typed name" 15 cond_region_changed "$LAST" 37 37 39 50
+# The six letters, then the blinking block after them, on the blue field.
+wait_for "the typed name" 60 cond_text 37 39 45 46 171
 keep kx-name
 press Return "the skill choice" cond_changed_from "$LAST" 10
 keep kx-skill

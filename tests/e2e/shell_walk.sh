@@ -43,8 +43,8 @@ editor_walk() {
   press t "typing mode" cond_region_changed "$LAST" 48 49 0 59
   keep editor-typing
   type_text "Glyphdeck"
-  # Columns 1-8: the blinking cursor starts in column 0.
-  wait_for "the typed text" 15 cond_region_changed "$LAST" 0 0 1 8 5
+  # The nine letters, then the blinking cursor (an inverted cell) after them.
+  wait_for "the typed text" 60 cond_text 0 0 9 10
   keep editor-typed
   local typed=$LAST
   press Escape "draw mode" cond_region_changed "$LAST" 48 49 0 59
@@ -53,7 +53,7 @@ editor_walk() {
   press F3 "the save box" cond_region_changed "$LAST" 22 28 10 69 3
   keep editor-save
   type_text "e2e_walk"
-  wait_for "the typed name" 15 cond_region_changed "$LAST" 26 26 16 22 5
+  wait_for "the typed name" 60 cond_text 26 15 23 24
   press Return "the saved message" cond_region_changed "$LAST" 23 27 18 62 10
   keep editor-saved
   press Return "the page again" cond_like "$typed"
@@ -104,17 +104,17 @@ keep videoconfig-resolution-entry
 ENTRY=$LAST
 
 step "a size the display cannot open is refused and stays in the entry"
-timeout 60 xdotool key --delay 600 $(printf 'BackSpace %.0s' $(seq 1 12)) 2>/dev/null
+timeout 60 xdotool key --delay 100 $(printf 'BackSpace %.0s' $(seq 1 12)) 2>/dev/null
 type_text "100x100"
-wait_for "the typed size" 15 cond_region_changed "$ENTRY" 13 13 17 30 5
+wait_for "the typed size" 60 cond_text 13 17 24 25
 keep videoconfig-resolution-typed
-TYPED=$LAST
+# Enter refuses the size and leaves the entry open; Escape then closes it
+# with the resolution as it was (a size taken would have closed the entry,
+# and Escape would have left the screen).
 tap Return
-sleep 2
-wait_for "the entry still open with the typed size" 10 cond_region_kept "$TYPED" 11 14 10 69
+press Escape "the entry closed, Resolution highlighted and still Auto" cond_all cond_highlight 6 16 63 -- \
+  cond_region_kept "$CLOSED" 6 15 0 79
 keep videoconfig-resolution-refused
-press Escape "the entry closed, Resolution highlighted" cond_all cond_highlight 6 16 63 -- \
-  cond_region_kept "$CLOSED" 10 15 0 79
 
 step "Apply re-creates the display"
 seek Up "Apply highlighted" cond_highlight 23 40 49
@@ -213,8 +213,8 @@ keep launcher-after-credits
 if [ -e "$BIN_DIR/gxp/edit_titlescreen.gxp" ]; then
   step "the hidden key sequence opens the page editor"
   BEFORE=$LAST
-  type_slowly g x p e
-  wait_for "the editor's title" 30 cond_changed_from "$BEFORE" 8
+  type_keys 21 31 41 g x p e
+  wait_for "the editor's title" 60 cond_changed_from "$BEFORE" 8
   keep editor-title
   editor_walk
 else

@@ -1,28 +1,31 @@
 # Helpers of the end-to-end walks (sourced by each walk script): starting and
 # watching the program, key presses, screenshots and the checks made on them.
 #
-# The program reads the keyboard state once a frame, so a key must be down
-# while a frame polls it, and one held across frames worth 0.25 s repeats.
-# Under a software-rendered X server frames are slow and uneven, so every
-# press is short and followed by a check of its visible effect; a press that
-# left no effect is made again, a bounded number of times.
+# The program reads the keyboard once a frame and counts a key that went
+# down since the frame before, even when it is up again; one held across
+# frames worth 0.25 s repeats. So every tap is one xdotool run that puts the
+# key down and up at once: a walk starved of the processor cannot stretch it
+# into a hold. Under a software-rendered X server frames are slow and
+# uneven, so every press is followed by a check of its visible effect: a
+# press that left the screen as it was is made again, a bounded number of
+# times; one that changed it is waited for until the state asked for shows.
 #
 # A highlighted item is found in a screenshot reduced to one average colour
 # per text cell (80 columns by ROWS rows inside the letterbox): a run of dark
 # red cells. A new screen, a turned page or a changed value is found by
 # comparing the pixels of two screenshots.
 
-HOLD=0.1        # seconds a cursor key is held
-PRESS_HOLD=0.3  # seconds a key that acts once per press is held
-RETRY_WAIT=6    # seconds to wait for a press's effect before pressing again
+RETRY_WAIT=30   # seconds to wait for a press's effect before pressing again
+SETTLE_WAIT=120 # seconds a screen that began to change may take to show the state awaited
 TRIES=4         # presses of a key before the step gives up
-SEEK_WAIT=2     # seconds to wait for a cursor move
+SEEK_WAIT=20    # seconds to wait for a cursor move before tapping again
 SEEK_TRIES=12   # taps of a cursor key before the step gives up
 LIMIT=900       # seconds for the whole walk
 
 ROWS=25    # text rows of the current screen
 WID=""     # the program's window
 WIN_SIZE="" # its size, WIDTHxHEIGHT
+WIN_POS=""  # its place on the screen, "X Y"
 PID=""     # the program
 STEP="start-up"
 STEP_NO=0
@@ -73,10 +76,27 @@ program_window() {
 
 window_size() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
-# Gives the window the keyboard focus and notes its size.
+# Gives the window the keyboard focus and notes its size and place.
 focus_window() {
   timeout 10 xdotool windowfocus --sync "$WID" 2>/dev/null || note "could not focus window $WID"
-  WIN_SIZE=$(window_size "$WID")
+  local geometry
+  geometry=$(xwininfo -id "$WID" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h, x, y }')
+  WIN_SIZE=${geometry%% *}
+  WIN_POS=${geometry#* }
+}
+
+# follow_window [ID SIZE]: the program's window is another one than ID (or
+# the same at another size; by default the one known): the walk follows it.
+# The display may be made again at any time.
+follow_window() {
+  local now
+  now=$(program_window)
+  [ -n "$now" ] || return 1
+  [ "$now" != "${1:-$WID}" ] || [ "$(window_size "$now")" != "${2:-$WIN_SIZE}" ] || return 1
+  WID=$now
+  focus_window
+  log "new window $WID ($WIN_SIZE)"
 }
 
 # A fatal error ends the walk; a warning box is dismissed and, unless it is the
@@ -165,20 +185,49 @@ watch_for_window() {
 
 # --- screenshots and cells -----------------------------------------------------
 
-# Takes a screenshot of the window into PROBE and reduces it to PROBE.cells:
-# "column row red green blue" for every text cell inside the letterbox.
-probe() {
-  PROBE="$ART/.probe.png"
-  rm -f "$PROBE" "$PROBE.cells"
-  local box lw lh x y
+# grab SOURCE: a screenshot from SOURCE into PROBE and its cells into
+# PROBE.cells.tmp; false unless the picture has the window's size and the
+# cells are all there.
+grab() {
+  local box lw lh x y size
   box=$(letterbox) || return 1
   read -r lw lh x y <<<"$box"
-  timeout 20 convert "x:$WID" -write "$PROBE" -crop "${lw}x${lh}+${x}+${y}" +repage -scale "80x${ROWS}!" \
-    -type TrueColor -depth 8 txt:- 2>/dev/null |
-    awk -F"[,:() ]+" '!/^#/ { print $1, $2, $3, $4, $5 }' >"$PROBE.cells.tmp"
-  [ -s "$PROBE" ] && [ "$(wc -l <"$PROBE.cells.tmp")" -eq $((80 * ROWS)) ] || return 1
+  rm -f "$PROBE" "$PROBE.cells.tmp"
+  timeout 30 convert "$1" -print '%wx%h\n' -define png:compression-level=1 -write "$PROBE" -crop "${lw}x${lh}+${x}+${y}" +repage \
+    -scale "80x${ROWS}!" -type TrueColor -depth 8 txt:- 2>/dev/null |
+    awk -F"[,:() ]+" -v cells="$PROBE.cells.tmp" -v sizefile="$PROBE.size" '
+      NR == 1 { print > sizefile; next }
+      !/^#/ { print $1, $2, $3, $4, $5 > cells }'
+  size=$(cat "$PROBE.size" 2>/dev/null)
+  [ -s "$PROBE" ] && [ "$size" = "$WIN_SIZE" ] && [ -s "$PROBE.cells.tmp" ] &&
+    [ "$(wc -l <"$PROBE.cells.tmp")" -eq $((80 * ROWS)) ]
+}
+
+# Takes a screenshot of the window into PROBE and reduces it to PROBE.cells:
+# "column row red green blue" for every text cell inside the letterbox.
+# A capture of the window taken while it is made again comes back black or
+# fails: a black one is checked against the screen itself (the window's
+# rectangle of the root window), and a failed one makes the walk look for
+# the window again. False when no whole screenshot could be had; callers
+# poll again.
+probe() {
+  PROBE="$ART/.probe.png"
+  rm -f "$PROBE.cells"
+  if ! grab "x:$WID"; then
+    follow_window
+    return 1
+  fi
+  if ! any_lit "$PROBE.cells.tmp"; then
+    local ax ay
+    read -r ax ay <<<"$WIN_POS"
+    grab "x:root[${WIN_SIZE}+${ax}+${ay}]" || return 1
+    any_lit "$PROBE.cells.tmp" || [ "$(program_window)" = "$WID" ] || return 1
+  fi
   mv "$PROBE.cells.tmp" "$PROBE.cells"
 }
+
+# any_lit CELLS: some cell of the cell file is not black.
+any_lit() { awk '$3 + $4 + $5 > 30 { found = 1; exit } END { exit !found }' "$1"; }
 
 # Keeps the newest screenshot as a numbered artefact and makes it LAST.
 keep() {
@@ -255,10 +304,20 @@ cond_like() { [ "$(changed_percent "$2" "$1")" -le 2 ]; }
 # (default none) of the rectangle's pixels changed.
 cond_region_changed() { [ "$(changed_percent "$2" "$1" "$3" "$4" "$5" "$6")" -gt "${7:-0}" ]; }
 # cond_drawn PERCENT: at least that share of cells is not black.
-cond_drawn() {
+cond_drawn() { cond_drawn_cells "$1.cells" "$2"; }
+cond_drawn_cells() {
   local lit
-  lit=$(awk '{ n++; if ($3 + $4 + $5 > 30) l++ } END { print n ? int(100 * l / n) : 0 }' "$1.cells")
+  lit=$(awk '{ n++; if ($3 + $4 + $5 > 30) l++ } END { print n ? int(100 * l / n) : 0 }' "$1")
   [ "$lit" -ge "$2" ]
+}
+# cond_text ROW C0 C1 EMPTY [GROUND]: a typed text shows whole: every cell
+# from C0 to C1 holds a glyph and the cell EMPTY is blank. GROUND is the sum
+# of the field's background channels (0 on black).
+cond_text() {
+  awk -v r="$2" -v c0="$3" -v c1="$4" -v e="$5" -v g="${6:-0}" '
+    $2 == r && $1 >= c0 && $1 <= c1 && $3 + $4 + $5 > g + 20 { lit++ }
+    $2 == r && $1 == e && $3 + $4 + $5 > g + 20 { empty_lit = 1 }
+    END { exit !(lit == c1 - c0 + 1 && !empty_lit) }' "$1.cells"
 }
 # cond_all A ARGS -- B ARGS: both hold on the same screenshot.
 cond_all() {
@@ -270,16 +329,8 @@ cond_all() {
   "${first[0]}" "$png" "${first[@]:1}" && "$1" "$png" "${@:2}"
 }
 # cond_new_window ID SIZE: the display was re-created (another window, or
-# the same id at another size); the walk follows it.
-cond_new_window() {
-  local now
-  now=$(program_window)
-  [ -n "$now" ] || return 1
-  [ "$now" != "$2" ] || [ "$(window_size "$now")" != "$3" ] || return 1
-  WID=$now
-  focus_window
-  log "new window $WID ($WIN_SIZE)"
-}
+# the same id at another size).
+cond_new_window() { [ "$WID" != "$2" ] || [ "$WIN_SIZE" != "$3" ] || follow_window "$2" "$3"; }
 
 # poll_for SECONDS CONDITION ARGS...: screenshots until the condition holds
 # on one of them; false when the time ran out.
@@ -309,28 +360,28 @@ wait_for() {
 
 # --- keys ------------------------------------------------------------------------
 
-# tap KEY [SECONDS]: the key held for a moment, down and up from one xdotool
-# run (starting a second one can take longer than the hold on a busy machine).
-tap() { timeout 10 xdotool keydown "$1" sleep "${2:-$HOLD}" keyup "$1" 2>/dev/null; }
+# tap KEY: one press and release, from one xdotool run.
+tap() { timeout 10 xdotool key --delay 0 "$1" 2>/dev/null; }
 
-# press KEY DESCRIPTION CONDITION ARGS...: a key that acts once per press
-# (Enter, Escape, the F keys: the first frame of a hold), so it can be held
-# long enough for a slow frame to see it. Pressed until the condition holds,
-# at most TRIES times, each time after waiting RETRY_WAIT seconds; pressed
-# again only while the screen stays as it was, since a second Escape or Enter
-# that lands on the next screen would act there. RETRY_ANYWAY=1 drops that
-# guard for screens that move by themselves and keys that act nowhere else.
+# press KEY DESCRIPTION CONDITION ARGS...: a key that acts once per press.
+# Pressed until the condition holds, at most TRIES times, each time after
+# waiting RETRY_WAIT seconds; pressed again only while the screen stays as
+# it was, since a second Escape or Enter that lands on the next screen would
+# act there. A screen that changed is on its way: it gets SETTLE_WAIT
+# seconds to show the state awaited. RETRY_ANYWAY=1 drops that guard for
+# screens that move by themselves and keys that act nowhere else.
 press() {
   local key=$1 what=$2
   shift 2
   local i before="$ART/.before.png"
-  probe && cp "$PROBE" "$before" && cp "$PROBE.cells" "$before.cells" || rm -f "$before"
+  poll_for 60 cond_any && cp "$PROBE" "$before" && cp "$PROBE.cells" "$before.cells" || rm -f "$before"
   for i in $(seq 1 "$TRIES"); do
-    tap "$key" "$PRESS_HOLD"
+    tap "$key"
     if poll_for "$RETRY_WAIT" "$@"; then return 0; fi
     [ "$(remaining)" -gt 0 ] || break
     if [ "${RETRY_ANYWAY:-0}" != 1 ] && [ -e "$before" ] && [ -e "$PROBE" ] &&
       [ "$(changed_percent "$before" "$PROBE")" -gt 2 ]; then
+      poll_for "$SETTLE_WAIT" "$@" && return 0
       fail "$key changed the screen but gave no $what"
     fi
     note "$key: no $what yet (press $i), pressing again"
@@ -338,37 +389,87 @@ press() {
   fail "$key gave no $what"
 }
 
-# seek KEY DESCRIPTION CONDITION ARGS...: a cursor key, whose slow frames may
-# count one tap as two: tapped until the cursor lands where the condition
-# wants it; the cursor rings wrap and the rows stop at their ends, so going
-# on in the same direction gets there.
+cond_any() { :; }
+
+# The cells of the highlight's dark red in a screenshot, one "column row"
+# a line.
+red_cells() { awk '$3 >= 120 && $3 - $4 >= 60 && $3 - $5 >= 60 { print $1, $2 }' "$1.cells"; }
+# cond_moved_or COLD CONDITION ARGS...: the condition holds, or the
+# highlight left the cells listed in COLD (two cells or more changed).
+cond_moved_or() {
+  local png=$1 cold=$2
+  shift 2
+  "$1" "$png" "${@:2}" && return 0
+  [ "$(red_cells "$png" | sort | comm -3 - "$cold" | wc -l)" -ge 2 ]
+}
+
+# seek KEY DESCRIPTION CONDITION ARGS...: a cursor key tapped until the
+# cursor lands where the condition wants it. After each tap the highlight
+# is watched until it moved (or the condition holds), so a tap that shows
+# late is never followed by another, and one that moved two places is
+# seen; the cursor rings wrap and the rows stop at their ends, so going on
+# in the same direction gets there.
 seek() {
   local key=$1 what=$2
   shift 2
-  local i
+  local i cold="$ART/.cold"
+  poll_for 60 cond_any || fail "no screenshot of the screen before $key"
   for i in $(seq 1 "$SEEK_TRIES"); do
+    red_cells "$PROBE" | sort >"$cold"
     tap "$key"
-    # A tap still on its way could move the cursor on: look again.
-    if poll_for "$SEEK_WAIT" "$@" && sleep 0.5 && probe && "$1" "$PROBE" "${@:2}"; then return 0; fi
+    if poll_for "$SEEK_WAIT" cond_moved_or "$cold" "$@" && "$1" "$PROBE" "${@:2}"; then return 0; fi
     [ "$(remaining)" -gt 0 ] || break
   done
   fail "$key gave no $what after $SEEK_TRIES presses"
 }
 
-# Keys that must each be seen once, in order, with no visible effect of their
-# own: each is held and let go over several frames.
-type_slowly() {
-  local k
-  for k in "$@"; do
-    tap "$k" 0.8
-    sleep 0.8
+# The text of the highlighted item on row ROW, columns C0 to C1, blinks
+# white and red: the state shown in the newest screenshot, 1 or 0.
+lit_phase() {
+  awk -v r="$1" -v c0="$2" -v c1="$3" '
+    $2 == r && $1 >= c0 && $1 <= c1 && $3 >= 120 && $4 >= 40 { n++ } END { print (n >= 3) ? 1 : 0 }' "$PROBE.cells"
+}
+
+# frames_pass N ROW C0 C1 [CONDITION ARGS...]: the highlight on row ROW
+# blinks by the clock; N turns of its text seen mean N frames at least were
+# drawn, so a key sent before was read by the program (two turns: a frame
+# begun after the key). Ends early once the condition, if any, holds.
+frames_pass() {
+  local n=$1 row=$2 c0=$3 c1=$4 seen=0 phase now
+  shift 4
+  poll_for 60 cond_any || fail "no screenshot while waiting for frames"
+  phase=$(lit_phase "$row" "$c0" "$c1")
+  local until=$(($(date +%s) + 120))
+  while [ "$seen" -lt "$n" ]; do
+    [ $# -gt 0 ] && "$1" "$PROBE" "${@:2}" && return 0
+    [ "$(date +%s)" -lt "$until" ] || fail "the screen was not drawn again within 120s"
+    poll_for 60 cond_any || continue
+    now=$(lit_phase "$row" "$c0" "$c1")
+    [ "$now" = "$phase" ] && continue
+    phase=$now
+    seen=$((seen + 1))
   done
 }
 
-# Types text into a text entry. Typed characters are queued as events, but
-# the editor takes at most two of them a frame and drops the rest: one
-# character per 0.6 s stays below that on slow frames.
-type_text() { timeout 120 xdotool type --delay 600 "$1" 2>/dev/null; }
+# type_keys ROW C0 C1 KEYS...: keys that must each be seen once, in order,
+# with no visible effect of their own, on a screen whose highlight blinks on
+# row ROW: each tap after the first waits for a frame begun after the one
+# before.
+type_keys() {
+  local row=$1 c0=$2 c1=$3
+  shift 3
+  tap "$1"
+  shift
+  local k
+  for k in "$@"; do
+    frames_pass 2 "$row" "$c0" "$c1"
+    tap "$k"
+  done
+}
+
+# Types text into a text entry, a character at a time; callers then wait
+# for the whole text to show (cond_text).
+type_text() { timeout 120 xdotool type --delay 150 "$1" 2>/dev/null; }
 
 # --- beginning and end ---------------------------------------------------------------
 
@@ -408,7 +509,7 @@ leave_by() {
   local key=$1 i until before="$ART/.before.png"
   probe && cp "$PROBE" "$before" || rm -f "$before"
   for i in $(seq 1 "$TRIES"); do
-    tap "$key" "$PRESS_HOLD"
+    tap "$key"
     until=$(($(date +%s) + RETRY_WAIT))
     while kill -0 "$PID" 2>/dev/null && [ "$(date +%s)" -lt "$until" ]; do
       check_program_boxes_only

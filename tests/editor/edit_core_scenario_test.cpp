@@ -142,6 +142,57 @@ TEST_F(EditorRun, PageMadeFromNothingIsSavedAndLoadsBackUnchanged) {
   EXPECT_FALSE(std::filesystem::exists(ed_documents() + "scene.txt"));
 }
 
+// Five frames a second: whatever was typed during one frame is taken before
+// the key pressed after it in that frame acts.
+class SlowEditorRun : public EditorRun {
+ protected:
+  T_HARNESS_OPTIONS options() const override {
+    T_HARNESS_OPTIONS o;
+    o.frame_seconds = 0.2f;
+    return o;
+  }
+};
+
+TEST_F(SlowEditorRun, EveryLetterTypedInOneFrameIsTakenBeforeTheNextKeyActs) {
+  new_page();
+  ed_tap(ALLEGRO_KEY_T);
+  // A word and Escape inside one frame, then F3 on the next.
+  harness_then([] {
+    for (char c : std::string("Glyphdeck")) input_script_type(static_cast<unsigned char>(c), 0);
+    input_script_key(ALLEGRO_KEY_ESCAPE, true);
+    input_script_wait(0.05f);
+    input_script_key(ALLEGRO_KEY_ESCAPE, false);
+  });
+  harness_wait(1);
+  harness_then([] {
+    const T_EDIT_STATE& st = editor_state();
+    EXPECT_EQ(st.mode, EDIT_MODE_DRAW);
+    EXPECT_EQ(st.cursor_x, 9);
+    std::string row;
+    for (int x = 0; x < 10; ++x) row += char(grid_get_char(st.slots[0].page, x, 0));
+    EXPECT_EQ(row, std::string("Glyphdeck") + '\0');
+  });
+  // The file name and Enter inside one frame.
+  ed_tap(ALLEGRO_KEY_F3);
+  harness_wait(1);
+  harness_then([] {
+    for (char c : std::string("e2e_walk")) input_script_type(static_cast<unsigned char>(c), 0);
+    input_script_key(ALLEGRO_KEY_ENTER, true);
+    input_script_wait(0.05f);
+    input_script_key(ALLEGRO_KEY_ENTER, false);
+  });
+  harness_wait(3);
+  harness_then([] { EXPECT_TRUE(ed_row_has(12, "File Saved!")) << harness_row(12); });
+  ed_tap(ALLEGRO_KEY_ENTER);
+  quit();
+  ASSERT_TRUE(run());
+  auto saved = read_page(ed_documents() + "e2e_walk.gxp");
+  ASSERT_TRUE(saved);
+  std::string row;
+  for (int x = 0; x < 9; ++x) row += char(grid_get_char(saved.get(), x, 0));
+  EXPECT_EQ(row, "Glyphdeck");
+}
+
 TEST_F(EditorRun, FileNamesThatReachOutsideTheDocumentsFolderWriteNothing) {
   new_page();
   for (const char* name : {"../evil", "sub/evil", "..", "/tmp/evil", ".gxp"}) {

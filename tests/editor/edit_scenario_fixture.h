@@ -27,7 +27,7 @@ inline void ed_backspace() {
   harness_wait(1);
 }
 
-// Typed characters, two a frame (typing mode takes no more in one frame).
+// Typed characters, two a frame.
 inline void ed_type(const std::string& text) {
   for (size_t i = 0; i < text.size(); i += 2) {
     const std::string pair = text.substr(i, 2);
@@ -76,12 +76,13 @@ inline void ed_expect_same_cells(const T_GLYX_TEXTGRID& a, const T_GLYX_TEXTGRID
 class EditorRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness_start();
+    harness_start(options());
     harness_wait(3);  // the title picture waits for keys to be up first
     harness_then([] { EXPECT_TRUE(ed_row_has(21, "Press any key to start")) << harness_row(21); });
     ed_tap(ALLEGRO_KEY_SPACE);
   }
   void TearDown() override { harness_stop(); }
+  virtual T_HARNESS_OPTIONS options() const { return {}; }
   // Runs the editor to its end; false when it did not return normally.
   static bool run() {
     const T_HARNESS_RESULT r = harness_run(editor_run);

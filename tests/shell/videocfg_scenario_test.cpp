@@ -108,6 +108,65 @@ TEST_F(VideoCfg, CancelAwayFromApplyExits) {
   }
 }
 
+// Five frames a second: a tap moves the cursor once, wherever it falls
+// between two polls; a held key repeats after 0.25 s of holding, at most
+// once a frame.
+TEST_F(VideoCfg, SlowFramesCountATapOnceAndRepeatOnlyAHeldKey) {
+  harness_stop();
+  display_modes_free();
+  display_set_source(&desktop);
+  T_HARNESS_OPTIONS slow;
+  slow.frame_seconds = 0.2f;
+  harness_start(slow);
+  ui_sounds_load(sounds);
+  auto highlighted = [] {
+    for (int y : {4, 6, 8, 10, 12})
+      if (harness_bg(16, y) == RED) return y;
+    return -1;
+  };
+  auto moves = [] { return ui_sound_plays(0); };
+  // Down and up inside one frame, then on either side of a poll: one move each.
+  harness_then([] {
+    input_script_key(ALLEGRO_KEY_DOWN, true);
+    input_script_wait(0.05f);
+    input_script_key(ALLEGRO_KEY_DOWN, false);
+  });
+  harness_wait(3);
+  harness_then([&] {
+    EXPECT_EQ(highlighted(), 4);
+    EXPECT_EQ(moves(), 1);
+  });
+  harness_then([] {
+    input_script_wait(0.1f);
+    input_script_key(ALLEGRO_KEY_DOWN, true);
+  });
+  harness_wait(1);
+  harness_then([] {
+    input_script_wait(0.12f);
+    input_script_key(ALLEGRO_KEY_DOWN, false);
+  });
+  harness_wait(3);
+  harness_then([&] {
+    EXPECT_EQ(highlighted(), 6);
+    EXPECT_EQ(moves(), 2);
+  });
+  // Held across one poll, a whole frame: still below the repeat delay.
+  harness_tap(ALLEGRO_KEY_DOWN, 1);
+  harness_wait(2);
+  harness_then([&] {
+    EXPECT_EQ(highlighted(), 8);
+    EXPECT_EQ(moves(), 3);
+  });
+  // Held for five polls (a second): the press, then a repeat on each of the
+  // four frames past 0.25 s.
+  harness_tap(ALLEGRO_KEY_UP, 5);
+  harness_wait(2);
+  harness_then([&] { EXPECT_EQ(moves(), 8); });
+  harness_tap(ALLEGRO_KEY_ESCAPE);
+  run();
+  EXPECT_EQ(shell().program_state, PROGRAM_STATE_EXIT);
+}
+
 TEST_F(VideoCfg, FullScreenToggleSwitchesTheBlockShown) {
   saved->fullscreen.font_style = 0;
   saved->windowed.font_style = 1;
