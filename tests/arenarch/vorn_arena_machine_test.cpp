@@ -72,6 +72,7 @@ TEST_F(VornScreens, ArenaMachineFightsABattleToItsEnd) {
 TEST_F(VornScreens, ArenaMachineForfeitWhileTheReelRunsStopsItsLoop) {
   vorn_load_data();
   free_for_all();
+  vorn().battle.roster[0].max_hp = 1000000;  // still standing at its first turn
   T_VORN_ARENA a;
   vorn_arena_begin(a, true);
   int frame = 0;
