@@ -143,8 +143,13 @@ int32_t vorn_arena_frame(T_VORN_ARENA& a, const T_VORN_ARENA_INPUT& in) {
       break;
     }
     case VORN_PHASE_REEL:
-      vorn_scroll_attack_reel(s.battle.roster[t.actor]);
-      if (in.confirm > 0) follow(a, vorn_turn_stop_reel(&t));
+      // The stop takes the reel as last drawn, and its attack is resolved at once.
+      if (in.confirm > 0) {
+        const int32_t step = vorn_turn_stop_reel(&t);
+        follow(a, step == VORN_STEP_ATTACK ? vorn_turn_attack(&t) : step);
+      } else {
+        vorn_scroll_attack_reel(s.battle.roster[t.actor]);
+      }
       break;
     case VORN_PHASE_COMPUTER_DEFENCE: follow(a, vorn_turn_computer_defence(&t)); break;
     case VORN_PHASE_DEFENCE: {
