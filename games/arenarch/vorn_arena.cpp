@@ -94,6 +94,15 @@ void proceed(T_VORN_ARENA& a, bool from_show) {
 
 bool player_down() { return vorn().battle.roster[0].state != VORN_STANDING; }
 
+// The player has fallen in a shown exchange: the effect comes next.
+bool effect_due(const T_VORN_ARENA& a) { return a.display && vorn_arena_player_involved(a) && player_down(); }
+
+void apply_end_of_turn(T_VORN_ARENA& a) {
+  a.phase_started = true;
+  vorn_turn_apply_events(&a.turn);
+  if (a.display && vorn_arena_player_involved(a)) end_of_turn_sounds(a.turn.report);
+}
+
 }  // namespace
 
 bool vorn_arena_player_involved(const T_VORN_ARENA& a) {
@@ -113,11 +122,11 @@ void vorn_arena_begin(T_VORN_ARENA& a, bool display) {
 void vorn_arena_continue_unseen(T_VORN_ARENA& a) {
   if (a.phase == VORN_PHASE_REEL) sound_stop(VORN_SOUND_REEL);
   a.display = false;
-  if (!a.finished) {
-    if (a.events && !vorn_battle_over()) vorn_turn_apply_events(&a.turn);
-    vorn_battle_continue_headless(nullptr, &a.turn);
-    a.finished = true;
-  }
+  // The turn under way ends as it would on screen, its events applied once.
+  while (a.phase == VORN_PHASE_SHOW || a.phase == VORN_PHASE_END_OF_TURN) vorn_arena_frame(a, T_VORN_ARENA_INPUT{});
+  if (a.phase == VORN_PHASE_OVER) return;
+  vorn_battle_continue_headless(nullptr, &a.turn);
+  a.finished = true;
   a.phase = VORN_PHASE_OVER;
 }
 
@@ -173,23 +182,16 @@ int32_t vorn_arena_frame(T_VORN_ARENA& a, const T_VORN_ARENA_INPUT& in) {
         if (a.display && vorn_arena_player_involved(a)) feedback(t.report);
         a.events = vorn_turn_end(&t);
       }
-      if (a.display && vorn_arena_player_involved(a) && player_down()) {
-        vorn_arena_continue_unseen(a);
-        return VORN_ARENA_REQUEST_EFFECT | VORN_ARENA_REQUEST_OVER;
+      if (effect_due(a)) return VORN_ARENA_REQUEST_EFFECT;
+      if (wait_over(a, in)) {
+        proceed(a, true);
+        if (a.phase == VORN_PHASE_END_OF_TURN) apply_end_of_turn(a);
       }
-      if (wait_over(a, in)) proceed(a, true);
       break;
     case VORN_PHASE_END_OF_TURN:
-      if (!a.phase_started) {
-        a.phase_started = true;
-        vorn_turn_apply_events(&t);
-        if (a.display && vorn_arena_player_involved(a)) end_of_turn_sounds(t.report);
-      }
-      if (a.display && vorn_arena_player_involved(a) && player_down()) {
-        vorn_arena_continue_unseen(a);
-        return VORN_ARENA_REQUEST_EFFECT | VORN_ARENA_REQUEST_OVER;
-      }
-      if (wait_over(a, in)) proceed(a, false);
+      if (!a.phase_started) apply_end_of_turn(a);
+      else if (effect_due(a)) return VORN_ARENA_REQUEST_EFFECT;
+      else if (wait_over(a, in)) proceed(a, false);
       break;
     default: break;
   }

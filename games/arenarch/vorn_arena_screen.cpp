@@ -123,6 +123,7 @@ void vorn_arena_screen() {
     if (request & VORN_ARENA_REQUEST_EFFECT) {
       screen_end_frame();
       vorn_effect_animation(s.battle.roster[0].state);
+      vorn_arena_continue_unseen(arena);
       break;
     }
     int32_t order[VORN_ROSTER_MAX];

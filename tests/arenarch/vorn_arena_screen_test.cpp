@@ -1,6 +1,6 @@
 // The arena screen on the harness: a battle without the player is fought
 // unseen, a battle with the player runs to the results on key presses, the
-// weapon glance, the defence window and the reel's stop.
+// weapon glance, the defence window, the reel's stop and the player's fall.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -202,3 +202,33 @@ TEST_P(VornArenaAtFrameRate, TheReelStopsOnTheEntryUnderTheMarkerAndStaysDrawn) 
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, VornArenaAtFrameRate, ::testing::Values(60, 5));
+
+TEST_F(VornScreens, ThePlayersFallShowsTheEffectBeforeTheRestIsFought) {
+  vorn_load_data();
+  free_for_all();
+  vorn().battle.roster[0].max_hp = 1;  // the first hit that lands fells the player
+  static int effect_frames, standing_at_effect;
+  effect_frames = 0;
+  standing_at_effect = -1;
+  harness_wait(2);
+  for (int n = 0; n < 4000; ++n) {
+    vorn_tap(ALLEGRO_KEY_ENTER);
+    harness_then([] {
+      if (screen_top_mode() != SCREEN_QUIET) return;
+      if (effect_frames++ == 0) standing_at_effect = vorn().battle.standing;
+    });
+  }
+  harness_run(vorn_arena_screen);
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_RESULTS);
+  const T_VORN_BATTLE& b = vorn().battle;
+  const int32_t place = b.roster[0].place;
+  ASSERT_GE(place, 3) << "the player's fall must leave a battle to fight";
+  EXPECT_GT(effect_frames, 0);
+  // While the effect played nobody else had fallen since the player.
+  EXPECT_EQ(standing_at_effect, place - 1);
+  std::vector<int32_t> places;
+  for (int32_t i = 0; i < b.roster_size; ++i)
+    if (b.in_battle[i]) places.push_back(b.roster[i].place);
+  std::sort(places.begin(), places.end());
+  for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], int32_t(i) + 1);
+}
