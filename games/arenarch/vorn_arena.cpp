@@ -103,6 +103,12 @@ void apply_end_of_turn(T_VORN_ARENA& a) {
   if (a.display && vorn_arena_player_involved(a)) end_of_turn_sounds(a.turn.report);
 }
 
+// Automatic mode toggles only where the player chooses or watches.
+bool auto_key_phase(int32_t phase) {
+  return phase == VORN_PHASE_TARGET || phase == VORN_PHASE_REEL || phase == VORN_PHASE_DEFENCE ||
+         phase == VORN_PHASE_SHOW || phase == VORN_PHASE_END_OF_TURN;
+}
+
 }  // namespace
 
 bool vorn_arena_player_involved(const T_VORN_ARENA& a) {
@@ -133,7 +139,7 @@ void vorn_arena_continue_unseen(T_VORN_ARENA& a) {
 int32_t vorn_arena_frame(T_VORN_ARENA& a, const T_VORN_ARENA_INPUT& in) {
   T_VORN_STATE& s = vorn();
   T_VORN_TURN& t = a.turn;
-  if (in.auto_pressed && a.phase >= VORN_PHASE_TARGET && a.phase != VORN_PHASE_OVER) s.auto_mode = !s.auto_mode;
+  if (in.auto_pressed && auto_key_phase(a.phase)) s.auto_mode = !s.auto_mode;
   a.glance = -1;
   if (s.battle.forfeit && a.phase != VORN_PHASE_OVER) enter(a, VORN_PHASE_OVER);
   switch (a.phase) {

@@ -3,6 +3,7 @@
 // from poison.
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "games/arenarch/core/vorn_fighter.h"
 #include "games/arenarch/core/vorn_setup.h"
@@ -140,4 +141,32 @@ TEST_F(VornScreens, APlayerFaintingFromPoisonIsCountedOnceAndPlacedFourth) {
   std::sort(places.begin(), places.end());
   EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(b.standing, 1);
+}
+
+TEST_F(VornScreens, AutomaticModeKeyActsOnlyWhereThePlayerChoosesOrWatches) {
+  vorn_load_data();
+  free_for_all();
+  T_VORN_BATTLE& b = vorn().battle;
+  b.roster[0].max_hp = 1000000;  // standing to the end
+  T_VORN_ARENA a;
+  vorn_arena_begin(a, true);
+  for (int32_t i = 0; i < b.roster_size; ++i) b.roster[i].poison = 1;  // end-of-turn events every turn
+  std::set<int32_t> toggled, kept;
+  for (int frame = 0; frame < 200000; ++frame) {
+    T_VORN_ARENA_INPUT in;
+    in.confirm = frame % 2;
+    in.confirm_held = frame % 2 == 1;
+    in.auto_pressed = true;
+    const int32_t phase = a.phase;
+    const uint8_t before = vorn().auto_mode;
+    const int32_t r = vorn_arena_frame(a, in);
+    (vorn().auto_mode != before ? toggled : kept).insert(phase);
+    if (r & VORN_ARENA_REQUEST_EFFECT) vorn_arena_continue_unseen(a);
+    if (r != 0) break;
+  }
+  ASSERT_EQ(a.phase, VORN_PHASE_OVER);
+  EXPECT_EQ(toggled, (std::set<int32_t>{VORN_PHASE_TARGET, VORN_PHASE_REEL, VORN_PHASE_DEFENCE, VORN_PHASE_SHOW,
+                                        VORN_PHASE_END_OF_TURN}));
+  for (int32_t phase : {VORN_PHASE_CHOOSE, VORN_PHASE_COMPUTER_ATTACK, VORN_PHASE_COMPUTER_DEFENCE, VORN_PHASE_RESOLVE})
+    EXPECT_TRUE(kept.count(phase)) << "phase " << phase << " never seen";
 }
