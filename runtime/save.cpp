@@ -36,7 +36,9 @@ static uint32_t save_fresh_seed() {
   uint64_t now = (uint64_t)duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
   rng_seed_on(RNG_STREAM_SAVE, (uint32_t)now ^ (uint32_t)(now >> 32));
   rng_set_counter_on(RNG_STREAM_SAVE, g_save_count++);
-  uint32_t seed = (uint32_t)rng_range_on(RNG_STREAM_SAVE, 0, 0xFFFF) << 16 | (uint32_t)rng_range_on(RNG_STREAM_SAVE, 0, 0xFFFF);
+  const uint32_t high = (uint32_t)rng_range_on(RNG_STREAM_SAVE, 0, 0xFFFF);
+  const uint32_t low = (uint32_t)rng_range_on(RNG_STREAM_SAVE, 0, 0xFFFF);
+  uint32_t seed = high << 16 | low;
   if (seed == g_save_last_seed) seed++;
   g_save_last_seed = seed;
   return seed;

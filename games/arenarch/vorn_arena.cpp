@@ -94,6 +94,21 @@ void proceed(T_VORN_ARENA& a, bool from_show) {
 
 bool player_down() { return vorn().battle.roster[0].state != VORN_STANDING; }
 
+// The player has fallen in a shown exchange: the effect comes next.
+bool effect_due(const T_VORN_ARENA& a) { return a.display && vorn_arena_player_involved(a) && player_down(); }
+
+void apply_end_of_turn(T_VORN_ARENA& a) {
+  a.phase_started = true;
+  vorn_turn_apply_events(&a.turn);
+  if (a.display && vorn_arena_player_involved(a)) end_of_turn_sounds(a.turn.report);
+}
+
+// Automatic mode toggles only where the player chooses or watches.
+bool auto_key_phase(int32_t phase) {
+  return phase == VORN_PHASE_TARGET || phase == VORN_PHASE_REEL || phase == VORN_PHASE_DEFENCE ||
+         phase == VORN_PHASE_SHOW || phase == VORN_PHASE_END_OF_TURN;
+}
+
 }  // namespace
 
 bool vorn_arena_player_involved(const T_VORN_ARENA& a) {
@@ -113,18 +128,18 @@ void vorn_arena_begin(T_VORN_ARENA& a, bool display) {
 void vorn_arena_continue_unseen(T_VORN_ARENA& a) {
   if (a.phase == VORN_PHASE_REEL) sound_stop(VORN_SOUND_REEL);
   a.display = false;
-  if (!a.finished) {
-    if (a.events && !vorn_battle_over()) vorn_turn_apply_events(&a.turn);
-    vorn_battle_continue_headless(nullptr, &a.turn);
-    a.finished = true;
-  }
+  // The turn under way ends as it would on screen, its events applied once.
+  while (a.phase == VORN_PHASE_SHOW || a.phase == VORN_PHASE_END_OF_TURN) vorn_arena_frame(a, T_VORN_ARENA_INPUT{});
+  if (a.phase == VORN_PHASE_OVER) return;
+  vorn_battle_continue_headless(nullptr, &a.turn);
+  a.finished = true;
   a.phase = VORN_PHASE_OVER;
 }
 
 int32_t vorn_arena_frame(T_VORN_ARENA& a, const T_VORN_ARENA_INPUT& in) {
   T_VORN_STATE& s = vorn();
   T_VORN_TURN& t = a.turn;
-  if (in.auto_pressed && a.phase >= VORN_PHASE_TARGET && a.phase != VORN_PHASE_OVER) s.auto_mode = !s.auto_mode;
+  if (in.auto_pressed && auto_key_phase(a.phase)) s.auto_mode = !s.auto_mode;
   a.glance = -1;
   if (s.battle.forfeit && a.phase != VORN_PHASE_OVER) enter(a, VORN_PHASE_OVER);
   switch (a.phase) {
@@ -143,8 +158,13 @@ int32_t vorn_arena_frame(T_VORN_ARENA& a, const T_VORN_ARENA_INPUT& in) {
       break;
     }
     case VORN_PHASE_REEL:
-      vorn_scroll_attack_reel(s.battle.roster[t.actor]);
-      if (in.confirm > 0) follow(a, vorn_turn_stop_reel(&t));
+      // The stop takes the reel as last drawn, and its attack is resolved at once.
+      if (in.confirm > 0) {
+        const int32_t step = vorn_turn_stop_reel(&t);
+        follow(a, step == VORN_STEP_ATTACK ? vorn_turn_attack(&t) : step);
+      } else {
+        vorn_scroll_attack_reel(s.battle.roster[t.actor]);
+      }
       break;
     case VORN_PHASE_COMPUTER_DEFENCE: follow(a, vorn_turn_computer_defence(&t)); break;
     case VORN_PHASE_DEFENCE: {
@@ -168,23 +188,16 @@ int32_t vorn_arena_frame(T_VORN_ARENA& a, const T_VORN_ARENA_INPUT& in) {
         if (a.display && vorn_arena_player_involved(a)) feedback(t.report);
         a.events = vorn_turn_end(&t);
       }
-      if (a.display && vorn_arena_player_involved(a) && player_down()) {
-        vorn_arena_continue_unseen(a);
-        return VORN_ARENA_REQUEST_EFFECT | VORN_ARENA_REQUEST_OVER;
+      if (effect_due(a)) return VORN_ARENA_REQUEST_EFFECT;
+      if (wait_over(a, in)) {
+        proceed(a, true);
+        if (a.phase == VORN_PHASE_END_OF_TURN) apply_end_of_turn(a);
       }
-      if (wait_over(a, in)) proceed(a, true);
       break;
     case VORN_PHASE_END_OF_TURN:
-      if (!a.phase_started) {
-        a.phase_started = true;
-        vorn_turn_apply_events(&t);
-        if (a.display && vorn_arena_player_involved(a)) end_of_turn_sounds(t.report);
-      }
-      if (a.display && vorn_arena_player_involved(a) && player_down()) {
-        vorn_arena_continue_unseen(a);
-        return VORN_ARENA_REQUEST_EFFECT | VORN_ARENA_REQUEST_OVER;
-      }
-      if (wait_over(a, in)) proceed(a, false);
+      if (!a.phase_started) apply_end_of_turn(a);
+      else if (effect_due(a)) return VORN_ARENA_REQUEST_EFFECT;
+      else if (wait_over(a, in)) proceed(a, false);
       break;
     default: break;
   }

@@ -11,7 +11,8 @@ enum {
   VORN_PHASE_DEFENCE, VORN_PHASE_RESOLVE, VORN_PHASE_SHOW, VORN_PHASE_END_OF_TURN, VORN_PHASE_OVER
 };
 
-// Requests a frame hands back to the screen.
+// Requests a frame hands back to the screen. EFFECT: the player has fallen;
+// the screen plays the effect, then calls vorn_arena_continue_unseen.
 enum { VORN_ARENA_REQUEST_EFFECT = 1, VORN_ARENA_REQUEST_OVER = 2 };
 
 constexpr int32_t VORN_SOUND_REEL = 21;
@@ -44,7 +45,8 @@ struct T_VORN_ARENA {
 void vorn_arena_begin(T_VORN_ARENA& arena, bool display);
 // One frame of the machine; request bits.
 int32_t vorn_arena_frame(T_VORN_ARENA& arena, const T_VORN_ARENA_INPUT& input);
-// The player has fallen: the rest of the battle fought unseen.
+// The display goes off and the rest of the battle is fought unseen, from
+// the turn under way.
 void vorn_arena_continue_unseen(T_VORN_ARENA& arena);
 // Whether the turn concerns the player (a computer losing its turn
 // against the player does not).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_tables.h"
 
 namespace {
@@ -159,4 +160,19 @@ void vorn_end_of_turn_line(const T_VORN_EXCHANGE_REPORT& r, const T_VORN_BATTLE&
       break;
     default: break;
   }
+}
+
+void vorn_print_arena_messages(T_GLYX_TEXTGRID* screen, const T_VORN_EXCHANGE_REPORT& r, const T_VORN_BATTLE& b,
+                               bool end_of_turn) {
+  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
+  char lines[VORN_END_OF_TURN_LINES][VORN_MESSAGE_BYTES];
+  int32_t count = 3;
+  if (end_of_turn) {
+    count = VORN_END_OF_TURN_LINES;
+    for (int32_t n = 0; n < count; ++n) vorn_end_of_turn_line(r, b, n, lines[n]);
+  } else {
+    vorn_exchange_lines(r, b, lines);
+  }
+  grid_fill_rect(screen, 0, VORN_MESSAGE_ROW, 79, VORN_MESSAGE_ROW + count - 1, ' ', white, black);
+  for (int32_t n = 0; n < count; ++n) grid_print(screen, 0, VORN_MESSAGE_ROW + n, lines[n], white, black, GRID_ALIGN_LEFT);
 }

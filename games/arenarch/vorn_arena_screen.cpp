@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int32_t MESSAGE_ROW = 44;
-
 struct T_ARENA_PAGES {
   T_GLYX_TEXTGRID* arena = nullptr;
   T_GLYX_TEXTGRID* windows = nullptr;
@@ -70,19 +68,6 @@ void mark_exchange(T_GLYX_TEXTGRID* page, const T_VORN_ARENA& a, int32_t previou
   }
 }
 
-void draw_messages(T_GLYX_TEXTGRID* screen, const T_VORN_ARENA& a) {
-  const T_VORN_BATTLE& b = vorn().battle;
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255);
-  grid_fill_rect(screen, 0, MESSAGE_ROW, 79, MESSAGE_ROW + 2, ' ', white, black());
-  char lines[3][VORN_MESSAGE_BYTES];
-  if (a.phase == VORN_PHASE_END_OF_TURN) {
-    for (int32_t n = 0; n < 3; ++n) vorn_end_of_turn_line(a.turn.report, b, n, lines[n]);
-  } else {
-    vorn_exchange_lines(a.turn.report, b, lines);
-  }
-  for (int32_t n = 0; n < 3; ++n) grid_print(screen, 0, MESSAGE_ROW + n, lines[n], white, black(), GRID_ALIGN_LEFT);
-}
-
 void draw_target_window(T_GLYX_TEXTGRID* screen, const T_ARENA_PAGES& pages, const T_VORN_ARENA& a) {
   grid_blit_rect(pages.windows, screen, 30, 28, 30, 7, 10, 18, true, true, true);
   grid_fill_rect_bg(screen, 51, 2 + a.cursor, 79, 2 + a.cursor, al_map_rgb(171, 0, 0));
@@ -100,7 +85,7 @@ void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* orde
   if (a.phase >= VORN_PHASE_REEL && a.phase <= VORN_PHASE_SHOW) vorn_draw_attack_reel(screen, s.reel);
   if (a.phase == VORN_PHASE_TARGET || a.phase == VORN_PHASE_REEL) draw_target_window(screen, pages, a);
   if (a.phase == VORN_PHASE_DEFENCE) vorn_draw_defence_window(screen, pages.windows, s.battle.roster[0], a.defence);
-  draw_messages(screen, a);
+  vorn_print_arena_messages(screen, t.report, s.battle, a.phase == VORN_PHASE_END_OF_TURN);
   if (a.glance >= 0 && pages.weapons) {
     pages.weapons->selection = a.glance;
     pages.weapons->draw_compact(14, 11, false, true);
@@ -138,6 +123,7 @@ void vorn_arena_screen() {
     if (request & VORN_ARENA_REQUEST_EFFECT) {
       screen_end_frame();
       vorn_effect_animation(s.battle.roster[0].state);
+      vorn_arena_continue_unseen(arena);
       break;
     }
     int32_t order[VORN_ROSTER_MAX];

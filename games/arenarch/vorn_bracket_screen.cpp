@@ -75,7 +75,8 @@ void vorn_bracket_screen() {
     screen_begin_frame();
     done = ui_any_input_held();
     screen_run_ticks(nullptr);
-    const ALLEGRO_COLOR colour = al_map_rgb(rng_range(80, 255), rng_range(80, 255), rng_range(80, 255));
+    const int32_t r = rng_range(80, 255), g = rng_range(80, 255), b = rng_range(80, 255);
+    const ALLEGRO_COLOR colour = al_map_rgb(r, g, b);
     grid_print(screen, 40, l.prompt_y, prompt, colour, al_map_rgb(0, 0, 0), GRID_ALIGN_CENTRE);
     screen_end_frame();
   }

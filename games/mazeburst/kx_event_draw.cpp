@@ -264,7 +264,8 @@ void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
     case KX_EVENT_REVIVING: grid_print(grid, 40, 21, "Reviving...", WHITE, BLACK, GRID_ALIGN_CENTRE); break;
     case KX_EVENT_GAME_OVER: blit_big(0, 41, 76, 13, grid, 2, 18); break;
     case KX_EVENT_PROMPT: {
-      const ALLEGRO_COLOR c = al_map_rgba(rng_range(128, 255), rng_range(128, 255), rng_range(128, 255), 255);
+      const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
+      const ALLEGRO_COLOR c = al_map_rgba(r, g, b, 255);
       grid_print(grid, column, row, text, c, BLACK, GRID_ALIGN_CENTRE);
       break;
     }

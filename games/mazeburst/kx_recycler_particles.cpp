@@ -44,7 +44,10 @@ T_KX_PARTICLE* claim(T_KX_PARTICLES& p) {
   return &q;
 }
 
-ALLEGRO_COLOR random_colour() { return al_map_rgba(rng_range(128, 255), rng_range(128, 255), rng_range(128, 255), 255); }
+ALLEGRO_COLOR random_colour() {
+  const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
+  return al_map_rgba(r, g, b, 255);
+}
 
 }  // namespace
 
@@ -144,7 +147,9 @@ void kx_recycler_flicker(T_GLYX_TEXTGRID* screen) {
   for (int32_t y = 13; y <= 28; ++y)
     for (int32_t x = 0; x < 80; ++x) {
       if (x == 30) x = 50;
-      if (grid_get_char(screen, x, y) == 177) grid_set_colours(screen, x, y, random_colour(), random_colour());
+      if (grid_get_char(screen, x, y) != 177) continue;
+      const ALLEGRO_COLOR fg = random_colour(), bg = random_colour();
+      grid_set_colours(screen, x, y, fg, bg);
     }
   static const int32_t columns[4] = {18, 19, 60, 61};
   for (int32_t y = 16; y <= 25; ++y)

@@ -72,7 +72,8 @@ void wait_any_release() {
     const bool released = input_detect_any(INPUT_DEVICE_ALL, &b, true, true);
     screen_run_ticks(nullptr);
     const char* prompt = ui_prompt_style() == 2 ? " Press Any Button to Continue " : " Press Any Key to Continue ";
-    const ALLEGRO_COLOR c = colour_from_rgb_bytes(rng_range(0, 255), rng_range(0, 255), rng_range(0, 255));
+    const int32_t red = rng_range(0, 255), green = rng_range(0, 255), blue = rng_range(0, 255);
+    const ALLEGRO_COLOR c = colour_from_rgb_bytes(red, green, blue);
     grid_print(shell().screen, 40, 44, prompt, c, BLACK, GRID_ALIGN_CENTRE);
     screen_end_frame();
     if (released) break;

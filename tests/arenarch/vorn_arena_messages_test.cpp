@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/grid_draw.h"
 #include "games/arenarch/vorn_arena_messages.h"
 
 namespace {
@@ -103,4 +104,41 @@ TEST(VornArenaMessages, EndOfTurnLines) {
   EXPECT_STREQ(line, "Rex is on fire, loses 9 HP, and faints!");
   vorn_end_of_turn_line(r, b, 3, line);
   EXPECT_STREQ(line, "");
+}
+
+TEST(VornArenaMessages, EveryEndOfTurnEventGetsItsRow) {
+  T_VORN_BATTLE& b = battle();
+  std::snprintf(b.roster[0].name, sizeof b.roster[0].name, "Rex");
+  T_VORN_EXCHANGE_REPORT r = report();
+  r.attack_message = 4;
+  const int32_t codes[5] = {VORN_EOT_WEAR, VORN_EOT_POISON, VORN_EOT_FIRE_OUT, VORN_EOT_SIGHT, VORN_EOT_SPEED};
+  for (int32_t n = 0; n < 5; ++n) {
+    r.eot_codes[n] = codes[n];
+    r.eot_hp[n] = 3;
+  }
+  r.eot_count = 5;
+  T_GLYX_TEXTGRID g;
+  g.create(80, 50, 1);
+  const auto row = [&g](int32_t y) {
+    std::string s;
+    for (int32_t x = 0; x < 80; ++x) s += static_cast<char>(grid_get_char(&g, x, y));
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  };
+  grid_clear(&g, '#', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0));
+  vorn_print_arena_messages(&g, r, b, true);
+  EXPECT_EQ(row(43), std::string(80, '#'));
+  EXPECT_EQ(row(44), "Rex notices their weapon has worn down a bit.");
+  EXPECT_EQ(row(45), "Rex loses 3 HP due to poison!");
+  EXPECT_EQ(row(46), "Rex finally puts the fire out! ...but loses another 3 HP!");
+  EXPECT_EQ(row(47), "Rex can finally see again!");
+  EXPECT_EQ(row(48), "Rex returns to normal speed!");
+  EXPECT_EQ(row(49), std::string(80, '#'));
+
+  // The exchange's lines keep to rows 44 to 46: the reel is below them.
+  grid_clear(&g, '#', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0));
+  vorn_print_arena_messages(&g, r, b, false);
+  EXPECT_EQ(row(44), "Rex attacks Mora...");
+  EXPECT_EQ(row(45), "");
+  EXPECT_EQ(row(46), "");
+  EXPECT_EQ(row(47), std::string(80, '#'));
 }

@@ -1,15 +1,18 @@
 // The arena screen on the harness: a battle without the player is fought
 // unseen, a battle with the player runs to the results on key presses, the
-// weapon glance and the defence window.
+// weapon glance, the defence window, the reel's stop and the player's fall.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_fighter.h"
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_arena_draw.h"
+#include "shell/screen.h"
 #include "shell/ui_wait.h"
 #include "vorn_screens_fixture.h"
 
@@ -117,4 +120,115 @@ TEST_F(VornScreens, DefenceWindowListsOnlyTheOfferedDefencesOnTheirRows) {
     const std::string help = VORN_DEFENCES[2].help;
     EXPECT_EQ(harness_text(13, 26, 4), help.substr(0, 4));
   }
+}
+
+namespace {
+
+class VornArenaAtFrameRate : public VornScreens, public ::testing::WithParamInterface<int> {
+ protected:
+  T_HARNESS_OPTIONS harness_options() const override {
+    T_HARNESS_OPTIONS o;
+    o.frame_seconds = 1.0f / float(GetParam());
+    return o;
+  }
+};
+
+// The target window's highlighted row, drawn in phases 2 and 3 only.
+bool target_highlighted() {
+  for (int y = 2; y < 2 + VORN_ROSTER_MAX && y < 44; ++y)
+    if (harness_bg(51, y) == 0xAB0000u) return true;
+  return false;
+}
+
+// Phase 3 on screen (not the effect of the player's fall): a target
+// chosen, the reel running.
+bool reel_running() {
+  return screen_top_mode() == SCREEN_SYSTEM_MENU && target_highlighted() &&
+         harness_row(44).find("select someone") == std::string::npos;
+}
+
+// Phases 4 to 7: the stopped reel, its taken entry 2 under the marker.
+bool reel_stopped() { return !target_highlighted() && harness_text(34, 48, 1) == "["; }
+
+std::string reel_text(int32_t entry) {
+  const T_VORN_REEL& reel = vorn().reel;
+  char text[24];
+  std::snprintf(text, sizeof text, "[%02d]%.9s", reel.power[entry],
+                VORN_MOVES[std::clamp(reel.move[entry], 0, VORN_MOVE_COUNT - 1)].name);
+  return text;
+}
+
+}  // namespace
+
+TEST_P(VornArenaAtFrameRate, TheReelStopsOnTheEntryUnderTheMarkerAndStaysDrawn) {
+  vorn_load_data();
+  free_for_all();
+  T_VORN_FIGHTER& player = vorn().battle.roster[0];
+  player.traits[VORN_TRAIT_INTUITION] = -2;  // no assist: the stop takes what is under the marker
+  player.max_hp = 1000000;
+  struct T_STOP {
+    std::string under_marker, attacked;
+    bool reel_shown = false;
+  };
+  static std::vector<T_STOP> stops;
+  stops.clear();
+  static bool pending;
+  harness_wait(2);
+  for (int n = 0; n < 1500; ++n) {
+    harness_then([] {
+      // The picture the player sees as the key goes down.
+      pending = reel_running() && vorn().reel.offset != -32;
+      if (!pending) return;
+      stops.push_back({reel_text(vorn().reel.offset > -32 ? 2 : 3), "", false});
+    });
+    harness_key(ALLEGRO_KEY_ENTER, true);
+    harness_wait(1);
+    harness_then([] {
+      // The frame of the press: the attack taken sits in entry 2, on screen.
+      if (!pending) return;
+      stops.back().reel_shown = reel_stopped();
+      stops.back().attacked = harness_text(34, 48, int(stops.back().under_marker.size()));
+    });
+    harness_key(ALLEGRO_KEY_ENTER, false);
+    harness_wait(1 + n % 5);
+  }
+  harness_run(vorn_arena_screen);
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_RESULTS);
+  ASSERT_GE(stops.size(), 5u);
+  for (size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_TRUE(stops[i].reel_shown) << "stop " << i;
+    EXPECT_EQ(stops[i].attacked, stops[i].under_marker) << "stop " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, VornArenaAtFrameRate, ::testing::Values(60, 5));
+
+TEST_F(VornScreens, ThePlayersFallShowsTheEffectBeforeTheRestIsFought) {
+  vorn_load_data();
+  free_for_all();
+  vorn().battle.roster[0].max_hp = 1;  // the first hit that lands fells the player
+  static int effect_frames, standing_at_effect;
+  effect_frames = 0;
+  standing_at_effect = -1;
+  harness_wait(2);
+  for (int n = 0; n < 4000; ++n) {
+    vorn_tap(ALLEGRO_KEY_ENTER);
+    harness_then([] {
+      if (screen_top_mode() != SCREEN_QUIET) return;
+      if (effect_frames++ == 0) standing_at_effect = vorn().battle.standing;
+    });
+  }
+  harness_run(vorn_arena_screen);
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_RESULTS);
+  const T_VORN_BATTLE& b = vorn().battle;
+  const int32_t place = b.roster[0].place;
+  ASSERT_GE(place, 3) << "the player's fall must leave a battle to fight";
+  EXPECT_GT(effect_frames, 0);
+  // While the effect played nobody else had fallen since the player.
+  EXPECT_EQ(standing_at_effect, place - 1);
+  std::vector<int32_t> places;
+  for (int32_t i = 0; i < b.roster_size; ++i)
+    if (b.in_battle[i]) places.push_back(b.roster[i].place);
+  std::sort(places.begin(), places.end());
+  for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], int32_t(i) + 1);
 }

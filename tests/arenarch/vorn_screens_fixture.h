@@ -19,8 +19,10 @@
 
 class VornScreens : public ::testing::Test {
  protected:
+  // A fixture that plays at another frame rate says so here.
+  virtual T_HARNESS_OPTIONS harness_options() const { return {}; }
   void SetUp() override {
-    harness_start();
+    harness_start(harness_options());
     screen_set_text_mode(0, 0);
     launcher_set_current_game(0);
     system_load_sound_bank(0);

@@ -248,7 +248,7 @@ TEST_F(VornFighter, DrawCountsOfEachMode) {
     uint32_t draws;
   } const cases[] = {
       {VORN_GEN_CHAMPION, 0, 1}, {VORN_GEN_CHAMPION, 4, 2},
-      {VORN_GEN_RANDOM, 2, 28},  {VORN_GEN_NAMED, 2, 32},  {VORN_GEN_NUMBERED, 2, 35},
+      {VORN_GEN_RANDOM, 2, 28},  {VORN_GEN_NAMED, 2, 35},  {VORN_GEN_NUMBERED, 2, 35},
   };
   for (const auto& c : cases) {
     rng_seed_on(RNG_STREAM_DEFAULT, 1234);
@@ -256,6 +256,41 @@ TEST_F(VornFighter, DrawCountsOfEachMode) {
     f.generate(0, c.level, c.mode);
     EXPECT_EQ(rng_get_counter(), c.draws) << "mode " << c.mode << " level " << c.level;
   }
+}
+
+TEST_F(VornFighter, GeneratedStatTiersAreDrawnStrConAgiEndLuck) {
+  // A numbered fighter: popularity, then the five tiers, then the stat roll;
+  // its stats are the roll of those tiers scaled by t0, one of them perhaps
+  // raised by its specialty.
+  const int level = 2;
+  const int t = VORN_LEVEL_STAT_PCT[level];
+  int order_told = 0;
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    rng_seed_on(RNG_STREAM_DEFAULT, seed);
+    T_VORN_FIGHTER f;
+    f.generate(0, level, VORN_GEN_NUMBERED);
+
+    rng_seed_on(RNG_STREAM_DEFAULT, seed);
+    rng_range(-3, 3);
+    int tiers[5];
+    for (int& tier : tiers) tier = rng_range(0, 2);
+    const uint32_t after_tiers = rng_get_counter();
+    T_VORN_FIGHTER in_order, reversed;
+    in_order.roll_stats(tiers[0], tiers[1], tiers[2], tiers[3], tiers[4]);
+    rng_set_counter(after_tiers);
+    reversed.roll_stats(tiers[4], tiers[3], tiers[2], tiers[1], tiers[0]);
+    int exact = 0;
+    bool differs = false;
+    for (int i = 0; i < VORN_STAT_COUNT; ++i) {
+      const int scaled = t * in_order.stats[i] / 100;
+      exact += f.stats[i] == scaled;
+      EXPECT_TRUE(f.stats[i] == scaled || f.stats[i] == scaled * 125 / 100) << "seed " << seed << " stat " << i;
+      differs = differs || in_order.stats[i] != reversed.stats[i];
+    }
+    EXPECT_GE(exact, VORN_STAT_COUNT - 1) << "seed " << seed;
+    order_told += differs;
+  }
+  EXPECT_GT(order_told, 10);  // most seeds tell the order of the tiers apart
 }
 
 TEST_F(VornFighter, RefreshEquippedWeapon) {

@@ -170,7 +170,9 @@ void T_VORN_FIGHTER::generate(int32_t /*kind*/, int32_t level, int32_t mode) {
   } else {
     const bool named = mode == VORN_GEN_NAMED || (mode == VORN_GEN_RANDOM && rng_range(1, VORN_NAMED_ODDS[level]) <= 1);
     const int32_t t0 = VORN_LEVEL_STAT_PCT[level];
-    roll_stats(rng_range(0, 2), rng_range(0, 2), rng_range(0, 2), rng_range(0, 2), rng_range(0, 2));
+    int32_t tiers[VORN_STAT_COUNT];  // drawn STR, CON, AGI, END, LUCK
+    for (int32_t& tier : tiers) tier = rng_range(0, 2);
+    roll_stats(tiers[VORN_STR], tiers[VORN_CON], tiers[VORN_AGI], tiers[VORN_END], tiers[VORN_LUCK]);
     int32_t t = t0;
     int32_t specialty = 0;
     if (named) t = t0 + 20;

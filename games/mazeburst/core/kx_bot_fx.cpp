@@ -141,7 +141,8 @@ void T_KX_WORLD::spawn_particles(int32_t x, int32_t y, int32_t count, float spee
                                 float(y) + 0.5f, rng_range_float(life_lo, life_hi, 1000));
     fx->ch = uint8_t(rng_range(249, 250));
     fx->colour_a = fx->fg = colour;
-    fx->set_velocity(rng_range_float(-speed, speed, 1000), rng_range_float(-speed, speed, 1000));
+    const float vx = rng_range_float(-speed, speed, 1000), vy = rng_range_float(-speed, speed, 1000);
+    fx->set_velocity(vx, vy);
   }
 }
 

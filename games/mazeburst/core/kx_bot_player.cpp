@@ -188,7 +188,8 @@ void T_KXBOT_PLAYER::collide(T_TBOT* other) {
       T_KXBOT_FX* fx = kx_make_fx(w, KX_LIST_OVER, KX_CAT_EFFECT, KX_FX_NUMBER, pos.x, pos.y, 0.5f);
       fx->number = dmg;
       fx->colour_a = fx->fg = fg;
-      fx->set_velocity(rng_range_float(-8, 8, 1000), rng_range_float(-8, 8, 1000));
+      const float vx = rng_range_float(-8, 8, 1000), vy = rng_range_float(-8, 8, 1000);
+      fx->set_velocity(vx, vy);
     }
     if (human()) kx_rumble(1, 0.3f, 0.75f);
   } else {

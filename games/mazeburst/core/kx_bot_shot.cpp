@@ -92,7 +92,11 @@ void T_KXBOT_SHOT::set_look() {
     }
     case KX_SHOT_MISSILE: fg = rgb(171, 171, 171); break;
     case KX_SHOT_TESLA: add_flags(TBOT_HIDDEN); break;
-    case KX_SHOT_FLUX: ch = 88, fg = rgb(rng_range(128, 255), rng_range(128, 255), rng_range(128, 255)); break;
+    case KX_SHOT_FLUX: {
+      const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
+      ch = 88, fg = rgb(r, g, b);
+      break;
+    }
     case KX_SHOT_AREA: area = 1; break;
     case KX_SHOT_MINE: ch = 9, fg = rgb(171, 0, 171), area = 1, life = 60.0f; break;
     default: break;
@@ -127,10 +131,12 @@ void T_KXBOT_SHOT::update() {
       fg = rgb(r, g, b);
       break;
     }
-    case KX_SHOT_FLUX:
-      fg = rgb(rng_range(128, 255), rng_range(128, 255), rng_range(128, 255));
+    case KX_SHOT_FLUX: {
+      const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
+      fg = rgb(r, g, b);
       ch = std::fmod(age, 0.1f) < 0.05f ? 88 : 197;
       break;
+    }
     case KX_SHOT_FLAME:
       if (age > life) return kill();
       break;

@@ -53,17 +53,17 @@ bool T_KX_CELL::blocks_move(int32_t direction, bool ignore_arrows, bool pass_bar
 
 ALLEGRO_COLOR T_KX_CELL::hazard_colour() const {
   bool goop = flags & KX_CELL_GOOP, rad = flags & KX_CELL_RADIATION, corr = flags & KX_CELL_CORRUPTION;
-  if (goop && rad && corr) {
-    ALLEGRO_COLOR gr = blend(goop_colour(), radiation_colour());
-    return blend(gr, corruption_colour());
-  }
-  if (goop && rad) return blend(goop_colour(), radiation_colour());
-  if (goop && corr) return blend(goop_colour(), corruption_colour());
-  if (rad && corr) return blend(radiation_colour(), corruption_colour());
-  if (goop) return goop_colour();
-  if (rad) return radiation_colour();
-  if (corr) return corruption_colour();
-  return opaque(0.0f, 0.0f, 0.0f);
+  // Goop, radiation, corruption: each colour drawn, then blended into the ones before.
+  ALLEGRO_COLOR c = opaque(0.0f, 0.0f, 0.0f);
+  bool any = false;
+  const auto add = [&](ALLEGRO_COLOR next) {
+    c = any ? blend(c, next) : next;
+    any = true;
+  };
+  if (goop) add(goop_colour());
+  if (rad) add(radiation_colour());
+  if (corr) add(corruption_colour());
+  return c;
 }
 
 int32_t T_KX_LEVEL::wrap_x(int32_t x) {

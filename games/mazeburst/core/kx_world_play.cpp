@@ -36,7 +36,8 @@ void T_KX_WORLD::blast_lair(T_KX_LAIR& lair) {
                                 float(y) + 0.5f, rng_range_float(1.2f, 4.0f, 1000));
     fx->ch = uint8_t(rng_range(249, 250));
     fx->colour_a = fx->fg = level->theme_colours[2];
-    fx->set_velocity(rng_range_float(-60, 60, 1000), rng_range_float(-60, 60, 1000));
+    const float vx = rng_range_float(-60, 60, 1000), vy = rng_range_float(-60, 60, 1000);
+    fx->set_velocity(vx, vy);
   }
   static const uint8_t rubble[20] = {179, 180, 191, 192, 193, 194, 195, 196, 197, 217,
                                      218, 92,  47,  176, 176, 176, 176, 176, 176, 176};
