@@ -180,7 +180,7 @@ def coloursel(out):
     s.text(2, 3, "Foreground", WHITE)
     s.text(2, 5, "Background", WHITE)
     for k in range(16):
-        s.put(16 + 2 * k, 3, "█", GREY)
+        s.put(16 + 2 * k, 3, "■", GREY)  # a square: the chosen background shows round it
         s.put(16 + 2 * k, 5, "■", GREY)
     s.centre(25, 8, "Done", WHITE)
     s.put(20, 8, "►", GREY)
