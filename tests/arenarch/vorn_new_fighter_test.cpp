@@ -83,6 +83,40 @@ TEST_F(VornScreens, ForegroundSwatchesStandOnTheChosenBackground) {
   EXPECT_EQ(harness_rgb(vorn().player.bg), harness_rgb(ui_palette_colour(4)));
 }
 
+// Five frames a second: a press made in the first frames the name step is
+// drawn counts, whether the step comes from the title or back from the
+// roll step.
+class VornScreensSlow : public VornScreens {
+ protected:
+  VornScreensSlow() {
+    options.frame_seconds = 0.2f;
+    options.frame_limit = 40;
+  }
+};
+
+TEST_F(VornScreensSlow, NameStepTakesItsFirstPress) {
+  vorn_load_data();
+  for (int frames = 1; frames <= 3; ++frames) {
+    vorn().sub_state = VORN_SUB_TITLE;
+    vorn_tap(ALLEGRO_KEY_ENTER);  // New Career
+    harness_run(vorn_title_screen);
+    harness_wait(frames);
+    vorn_tap(ALLEGRO_KEY_ESCAPE);
+    EXPECT_NO_THROW(harness_run(vorn_new_fighter_screen)) << frames;
+    EXPECT_EQ(vorn().sub_state, VORN_SUB_TITLE) << frames;
+  }
+  // Enter in the first drawn frame, Escape in the roll step's, Escape in
+  // the name step's again.
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ENTER);
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ESCAPE);
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ESCAPE);
+  EXPECT_NO_THROW(harness_run(vorn_new_fighter_screen));
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_TITLE);
+}
+
 TEST_F(VornScreens, NameStepCancelReturnsToTheTitle) {
   vorn_load_data();
   harness_wait(1);

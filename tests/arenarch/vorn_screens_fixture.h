@@ -19,8 +19,9 @@
 
 class VornScreens : public ::testing::Test {
  protected:
+  T_HARNESS_OPTIONS options;  // a fixture may change them before SetUp
   void SetUp() override {
-    harness_start();
+    harness_start(options);
     screen_set_text_mode(0, 0);
     launcher_set_current_game(0);
     system_load_sound_bank(0);
