@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the Arenarch payload decoder and the loader's
 // checks through the memory reader. An accepted payload must survive an
-// encode and a decode unchanged; a refused one must leave the live career
-// as it was.
+// encode and a decode unchanged and be playable without a fatal error; a
+// refused one must leave the live career as it was.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -10,9 +10,12 @@
 #include "games/arenarch/core/vorn_battle_turn.h"
 #include "games/arenarch/core/vorn_codec.h"
 #include "games/arenarch/core/vorn_day.h"
+#include "games/arenarch/core/vorn_headless_day.h"
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/core/vorn_tournament.h"
+#include "runtime/error.h"
 #include "runtime/rng.h"
 
 namespace {
@@ -35,12 +38,48 @@ T_VORN_SAVE_RESULT load(const uint8_t* data, size_t size, T_VORN_CAREER& career)
   return r;
 }
 
-// Runs the rules over an accepted career: a day advance, then the battle of
-// the eighth offer ("Initiate a Challenge", a one-on-one) with the automatic
-// player, its results and the day end. A battle that never ends shows as
-// the fuzzer's timeout.
-void exercise_rules() {
+// The accepted career afresh in vorn(), on fresh streams.
+void restart(const T_VORN_CAREER& career) {
+  vorn_reset_state();
+  auto copy = std::make_unique<T_VORN_CAREER>(career);
+  vorn_commit_career(*copy);
   rng_reset_all();
+}
+
+// Set-up of today's tournament battle and its first group.
+void tournament_setup() {
+  vorn_tournament_day_match();
+  vorn_tournament_audience();
+  vorn_battle_setup();
+  if (vorn().battle.kind == VORN_MATCH_BRACKET) vorn_bracket_next();
+}
+
+// Runs the rules over an accepted career, each from the loaded state: the
+// set-up of every offer the board would show (or of today's tournament
+// battle), one whole career day, and a day advance followed by the battle
+// of the eighth offer ("Initiate a Challenge") with its results and day
+// end. A fatal error traps; a battle that never ends shows as the fuzzer's
+// timeout.
+void exercise_rules(const T_VORN_CAREER& career) {
+  if (career.block.tournament_running != 0) {
+    restart(career);
+    tournament_setup();
+  } else {
+    for (int32_t i = 0; i < VORN_OFFER_COUNT; ++i) {
+      restart(career);
+      const int32_t next = vorn_accept_offer(i);
+      if (next == VORN_SUB_TOURNAMENT_BOARD) {
+        tournament_setup();
+      } else if (next == VORN_SUB_BEGIN_COMBAT) {
+        vorn_battle_setup();
+        if (vorn().battle.kind == VORN_MATCH_BRACKET) vorn_bracket_next();
+      }
+    }
+  }
+  restart(career);
+  vorn_headless_day(nullptr);
+
+  restart(career);
   vorn_advance_day(false);
   vorn_accept_offer(VORN_OFFER_COUNT - 1);
   vorn_battle_setup();
@@ -52,9 +91,14 @@ void exercise_rules() {
   vorn_day_end();
 }
 
+void trap_show(const char*, const char*, bool) {}
+[[noreturn]] void trap_exit(int) { __builtin_trap(); }
+const T_GLYX_ERROR_SINK TRAP_ON_FATAL = {trap_show, trap_exit, trap_exit};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  error_set_sink(&TRAP_ON_FATAL);
   vorn_reset_state();
   return 0;
 }
@@ -68,12 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (encode_state() != before) __builtin_trap();
     return 0;
   }
+  auto accepted = std::make_unique<T_VORN_CAREER>(*career);
   vorn_commit_career(*career);
   const std::vector<uint8_t> first = encode_state();
   auto again = std::make_unique<T_VORN_CAREER>();
   if (!load(first.data(), first.size(), *again).ok) __builtin_trap();
   if (encode(again->player, again->block, again->holdings) != first) __builtin_trap();
-  exercise_rules();
+  exercise_rules(*accepted);
   vorn_reset_state();
   return 0;
 }

@@ -51,8 +51,8 @@ def match(kind=0, fighters=0, rounds=0, opponent=None, group=0, out=0, final=0, 
 def tournament(running, player):
     if not running:
         return bytes(21008)
-    b = struct.pack("<4i", 2, 4, 64, 40)
-    b += struct.pack("<64i", *([0] * 40 + [1] * 24))          # eliminated
+    b = struct.pack("<4i", 2, 4, 64, 32)                      # day 2 of a Beginners' tournament
+    b += struct.pack("<64i", *([0] * 32 + [1] * 32))          # eliminated
     b += struct.pack("<64i", *range(64))                      # points today
     b += struct.pack("<64i", *[3 * k for k in range(64)])     # total points
     b += struct.pack("<64i", *([99] * 64))                    # marker

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_state.h"
@@ -86,30 +87,41 @@ void vorn_draw_fighter_status(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& f) 
 void vorn_draw_roster_panel(T_GLYX_TEXTGRID* page, const int32_t* order, int32_t actor, int32_t target) {
   T_VORN_BATTLE& b = vorn().battle;
   const int32_t count = std::clamp(b.in_battle_count, 0, VORN_ROSTER_MAX);
-  char text[32];
+  char text[32], value[16];
+  // A name stops a cell short of the column to its right.
+  auto print_name = [&](int32_t y, const T_VORN_FIGHTER& f, int32_t next_x, ALLEGRO_COLOR colour) {
+    const int32_t cells = std::clamp(next_x - 1 - LIST_X0, 0, NAME_CELLS);
+    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(cells), f.name);
+    grid_print(page, LIST_X0, y, text, colour, black(), GRID_ALIGN_LEFT);
+  };
   for (int32_t i = 0; i < count; ++i) {
     const int32_t y = LIST_ROW + i;
     grid_fill_rect(page, LIST_X0, y, LIST_X1, y, ' ', black(), black());
     const int32_t index = order[i];
     if (index < 0 || index >= VORN_ROSTER_MAX) continue;
     T_VORN_FIGHTER& f = b.roster[index];
-    std::snprintf(text, sizeof text, "%.21s", f.name);
     if (f.hp < 1) {
-      grid_print(page, LIST_X0, y, text, grey(), black(), GRID_ALIGN_LEFT);
-      grid_print(page, LIST_X1, y, state_word(f.state), grey(), black(), GRID_ALIGN_RIGHT);
+      const char* word = state_word(f.state);
+      grid_print(page, LIST_X1, y, word, grey(), black(), GRID_ALIGN_RIGHT);
+      print_name(y, f, LIST_X1 + 1 - static_cast<int32_t>(std::strlen(word)), grey());
       continue;
     }
     ALLEGRO_COLOR colour = al_map_rgb(255, 255, 255);
     if (index == actor) colour = al_map_rgb(255, 255, 87);
     else if (index == target) colour = al_map_rgb(87, 255, 255);
     else if (actor == 0 && f.target == 0) colour = al_map_rgb(255, 87, 87);
-    grid_print(page, LIST_X0, y, text, colour, black(), GRID_ALIGN_LEFT);
-    std::snprintf(text, sizeof text, "%4d", f.hp);
-    grid_print(page, LIST_X1, y, text, vorn_hp_colour(f.hp, f.max_hp), black(), GRID_ALIGN_RIGHT);
+    // HP ends the row; a wider HP pushes the rate left, so a gap always
+    // parts the name, the rate and the HP.
+    std::snprintf(value, sizeof value, "%4d", f.hp);
+    grid_print(page, LIST_X1, y, value, vorn_hp_colour(f.hp, f.max_hp), black(), GRID_ALIGN_RIGHT);
+    int32_t next_x = LIST_X1 + 1 - static_cast<int32_t>(std::strlen(value));
     f.damage_rate = vorn_damage_rate(f.damage_dealt, b.elapsed);
     if (f.damage_rate > 0) {
-      std::snprintf(text, sizeof text, "%d", f.damage_rate);
-      grid_print(page, RATE_X, y, text, al_map_rgb(87, 255, 255), black(), GRID_ALIGN_RIGHT);
+      const int32_t rate_x = std::min(RATE_X, next_x - 2);
+      std::snprintf(value, sizeof value, "%d", f.damage_rate);
+      grid_print(page, rate_x, y, value, al_map_rgb(87, 255, 255), black(), GRID_ALIGN_RIGHT);
+      next_x = rate_x + 1 - static_cast<int32_t>(std::strlen(value));
     }
+    print_name(y, f, next_x, colour);
   }
 }

@@ -180,7 +180,7 @@ def coloursel(out):
     s.text(2, 3, "Foreground", WHITE)
     s.text(2, 5, "Background", WHITE)
     for k in range(16):
-        s.put(16 + 2 * k, 3, "█", GREY)
+        s.put(16 + 2 * k, 3, "■", GREY)  # a square: the chosen background shows round it
         s.put(16 + 2 * k, 5, "■", GREY)
     s.centre(25, 8, "Done", WHITE)
     s.put(20, 8, "►", GREY)
@@ -195,18 +195,18 @@ def coloursel(out):
 STORY = [
     "The road ends at the gates of the great arena.",
     "",
-    "You arrive with a few coins, a borrowed blade and a name",
+    "You arrive with a few coins, empty hands and a name",
     "that nobody in the stands has ever heard. Above you the",
     "crowd roars for fighters who were once as green as you.",
     "",
-    "The master of games looks you over, shrugs, and writes",
-    "your name at the bottom of the roster. \"Beginner rank,\"",
-    "he says. \"Win, and they will cheer. Lose, and they will",
-    "forget you by supper.\"",
+    "The master of games looks you over and writes your name",
+    "at the bottom of the roster. \"Beginner rank,\" he says.",
+    "\"No one fights bare-handed here. Go to the Store first:",
+    "its Cheap Weapons shelf has a blade you can afford. Buy",
+    "one, then take it up at Equip before you enter Combat.\"",
     "",
-    "Buy what steel you can afford, train when the stars",
-    "favour you, and climb the ranks one battle at a time.",
-    "The crowd is waiting.",
+    "Train when the stars favour you, and climb the ranks one",
+    "battle at a time. The crowd is waiting.",
 ]
 
 

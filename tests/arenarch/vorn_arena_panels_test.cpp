@@ -118,4 +118,29 @@ TEST(VornArenaPanels, RosterRowsByRoleAndFall) {
   // The player acting: fighters aiming at the player are light red.
   vorn_draw_roster_panel(&grid.g, order, 0, 1);
   EXPECT_EQ(harness_rgb(grid_get_fg(&grid.g, 51, 4)), 0xFF5757u);
+
+  // Names of 21 characters, the top rate and HP from the largest legal to
+  // a loaded five-digit one: a gap parts every column.
+  struct {
+    int32_t hp;
+    const char* row;  // columns 51..79
+  } const wide[] = {
+      {2000, "Abcdefghijklmnopqrst 999 2000"},
+      {10100, "Abcdefghijklmnopqrs 999 10100"},
+      {9, "Abcdefghijklmnopqrst 999    9"},
+  };
+  for (const auto& w : wide) {
+    for (int32_t i = 0; i < 4; ++i) {
+      std::snprintf(b.roster[i].name, sizeof b.roster[i].name, "Abcdefghijklmnopqrstu");
+      b.roster[i].hp = b.roster[i].max_hp = w.hp;
+      b.roster[i].damage_dealt = 5000;
+      b.roster[i].state = VORN_STANDING;
+    }
+    vorn_draw_roster_panel(&grid.g, order, -1, -1);
+    EXPECT_EQ(grid.text(51, 2, 29), w.row) << w.hp;
+  }
+  b.roster[0].hp = 0;
+  b.roster[0].state = VORN_FROZEN;
+  vorn_draw_roster_panel(&grid.g, order, -1, -1);
+  EXPECT_EQ(grid.text(51, 2, 29), "Abcdefghijklmnopqrstu Frozen!");
 }

@@ -2,6 +2,7 @@
 // career; with the keyboard and with a pad alone.
 #include <cstring>
 
+#include "engine/grid_draw.h"
 #include "games/arenarch/vorn_new_fighter.h"
 #include "platform/pad_fake.h"
 #include "runtime/input.h"
@@ -51,6 +52,71 @@ TEST_F(VornScreens, ColourStepStepsThePaletteIndices) {
   EXPECT_EQ(harness_rgb(vorn().player.fg), harness_rgb(ui_palette_colour(1)));
   EXPECT_EQ(harness_rgb(vorn().player.bg), harness_rgb(ui_palette_colour(0)));
   EXPECT_TRUE(vorn_save_exists(0));
+}
+
+// Each foreground swatch is a square in its colour on the chosen
+// background, so the player sees the pair before choosing.
+TEST_F(VornScreens, ForegroundSwatchesStandOnTheChosenBackground) {
+  vorn_load_data();
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ENTER);  // name
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ENTER);  // Roll
+  vorn_tap(ALLEGRO_KEY_LEFT);
+  vorn_tap(ALLEGRO_KEY_ENTER);  // Continue
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_DOWN);
+  for (int i = 0; i < 3; ++i) vorn_tap(ALLEGRO_KEY_RIGHT);  // background 1 -> 4
+  harness_wait(1);
+  const int x = (80 - 60) / 2, y = (50 - 12) / 2;
+  harness_then([&] {
+    for (int k = 0; k < 16; ++k) {
+      const int cx = x + 16 + 2 * k;
+      EXPECT_EQ(grid_get_char(shell().screen, cx, y + 3), 254) << k;
+      EXPECT_EQ(harness_fg(cx, y + 3), harness_rgb(ui_palette_colour(k))) << k;
+      EXPECT_EQ(harness_bg(cx, y + 3), harness_rgb(ui_palette_colour(4))) << k;
+    }
+  });
+  vorn_tap(ALLEGRO_KEY_DOWN);
+  vorn_tap(ALLEGRO_KEY_ENTER);  // Done
+  harness_run(vorn_new_fighter_screen);
+  EXPECT_EQ(harness_rgb(vorn().player.bg), harness_rgb(ui_palette_colour(4)));
+}
+
+// Five frames a second: a press made in the first frames the name step is
+// drawn counts, whether the step comes from the title or back from the
+// roll step.
+class VornScreensSlow : public VornScreens {
+ protected:
+  T_HARNESS_OPTIONS harness_options() const override {
+    T_HARNESS_OPTIONS o;
+    o.frame_seconds = 0.2f;
+    o.frame_limit = 40;
+    return o;
+  }
+};
+
+TEST_F(VornScreensSlow, NameStepTakesItsFirstPress) {
+  vorn_load_data();
+  for (int frames = 1; frames <= 3; ++frames) {
+    vorn().sub_state = VORN_SUB_TITLE;
+    vorn_tap(ALLEGRO_KEY_ENTER);  // New Career
+    harness_run(vorn_title_screen);
+    harness_wait(frames);
+    vorn_tap(ALLEGRO_KEY_ESCAPE);
+    EXPECT_NO_THROW(harness_run(vorn_new_fighter_screen)) << frames;
+    EXPECT_EQ(vorn().sub_state, VORN_SUB_TITLE) << frames;
+  }
+  // Enter in the first drawn frame, Escape in the roll step's, Escape in
+  // the name step's again.
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ENTER);
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ESCAPE);
+  harness_wait(1);
+  vorn_tap(ALLEGRO_KEY_ESCAPE);
+  EXPECT_NO_THROW(harness_run(vorn_new_fighter_screen));
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_TITLE);
 }
 
 TEST_F(VornScreens, NameStepCancelReturnsToTheTitle) {

@@ -77,6 +77,35 @@ TEST(VornPreview, RowsColumnsAndFace) {
   EXPECT_TRUE(same(grid_get_bg(&g, 3, 3), rgb(0, 0, 0)));
 }
 
+// The widest values a loaded career may hold keep a gap after their label
+// and stay off the face; money past its column drops its separators.
+TEST(VornPreview, WidestValuesKeepTheirGaps) {
+  vorn_reset_state();
+  T_VORN_STATE& s = vorn();
+  T_GLYX_TEXTGRID g;
+  ASSERT_EQ(g.create(18, 11, 1), 0);
+  struct {
+    int32_t day, max_hp, luck, money;
+    const char *row0, *row1, *row6, *row9;  // columns 0..9, 0..9, 0..9, 0..17
+  } const cases[] = {
+      {99999, 11000, 10000, 99999999, "Day.99999.", "HP..11000.", "LUCK.10000", "Money.99,999,999cr"},
+      {123456, 100000, 1000, 2147483647, "Day.123456", "HP.100000.", "LUCK.1000.", "Money.2147483647cr"},
+      {2147483647, 2000, 300, -2147483647 - 1, "Day.214748", "HP...2000.", "LUCK..300.", "Money.-214748364cr"},
+  };
+  for (const auto& c : cases) {
+    s.block.day = c.day;
+    s.player.max_hp = c.max_hp;
+    s.player.stats[4] = c.luck;
+    s.block.money = c.money;
+    vorn_build_preview(&g);
+    EXPECT_EQ(row_text(g, 0, 0, 9), c.row0);
+    EXPECT_EQ(row_text(g, 1, 0, 9), c.row1);
+    EXPECT_EQ(row_text(g, 6, 0, 9), c.row6);
+    EXPECT_EQ(row_text(g, 9, 0, 17), c.row9) << c.money;
+    EXPECT_EQ(grid_get_char(&g, 10, 1), 219);  // the face untouched
+  }
+}
+
 TEST(VornTemplates, KeysBecomeSlotCodes) {
   vorn_reset_key_colours();
   T_VORN_KEY_COLOURS& k = vorn_key_colours();

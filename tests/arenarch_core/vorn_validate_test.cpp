@@ -4,6 +4,12 @@
 #include <functional>
 #include <limits>
 
+#include "../runtime/temp_dir.h"
+#include "games/arenarch/core/vorn_headless_day.h"
+#include "games/arenarch/core/vorn_save.h"
+#include "games/arenarch/core/vorn_setup.h"
+#include "games/arenarch/core/vorn_tables.h"
+#include "vorn_career_fixture.h"
 #include "vorn_fixture.h"
 
 namespace {
@@ -31,11 +37,38 @@ void start_tournament(T_VORN_CAREER& c) {
   for (int k = 1; k < 64; ++k) t.roster[k].generate(VORN_MATCH_TOURNAMENT, 0, 0);
 }
 
+// Day 2 of that tournament with the given number of entries still in
+// (the player among them) and the day's 32 remaining.
+void second_day(T_VORN_CAREER& c, int still_in) {
+  T_VORN_TOURNAMENT& t = c.block.tournament;
+  t.day = 2;
+  t.remaining = 32;
+  for (int k = 0; k < 64; ++k) t.eliminated[k] = k < still_in ? 0 : 1;
+}
+
+// The career that ended the program at every load: a tournament under
+// way, one fighter remaining, every entry flagged out.
+void crash_at_load(T_VORN_CAREER& c) {
+  start_tournament(c);
+  T_VORN_TOURNAMENT& t = c.block.tournament;
+  t.remaining = 1;
+  for (int32_t& e : t.eliminated) e = 1;
+}
+
 }  // namespace
 
 TEST(VornValidate, ANewCareerIsAccepted) {
   EXPECT_TRUE(check([](T_VORN_CAREER&) {}).ok);
   EXPECT_TRUE(check(start_tournament).ok);
+  EXPECT_TRUE(check([](T_VORN_CAREER& c) {
+                start_tournament(c);
+                second_day(c, 32);
+              }).ok);
+  // One entry more than the count still in: the day's battle still fills.
+  EXPECT_TRUE(check([](T_VORN_CAREER& c) {
+                start_tournament(c);
+                second_day(c, 33);
+              }).ok);
   // Zero and stale records a real game leaves: an unused current match, an
   // opponent of kind 0 that is all zeros, an unequipped player.
   EXPECT_TRUE(check([](T_VORN_CAREER& c) {
@@ -69,7 +102,15 @@ TEST(VornValidate, SingleBrokenFieldsAreRefusedWithTheirStep) {
       {"offer fighters", [](T_VORN_CAREER& c) { c.block.offers[0].fighters = 1; }, 19},
       {"offer of 65", [](T_VORN_CAREER& c) { c.block.offers[0].fighters = 65; }, 19},
       {"match rounds", [](T_VORN_CAREER& c) { c.block.current_match.rounds = 65; }, 19},
-      {"match group size", [](T_VORN_CAREER& c) { c.block.current_match.group_size = 7; }, 19},
+      {"match group size", [](T_VORN_CAREER& c) { c.block.current_match.group_size = 65; }, 19},
+      {"offer group size", [](T_VORN_CAREER& c) {
+         T_VORN_MATCH& m = c.block.offers[2];
+         m.fighters = 14;
+         m.rounds = 2;
+         m.group_size = 7;
+         m.eliminated_per_group = 1;
+         m.final_size = 12;
+       }, 19},
       {"match eliminated per group", [](T_VORN_CAREER& c) {
          c.block.current_match.group_size = 3;
          c.block.current_match.eliminated_per_group = 3;
@@ -98,6 +139,22 @@ TEST(VornValidate, SingleBrokenFieldsAreRefusedWithTheirStep) {
       {"tournament match kind", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament_match.kind = 2; }, 19},
       {"tournament at rank 5", [](T_VORN_CAREER& c) { start_tournament(c); c.player.rank = 5; }, 19},
       {"tournament entry", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.roster[63].stats[0] = 0; }, 19},
+      // What today's tournament battle and its bracket fill from the entries still in.
+      {"every entry out, one remaining", crash_at_load, 19},
+      {"player eliminated", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.eliminated[0] = 1; }, 19},
+      {"remaining off the day's field", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.remaining = 63; }, 19},
+      {"too few entries still in", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.eliminated[40] = 1; }, 19},
+      {"day two with its field short", [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         second_day(c, 31);
+       }, 19},
+      {"one-on-one offer of three", [](T_VORN_CAREER& c) { c.block.offers[6].fighters = 3; }, 19},
+      {"Equal Footing prize off its type", [](T_VORN_CAREER& c) {
+         T_VORN_MATCH& m = c.block.offers[1];
+         m.kind = VORN_MATCH_EQUAL_FOOTING;
+         m.prize_weapon = fixture_weapon(3, 2, 4);
+         m.prize_weapon.speed = 0;
+       }, 19},
       {"owned weapon material", [](T_VORN_CAREER& c) { c.holdings.weapons[0].material = 14; }, 20},
       {"shelf weapon condition", [](T_VORN_CAREER& c) { c.holdings.cheap[0].condition = 6; }, 20},
       {"shelf weapon grip", [](T_VORN_CAREER& c) { c.holdings.standard[0].grip = 4; }, 20},
@@ -166,4 +223,45 @@ TEST(VornValidate, InUseRules) {
                 start_tournament(c);
                 c.block.tournament.roster[0].stats[0] = 0;
               }).ok);
+}
+
+// Tournaments of every rank played day by day: after each day the career
+// as it would be saved passes the checks.
+TEST(VornValidate, PlayedTournamentsPassAfterEveryDay) {
+  for (int32_t rank = 0; rank < VORN_TOURNAMENT_RANKS; ++rank) {
+    vorn_test_career(21u + static_cast<uint32_t>(rank), true, rank);
+    vorn().block.offers[0].configure(VORN_MATCH_TOURNAMENT, rank, true);
+    ASSERT_EQ(vorn_accept_offer(0), VORN_SUB_TOURNAMENT_BOARD);
+    for (int32_t day = 1; vorn().block.tournament_running != 0 && day <= 8; ++day) {
+      auto c = std::make_unique<T_VORN_CAREER>();
+      c->player = vorn().player;
+      c->block = vorn().block;
+      c->holdings = vorn().holdings;
+      const T_VORN_SAVE_RESULT r = vorn_validate_career(*c);
+      EXPECT_TRUE(r.ok) << "rank " << rank << " day " << day << " code " << r.code;
+      vorn_headless_day(nullptr);
+    }
+  }
+}
+
+// The career that crashed at every load is refused by the file loader
+// with the block's step, and the live career stays as it was.
+TEST(VornValidate, CrashAtLoadCareerIsRefusedFromItsFile) {
+  TempDir dir;
+  const std::string path = dir.file("crash.sav");
+  vorn_test_career(3, false);
+  auto c = std::make_unique<T_VORN_CAREER>();
+  fixture_new_career(*c);
+  crash_at_load(*c);
+  vorn().player = c->player;
+  vorn().block = c->block;
+  vorn().holdings = c->holdings;
+  ASSERT_TRUE(vorn_save_write(path.c_str()).ok);
+  vorn_test_career(4, false);
+  const std::vector<uint8_t> before = vorn_career_bytes();
+  const T_VORN_SAVE_RESULT r = vorn_load_read(path.c_str());
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.kind, VORN_LOAD_ERR_READ);
+  EXPECT_EQ(r.code, VORN_STEP_BAD_BLOCK);
+  EXPECT_EQ(vorn_career_bytes(), before);
 }

@@ -1,10 +1,12 @@
 // The checks a loaded career must pass before the game takes it: every
-// field used as an index, a count or a divisor, and every derived weapon
-// field of a weapon in use. Every rule accepts what a real game writes.
+// field used as an index, a count or a divisor, every derived weapon field
+// of a weapon in use, and the figures battle set-up and the tournament rely
+// on. Every rule accepts what a real game writes.
 #include <cmath>
 
 #include "games/arenarch/core/vorn_codec.h"
 #include "games/arenarch/core/vorn_tables.h"
+#include "games/arenarch/core/vorn_tournament.h"
 
 namespace {
 
@@ -66,8 +68,10 @@ bool has_opponent(int32_t kind) {
 }
 
 bool match_ok(T_VORN_MATCH& m) {
+  // Tournament days group up to 16 fighters; offers keep to 2..6 (bracket_ok).
   if (!in(m.kind, 0, VORN_MATCH_KIND_COUNT - 1) || !in(m.fighters, 0, VORN_ROSTER_MAX) ||
-      !in(m.rounds, 0, VORN_ROSTER_MAX) || !in(m.group_size, 0, 6) || !in(m.final_size, 0, VORN_ROSTER_MAX))
+      !in(m.rounds, 0, VORN_ROSTER_MAX) || !in(m.group_size, 0, VORN_ROSTER_MAX) ||
+      !in(m.final_size, 0, VORN_ROSTER_MAX))
     return false;
   if (!in(m.eliminated_per_group, 0, m.group_size > 0 ? m.group_size - 1 : 0)) return false;
   if (!in(m.weapon_place, 0, 3) || !in(m.enhancer_place, 0, 3) || !in(m.ingot_place, 0, 3)) return false;
@@ -96,7 +100,22 @@ bool bracket_ok(const T_VORN_MATCH& m) {
 bool offer_ok(T_VORN_MATCH& m, int32_t player_rank) {
   if (!match_ok(m) || !in(m.fighters, 2, VORN_ROSTER_MAX)) return false;
   if (m.kind == VORN_MATCH_BRACKET && !bracket_ok(m)) return false;
+  // A one-on-one fills no entry past the opponent; Equal Footing arms
+  // every fighter with its prize.
+  if (has_opponent(m.kind) && m.fighters != 2) return false;
+  if (m.kind == VORN_MATCH_EQUAL_FOOTING && !weapon_ok(m.prize_weapon, true)) return false;
   return !(m.kind == VORN_MATCH_TOURNAMENT && !in(player_rank, 0, VORN_TOURNAMENT_RANKS - 1));
+}
+
+// Today's battle takes the day's field from the entries still in, the
+// player first: the player is still in, the remaining count is the day's
+// field, and enough entries of the field are still in to fill it. (A
+// career of an older build may hold one entry more than the count.)
+bool tournament_field_ok(const T_VORN_TOURNAMENT& t, int32_t rank) {
+  if (t.eliminated[0] != 0 || t.remaining != vorn_tournament_schedule(rank, t.day).fighters) return false;
+  int32_t in_field = 0;
+  for (int32_t k = 0; k < t.field_size; ++k) in_field += t.eliminated[k] == 0 ? 1 : 0;
+  return in_field >= t.remaining;
 }
 
 double time_ok(double t) { return std::isfinite(t) && t >= 0.0 ? t : 0.0; }
@@ -118,6 +137,7 @@ bool block_ok(T_VORN_GAME_BLOCK& b, int32_t player_rank) {
     for (int32_t e : t.eliminated)
       if (!in(e, 0, 1)) return false;
     if (b.tournament_match.kind != VORN_MATCH_TOURNAMENT || b.tournament_match.fighters != t.field_size) return false;
+    if (!tournament_field_ok(t, player_rank)) return false;
   }
   for (int32_t k = 0; k < VORN_ROSTER_MAX; ++k) {
     const bool entry_in_use = running && k >= 1 && k < t.field_size;
