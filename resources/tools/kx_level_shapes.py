@@ -70,13 +70,16 @@ def every(a, b):
 # (top-left room -> bool), loops between open rooms.
 def shape(n):
     s = {"lines": [], "fill": None, "mirror": None, "lair_ok": lambda i, j: True, "loops": 0}
-    if n == 1:      # long avenues across the fields
+    if n == 1:      # long avenues across the fields; the lairs open on the edge avenues
         for j in (0, 5, 10, 14, 19):
             s["lines"] += hline(j, 0, LW - 1)
         for i in (3, 9, 14, 25, 30, 36):
-            s["lines"] += vline(i, 0, LH - 1)
+            s["lines"] += vline(i, 1, LH - 2)
         for i in (18, 20):
             s["lines"] += vline(i, 4, 15)
+        # The edge avenues meet the fields only at two far corners.
+        s["lines"] += [((0, 0), (0, 1)), ((LW - 1, LH - 1), (LW - 1, LH - 2))]
+        s["sealed"] = {(i, j) for i in range(LW) for j in (0, LH - 1)}
         s["fill"] = lambda r: r[1] not in (0, 5, 10, 14, 19) and r[0] not in (3, 9, 14, 18, 19, 20, 25, 30, 36)
         s["loops"] = 30
     elif n == 2:    # two halves that mirror
@@ -339,6 +342,8 @@ def join(d):
                 t = (r[0] + DX[k], r[1] + DY[k])
                 if not (0 <= t[0] < LW and 0 <= t[1] < LH) or t in prev or t in d.reserved:
                     continue
+                if t in d.shape.get("sealed", ()):
+                    continue
                 prev[t] = r
                 x, y = 2 * t[0] + 1, 2 * t[1] + 1
                 if d.open[y][x] and comp.get((x, y)) == main:
@@ -366,12 +371,27 @@ def loops(d, count):
             continue
         if a in d.guard or b in d.guard or not room_open(d, a) or not room_open(d, b):
             continue
+        if {a, b} & d.shape.get("sealed", set()):
+            continue
         x1, y1 = 2 * a[0] + 1, 2 * a[1] + 1
         x2, y2 = 2 * b[0] + 1, 2 * b[1] + 1
-        if d.open[(y1 + y2) // 2][(x1 + x2) // 2]:
+        gx, gy = (x1 + x2) // 2, (y1 + y2) // 2
+        if d.open[gy][gx]:
             continue
-        d.link(a, b)
+        d.open[gy][gx] = True
+        if lone_post(d, gx, gy):
+            d.open[gy][gx] = False
+            continue
         count -= 1
+
+
+def lone_post(d, gx, gy):
+    # A wall post left with no wall beside it reads as debris.
+    posts = [(gx - 1, gy), (gx + 1, gy)] if gx % 2 else [(gx, gy - 1), (gx, gy + 1)]
+    for px, py in posts:
+        if 0 < px < 79 and 0 < py < 40 and all(d.open[py + DY[k]][px + DX[k]] for k in range(4)):
+            return True
+    return False
 
 
 def mouth_of(l):
