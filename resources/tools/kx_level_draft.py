@@ -4,8 +4,9 @@
     kx_level_draft.py OUTDIR [LAYOUT ...]
 
 Each maze is carved on a lattice of 40 x 20 rooms (odd map columns and rows)
-by a randomised depth-first walk, then given loops, wrap tunnels, lairs and
-the features its plan names. A draft is checked here for the rules the game
+in the shape kx_level_shapes.py gives its layout (avenues, rings, rooms with
+doors, a spiral, halves that mirror ...), then given wrap tunnels, lairs
+with a straight lane to a wall, and the features its plan names. A draft is checked here for the rules the game
 needs (reachable starts, pellets and lair mouths, the junction limit) and
 redrawn with the next seed until it passes; the C++ level tests check the
 compiled pages again with the game's own build.
@@ -14,6 +15,7 @@ import random
 import sys
 from collections import deque
 
+import kx_level_shapes
 from cp437 import CP437_LOW
 from pagekit import write_source
 
@@ -51,8 +53,7 @@ PLAN = {
     12: ("Fallout Stars", 5, 5, (87, 255, 87), (0, 171, 0), (171, 255, 171),
          {"stars": 6, "tele": 2, "arrows": 10, "barriers": 10, "goop": 2, "starrad": 1, "cycle": 3, "red": 1}),
     13: ("The Brood", 5, 5, (255, 87, 87), (171, 0, 0), (255, 171, 171),
-         {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 2, "rad": 3, "cycle": 4, "red": 1,
-          "loops": 110}),
+         {"stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 2, "rad": 3, "cycle": 4, "red": 1}),
     14: ("Gate Labyrinth", 6, 6, (87, 87, 255), (43, 0, 171), (171, 87, 255),
          {"stars": 4, "tele": 3, "arrows": 10, "barriers": 12, "goop": 2, "rad": 3, "cycle": 4, "red": 1}),
     15: ("Crimson Core", 6, 6, (255, 87, 0), (171, 43, 0), (255, 171, 43),
@@ -64,8 +65,7 @@ PLAN = {
     18: ("Blood Engine", 7, 8, (171, 0, 43), (87, 0, 0), (255, 43, 87),
          {"stars": 4, "tele": 2, "arrows": 12, "barriers": 12, "goop": 1, "rad": 1, "cycle": 10, "red": 5}),
     19: ("The Last Maze", 8, 9, (200, 200, 255), (171, 87, 171), (255, 171, 255),
-         {"stars": 6, "tele": 4, "arrows": 18, "barriers": 20, "goop": 3, "rad": 3, "cycle": 8, "red": 3,
-          "loops": 120}),
+         {"stars": 6, "tele": 4, "arrows": 18, "barriers": 20, "goop": 3, "rad": 3, "cycle": 8, "red": 3}),
     20: ("Heart of the Swarm", 4, 9, (255, 43, 43), (171, 0, 87), (255, 87, 171),
          {"super": True, "stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 1, "rad": 1, "cycle": 4,
           "red": 4}),
@@ -101,6 +101,7 @@ class Draft:
         self.lairs = []           # (left, top, right, bottom, kind)
         self.starts = []
         self.forced = []          # room links carved in any case
+        self.lane_rooms = set()   # straight lanes to lair walls
 
     # --- carving ----------------------------------------------------------
     def link(self, a, b):
@@ -111,59 +112,9 @@ class Draft:
     def rooms_free(self):
         return [(i, j) for i in range(LW) for j in range(LH) if (i, j) not in self.reserved]
 
-    def carve_tree(self):
-        free = set(self.rooms_free())
-        start = self.rnd.choice(sorted(free))
-        seen = {start}
-        stack = [start]
-        while stack:
-            i, j = stack[-1]
-            nb = [(i + DX[d], j + DY[d]) for d in range(4)]
-            nb = [c for c in nb if c in free and c not in seen]
-            if not nb:
-                stack.pop()
-                continue
-            # Prefer going straight a little: longer corridors read as a maze.
-            c = self.rnd.choice(nb)
-            self.link((i, j), c)
-            seen.add(c)
-            stack.append(c)
-        for a, b in self.forced:
-            self.link(a, b)
-
     def room_degree(self, r):
         x, y = room(*r)
         return sum(self.open[(y + DY[d]) % MH][(x + DX[d]) % MW] for d in range(4))
-
-    def add_loops(self, count):
-        tries = 0
-        while count > 0 and tries < 20000:
-            tries += 1
-            i, j = self.rnd.randrange(LW), self.rnd.randrange(LH - 1)
-            d = self.rnd.randrange(2)
-            b = (i + 1, j) if d == 0 else (i, j + 1)
-            a = (i, j)
-            if b[0] >= LW or a in self.reserved or b in self.reserved or a in self.guard or b in self.guard:
-                continue
-            x1, y1 = room(*a)
-            x2, y2 = room(*b)
-            gx, gy = (x1 + x2) // 2, (y1 + y2) // 2
-            if self.open[gy][gx]:
-                continue
-            self.open[gy][gx] = True
-            if self.lone_post(gx, gy):
-                self.open[gy][gx] = False
-                continue
-            count -= 1
-
-    def lone_post(self, gx, gy):
-        # A wall post left with no wall beside it reads as debris.
-        posts = [(gx - 1, gy), (gx + 1, gy)] if gx % 2 else [(gx, gy - 1), (gx, gy + 1)]
-        for px, py in posts:
-            if 0 < px < MW - 1 and 0 < py < MH - 1 and \
-                    all(self.open[py + DY[d]][px + DX[d]] for d in range(4)):
-                return True
-        return False
 
     def add_tunnels(self, count):
         # Wrap tunnels: column 0 joins rooms at x 79 and 1; rows 40 and 0 join
@@ -184,6 +135,8 @@ class Draft:
     # --- lairs --------------------------------------------------------------
     def block_ok(self, bi, bj, mouth, taken):
         if bi < 1 or bj < 1 or bi + 2 > LW - 2 or bj + 2 > LH - 2:
+            return False
+        if not kx_level_shapes.shape(self.n)["lair_ok"](bi, bj):
             return False
         for i in range(bi - 1, bi + 4):
             for j in range(bj - 1, bj + 4):
@@ -299,7 +252,9 @@ class Draft:
         out = []
         for (i, j) in self.rooms_free():
             x, y = room(i, j)
-            if (i, j) in self.guard or self.ch[y][x] or self.in_lair(x, y, 1):
+            if (i, j) in self.guard or self.ch[y][x] or self.in_lair(x, y, 1) or not self.open[y][x]:
+                continue
+            if (i, j) in self.lane_rooms:
                 continue
             out.append((i, j))
         return out
@@ -339,6 +294,8 @@ class Draft:
     def place_teleporters(self, pairs):
         for p in range(pairs):
             ends = self.dead_ends()
+            if len(ends) < 6:
+                ends += [r for r in self.rooms_plain() if self.room_degree(r) == 2]
             self.rnd.shuffle(ends)
             done = False
             for a in ends:
@@ -553,6 +510,22 @@ class Draft:
                     q.append((nx, ny))
         return seen
 
+    def lane(self, l):
+        # The longest straight run of open cells out from a wall of lair l.
+        best = 0
+        left, top, right, bottom = l[0], l[1], l[2], l[3]
+        walls = [(x, top, 0) for x in range(left, right + 1)] + [(x, bottom, 1) for x in range(left, right + 1)]
+        walls += [(right, y, 2) for y in range(top, bottom + 1)] + [(left, y, 3) for y in range(top, bottom + 1)]
+        for x, y, d in walls:
+            k = 0
+            while k < 8:
+                nx, ny = (x + DX[d] * (k + 1)) % MW, (y + DY[d] * (k + 1)) % MH
+                if not self.open[ny][nx] or self.ch[ny][nx] not in (C_PELLET, C_FLOOR):
+                    break
+                k += 1
+            best = max(best, k)
+        return best
+
     def junctions(self):
         n = 0
         for y in range(MH):
@@ -573,6 +546,8 @@ class Draft:
         for l in self.lairs:
             if l[5] and l[5] not in r:
                 return "lair mouth"
+            if l[4] == "lair" and self.n <= 5 and self.lane(l) < 4:
+                return "lane"
         if self.junctions() > 300:
             return "junctions %d" % self.junctions()
         return None
@@ -645,14 +620,16 @@ def build(layout):
         d.arrow_cells = set()
         if not d.place_lairs():
             continue
-        d.carve_tree()
+        if layout != 1:
+            kx_level_shapes.lanes(d)
+        d.guard |= d.lane_rooms
+        kx_level_shapes.carve(d)
         d.add_tunnels(5)
         d.place_starts()
         f = d.f
         if f.get("tele") and not d.place_teleporters(f["tele"]):
             continue
         stars = d.place_stars(f.get("stars", 0))
-        d.add_loops(f.get("loops", 25 + 4 * layout))
         if f.get("barriers"):
             d.place_barriers(f["barriers"])
         if f.get("arrows"):

@@ -130,10 +130,10 @@ for the beast showcase. Row 43: "New Game" in columns 18-27,
 # Level messages: (title, colour, four lines).
 LEVELS = [
     ("The Pellet Fields", [
-        ("C", "Every pellet you run over feeds your energy, and energy feeds your"),
-        ("C", "weapon: run dry and you cannot fire. Two lairs breed Walkers and"),
-        ("C", "Seekers here. Blast every lair to rubble to win the level."),
-        ("Y", "The tunnels at the edges wrap round to the other side."),
+        ("C", "Gather pellets before you fire at a lair: its armour shrugs off"),
+        ("C", "your shots until the energy bar is well filled. Then fire at a lair"),
+        ("C", "wall from down a long corridor, and stand well back as it falls:"),
+        ("Y", "its blast reaches two cells past its walls. Blast both to win."),
     ]),
     ("Starlight Halls", [
         ("C", "Stars shine in these halls: run over one for a rich dose of energy,"),

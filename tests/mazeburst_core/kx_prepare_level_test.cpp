@@ -40,7 +40,7 @@ TEST_F(KxPrepareLevel, FirstLevelOfANewRun) {
   EXPECT_EQ(game->level.lairs[0].armour, 100);
   EXPECT_EQ(game->level.lair_count, 2);
   EXPECT_TRUE(kx_route_ready());
-  EXPECT_GT(kx_route_junctions(), 50);
+  EXPECT_GT(kx_route_junctions(), 20);
   EXPECT_NE(game->level.rewards[0].name[0], 0);
   EXPECT_EQ(game->resume, 0);
 }

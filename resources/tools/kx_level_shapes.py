@@ -1,0 +1,427 @@
+"""The shape of each Mazeburst layout, carved on the draft's room lattice.
+
+A shape is a set of corridors the layout always has (avenues, rings, a
+spiral, rooms with doors, a grid of blocks ...), the rooms filled with a
+random maze, a mirror, and where lairs may stand. carve() turns it into open
+cells of a Draft and joins whatever the lairs cut off; lanes() gives every
+lair a straight corridor of three rooms to one of its walls.
+"""
+from collections import deque
+
+LW, LH = 40, 20
+DX = [0, 0, 1, -1]
+DY = [-1, 1, 0, 0]
+
+
+def hline(j, i0, i1):
+    return [((i, j), (i + 1, j)) for i in range(i0, i1)]
+
+
+def vline(i, j0, j1):
+    return [((i, j), (i, j + 1)) for j in range(j0, j1)]
+
+
+def rect(i0, j0, i1, j1):
+    return hline(j0, i0, i1) + hline(j1, i0, i1) + vline(i0, j0, j1) + vline(i1, j0, j1)
+
+
+def spiral(step):
+    out = []
+    i0, j0, i1, j1 = 0, 0, LW - 1, LH - 1
+    while i1 - i0 >= step and j1 - j0 >= step:
+        out += hline(j0, i0, i1) + vline(i1, j0, j1) + hline(j1, i0, i1)
+        out += vline(i0, j0 + step, j1)
+        out += hline(j0 + step, i0, i0 + step)
+        i0, j0, i1, j1 = i0 + step, j0 + step, i1 - step, j1 - step
+    return out
+
+
+def staircases(gap):
+    out = []
+    for k in range(-LH * 2, LW, gap):
+        i, j = k, 0
+        while j < LH and i < LW - 1:
+            for _ in range(2):
+                if 0 <= i < LW - 1:
+                    out.append(((i, j), (i + 1, j)))
+                i += 1
+            if j + 1 < LH and 0 <= i < LW:
+                out.append(((i, j), (i, j + 1)))
+            j += 1
+    return out
+
+
+def serpentine(step):
+    out = []
+    rows = list(range(0, LH, step))
+    for n, j in enumerate(rows):
+        out += hline(j, 1, LW - 2)
+        if n + 1 < len(rows):
+            i = LW - 2 if n % 2 == 0 else 1
+            out += vline(i, j, rows[n + 1])
+    return out
+
+
+def every(a, b):
+    return lambda v: v % a == b
+
+
+# layout: lines, fill (room -> bool), mirror ("x", "y", "xy", "r"), lair_ok
+# (top-left room -> bool), loops between open rooms.
+def shape(n):
+    s = {"lines": [], "fill": None, "mirror": None, "lair_ok": lambda i, j: True, "loops": 0}
+    if n == 1:      # long avenues across the fields; the lairs open on the edge avenues
+        for j in (0, 5, 10, 14, 19):
+            s["lines"] += hline(j, 0, LW - 1)
+        for i in (3, 9, 14, 25, 30, 36):
+            s["lines"] += vline(i, 1, LH - 2)
+        for i in (18, 20):
+            s["lines"] += vline(i, 4, 15)
+        # The edge avenues meet the fields only at two far corners.
+        s["lines"] += [((0, 0), (0, 1)), ((LW - 1, LH - 1), (LW - 1, LH - 2))]
+        s["sealed"] = {(i, j) for i in range(LW) for j in (0, LH - 1)}
+        s["fill"] = lambda r: r[1] not in (0, 5, 10, 14, 19) and r[0] not in (3, 9, 14, 18, 19, 20, 25, 30, 36)
+        s["loops"] = 30
+    elif n == 2:    # two halves that mirror
+        s["fill"] = lambda r: r[0] < LW // 2
+        s["mirror"] = "x"
+        s["lines"] += hline(9, 17, 22) + hline(3, 17, 22) + hline(16, 17, 22)
+        s["loops"] = 25
+    elif n == 3:    # a grid of blocks
+        for j in range(0, LH, 4):
+            s["lines"] += hline(j, 0, LW - 1)
+        s["lines"] += hline(LH - 1, 0, LW - 1)
+        for i in range(0, LW, 4):
+            s["lines"] += vline(i, 0, LH - 1)
+        s["lair_ok"] = lambda i, j: i % 4 == 1 and j % 4 == 1
+    elif n == 4:    # tall columns
+        for i in range(0, LW, 4):
+            s["lines"] += vline(i, 0, LH - 1)
+        for j in (0, 9, LH - 1):
+            s["lines"] += hline(j, 0, LW - 1)
+        for i in range(2, LW, 4):
+            s["lines"] += vline(i, 1, 4) + vline(i, 15, 18)
+        for j in (4, 14):
+            s["lines"] += hline(j, 36, LW - 1)
+        s["lair_ok"] = lambda i, j: i % 4 == 1 and 1 <= j <= 5 or i % 4 == 1 and 10 <= j <= 15
+    elif n == 5:    # rooms joined by doors
+        for a in range(8):
+            for b in range(4):
+                s["lines"] += rect(5 * a, 5 * b, 5 * a + 4, 5 * b + 4)
+                if a < 7:
+                    s["lines"].append(((5 * a + 4, 5 * b + 2), (5 * a + 5, 5 * b + 2)))
+                if b < 3:
+                    s["lines"].append(((5 * a + 2, 5 * b + 4), (5 * a + 2, 5 * b + 5)))
+        s["lair_ok"] = lambda i, j: i % 5 == 1 and j % 5 == 1
+        s["fill"] = lambda r: r[0] % 5 in (1, 2, 3) and r[1] % 5 in (1, 2, 3) and (r[0] // 5 + r[1] // 5) % 2
+    elif n == 6:    # rings around a centre
+        for k in (0, 4, 8):
+            s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
+        s["lines"] += vline(19, 0, 8) + vline(20, 11, LH - 1) + hline(9, 0, 8) + hline(10, 31, LW - 1)
+        s["lines"] += hline(9, 8, 31)
+        s["lair_ok"] = lambda i, j: (j == 1 or j == 16 or i == 1 or i == 36 or j == 5 or j == 12)
+        s["fill"] = lambda r: 8 < r[0] < 31 and 8 < r[1] < 11
+    elif n == 7:    # a spiral
+        s["lines"] += spiral(4)
+        s["lines"] += vline(2, 0, 4) + vline(37, 15, LH - 1) + hline(10, 4, 8) + hline(9, 31, 35)
+    elif n == 8:    # four quarters that mirror
+        s["fill"] = lambda r: r[0] < LW // 2 and r[1] < LH // 2
+        s["mirror"] = "xy"
+        s["lines"] += vline(19, 0, LH - 1) + hline(9, 0, LW - 1) + hline(10, 0, LW - 1)
+        s["loops"] = 20
+    elif n == 9:    # diagonal stairs
+        s["lines"] += staircases(9)
+        s["lines"] += hline(0, 0, LW - 1) + hline(LH - 1, 0, LW - 1)
+        s["loops"] = 20
+    elif n == 10:   # twin halves, each a maze round a hall
+        s["fill"] = lambda r: r[0] not in (19, 20)
+        s["lines"] += rect(4, 4, 15, 15) + rect(24, 4, 35, 15) + vline(19, 0, LH - 1) + vline(20, 0, LH - 1)
+        s["loops"] = 30
+    elif n == 11:   # a comb: a spine with long teeth
+        s["lines"] += hline(9, 0, LW - 1) + hline(10, 0, LW - 1)
+        for i in range(0, LW, 3):
+            s["lines"] += vline(i, 0, 9) + vline(i, 10, LH - 1)
+        s["lines"] += hline(0, 0, LW - 1)
+        s["lair_ok"] = lambda i, j: i % 3 == 1
+    elif n == 12:   # small blocks
+        for j in range(0, LH, 3):
+            s["lines"] += hline(j, 0, LW - 1)
+        s["lines"] += hline(LH - 1, 0, LW - 1)
+        for i in range(0, LW, 3):
+            s["lines"] += vline(i, 0, LH - 1)
+        s["lair_ok"] = lambda i, j: i % 3 == 1 and j % 3 == 1
+    elif n == 13:   # brood cells: bricks with a maze inside and one door
+        for b in range(5):
+            s["lines"] += hline(4 * b, 0, LW - 1)
+            for i in range(3 * (b % 2), LW, 6):
+                s["lines"] += vline(i, 4 * b, min(4 * b + 4, LH - 1))
+        s["lines"] += hline(LH - 1, 0, LW - 1)
+        s["fill"] = lambda r: r[1] % 4 != 0 and (r[0] - 3 * ((r[1] // 4) % 2)) % 6 != 0 and r[1] < LH - 1
+        s["lair_ok"] = lambda i, j: j % 4 == 1
+    elif n == 14:   # a labyrinth of rings with few gates
+        for k in (0, 2, 4, 6, 8):
+            s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
+        s["gates"] = True
+    elif n == 15:   # a cross through a core
+        s["lines"] += hline(9, 0, LW - 1) + vline(19, 0, LH - 1) + rect(14, 6, 25, 13)
+        s["fill"] = lambda r: True
+        s["mirror"] = "r"
+        s["loops"] = 40
+    elif n == 16:   # bands of maze between avenues
+        for j in (0, 5, 10, 15):
+            s["lines"] += hline(j, 0, LW - 1)
+        s["fill"] = lambda r: r[1] % 5 != 0
+        s["loops"] = 40
+    elif n == 17:   # the gauntlet: one long serpentine
+        s["lines"] += serpentine(3)
+        s["lines"] += vline(0, 0, LH - 1) + vline(LW - 1, 0, LH - 1)
+        s["fill"] = lambda r: r[1] % 3 != 0 and r[0] in range(4, 12) or r[0] in range(28, 36) and r[1] % 3 != 0
+        s["loops"] = 20
+    elif n == 18:   # an engine of wheels
+        wheels = ((1, 1), (14, 1), (27, 1), (1, 11), (14, 11), (27, 11))
+        for (i0, j0) in wheels:
+            s["lines"] += rect(i0, j0, i0 + 10, j0 + 7) + rect(i0 + 2, j0 + 2, i0 + 8, j0 + 5)
+            s["lines"] += vline(i0 + 5, j0, j0 + 2) + hline(j0 + 4, i0 + 8, i0 + 10)
+        s["fill"] = lambda r: not any(i0 <= r[0] <= i0 + 10 and j0 <= r[1] <= j0 + 7 for (i0, j0) in wheels)
+        s["loops"] = 30
+    elif n == 19:   # the last maze: turned half over half
+        s["fill"] = lambda r: r[0] < LW // 2
+        s["mirror"] = "r"
+        s["loops"] = 30
+    elif n == 20:   # the swarm's heart: spokes round the super lair
+        for k in (0, 2):
+            s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
+        s["lines"] += hline(9, 0, 14) + hline(9, 25, LW - 1) + vline(19, 0, 4) + vline(19, 15, LH - 1)
+        s["lines"] += staircases(11)
+        s["fill"] = lambda r: r[0] in range(4, 12) or r[0] in range(28, 36)
+        s["loops"] = 20
+    return s
+
+
+# --- carving ---------------------------------------------------------------
+def room_open(d, r):
+    x, y = 2 * r[0] + 1, 2 * r[1] + 1
+    return d.open[y][x]
+
+
+def carve(d):
+    s = shape(d.n)
+    d.shape = s
+    for a, b in s["lines"] + d.forced:
+        if a in d.reserved or b in d.reserved:
+            continue
+        if not (0 <= a[0] < LW and 0 <= b[0] < LW and 0 <= a[1] < LH and 0 <= b[1] < LH):
+            continue
+        d.link(a, b)
+    if s.get("gates"):
+        gates(d)
+    if s["fill"]:
+        fill(d, s["fill"])
+    if s["mirror"]:
+        mirror(d, s["mirror"])
+    for l in d.lairs:
+        if l[4] == "lair":
+            k = mouth_of(l)
+            d.open[l[5][1] + DY[k]][l[5][0] + DX[k]] = True
+    join(d)
+    loops(d, s["loops"])
+
+
+def fill(d, pred):
+    rooms = [r for r in d.rooms_free() if pred(r)]
+    todo = set(rooms)
+    for r0 in sorted(rooms):
+        if r0 not in todo:
+            continue
+        todo.discard(r0)
+        stack = [r0]
+        while stack:
+            i, j = stack[-1]
+            nb = [(i + DX[k], j + DY[k]) for k in range(4)]
+            nb = [c for c in nb if c in todo]
+            if not nb:
+                stack.pop()
+                continue
+            c = d.rnd.choice(nb)
+            d.link((i, j), c)
+            todo.discard(c)
+            stack.append(c)
+
+
+def gates(d):
+    # Rings at insets 0, 2, 4, 6 and 8 are joined by one or two gates each.
+    for k in (0, 2, 4, 6):
+        spots = [(i, k) for i in range(k + 1, LW - 1 - k)] + [(i, LH - 1 - k) for i in range(k + 1, LW - 1 - k)]
+        d.rnd.shuffle(spots)
+        made = 0
+        for (i, j) in spots:
+            inner = (i, j + 1) if j == k else (i, j - 1)
+            nxt = (i, j + 2) if j == k else (i, j - 2)
+            if {inner, nxt, (i, j)} & d.reserved:
+                continue
+            d.link((i, j), inner)
+            d.link(inner, nxt)
+            made += 1
+            if made == 2:
+                break
+
+
+def mirror(d, how):
+    MW, MH = 80, 41
+
+    def keep(x, y):
+        return d.in_lair(x, y, 1)
+
+    cells = [(x, y) for y in range(MH) for x in range(MW)]
+    if how in ("x", "xy"):
+        for (x, y) in cells:
+            if x < 40 and 0 < x:
+                tx = 80 - x
+                if not keep(tx, y) and not keep(x, y):
+                    d.open[y][tx] = d.open[y][x]
+    if how in ("y", "xy"):
+        for (x, y) in cells:
+            if y < 20 and 0 < y:
+                ty = 40 - y
+                if not keep(x, ty) and not keep(x, y):
+                    d.open[ty][x] = d.open[y][x]
+    if how == "r":
+        for (x, y) in cells:
+            if x < 40 and 0 < x and 0 < y < 40:
+                tx, ty = 80 - x, 40 - y
+                if not keep(tx, ty) and not keep(x, y):
+                    d.open[ty][tx] = d.open[y][x]
+
+
+def components(d):
+    MW, MH = 80, 41
+    comp = {}
+    n = 0
+    for y in range(MH):
+        for x in range(MW):
+            if not d.open[y][x] or (x, y) in comp or d.in_lair(x, y):
+                continue
+            q = deque([(x, y)])
+            comp[(x, y)] = n
+            while q:
+                cx, cy = q.popleft()
+                for k in range(4):
+                    nx, ny = (cx + DX[k]) % MW, (cy + DY[k]) % MH
+                    if d.open[ny][nx] and (nx, ny) not in comp and not d.in_lair(nx, ny):
+                        comp[(nx, ny)] = n
+                        q.append((nx, ny))
+            n += 1
+    return comp, n
+
+
+def join(d):
+    # Every open patch (and each lair's mouth) is joined to the largest one
+    # by the shortest way over free rooms.
+    for _ in range(200):
+        comp, n = components(d)
+        if n <= 1:
+            return
+        sizes = [0] * n
+        for c in comp.values():
+            sizes[c] += 1
+        main = sizes.index(max(sizes))
+        small = min((c for c in range(n) if c != main), key=lambda c: sizes[c])
+        rooms = [((x - 1) // 2, (y - 1) // 2) for (x, y), c in comp.items() if c == small and x % 2 and y % 2]
+        if not rooms:
+            # a lone gap cell: close it
+            for (x, y), c in comp.items():
+                if c == small:
+                    d.open[y][x] = False
+            continue
+        prev = {r: None for r in rooms}
+        q = deque(rooms)
+        hit = None
+        while q and hit is None:
+            r = q.popleft()
+            for k in range(4):
+                t = (r[0] + DX[k], r[1] + DY[k])
+                if not (0 <= t[0] < LW and 0 <= t[1] < LH) or t in prev or t in d.reserved:
+                    continue
+                if t in d.shape.get("sealed", ()):
+                    continue
+                prev[t] = r
+                x, y = 2 * t[0] + 1, 2 * t[1] + 1
+                if d.open[y][x] and comp.get((x, y)) == main:
+                    hit = t
+                    break
+                q.append(t)
+        if hit is None:
+            for (x, y), c in comp.items():
+                if c == small:
+                    d.open[y][x] = False
+            continue
+        r = hit
+        while prev[r] is not None:
+            d.link(r, prev[r])
+            r = prev[r]
+
+
+def loops(d, count):
+    tries = 0
+    while count > 0 and tries < 5000:
+        tries += 1
+        a = (d.rnd.randrange(LW), d.rnd.randrange(LH))
+        b = (a[0] + 1, a[1]) if d.rnd.randrange(2) else (a[0], a[1] + 1)
+        if not (0 <= b[0] < LW and 0 <= b[1] < LH) or a in d.reserved or b in d.reserved:
+            continue
+        if a in d.guard or b in d.guard or not room_open(d, a) or not room_open(d, b):
+            continue
+        if {a, b} & d.shape.get("sealed", set()):
+            continue
+        x1, y1 = 2 * a[0] + 1, 2 * a[1] + 1
+        x2, y2 = 2 * b[0] + 1, 2 * b[1] + 1
+        gx, gy = (x1 + x2) // 2, (y1 + y2) // 2
+        if d.open[gy][gx]:
+            continue
+        d.open[gy][gx] = True
+        if lone_post(d, gx, gy):
+            d.open[gy][gx] = False
+            continue
+        count -= 1
+
+
+def lone_post(d, gx, gy):
+    # A wall post left with no wall beside it reads as debris.
+    posts = [(gx - 1, gy), (gx + 1, gy)] if gx % 2 else [(gx, gy - 1), (gx, gy + 1)]
+    for px, py in posts:
+        if 0 < px < 79 and 0 < py < 40 and all(d.open[py + DY[k]][px + DX[k]] for k in range(4)):
+            return True
+    return False
+
+
+def mouth_of(l):
+    left, top = l[0], l[1]
+    mx, my = l[5]
+    return 0 if my < top + 1 else 1 if my > top + 5 else 2 if mx > left + 5 else 3
+
+
+def lanes(d):
+    # For each lair, three rooms in a straight line out from the middle of a
+    # wall, on the side away from its mouth when that side is free.
+    for l in d.lairs:
+        if l[4] != "lair":
+            continue
+        left, top = l[0], l[1]
+        bi, bj = left // 2, top // 2
+        mouth = mouth_of(l)
+        order = [[1, 2, 3, 0], [0, 3, 2, 1], [3, 0, 1, 2], [2, 1, 0, 3]][mouth]
+        for side in order:
+            if side == mouth:
+                continue
+            if side == 0:
+                rooms = [(bi + 1, bj - k) for k in (1, 2, 3)]
+            elif side == 1:
+                rooms = [(bi + 1, bj + 2 + k) for k in (1, 2, 3)]
+            elif side == 2:
+                rooms = [(bi + 2 + k, bj + 1) for k in (1, 2, 3)]
+            else:
+                rooms = [(bi - k, bj + 1) for k in (1, 2, 3)]
+            if all(0 <= i < LW and 0 <= j < LH and (i, j) not in d.reserved for i, j in rooms):
+                d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
+                d.lane_rooms.update(rooms)
+                break
