@@ -11,10 +11,14 @@
 #include "games/arenarch/core/vorn_codec.h"
 #include "games/arenarch/core/vorn_day.h"
 #include "games/arenarch/core/vorn_headless_day.h"
+#include "games/arenarch/core/vorn_items.h"
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/core/vorn_store.h"
 #include "games/arenarch/core/vorn_tournament.h"
+#include "games/arenarch/core/vorn_training.h"
+#include "games/arenarch/core/vorn_workshop.h"
 #include "runtime/error.h"
 #include "runtime/rng.h"
 
@@ -38,6 +42,32 @@ T_VORN_SAVE_RESULT load(const uint8_t* data, size_t size, T_VORN_CAREER& career)
   return r;
 }
 
+// The store's, workshop's and training's rules on the loaded lists: a trade
+// at the head of each list, a repair and an enhancement of the first owned
+// weapon, each ingot sold and bought back, each star sold, and each star's
+// reward landing on the player.
+void exercise_shops() {
+  T_VORN_STATE& s = vorn();
+  const T_VORN_HOLDINGS& h = s.holdings;
+  vorn_workshop_repair_owned(0);
+  vorn_workshop_apply_owned(0, 0);
+  for (int32_t m = 0; m < VORN_MATERIAL_COUNT; ++m) {
+    vorn_store_sell_ingot(m);
+    vorn_store_buy_ingot(m);
+  }
+  for (int32_t c = 0; c < VORN_STAR_COUNT; ++c) vorn_store_sell_star(c);
+  if (!h.rare.empty()) vorn_store_buy_weapon(2, 0, vorn_weapon_trade_price(h.rare[0].price, false, true));
+  if (!h.store_enhancers.empty()) vorn_store_buy_enhancer(0, vorn_trade_price(h.store_enhancers[0].price, false));
+  if (!h.weapons.empty())
+    vorn_store_sell_weapon(int32_t(h.weapons.size()) - 1, vorn_weapon_trade_price(h.weapons.back().price, true, false));
+  if (!h.enhancers.empty()) vorn_store_sell_enhancer(0, vorn_trade_price(h.enhancers[0].price, true));
+  for (int32_t star = 0; star < VORN_STAR_COUNT; ++star) {
+    const T_VORN_STAR_REWARD r = vorn_star_reward(star, star % 2);
+    if (r.hp_gain > 0) vorn_train_raise_hp(s.player, r.hp_gain);
+    vorn_train_place_points(s.player, star % VORN_STAT_COUNT, r.points);
+  }
+}
+
 // The accepted career afresh in vorn(), on fresh streams.
 void restart(const T_VORN_CAREER& career) {
   vorn_reset_state();
@@ -55,12 +85,15 @@ void tournament_setup() {
 }
 
 // Runs the rules over an accepted career, each from the loaded state: the
-// set-up of every offer the board would show (or of today's tournament
-// battle), one whole career day, and a day advance followed by the battle
+// shops' rules, the set-up of every offer the board would show (or of
+// today's tournament battle), one whole career day, and a day advance
+// followed by the battle
 // of the eighth offer ("Initiate a Challenge") with its results and day
 // end. A fatal error traps; a battle that never ends shows as the fuzzer's
 // timeout.
 void exercise_rules(const T_VORN_CAREER& career) {
+  restart(career);
+  exercise_shops();
   if (career.block.tournament_running != 0) {
     restart(career);
     tournament_setup();

@@ -17,10 +17,6 @@ enum {
   VORN_ANIM_SWEEP = 4
 };
 
-// v within 0..count - 1: item fields from save files index tables and
-// template pages only through this.
-inline int32_t vorn_clamp_index(int32_t v, int32_t count) { return v < 0 ? 0 : v >= count ? count - 1 : v; }
-
 // Gold '/' at (x, y) and (x + 19, y + 19), '\\' at (x + 19, y) and
 // (x, y + 19), on black: the corners of a 20 x 20 picture at (x, y).
 void vorn_draw_picture_corners(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);

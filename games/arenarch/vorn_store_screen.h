@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/grid_textgrid.h"
+#include "games/arenarch/core/vorn_store.h"
 #include "games/arenarch/vorn_itemlist.h"
 #include "games/arenarch/vorn_shop_panels.h"
-#include "games/arenarch/vorn_store.h"
 
 enum {
   VORN_STORE_MAIN = 0,

@@ -6,7 +6,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_resident.h"
 #include "games/arenarch/vorn_stat_colours.h"
-#include "games/arenarch/vorn_training.h"
+#include "games/arenarch/vorn_training_screen.h"
 #include "shell/screen.h"
 #include "shell/ui_highlight.h"
 

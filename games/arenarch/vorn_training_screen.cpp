@@ -6,7 +6,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
-#include "games/arenarch/vorn_training.h"
+#include "games/arenarch/vorn_training_screen.h"
 #include "runtime/format.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"

@@ -102,6 +102,10 @@ constexpr int32_t VORN_MATCH_BYTES = 436;
 constexpr int32_t VORN_TOURNAMENT_BYTES = 21008;
 constexpr int32_t VORN_GAME_BLOCK_BYTES = 25608;
 
+// v within 0..count - 1: item fields from save files index tables and
+// template pages only through this.
+inline int32_t vorn_clamp_index(int32_t v, int32_t count) { return v < 0 ? 0 : v >= count ? count - 1 : v; }
+
 // A weapon item (52 bytes on file).
 struct T_VORN_WEAPON {
   int32_t weapon_class = 0;  // 0..3, copied from the type

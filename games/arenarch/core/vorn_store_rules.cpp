@@ -3,8 +3,8 @@
 
 #include "games/arenarch/core/vorn_items.h"
 #include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/core/vorn_store.h"
 #include "games/arenarch/core/vorn_tables.h"
-#include "games/arenarch/vorn_store.h"
 #include "runtime/util.h"
 
 namespace {

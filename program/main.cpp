@@ -1,5 +1,5 @@
 // The glyphdeck executable: no arguments and no environment are read.
-#include "shell/main_programs.h"
+#include "program/main_programs.h"
 #include "shell/system.h"
 
 int main() {

@@ -6,9 +6,9 @@
 
 #include "games/arenarch/core/vorn_items.h"
 #include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/core/vorn_store.h"
 #include "games/arenarch/core/vorn_tables.h"
-#include "games/arenarch/vorn_store.h"
-#include "games/arenarch/vorn_workshop.h"
+#include "games/arenarch/core/vorn_workshop.h"
 #include "runtime/rng.h"
 
 namespace {

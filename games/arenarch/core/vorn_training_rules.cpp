@@ -1,6 +1,5 @@
 // The rewards of the eight stars and the caps they meet.
-#include "games/arenarch/vorn_training.h"
-#include "shell/system.h"
+#include "games/arenarch/core/vorn_training.h"
 
 namespace {
 
@@ -66,21 +65,4 @@ bool vorn_train_traits_maxed(const T_VORN_FIGHTER& f) {
   int32_t sum = 0;
   for (int32_t t = 0; t < VORN_TRAIT_COUNT; ++t) sum += f.traits[t];
   return sum >= VORN_TRAIT_COUNT * VORN_TRAIN_TRAIT_MAX;
-}
-
-int32_t vorn_train_star_move(int32_t star, int32_t button) {
-  switch (button) {
-    case BUTTON_UP:
-      if (star == 0 || star == 4) return VORN_TRAIN_LEAVE;
-      return star == VORN_TRAIN_LEAVE ? 3 : star - 1;
-    case BUTTON_DOWN:
-      if (star == 3) return VORN_TRAIN_LEAVE;
-      return star == VORN_TRAIN_LEAVE ? 0 : star + 1;
-    case BUTTON_LEFT:
-    case BUTTON_RIGHT:
-      // Both switch the column; the leave button stays where it is.
-      if (star == VORN_TRAIN_LEAVE) return star;
-      return star < 4 ? star + 4 : star - 4;
-    default: return star;
-  }
 }

@@ -1,5 +1,5 @@
 // The shipped program's state table; a new game adds its one row here.
-#include "shell/main_programs.h"
+#include "program/main_programs.h"
 
 #include "editor/editor.h"
 #include "games/arenarch/vorn_game.h"

@@ -1,8 +1,7 @@
 // Enhancing and repairing owned weapons.
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
-#include "games/arenarch/vorn_item_pictures.h"
-#include "games/arenarch/vorn_workshop.h"
+#include "games/arenarch/core/vorn_workshop.h"
 #include "runtime/rng.h"
 
 namespace {
