@@ -81,11 +81,13 @@ TEST_F(TextTest, TypedLettersTakeTheirCodePageByte) {
   }
   // A whole name, and the digits-only mode still takes no letter.
   char name[16] = {};
-  for (int cp : {'Z', 'o', 0x00EB, ' ', 0x0141, 'M', 0x00FC, 'l', 'l', 'e', 'r'}) input_script_type(cp, 0);
-  EXPECT_EQ(text_entry_update(name, 15, 0), 9);
+  const int name_typed[] = {'Z', 'o', 0x00EB, ' ', 0x0141, 'M', 0x00FC, 'l', 'l', 'e', 'r'};
+  for (int cp : name_typed) input_script_type(cp, 0);
+  EXPECT_EQ(text_entry_update(name, 15, 0), 10);
   EXPECT_STREQ(name, "Zo\x89 M\x81ller");
   char digits[8] = {};
-  for (int cp : {'1', 0x00E9, 0x00B2, '2'}) input_script_type(cp, 0);
+  const int digits_typed[] = {'1', 0x00E9, 0x00B2, '2'};
+  for (int cp : digits_typed) input_script_type(cp, 0);
   EXPECT_EQ(text_entry_update(digits, 7, 1), 2);
   EXPECT_STREQ(digits, "12");
 }
