@@ -121,7 +121,7 @@ TEST_F(SaveManagerDraw, LongLabelEndsAtTheNumber) {
   cards->set_page(0);
   const std::string left(1, char(grid_get_char(cards.get(), 0, 2))), right(1, char(grid_get_char(cards.get(), 19, 2)));
   EXPECT_EQ(fixture_cells(screen, 30, top + 5, 20), left + std::string(14, 'M') + "0000" + right);
-  EXPECT_EQ(fixture_cells(screen, 50, top + 5, 30).find('M'), std::string::npos);
+  EXPECT_EQ(fixture_cells(screen, 50, top + 5, 2).find('M'), std::string::npos);  // nothing between the cards
   // A label of exactly fourteen letters is whole; the next card starts 22 columns on.
   EXPECT_EQ(fixture_cells(screen, 53, top + 5, 18), "Maximilian Rex0001");
 }
