@@ -13,7 +13,7 @@ add_executable(glyx_font_make
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/font_cell.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/font_psf.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/font_ttf.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tools/cp437.cpp)
+  ${PROJECT_SOURCE_DIR}/engine/cp437.cpp)
 target_include_directories(glyx_font_make PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(glyx_font_make PRIVATE PkgConfig::ALLEGRO ZLIB::ZLIB)
 set_target_properties(glyx_font_make PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

@@ -1,5 +1,6 @@
 // Typed characters: the keyboard's character events, the injected slot and
 // text entry into a byte buffer.
+#include "engine/cp437.h"
 #include "runtime/input_state.h"
 
 namespace {
@@ -56,8 +57,10 @@ int text_entry_update(char* buffer, int max_len, int mode) {
       if (len > 0) buffer[--len] = 0;
       continue;
     }
-    // Code points past one byte have no glyph; they are dropped whole.
-    if (c < 0 || c > 255 || len >= max_len) continue;
+    // A letter or sign past ASCII takes the font's code for it; one the
+    // font has no glyph for is dropped whole.
+    if (c > 127) c = cp437_from_unicode(static_cast<uint32_t>(c));
+    if (c < 0 || len >= max_len) continue;
     if (mode == 2 && c >= 'a' && c <= 'z') c -= 'a' - 'A';
     if (!accepts(mode, c)) continue;
     buffer[len++] = static_cast<char>(c);

@@ -74,7 +74,7 @@ void launcher_title_screen() {
   while (!done) {
     screen_begin_frame();
     done = ui_any_input_held();
-    // A display re-creation (Alt+Enter) gives a new, blank screen grid.
+    // A change of text mode gives a new, blank screen grid.
     if (grid_get_char(shell().screen, 0, 0) != grid_get_char(title, 0, 0)) grid_blit(title, shell().screen, 0, 0);
     screen_run_ticks(launcher_title_tick);
     deck->advance_anim(shell().frame_delta);

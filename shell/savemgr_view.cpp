@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t CARDS_SHOWN = 6;
 constexpr uint8_t LINE_CHAR = 179;
+constexpr int32_t LABEL_X = 1, NUMBER_X = 15, LABEL_CELLS = NUMBER_X - LABEL_X;
 
 struct T_SPAN {
   int32_t x0, x1;
@@ -24,9 +25,12 @@ void draw_card(const T_SAVEMGR_ENTRY& e, bool selected, T_GLYX_TEXTGRID* cards, 
   ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0), grey = colour_from_rgb_bytes(87, 87, 87);
   char number[16];
   std::snprintf(number, sizeof number, "%04d", static_cast<int>(e.number));
-  grid_print(grid, x + 1, top + 5, e.label, selected ? colour_from_rgb_bytes(87, 255, 255) : grey, black,
+  // The label ends where the number begins.
+  char label[LABEL_CELLS + 1];
+  std::snprintf(label, sizeof label, "%.*s", static_cast<int>(LABEL_CELLS), e.label);
+  grid_print(grid, x + LABEL_X, top + 5, label, selected ? colour_from_rgb_bytes(87, 255, 255) : grey, black,
              GRID_ALIGN_LEFT);
-  grid_print(grid, x + 15, top + 5, number, selected ? colour_from_rgb_bytes(0, 171, 171) : grey, black,
+  grid_print(grid, x + NUMBER_X, top + 5, number, selected ? colour_from_rgb_bytes(0, 171, 171) : grey, black,
              GRID_ALIGN_LEFT);
   if (e.preview)
     grid_blit_rect(e.preview.get(), grid, 0, 0, e.preview->width, e.preview->height, x + 1, top + 7, true, selected,

@@ -1,5 +1,7 @@
-// The text mode: a new screen grid of 80 x 50 or 80 x 25 and its renderer
-// with the matching font texture.
+// The text mode: the screen grid of 80 x 50 or 80 x 25 and its renderer with
+// the matching font texture. A grid already of the mode's size is kept, cells
+// and all: screens hold its address across frames (Alt+Enter comes here from
+// inside any of them), so only a real change of rows makes a new one.
 #include "engine/grid_draw.h"
 #include "runtime/display.h"
 #include "runtime/error.h"
@@ -10,8 +12,6 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
   T_GLYX_SHELL& sh = shell();
   delete sh.renderer;
   sh.renderer = nullptr;
-  delete sh.screen;
-  sh.screen = new T_GLYX_TEXTGRID;
 
   const T_GLYX_VIDEO_MODE& m = sh.config->active_mode();
   if (m.yres < 800 || m.xres < 1280) font_style = 0;  // the fine font needs a large display
@@ -35,9 +35,15 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
   }
   sh.columns = 80;
 
-  const int32_t code = sh.screen->create(sh.columns, sh.rows, 1);
-  if (code != 0) error_fatal(7, code);
-  grid_clear(sh.screen, 0, colour_from_rgb_bytes(171, 171, 171), colour_from_rgb_bytes(0, 0, 0));
+  const bool keep = sh.screen && sh.screen->created && sh.screen->width == sh.columns &&
+                    sh.screen->height == sh.rows && sh.screen->page_count == 1;
+  if (!keep) {
+    delete sh.screen;
+    sh.screen = new T_GLYX_TEXTGRID;
+    const int32_t code = sh.screen->create(sh.columns, sh.rows, 1);
+    if (code != 0) error_fatal(7, code);
+    grid_clear(sh.screen, 0, colour_from_rgb_bytes(171, 171, 171), colour_from_rgb_bytes(0, 0, 0));
+  }
 
   ALLEGRO_BITMAP* glyphs = texture_require(texture);
   sh.renderer = new T_GLYX_GRIDRENDERER;

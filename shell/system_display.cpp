@@ -1,6 +1,5 @@
 // The display and its event queue: re-creation after the video settings
 // changed, the full-screen toggle and the display events.
-#include "engine/grid_draw.h"
 #include "runtime/display.h"
 #include "runtime/error.h"
 #include "runtime/input.h"
@@ -52,18 +51,12 @@ void system_recreate_display() {
 
 void screen_toggle_fullscreen() {
   T_GLYX_SHELL& sh = shell();
-  // The screen's cells survive the new grid, so a screen that draws only
-  // what changes still shows everything after the toggle.
-  T_GLYX_TEXTGRID kept;
-  const bool keep = sh.screen && sh.screen->created && kept.create(sh.screen->width, sh.screen->height, 1) == 0;
-  if (keep) grid_blit_rect(sh.screen, &kept, 0, 0, kept.width, kept.height, 0, 0, true, true, true);
   drop_display();
   sh.config->windowed_mode = sh.config->windowed_mode ? 0 : 1;
   create_configured_display();
   tick_update_timer_period(sh.config->active_mode().syncmode);
+  // The text mode in use is kept, and with it the screen grid and its cells.
   screen_set_text_mode(sh.rows == 50 ? 0 : 1, sh.config->active_mode().font_style);
-  if (keep && sh.screen->height == kept.height)
-    grid_blit_rect(&kept, sh.screen, 0, 0, kept.width, kept.height, 0, 0, true, true, true);
   input_reinstall_keyboard();
 }
 

@@ -9,7 +9,7 @@
 //     drawn wider and taller than the font's own proportions.
 // Both draw the shades, box-drawing characters and blocks (176-223) from
 // rectangles; 0, 32 and 255 stay empty.
-#include "resources/tools/cp437.h"
+#include "engine/cp437.h"
 #include "resources/tools/font_boxes.h"
 #include "resources/tools/font_cell.h"
 #include "resources/tools/font_psf.h"

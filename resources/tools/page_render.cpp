@@ -1,7 +1,7 @@
 // page_render PAGE.gxt|PAGE.gxp OUT.png: draws a page source or a compiled
 // page as a picture, to look at art without starting the system (glyphs from
 // a system TrueType font).
-#include "resources/tools/cp437.h"
+#include "engine/cp437.h"
 #include "resources/tools/pagesrc_grid.h"
 
 #include <allegro5/allegro.h>

@@ -1,6 +1,6 @@
 #include "resources/tools/pagesrc.h"
 
-#include "resources/tools/cp437.h"
+#include "engine/cp437.h"
 
 #include <cerrno>
 #include <climits>

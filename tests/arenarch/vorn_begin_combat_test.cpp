@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/arenarch/core/vorn_tables.h"
+#include "shell/toggle_check.h"
 #include "shell/ui_sound.h"
 #include "vorn_screens_fixture.h"
 
@@ -98,4 +99,23 @@ TEST_F(VornScreens, OpeningLeadsToTheBracketOrTheChampionsIntroduction) {
     EXPECT_EQ(vorn().sub_state, c.sub_state) << c.kind;
     EXPECT_EQ(vorn_sound_plays(40), c.champion_sounds) << c.kind;
   }
+}
+
+// Alt+Enter while the columns slide, and again over the match page: the
+// screen keeps drawing into the same grid, and its cells survive.
+TEST_F(VornScreens, OpeningKeepsItsScreenGridThroughAltEnter) {
+  vorn_load_data();
+  current_match(VORN_MATCH_FREE_FOR_ALL);
+  T_TOGGLE_SEEN sliding, waiting;
+  harness_wait(60);  // 1 s: the columns are sliding
+  harness_toggle_keys(sliding);
+  harness_wait(4 * 60);
+  harness_toggle_step(waiting);
+  harness_wait(2);
+  vorn_tap(ALLEGRO_KEY_ENTER);
+  ASSERT_FALSE(harness_run(vorn_begin_combat_screen).exited);
+  expect_same_grid(sliding);
+  expect_grid_kept(waiting);
+  EXPECT_EQ(shell().screen, waiting.grid_before);
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
 }

@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_bracket_layout.h"
+#include "shell/toggle_check.h"
 #include "shell/ui_sound.h"
 #include "vorn_screens_fixture.h"
 
@@ -151,4 +152,22 @@ TEST_F(VornScreens, BracketShowsThePlayersGroupAndSkipsTheOthers) {
   EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
   EXPECT_FALSE(vorn().battle.in_battle[0]);
   EXPECT_EQ(harness_frames(), frames);
+}
+
+// Any key ends the bracket, Alt too, so the toggle runs here as the hot key
+// runs it, while the bracket waits.
+TEST_F(VornScreens, BracketKeepsItsScreenGridThroughTheToggle) {
+  bracket_of_sixteen();
+  T_TOGGLE_SEEN seen;
+  harness_wait(3);
+  harness_toggle_step(seen);
+  harness_wait(3);
+  harness_then([&] {
+    const T_VORN_BRACKET_LAYOUT l = vorn_bracket_layout(16, 2, 1, 4);
+    EXPECT_EQ(harness_text(6, l.box_y + 1, 10), "Fighter 00");
+  });
+  vorn_tap(ALLEGRO_KEY_SPACE);
+  ASSERT_FALSE(harness_run(vorn_bracket_screen).exited);
+  expect_grid_kept(seen);
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
 }

@@ -1,6 +1,7 @@
 // The fall effect: its colours by state, its length, the screen it leaves.
 #include "engine/grid_draw.h"
 #include "games/arenarch/vorn_arena_draw.h"
+#include "shell/toggle_check.h"
 #include "vorn_screens_fixture.h"
 
 namespace {
@@ -34,4 +35,18 @@ TEST_F(VornScreens, EffectColoursByStateLastAboutThreeSecondsAndClear) {
   EXPECT_LE(frames, 190);
   EXPECT_EQ(harness_bg(40, 25), 0u);
   EXPECT_EQ(harness_text(0, 25, 80), std::string(80, ' '));
+}
+
+TEST_F(VornScreens, EffectKeepsItsScreenGridThroughAltEnter) {
+  g_state = 0;
+  T_TOGGLE_SEEN keys, step;
+  harness_wait(30);
+  harness_toggle_keys(keys);
+  harness_wait(60);
+  harness_toggle_step(step);
+  ASSERT_FALSE(harness_run(run_effect).exited);
+  expect_same_grid(keys);
+  expect_grid_kept(step);
+  EXPECT_EQ(shell().screen, step.grid_before);
+  EXPECT_EQ(harness_bg(40, 25), 0u);  // cleared at the end as ever
 }

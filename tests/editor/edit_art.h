@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/grid_textgrid.h"
-#include "resources/tools/cp437.h"
+#include "engine/cp437.h"
 
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>

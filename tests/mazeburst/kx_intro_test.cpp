@@ -2,6 +2,7 @@
 
 #include "games/mazeburst/kx_event.h"
 #include "kx_fixture.h"
+#include "shell/toggle_check.h"
 #include "shell/ui_event.h"
 
 namespace {
@@ -40,6 +41,30 @@ TEST_F(KxScreens, IntroTypesTheMessageOnlyUpToLevel21) {
     EXPECT_EQ(event_count(), 1);
     event_clear_all();
   }
+}
+
+// Alt+Enter while the snapshot dissolves in, and while the message waits
+// for a key: the intro's snapshot is blitted at the end into the grid that
+// is still the screen.
+TEST_F(KxScreens, IntroKeepsItsScreenGridThroughAltEnter) {
+  game_->profile.level = 1;
+  g_level = 1;
+  T_TOGGLE_SEEN dissolving, waiting;
+  harness_wait(10);
+  harness_toggle_keys(dissolving);
+  harness_wait(600);
+  harness_toggle_step(waiting);
+  harness_wait(2);
+  harness_tap(ALLEGRO_KEY_SPACE);
+  harness_wait(100);
+  harness_tap(ALLEGRO_KEY_SPACE);
+  ASSERT_FALSE(harness_run(run_intro).exited);
+  EXPECT_TRUE(harness_script_done());
+  expect_same_grid(dissolving);
+  expect_grid_kept(waiting);
+  EXPECT_EQ(shell().screen, waiting.grid_before);
+  ASSERT_NE(g_flash, nullptr);
+  event_clear_all();
 }
 
 }  // namespace

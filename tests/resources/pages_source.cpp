@@ -1,5 +1,5 @@
 // Page source format: parsing, errors and the text written back.
-#include "resources/tools/cp437.h"
+#include "engine/cp437.h"
 #include "resources/tools/pagesrc.h"
 
 #include <gtest/gtest.h>

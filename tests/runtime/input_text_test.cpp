@@ -43,17 +43,53 @@ TEST_F(TextTest, AppendWritesTerminatorAndStopsAtMaxLen) {
   EXPECT_STREQ(buf, "abcx");
 }
 
-TEST_F(TextTest, BackspaceOnEmptyAndWideCodePoints) {
+TEST_F(TextTest, BackspaceOnEmptyTypesNothing) {
   input_text_mode_on();
   char buf[8] = {};
   input_script_type(0, KEY_BACKSPACE);
   EXPECT_EQ(text_entry_update(buf, 7, 0), 0);
-  // 0x141 would truncate to 'A'; 0xE9 is a single byte and stays.
-  input_script_type(0x141, 0);
-  input_script_type(0x1F600, 0);
-  input_script_type(0xE9, 0);
-  EXPECT_EQ(text_entry_update(buf, 7, 0), 1);
-  EXPECT_EQ(static_cast<unsigned char>(buf[0]), 0xE9);
+  EXPECT_STREQ(buf, "");
+}
+
+// Typed code points become the font's code page 437 byte for the same letter
+// or sign; one the page lacks is dropped (never its low byte).
+TEST_F(TextTest, TypedLettersTakeTheirCodePageByte) {
+  struct Case {
+    int code_point;
+    int byte;  // -1: dropped
+  };
+  const Case cases[] = {
+      {0x00EB, 137}, {0x00E9, 130}, {0x00FC, 129}, {0x00F1, 164}, {0x00DF, 225}, {0x00A3, 156},
+      {0x00C7, 128}, {0x00C5, 143}, {0x00D1, 165}, {0x00E6, 145}, {0x00FF, 152}, {0x00BF, 168},
+      {0x00A1, 173}, {0x00BD, 171}, {0x00B0, 248}, {0x00B5, 230}, {0x00F7, 246}, {0x00A0, 255},
+      {0x03B1, 224}, {0x03C0, 227}, {0x03A9, 234}, {0x20A7, 158}, {0x2591, 176}, {0x2554, 201},
+      {0x2302, 127}, {'~', '~'},
+      {0x00A4, -1},  {0x00A9, -1},  {0x00C0, -1},  {0x00F5, -1},  {0x0141, -1},  {0x20AC, -1},
+      {0x1F600, -1}, {0x263A, -1},  // a glyph of the control range: not a typed letter
+  };
+  input_text_mode_on();
+  for (const Case& c : cases) {
+    char buf[4] = {};
+    input_script_type(c.code_point, 0);
+    const int len = text_entry_update(buf, 3, 0);
+    if (c.byte < 0) {
+      EXPECT_EQ(len, 0) << std::hex << c.code_point;
+    } else {
+      EXPECT_EQ(len, 1) << std::hex << c.code_point;
+      EXPECT_EQ(static_cast<unsigned char>(buf[0]), c.byte) << std::hex << c.code_point;
+    }
+  }
+  // A whole name, and the digits-only mode still takes no letter.
+  char name[16] = {};
+  const int name_typed[] = {'Z', 'o', 0x00EB, ' ', 0x0141, 'M', 0x00FC, 'l', 'l', 'e', 'r'};
+  for (int cp : name_typed) input_script_type(cp, 0);
+  EXPECT_EQ(text_entry_update(name, 15, 0), 10);
+  EXPECT_STREQ(name, "Zo\x89 M\x81ller");
+  char digits[8] = {};
+  const int digits_typed[] = {'1', 0x00E9, 0x00B2, '2'};
+  for (int cp : digits_typed) input_script_type(cp, 0);
+  EXPECT_EQ(text_entry_update(digits, 7, 1), 2);
+  EXPECT_STREQ(digits, "12");
 }
 
 TEST_F(TextTest, InjectedCharacterComesFirstAndReplacesAnEarlierOne) {

@@ -208,7 +208,10 @@ TEST_F(Title, TitleComesBackOnANewScreenGrid) {
   start_long_mode();
   harness_tap(ALLEGRO_KEY_SPACE);
   harness_wait(2);
-  harness_then([] { screen_set_text_mode(0, 0); });  // as Alt+Enter does
+  harness_then([] {  // a new, blank screen grid: two changes of text mode
+    screen_set_text_mode(1, 0);
+    screen_set_text_mode(0, 0);
+  });
   harness_wait(2);
   harness_then([] { EXPECT_GE(row_with("L A N T E R N W O R K"), 0); });
   harness_tap(ALLEGRO_KEY_SPACE);

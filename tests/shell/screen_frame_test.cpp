@@ -154,14 +154,14 @@ TEST_F(ScreenFrame, PopWaitsForReleaseUnlessTheModeSaysNot) {
   EXPECT_FALSE(input_key_down(ALLEGRO_KEY_X));
 }
 
-TEST_F(ScreenFrame, ReleaseWaitSurvivesTheScreenGridBeingRebuilt) {
+TEST_F(ScreenFrame, ReleaseWaitSurvivesAltEnter) {
   screen_push_mode(0);
   grid_print(shell().screen, 0, 12, "ROW TWELVE", kWhite, kBlue, GRID_ALIGN_LEFT);
   frames(1);
   input_script_key(ALLEGRO_KEY_X, true);
   std::string bar;
   harness_wait(2);
-  harness_chord(ALLEGRO_KEY_ALT, ALLEGRO_KEY_ENTER);  // full screen: a new screen grid
+  harness_chord(ALLEGRO_KEY_ALT, ALLEGRO_KEY_ENTER);  // full screen: a new display
   harness_wait(200);                                  // past the 3 s warning
   harness_then([&] { bar = harness_row(12); });
   harness_key(ALLEGRO_KEY_X, false);

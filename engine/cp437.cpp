@@ -1,4 +1,4 @@
-#include "resources/tools/cp437.h"
+#include "engine/cp437.h"
 
 namespace {
 
@@ -29,27 +29,19 @@ const uint16_t high_glyphs[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-} // namespace
+}  // namespace
 
-uint32_t cp437_to_unicode(uint8_t code)
-{
-    if (code < 32)
-        return low_glyphs[code];
-    if (code == 127)
-        return 0x2302;
-    if (code < 127)
-        return code;
-    return high_glyphs[code - 128];
+uint32_t cp437_to_unicode(uint8_t code) {
+  if (code < 32) return low_glyphs[code];
+  if (code == 127) return 0x2302;
+  if (code < 127) return code;
+  return high_glyphs[code - 128];
 }
 
-int cp437_from_unicode(uint32_t cp)
-{
-    if (cp >= 32 && cp < 127)
-        return static_cast<int>(cp);
-    if (cp == 0x03B2) // beta, often typed for sharp s
-        return 0xE1;
-    for (int c = 1; c < 256; ++c)
-        if (cp437_to_unicode(static_cast<uint8_t>(c)) == cp)
-            return c;
-    return -1;
+int cp437_from_unicode(uint32_t cp) {
+  if (cp >= 32 && cp < 127) return static_cast<int>(cp);
+  if (cp == 0x03B2) return 0xE1;  // beta, often typed for sharp s
+  for (int c = 1; c < 256; ++c)
+    if (cp437_to_unicode(static_cast<uint8_t>(c)) == cp) return c;
+  return -1;
 }
