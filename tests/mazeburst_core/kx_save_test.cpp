@@ -156,6 +156,33 @@ TEST_F(KxSaveTest, RoundTripThroughAFreshGame) {
   EXPECT_TRUE(kx_save_read_file(path, &data).ok());
 }
 
+// The last level the loader takes is as far as a run goes: there it plays
+// on with fresh seeds and cycle positions, and every save of it loads.
+TEST_F(KxSaveTest, ARunAtTheLastLevelAdvancesSavesAndLoads) {
+  KxGameScope game;
+  kx_level3_run(*game);
+  T_KX_PROFILE& p = game->profile;
+  p.level = KX_SAVE_MAX_LEVEL - 1;
+  T_GLYX_SAVE_HEAD head;
+  head.set_magic(KX_SAVE_MAGIC);
+  for (int32_t step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    const int32_t pos = p.cycle_pos, seed = p.level_seed;
+    game->advance_level();
+    game->roll_rewards();
+    EXPECT_EQ(p.level, KX_SAVE_MAX_LEVEL);
+    EXPECT_EQ(p.highest_level, KX_SAVE_MAX_LEVEL);
+    EXPECT_EQ(p.cycle_pos, (pos + 1) % KX_CYCLE_LENGTH);
+    EXPECT_NE(p.level_seed, seed);
+    ASSERT_TRUE(kx_save_write_file(path, head, kx_save_snapshot(*game)).ok());
+    T_KX_SAVE_DATA data;
+    T_KX_SAVE_RESULT r = kx_save_read_file(path, &data);
+    ASSERT_TRUE(r.ok()) << r.step << " " << r.code;
+    EXPECT_EQ(data.profile.level, KX_SAVE_MAX_LEVEL);
+    EXPECT_EQ(data.energy_target, game->level.energy_target);
+  }
+}
+
 struct Refused {
   const char* what;
   std::function<void(std::vector<uint8_t>&)> change;
