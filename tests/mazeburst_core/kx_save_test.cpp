@@ -201,6 +201,12 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
   const size_t item0 = KX_AT_ITEMS, laser = KX_AT_ITEMS + 56 * 2, blaster = KX_AT_ITEMS + 56 * 3;
   ASSERT_EQ(game->inventory.items[2]->slot, 1);  // Gearshaper Fast Laser
   ASSERT_EQ(game->inventory.items[3]->slot, 0);  // Gravitix Blaster
+  size_t goop = 0;  // the upgrade in slot 7 of the 8 usable ones
+  for (size_t i = 0; i < game->inventory.items.size(); ++i)
+    if (game->inventory.items[i]->item_class == KX_CLASS_UPGRADE && game->inventory.items[i]->slot == 7)
+      goop = KX_AT_ITEMS + 56 * i;
+  ASSERT_NE(goop, 0u);
+  ASSERT_EQ(game->profile.upgrade_slots, 8);
   uint32_t nan_bits;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   std::memcpy(&nan_bits, &nan, 4);
@@ -238,6 +244,12 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
       {"upgrade slots 17", i32(KX_AT_PROFILE + 316, 17), KX_LOAD_CORRUPT, 4},
       {"speed 0", i32(KX_AT_PROFILE + 312, 0), KX_LOAD_CORRUPT, 4},
       {"linked weapon with rapidity 0", i32(KX_AT_PROFILE + 384, 0), KX_LOAD_CORRUPT, 4},
+      {"weight 0", i32(KX_AT_PROFILE + 308, 0), KX_LOAD_CORRUPT, 4},
+      {"weight -170", i32(KX_AT_PROFILE + 308, -170), KX_LOAD_CORRUPT, 4},
+      {"life -1", i32(KX_AT_PROFILE + 292, -1), KX_LOAD_CORRUPT, 4},
+      {"armour -1", i32(KX_AT_PROFILE + 296, -1), KX_LOAD_CORRUPT, 4},
+      {"upgrade in slot 8 of 8 usable", i32(goop + 52, 8), KX_LOAD_CORRUPT, 4},
+      {"usable slots 7 below an upgrade in slot 7", i32(KX_AT_PROFILE + 316, 7), KX_LOAD_CORRUPT, 4},
       {"level above 100,000", i32(KX_AT_PROFILE + 264, 100001), KX_LOAD_CORRUPT, 4},
       {"skill 3", i32(KX_AT_PROFILE + 260, 3), KX_LOAD_CORRUPT, 4},
       {"play time NaN", i32(KX_AT_PROFILE + 648, int32_t(nan_bits)), KX_LOAD_CORRUPT, 4},
@@ -255,6 +267,14 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
     EXPECT_EQ(data.accuracy_target, 1234) << c.what;
   }
   EXPECT_EQ(kx_payload(kx_save_snapshot(*game)), before);
+
+  // Life and armour of 0 are worn down, not broken.
+  std::vector<uint8_t> worn = good;
+  kx_put_i32(worn, KX_AT_PROFILE + 292, 0);
+  kx_put_i32(worn, KX_AT_PROFILE + 296, 0);
+  kx_write_container(path, worn);
+  T_KX_SAVE_DATA loaded;
+  EXPECT_TRUE(kx_save_read_file(path, &loaded).ok());
 
   // A flipped byte of the container itself.
   kx_write_container(path, good);
