@@ -351,6 +351,24 @@ TEST_F(KxSaveTest, WriterFailureKeepsThePreviousFile) {
   EXPECT_EQ(read_all(path), before);
   EXPECT_EQ(count_entries(dir.path), 1);
 
+  // Payload and seed end 6 bytes short of a 64 KB boundary, and the file may
+  // grow no further: the writes hold in the stream's buffer and only the
+  // trailer overflows it, so the close fails and the attempt is discarded.
+  T_KX_SAVE_DATA big = kx_save_snapshot(*game);
+  big.items.resize(3373, big.items[0]);
+  const size_t before_trailer = 4 + KX_AT_ITEMS + 56 * big.items.size();
+  ASSERT_EQ(before_trailer % 65536, 65530u);
+  small.rlim_cur = before_trailer;
+  std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  r = kx_save_write_file(path, head, big);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(r.step, KX_SAVE_WRITE_FAILED);
+  EXPECT_EQ(r.code, KX_SAVE_CLOSE_CODE);
+  EXPECT_EQ(read_all(path), before);
+  EXPECT_EQ(count_entries(dir.path), 1);  // no temporary file left open
+
   r = kx_save_write_file(dir.file("no/such/folder.sav"), head, kx_save_snapshot(*game));
   EXPECT_EQ(r.step, KX_SAVE_OPEN_FAILED);
   EXPECT_EQ(r.code, 1);
