@@ -33,6 +33,9 @@ void draw_real() {
   if (!buffer || !display || !renderer || !shell().config) return;
   const T_GLYX_SCREEN_STATE& s = screen_state();
   al_set_target_bitmap(buffer);
+  // A shaken grid leaves a strip of the buffer uncovered: black, never the
+  // last frame's cells.
+  al_clear_to_color(al_map_rgba(0, 0, 0, 255));
   al_set_blender(ALLEGRO_ADD, ALLEGRO_ALPHA, ALLEGRO_INVERSE_ALPHA);
   renderer->draw(s.offset_x, s.offset_y);
 

@@ -1,6 +1,7 @@
 // Drawing the preparation screen's page.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_catalogue.h"
@@ -32,11 +33,29 @@ ALLEGRO_COLOR by_thresholds(int32_t v, int32_t lo, int32_t hi) {
 }
 ALLEGRO_COLOR around_100(int32_t v) { return v == 100 ? YELLOW : v < 100 ? LIGHT_RED : LIGHT_GREEN; }
 
-const char* percent(int32_t v) {
-  static char text[32];
-  std::snprintf(text, sizeof text, "%s%%", format_thousands(v));
+// v with thousands separators and tail, narrowed until it fits width
+// cells: without the separators, then in thousands, millions or billions.
+const char* fitted(int32_t v, const char* tail, int32_t width) {
+  static char text[48];
+  std::snprintf(text, sizeof text, "%s%s", format_thousands(v), tail);
+  if (int32_t(std::strlen(text)) <= width) return text;
+  std::snprintf(text, sizeof text, "%d%s", v, tail);
+  static const char units[3] = {'K', 'M', 'B'};
+  int32_t scale = 1;
+  for (int32_t i = 0; i < 3 && int32_t(std::strlen(text)) > width; ++i) {
+    scale *= 1000;
+    std::snprintf(text, sizeof text, "%s%c%s", format_thousands(v / scale), units[i], tail);
+  }
   return text;
 }
+
+// A value ending at column end, in the cells from column start on.
+void value(T_GLYX_TEXTGRID* g, int32_t start, int32_t end, int32_t y, int32_t v, const char* tail, ALLEGRO_COLOR fg) {
+  print(g, end, y, fitted(v, tail, end - start + 1), fg, GRID_ALIGN_RIGHT);
+}
+
+// The stat column's values: right of the label cells 54-66.
+constexpr int32_t STAT_FROM = 67, STAT_END = 77;
 
 // A loadout name on its row, clipped to the button's cells 2-47.
 void loadout_name(T_GLYX_TEXTGRID* g, int32_t y, const T_KX_ITEM* item, ALLEGRO_COLOR fg) {
@@ -60,7 +79,7 @@ void weapon_panel(T_GLYX_TEXTGRID* g, const T_KX_PROFILE& p, int32_t slot) {
     if (i == 3 && v == KX_TESLA_VELOCITY) {
       grid_set_cell(g, end, y, 236, around_100(v), BLUE);
     } else {
-      print(g, end, y, i < 2 ? percent(v) : format_thousands(v), around_100(v), GRID_ALIGN_RIGHT);
+      value(g, x + 12, end, y, v, i < 2 ? "%" : "", around_100(v));  // after "Efficiency:" and a blank
     }
   }
 }
@@ -75,34 +94,34 @@ void special_panel(T_GLYX_TEXTGRID* g, const T_KX_PROFILE& p) {
   print(g, 54, 27, known ? KX_SPECIAL_TABLE[s->kind].effect : "", YELLOW, GRID_ALIGN_LEFT);
   print(g, 54, 29, "Effectiveness:", WHITE, GRID_ALIGN_LEFT);
   print(g, 54, 30, "Cooldown:", WHITE, GRID_ALIGN_LEFT);
-  print(g, 77, 29, percent(p.special_effectiveness), around_100(p.special_effectiveness), GRID_ALIGN_RIGHT);
+  value(g, 69, 77, 29, p.special_effectiveness, "%", around_100(p.special_effectiveness));
   const int64_t base = known ? KX_SPECIAL_TABLE[s->kind].cooldown : 0, cd = p.special_cooldown;
   const ALLEGRO_COLOR c = cd * 3 >= base * 2 ? LIGHT_RED : cd * 3 > base ? YELLOW : LIGHT_GREEN;
-  char text[32];
-  std::snprintf(text, sizeof text, "%s sec", format_thousands(p.special_cooldown));
-  print(g, 77, 30, text, c, GRID_ALIGN_RIGHT);
+  value(g, 64, 77, 30, p.special_cooldown, " sec", c);
 }
 
 void stat_column(T_GLYX_TEXTGRID* g, const T_KX_PROFILE& p) {
-  print(g, 77, 9, format_thousands(p.life), by_thresholds(p.life, 500, 800), GRID_ALIGN_RIGHT);
-  print(g, 77, 10, format_thousands(p.power), by_thresholds(p.power, 40, 80), GRID_ALIGN_RIGHT);
-  print(g, 77, 11, format_thousands(p.energy_rate), by_thresholds(p.energy_rate, 10, 15), GRID_ALIGN_RIGHT);
-  print(g, 77, 12, format_thousands(p.armour), by_thresholds(p.armour, 40, 80), GRID_ALIGN_RIGHT);
-  const ALLEGRO_COLOR weight = p.weight < 90 ? LIGHT_GREEN : p.weight < 120 ? YELLOW : LIGHT_RED;
-  print(g, 77, 13, format_thousands(p.weight), weight, GRID_ALIGN_RIGHT);
-  print(g, 77, 14, percent(p.speed), around_100(p.speed), GRID_ALIGN_RIGHT);
+  auto stat = [g](int32_t y, int32_t v, const char* tail, ALLEGRO_COLOR fg) {
+    value(g, STAT_FROM, STAT_END, y, v, tail, fg);
+  };
+  stat(9, p.life, "", by_thresholds(p.life, 500, 800));
+  stat(10, p.power, "", by_thresholds(p.power, 40, 80));
+  stat(11, p.energy_rate, "", by_thresholds(p.energy_rate, 10, 15));
+  stat(12, p.armour, "", by_thresholds(p.armour, 40, 80));
+  stat(13, p.weight, "", p.weight < 90 ? LIGHT_GREEN : p.weight < 120 ? YELLOW : LIGHT_RED);
+  stat(14, p.speed, "%", around_100(p.speed));
   const int32_t resists[4] = {p.burn_resist, p.flux_resist, p.break_resist, p.slow_resist};
   for (int32_t i = 0; i < 4; ++i) {
     if (resists[i] <= 0) continue;
     const int32_t v = std::min(resists[i], 100), y = 16 + i;
     grid_fill_rect_fg(g, 54, y, 66, y, WHITE);
-    print(g, 77, y, percent(v), v >= 100 ? LIGHT_CYAN : v >= 50 ? LIGHT_GREEN : YELLOW, GRID_ALIGN_RIGHT);
+    stat(y, v, "%", v >= 100 ? LIGHT_CYAN : v >= 50 ? LIGHT_GREEN : YELLOW);
   }
   if (p.skill == KX_SKILL_EASY) {
     grid_set_cell(g, 77, 21, 236, LIGHT_CYAN, BLUE);
   } else {
     const int32_t r = p.revives;
-    print(g, 77, 21, format_thousands(r), r <= 0 ? LIGHT_RED : r <= 2 ? YELLOW : LIGHT_GREEN, GRID_ALIGN_RIGHT);
+    stat(21, r, "", r <= 0 ? LIGHT_RED : r <= 2 ? YELLOW : LIGHT_GREEN);
   }
 }
 

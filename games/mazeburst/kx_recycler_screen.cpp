@@ -11,6 +11,7 @@
 #include "games/mazeburst/kx_prompt.h"
 #include "games/mazeburst/kx_recycler_particles.h"
 #include "runtime/input.h"
+#include "runtime/input_wait.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_draw.h"
@@ -127,6 +128,10 @@ bool confirm(const T_KX_GAME& game, const T_GLYX_TEXTGRID* machine, const T_PICK
     picture(*game.inventory.items[picks.entry[i]], copy, MACHINE_SLOTS[i][0], MACHINE_SLOTS[i][1], true);
   add_plain(0, 25, 33, 36, 0)->select();
   add_plain(1, 47, 54, 36, 1);
+  // Only a press made once the machine is on the screen answers it: the
+  // pick's key is let go first, however the frames fell.
+  grid_blit(copy, shell().screen, 0, 0);
+  input_wait_released();
   const T_GLYX_BUTTON* chosen = ui_wait_button(copy, SCREEN_QUIET, nullptr);
   const bool yes = chosen && chosen->id == 0;
   button_pop_layer();

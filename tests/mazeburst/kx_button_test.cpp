@@ -29,6 +29,7 @@ class KxButtonTest : public ::testing::Test {
     game_ = std::make_unique<T_KX_GAME>();
     kx_set_current_game(game_.get());
     ASSERT_EQ(grid_.create(80, 50, 1), 0);
+    grid_clear(&grid_, 0, al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0));  // create leaves the cells undefined
     button_push_layer(false);
   }
   void TearDown() override {
@@ -183,7 +184,7 @@ TEST_F(KxButtonTest, ListDrawsNamesNoneMarksAndScrollMarks) {
   ASSERT_EQ(k->top_entry, 0);
   EXPECT_EQ(text(15, 10, 12), "Not Equipped");
   EXPECT_EQ(text(15, 11, 16), "ABCDEFGHIJKLMNOP");
-  EXPECT_NE(grid_get_char(&grid_, 31, 11), 'Q');  // cut at the right column
+  EXPECT_EQ(grid_get_char(&grid_, 31, 11), 0);  // cut at the right column
   EXPECT_TRUE(same(grid_get_fg(&grid_, 15, 11), 255, 255, 255));
   EXPECT_TRUE(same(grid_get_bg(&grid_, 20, 12), 0, 171, 0));     // marked
   EXPECT_TRUE(same(grid_get_fg(&grid_, 15, 12), 87, 255, 87));   // equipped

@@ -21,9 +21,10 @@
 class KxScreens : public ::testing::Test {
  protected:
   std::unique_ptr<T_KX_GAME> game_;
+  T_HARNESS_OPTIONS harness_options_;  // set before SetUp runs, or restart with them
 
   void SetUp() override {
-    harness_start();
+    harness_start(harness_options_);
     screen_set_text_mode(0, 0);
     launcher_set_current_game(GAME_KX);
     system_load_sound_bank(1);

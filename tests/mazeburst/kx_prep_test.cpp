@@ -1,5 +1,7 @@
 #include <allegro5/keycodes.h>
 
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -111,6 +113,55 @@ TEST_F(KxScreens, PreparationPageShowsTheRunItsLevelAndItsLairs) {
     EXPECT_EQ(text_of(g, 0, 47, 80).find("Recycler") != std::string::npos, c.recycler);
     EXPECT_NE(text_of(g, 0, 39, 57).find("- - - Simple Rewards - - -"), std::string::npos);
     EXPECT_NE(text_of(g, 0, 36, 57).find("* Challenging Reward - "), std::string::npos);
+  }
+  kx_route_join();
+}
+
+// Stats far beyond any gear print inside their value cells, narrowed to
+// fit, and leave every label as the page has it.
+TEST_F(KxScreens, PreparationFitsHugeStatsBesideTheirLabels) {
+  struct Row {
+    int32_t x, y, end;        // the label's first column, the row, the value's last column
+    const char* label;        // as the page or the code writes it
+    const char* high;         // the value for INT32_MAX
+    const char* low;          // and for INT32_MIN
+  };
+  const Row rows[] = {
+      {54, 9, 77, "Life", "2147483647", "-2147483648"},
+      {54, 10, 77, "Power", "2147483647", "-2147483648"},
+      {54, 11, 77, "Energy Rate", "2147483647", "-2147483648"},
+      {54, 12, 77, "Armour", "2147483647", "-2147483648"},
+      {54, 13, 77, "Weight", "2147483647", "-2147483648"},
+      {54, 14, 77, "Speed", "2147483647%", "-2,147M%"},
+      {54, 21, 77, "Revives", "2147483647", "-2147483648"},
+      {2, 27, 21, "Damage:", "2,147M%", "-2,147M%"},
+      {2, 28, 21, "Efficiency:", "2,147M%", "-2,147M%"},
+      {2, 29, 21, "Rapidity:", "2,147M", "-2,147M"},
+      {2, 30, 21, "Velocity:", "2,147M", "-2,147M"},
+      {54, 29, 77, "Effectiveness:", "2,147M%", "-2,147M%"},
+      {54, 30, 77, "Cooldown:", "2147483647 sec", "-2,147M sec"},
+  };
+  for (const bool high : {true, false}) {
+    SCOPED_TRACE(high ? "INT32_MAX" : "INT32_MIN");
+    prepare(*game_, KX_SKILL_NORMAL, SINGLE_MOUNT_GEAR);
+    T_KX_PROFILE& p = game_->profile;
+    p.equip(give(*game_, KX_CLASS_SPECIAL, 0, 0, 0), 0);
+    const int32_t v = high ? INT32_MAX : INT32_MIN;
+    p.life = p.power = p.energy_rate = p.armour = p.weight = p.speed = p.revives = v;
+    p.damage[0] = p.weapon_efficiency[0] = p.rapidity[0] = p.velocity[0] = v;
+    p.special_effectiveness = p.special_cooldown = v;
+    std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, 27, 4000));
+    kx_prep_draw(*game_, page.get());
+    for (const Row& r : rows) {
+      SCOPED_TRACE(r.label);
+      const std::string want = high ? r.high : r.low;
+      const int32_t label_end = r.x + int32_t(std::strlen(r.label));
+      EXPECT_EQ(text_of(page.get(), r.x, r.y, label_end - r.x + 1), std::string(r.label) + " ");
+      const int32_t from = r.end - int32_t(want.size()) + 1;
+      EXPECT_EQ(text_of(page.get(), from, r.y, int32_t(want.size())), want);
+      EXPECT_GT(from, label_end);
+      EXPECT_EQ(text_of(page.get(), from - 1, r.y, 1), " ");
+    }
   }
   kx_route_join();
 }

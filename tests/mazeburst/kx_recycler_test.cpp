@@ -1,5 +1,6 @@
 #include <allegro5/keycodes.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -139,6 +140,45 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
   EXPECT_EQ(button_top_layer(), -1);
 }
 
+// The fourth pick's Return, held about 0.12 s, opens the machine but never
+// answers it, however slow the frames: after the pause it still waits, and
+// Cancel then drops the fourth pick.
+TEST_F(KxRecycler, APicksPressNeverAnswersTheConfirmation) {
+  for (const int fps : {5, 60}) {
+    SCOPED_TRACE(fps);
+    TearDown();
+    harness_options_.frame_seconds = 1.0f / float(fps);
+    SetUp();
+    std::vector<T_KX_ITEM*> items = stock(4);
+    std::vector<int32_t> at;
+    for (T_KX_ITEM* i : items) at.push_back(index_of(i));
+    int32_t cursor = 0;
+    harness_wait(2);
+    for (int i = 0; i < 4; ++i) {
+      steer(cursor, at[size_t(i)]);
+      cursor = at[size_t(i)];
+      harness_tap(ALLEGRO_KEY_ENTER, i < 3 ? 1 : std::max(1, fps * 12 / 100));
+    }
+    harness_wait(3 * fps);  // the pause and two seconds more, no input
+    bool waiting = false;
+    std::vector<int32_t> shown;
+    harness_then([&] {
+      const T_GLYX_BUTTON* b = button_selected();
+      waiting = b && static_cast<const T_KX_BUTTON*>(b)->type == KX_BUTTON_PLAIN && b->id == 0;
+    });
+    harness_tap(ALLEGRO_KEY_RIGHT);
+    harness_tap(ALLEGRO_KEY_ENTER);  // Cancel
+    harness_wait(2);
+    harness_then([&] { shown = marks(); });
+    for (int k = 0; k < 4; ++k) harness_tap(ALLEGRO_KEY_ESCAPE);
+    ASSERT_FALSE(harness_run(run_recycler).exited);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(shown, std::vector<int32_t>(at.begin(), at.begin() + 3));
+    EXPECT_EQ(game_->inventory.size(), 5);
+    EXPECT_EQ(game_->sub_state, 4);
+  }
+}
+
 // Four picks recycled: saved before the show, three items fewer, the result
 // at its sorted place.
 TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
@@ -165,6 +205,20 @@ TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
     read = kx_save_read_file(file, &during).ok();
     sounds_16_early = kx_sound_plays(16);
   });
+  // The machine's lights flicker: new characters and colours every frame.
+  std::vector<std::string> lights(2);
+  std::vector<unsigned> colours[2];
+  for (int f = 0; f < 2; ++f) {
+    harness_then([&lights, &colours, f] {
+      for (int32_t y = 16; y <= 25; ++y)
+        for (int32_t x : {18, 19, 60, 61}) {
+          lights[size_t(f)] += harness_text(x, y, 1);
+          colours[f].push_back(harness_fg(x, y));
+          colours[f].push_back(harness_bg(x, y));
+        }
+    });
+    harness_wait(1);
+  }
   harness_wait(360 + 240 + 30);
   std::string obtained;
   harness_then([&] { obtained = harness_row(34); });
@@ -177,6 +231,9 @@ TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
   ASSERT_TRUE(read);
   EXPECT_EQ(during.items.size(), 3u);
   EXPECT_GE(sounds_16_early, 1);
+  EXPECT_NE(lights[0], lights[1]);
+  EXPECT_NE(colours[0], colours[1]);
+  for (unsigned c : colours[0]) EXPECT_GE(c >> 16, 128u);  // red 128-255
   EXPECT_NE(obtained.find("You Obtained:"), std::string::npos) << obtained;
   EXPECT_GE(kx_sound_plays(43), 1);
   // Sorted: inserting the items again in any order gives the same order.

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 
+#include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_level_build.h"
+#include "games/mazeburst/core/kx_page.h"
 #include "kx_fixture.h"
 #include "kx_test_map.h"
 #include "runtime/util.h"
@@ -284,6 +287,90 @@ TEST_F(KxLevelBuild, LairAreasNearAnEdgeWrap) {
   EXPECT_TRUE(lv.cell(79, 3).flags & KX_CELL_LAIR_WALL);
   EXPECT_TRUE(lv.cell(78, 6).flags & KX_CELL_LAIR_WALL);
   EXPECT_FALSE(lv.cell(77, 3).flags & KX_CELL_LAIR_WALL);
+}
+
+// Lair marks by a map edge: the marker is the page cell two away, never a
+// cell on the far side of the map.
+TEST_F(KxLevelBuild, LairMarkersAreReadFromThePageNotAcrossTheEdge) {
+  struct Case {
+    const char* what;
+    int32_t x, y;              // the mark, map cell
+    int32_t mark_x, mark_y;    // its marker (page row mark_y + 1), -1: none
+    int32_t stray_x, stray_y;  // a marker the far side of the edge, -1: none
+    int32_t direction;         // -1: the mark has no marker
+  } cases[] = {
+      {"left edge: the marker on the right", 1, 20, 3, 20, 79, 20, 3},
+      {"right edge: the only marker across the edge", 78, 20, -1, -1, 0, 20, -1},
+      {"bottom: the marker above", 30, 39, 30, 37, 30, 0, 1},
+      {"top: the marker on the right", 30, 1, 32, 1, 30, 40, 3},
+      {"last map row: the marker on the page row below the map", 40, 40, 40, 42, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> rows(41, std::string(80, '#'));
+    rows[10] = "#S.S..........................................................................#";
+    rows[size_t(c.y)][size_t(c.x)] = '!';
+    if (c.stray_x >= 0) rows[size_t(c.stray_y)][size_t(c.stray_x)] = '1';
+    std::unique_ptr<T_GLYX_TEXTGRID> page = kx_test_map(rows);
+    if (c.mark_x >= 0) grid_set_char(page.get(), c.mark_x, c.mark_y + 1, 1);
+    T_KX_LEVEL lv;
+    T_KX_LEVEL_REPORT r;
+    lv.build(kx_test_build(4), std::move(page), kx_test_theme(), &r);
+    if (c.direction < 0) {
+      EXPECT_EQ(r.markerless_lairs, 1);
+      EXPECT_EQ(lv.lair_count, 0);
+      continue;
+    }
+    EXPECT_EQ(r.markerless_lairs, 0);
+    ASSERT_EQ(lv.lair_count, 1);
+    EXPECT_EQ(lv.lairs[0].direction, c.direction);
+    EXPECT_EQ(lv.lairs[0].spawn_x, c.x);
+    EXPECT_EQ(lv.lairs[0].spawn_y, c.y);
+  }
+}
+
+// The shipped layouts build as they did with markers searched round the
+// edges: every lair mark finds the same marker either way.
+TEST_F(KxLevelBuild, ShippedLayoutsFindTheMarkersTheyAlwaysFound) {
+  for (int32_t n = 1; n <= 20; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "kx_level_%02d", n);
+    SCOPED_TRACE(name);
+    std::unique_ptr<T_GLYX_TEXTGRID> raw(kx_load_page(name, false, 28, n * 10));
+    ASSERT_TRUE(raw);
+    // The marks in build order with the direction a wrapped search gives.
+    struct Mark {
+      int32_t x, y, direction;  // -1: a super lair
+    };
+    std::vector<Mark> marks;
+    const int32_t mx[4] = {0, 0, -2, 2}, my[4] = {2, -2, 0, 0};
+    for (int32_t y = 0; y < KX_MAP_H; ++y)
+      for (int32_t x = 0; x < KX_MAP_W; ++x) {
+        const uint8_t ch = grid_get_char(raw.get(), x, y + 1);
+        if (ch == 2) marks.push_back({x, y, -1});
+        if (ch != 33) continue;
+        for (int32_t k = 0; k < 4; ++k)
+          if (grid_get_char(raw.get(), T_KX_LEVEL::wrap_x(x + mx[k]), T_KX_LEVEL::wrap_y(y + my[k]) + 1) == 1) {
+            marks.push_back({x, y, k});
+            break;
+          }
+      }
+    T_KX_LEVEL lv;
+    T_KX_LEVEL_REPORT r;
+    std::unique_ptr<T_GLYX_TEXTGRID> theme(kx_load_page(name, false, 28, n * 10 + 1));
+    lv.build(kx_test_build(n, n), std::move(raw), std::move(theme), &r);
+    EXPECT_EQ(r.markerless_lairs, 0);
+    ASSERT_EQ(size_t(lv.lair_count), marks.size());
+    EXPECT_GE(marks.size(), 2u);
+    for (size_t i = 0; i < marks.size(); ++i) {
+      const T_KX_LAIR& l = lv.lairs[i];
+      EXPECT_EQ(l.super_lair, marks[i].direction < 0) << "lair " << i;
+      if (l.super_lair) continue;
+      EXPECT_EQ(l.direction, marks[i].direction) << "lair " << i;
+      EXPECT_EQ(l.spawn_x, marks[i].x) << "lair " << i;
+      EXPECT_EQ(l.spawn_y, marks[i].y) << "lair " << i;
+    }
+  }
 }
 
 TEST_F(KxLevelBuild, CyborgTypesFirstNewThenDrawn) {

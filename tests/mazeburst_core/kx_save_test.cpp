@@ -156,6 +156,33 @@ TEST_F(KxSaveTest, RoundTripThroughAFreshGame) {
   EXPECT_TRUE(kx_save_read_file(path, &data).ok());
 }
 
+// The last level the loader takes is as far as a run goes: there it plays
+// on with fresh seeds and cycle positions, and every save of it loads.
+TEST_F(KxSaveTest, ARunAtTheLastLevelAdvancesSavesAndLoads) {
+  KxGameScope game;
+  kx_level3_run(*game);
+  T_KX_PROFILE& p = game->profile;
+  p.level = KX_SAVE_MAX_LEVEL - 1;
+  T_GLYX_SAVE_HEAD head;
+  head.set_magic(KX_SAVE_MAGIC);
+  for (int32_t step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    const int32_t pos = p.cycle_pos, seed = p.level_seed;
+    game->advance_level();
+    game->roll_rewards();
+    EXPECT_EQ(p.level, KX_SAVE_MAX_LEVEL);
+    EXPECT_EQ(p.highest_level, KX_SAVE_MAX_LEVEL);
+    EXPECT_EQ(p.cycle_pos, (pos + 1) % KX_CYCLE_LENGTH);
+    EXPECT_NE(p.level_seed, seed);
+    ASSERT_TRUE(kx_save_write_file(path, head, kx_save_snapshot(*game)).ok());
+    T_KX_SAVE_DATA data;
+    T_KX_SAVE_RESULT r = kx_save_read_file(path, &data);
+    ASSERT_TRUE(r.ok()) << r.step << " " << r.code;
+    EXPECT_EQ(data.profile.level, KX_SAVE_MAX_LEVEL);
+    EXPECT_EQ(data.energy_target, game->level.energy_target);
+  }
+}
+
 struct Refused {
   const char* what;
   std::function<void(std::vector<uint8_t>&)> change;
@@ -174,6 +201,12 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
   const size_t item0 = KX_AT_ITEMS, laser = KX_AT_ITEMS + 56 * 2, blaster = KX_AT_ITEMS + 56 * 3;
   ASSERT_EQ(game->inventory.items[2]->slot, 1);  // Gearshaper Fast Laser
   ASSERT_EQ(game->inventory.items[3]->slot, 0);  // Gravitix Blaster
+  size_t goop = 0;  // the upgrade in slot 7 of the 8 usable ones
+  for (size_t i = 0; i < game->inventory.items.size(); ++i)
+    if (game->inventory.items[i]->item_class == KX_CLASS_UPGRADE && game->inventory.items[i]->slot == 7)
+      goop = KX_AT_ITEMS + 56 * i;
+  ASSERT_NE(goop, 0u);
+  ASSERT_EQ(game->profile.upgrade_slots, 8);
   uint32_t nan_bits;
   const float nan = std::numeric_limits<float>::quiet_NaN();
   std::memcpy(&nan_bits, &nan, 4);
@@ -211,6 +244,12 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
       {"upgrade slots 17", i32(KX_AT_PROFILE + 316, 17), KX_LOAD_CORRUPT, 4},
       {"speed 0", i32(KX_AT_PROFILE + 312, 0), KX_LOAD_CORRUPT, 4},
       {"linked weapon with rapidity 0", i32(KX_AT_PROFILE + 384, 0), KX_LOAD_CORRUPT, 4},
+      {"weight 0", i32(KX_AT_PROFILE + 308, 0), KX_LOAD_CORRUPT, 4},
+      {"weight -170", i32(KX_AT_PROFILE + 308, -170), KX_LOAD_CORRUPT, 4},
+      {"life -1", i32(KX_AT_PROFILE + 292, -1), KX_LOAD_CORRUPT, 4},
+      {"armour -1", i32(KX_AT_PROFILE + 296, -1), KX_LOAD_CORRUPT, 4},
+      {"upgrade in slot 8 of 8 usable", i32(goop + 52, 8), KX_LOAD_CORRUPT, 4},
+      {"usable slots 7 below an upgrade in slot 7", i32(KX_AT_PROFILE + 316, 7), KX_LOAD_CORRUPT, 4},
       {"level above 100,000", i32(KX_AT_PROFILE + 264, 100001), KX_LOAD_CORRUPT, 4},
       {"skill 3", i32(KX_AT_PROFILE + 260, 3), KX_LOAD_CORRUPT, 4},
       {"play time NaN", i32(KX_AT_PROFILE + 648, int32_t(nan_bits)), KX_LOAD_CORRUPT, 4},
@@ -228,6 +267,14 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
     EXPECT_EQ(data.accuracy_target, 1234) << c.what;
   }
   EXPECT_EQ(kx_payload(kx_save_snapshot(*game)), before);
+
+  // Life and armour of 0 are worn down, not broken.
+  std::vector<uint8_t> worn = good;
+  kx_put_i32(worn, KX_AT_PROFILE + 292, 0);
+  kx_put_i32(worn, KX_AT_PROFILE + 296, 0);
+  kx_write_container(path, worn);
+  T_KX_SAVE_DATA loaded;
+  EXPECT_TRUE(kx_save_read_file(path, &loaded).ok());
 
   // A flipped byte of the container itself.
   kx_write_container(path, good);
@@ -303,6 +350,24 @@ TEST_F(KxSaveTest, WriterFailureKeepsThePreviousFile) {
   EXPECT_EQ(r.step, KX_SAVE_WRITE_FAILED);
   EXPECT_EQ(read_all(path), before);
   EXPECT_EQ(count_entries(dir.path), 1);
+
+  // Payload and seed end 6 bytes short of a 64 KB boundary, and the file may
+  // grow no further: the writes hold in the stream's buffer and only the
+  // trailer overflows it, so the close fails and the attempt is discarded.
+  T_KX_SAVE_DATA big = kx_save_snapshot(*game);
+  big.items.resize(3373, big.items[0]);
+  const size_t before_trailer = 4 + KX_AT_ITEMS + 56 * big.items.size();
+  ASSERT_EQ(before_trailer % 65536, 65530u);
+  small.rlim_cur = before_trailer;
+  std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  r = kx_save_write_file(path, head, big);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(r.step, KX_SAVE_WRITE_FAILED);
+  EXPECT_EQ(r.code, KX_SAVE_CLOSE_CODE);
+  EXPECT_EQ(read_all(path), before);
+  EXPECT_EQ(count_entries(dir.path), 1);  // no temporary file left open
 
   r = kx_save_write_file(dir.file("no/such/folder.sav"), head, kx_save_snapshot(*game));
   EXPECT_EQ(r.step, KX_SAVE_OPEN_FAILED);

@@ -3,6 +3,7 @@
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -219,6 +220,38 @@ TEST_F(FrameService, PresentDrawsTheGridIntoTheLetterbox) {
   screen_present();
   ALLEGRO_COLOR c = al_get_pixel(al_get_backbuffer(display_get()), 320, 200);
   EXPECT_EQ(harness_rgb(c), 0xAB0000u);
+}
+
+// The shaken grid leaves part of the buffer uncovered: it shows black, not
+// the cells of the frame before.
+TEST_F(FrameService, ShakenPresentClearsWhatTheShiftUncovers) {
+  harness_stop();
+  T_HARNESS_OPTIONS o;
+  o.draw = true;
+  harness_start(o);
+  ALLEGRO_BITMAP* buffer = display_video_buffer();
+  ASSERT_NE(buffer, nullptr);
+  const int w = al_get_bitmap_width(buffer), h = al_get_bitmap_height(buffer);
+  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), red = colour_from_rgb_bytes(171, 0, 0);
+  float x = 0.0f, y = 0.0f;
+  for (int tries = 0; tries < 20 && std::fabs(x) < 2.0f && std::fabs(y) < 2.0f; ++tries) {
+    screen_set_shake(0.0f);
+    grid_clear(shell().screen, 0, white, white);
+    screen_present();
+    ASSERT_EQ(harness_rgb(al_get_pixel(buffer, w / 2, h / 2)), 0xFFFFFFu);
+    grid_clear(shell().screen, 0, white, red);
+    screen_set_shake(0.5f);
+    shell().frame_delta = 0.01f;
+    screen_present();
+    screen_last_offset(&x, &y);
+  }
+  ASSERT_TRUE(std::fabs(x) >= 2.0f || std::fabs(y) >= 2.0f);
+  // A pixel of the strip the shift uncovered, and one the grid still covers.
+  const int ux = x >= 2.0f ? 0 : x <= -2.0f ? w - 1 : w / 2;
+  const int uy = std::fabs(x) >= 2.0f ? h / 2 : y >= 2.0f ? 0 : h - 1;
+  EXPECT_EQ(harness_rgb(al_get_pixel(buffer, ux, uy)), 0x000000u);
+  EXPECT_EQ(harness_rgb(al_get_pixel(buffer, w / 2, h / 2)), 0xAB0000u);
+  screen_set_shake(0.0f);
 }
 
 }  // namespace

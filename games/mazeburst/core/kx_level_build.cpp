@@ -44,14 +44,14 @@ void reset_record(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
   }
 }
 
-// The lair mark at page (x, py): its marker two cells below, above, left or
-// right (wrapped over the map) sets the mouth and the 7 x 7 area.
+// The lair mark on map row m: its marker on the page cell two below, above,
+// left or right of the mark (never wrapped: a cell off the page holds none)
+// sets the mouth and the 7 x 7 area.
 bool add_lair(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int32_t m, int32_t level) {
   const int32_t mx[4] = {0, 0, -2, 2}, my[4] = {2, -2, 0, 0};
   const int32_t dirs[4] = {0, 1, 2, 3};
   for (int32_t k = 0; k < 4; ++k) {
-    int32_t px = T_KX_LEVEL::wrap_x(x + mx[k]), py = T_KX_LEVEL::wrap_y(m + my[k]) + 1;
-    if (grid_get_char(page, px, py) != 1) continue;
+    if (grid_get_char(page, x + mx[k], m + 1 + my[k]) != 1) continue;
     T_KX_LAIR& l = lv.lairs[size_t(lv.lair_count)];
     switch (dirs[k]) {
       case 0: l.left = x - 3, l.right = x + 3, l.top = m - 1, l.bottom = m + 5; break;

@@ -39,7 +39,7 @@ int32_t draw_challenge(int32_t lo, int32_t hi, int32_t level, int32_t unlike) {
 
 void T_KX_GAME::advance_level() {
   T_KX_PROFILE& p = profile;
-  p.level += 1;
+  p.level = std::min(p.level + 1, KX_LEVEL_MAX);
   p.cycle_pos += 1;
   p.highest_level = std::max(p.highest_level, p.level);
   p.seed_a = kx_seed_add(p.seed_a, rng_range(0, 100000));

@@ -7,6 +7,9 @@
 constexpr int32_t KX_WEAPON_SLOTS = 2;
 constexpr int32_t KX_UPGRADE_SLOTS = 16;
 constexpr int32_t KX_CYCLE_LENGTH = 20;
+// The last level number: a run that reaches it plays on at it, so every
+// level a run can reach is one its save file may hold.
+constexpr int32_t KX_LEVEL_MAX = 100000;
 constexpr int32_t KX_NAME_BYTES = 24;
 constexpr int32_t KX_LABEL_BYTES = 48;
 constexpr int64_t KX_TICKS_PER_SECOND = 120;

@@ -17,7 +17,7 @@ struct T_KX_GAME;
 constexpr const char* KX_SAVE_MAGIC = "-KX-";
 constexpr int32_t KX_SAVE_VERSION = 5;
 constexpr int32_t KX_SAVE_MAX_ITEMS = 100000;
-constexpr int32_t KX_SAVE_MAX_LEVEL = 100000;
+constexpr int32_t KX_SAVE_MAX_LEVEL = KX_LEVEL_MAX;
 constexpr int32_t KX_SAVE_CLOSE_CODE = 99999;
 
 // What a save file holds after its head.

@@ -41,7 +41,10 @@ T_KX_SAVE_RESULT kx_save_write_file(const std::string& path, const T_GLYX_SAVE_H
     save_abort();
     return r;
   }
-  if (save_close() != 0) return {KX_SAVE_WRITE_FAILED, KX_SAVE_CLOSE_CODE};
+  if (save_close() != 0) {
+    save_abort();  // a close that failed may leave the temporary file open
+    return {KX_SAVE_WRITE_FAILED, KX_SAVE_CLOSE_CODE};
+  }
   return {};
 }
 

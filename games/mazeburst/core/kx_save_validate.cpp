@@ -37,7 +37,10 @@ bool profile_ok(const T_KX_PROFILE& p, const std::vector<T_KX_ITEM>& items) {
   for (int32_t i = 0; i < KX_CYCLE_LENGTH; ++i)
     if (!in(p.layout[i], 1, 20) || !in(p.theme[i], 1, 20) || !in(p.cyborgs[i], 0, 3)) return false;
   if (!in(p.upgrade_slots, 0, KX_UPGRADE_SLOTS) || p.speed <= 0) return false;
+  // Gear always weighs something, and the stat block never goes below 0.
+  if (p.weight <= 0 || p.life < 0 || p.armour < 0) return false;
   for (const T_KX_ITEM& x : items) {
+    if (x.item_class == KX_CLASS_UPGRADE && x.slot >= p.upgrade_slots) return false;
     if (x.item_class != KX_CLASS_WEAPON || !in(x.slot, 0, KX_WEAPON_SLOTS - 1)) continue;
     if (p.rapidity[x.slot] <= 0 || int64_t(p.weapon_efficiency[x.slot]) + p.efficiency <= 0) return false;
   }
