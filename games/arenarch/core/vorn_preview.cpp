@@ -9,43 +9,38 @@
 
 namespace {
 
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-
 const char* const FACE[8] = {".######.", "########", "##.##.##", "########",
                              "##....##", "###..###", "########", ".######."};
 
 }  // namespace
 
 void vorn_build_preview(T_GLYX_TEXTGRID* grid) {
-  const ALLEGRO_COLOR white = rgb(255, 255, 255);
-  const ALLEGRO_COLOR black = rgb(0, 0, 0);
   const T_VORN_STATE& s = vorn();
   const T_VORN_FIGHTER& p = s.player;
-  grid_clear(grid, 0, white, black);
+  grid_clear(grid, 0, GRID_WHITE, GRID_BLACK);
   char num[32];
   auto number = [&](int32_t row, int32_t value, ALLEGRO_COLOR c) {
     std::snprintf(num, sizeof num, "%d", value);
-    grid_print(grid, 8, row, num, c, black, 1);
+    grid_print(grid, 8, row, num, c, GRID_BLACK, 1);
   };
-  const ALLEGRO_COLOR green = rgb(0, 171, 0);
-  grid_print(grid, 0, 0, "Day", green, black, 0);
-  number(0, s.block.day, green);
+  grid_print(grid, 0, 0, "Day", GRID_GREEN, GRID_BLACK, 0);
+  number(0, s.block.day, GRID_GREEN);
   static const char* const labels[6] = {"HP", "STR", "CON", "AGI", "END", "LUCK"};
-  const ALLEGRO_COLOR colours[6] = {rgb(171, 0, 0),    rgb(255, 87, 87),  rgb(255, 255, 87),
-                                    rgb(87, 255, 87),  rgb(87, 255, 255), rgb(255, 87, 255)};
+  const ALLEGRO_COLOR colours[6] = {GRID_RED,    GRID_LIGHT_RED,  GRID_YELLOW,
+                                    GRID_LIGHT_GREEN,  GRID_LIGHT_CYAN, GRID_LIGHT_MAGENTA};
   for (int32_t k = 0; k < 6; ++k) {
-    grid_print(grid, 0, 1 + k, labels[k], white, black, 0);
+    grid_print(grid, 0, 1 + k, labels[k], GRID_WHITE, GRID_BLACK, 0);
     number(1 + k, k == 0 ? p.max_hp : p.stats[k - 1], colours[k]);
   }
   const int32_t rank = p.rank < 0 ? 0 : p.rank >= VORN_RANK_COUNT ? VORN_RANK_COUNT - 1 : p.rank;
-  grid_print(grid, 0, 8, "Rank", white, black, 0);
-  grid_print(grid, 17, 8, VORN_RANK_NAMES[rank], rgb(255, 255, 87), black, 1);
-  const ALLEGRO_COLOR gold = rgb(255, 224, 0);
-  grid_print(grid, 0, 9, "Money", white, black, 0);
-  grid_print(grid, 15, 9, format_thousands(s.block.money), gold, black, 1);
-  grid_print(grid, 16, 9, "cr", gold, black, 0);
-  grid_print(grid, 0, 10, "Time", white, black, 0);
-  grid_print(grid, 17, 10, format_time(float(s.block.play_seconds), true, false, true, 0), rgb(87, 255, 87), black,
+  grid_print(grid, 0, 8, "Rank", GRID_WHITE, GRID_BLACK, 0);
+  grid_print(grid, 17, 8, VORN_RANK_NAMES[rank], GRID_YELLOW, GRID_BLACK, 1);
+  const ALLEGRO_COLOR gold = colour_from_rgb_bytes(255, 224, 0);
+  grid_print(grid, 0, 9, "Money", GRID_WHITE, GRID_BLACK, 0);
+  grid_print(grid, 15, 9, format_thousands(s.block.money), gold, GRID_BLACK, 1);
+  grid_print(grid, 16, 9, "cr", gold, GRID_BLACK, 0);
+  grid_print(grid, 0, 10, "Time", GRID_WHITE, GRID_BLACK, 0);
+  grid_print(grid, 17, 10, format_time(float(s.block.play_seconds), true, false, true, 0), GRID_LIGHT_GREEN, GRID_BLACK,
              1);
   for (int32_t row = 0; row < 8; ++row)
     for (int32_t col = 0; col < 8; ++col)
