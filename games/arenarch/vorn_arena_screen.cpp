@@ -28,8 +28,6 @@ struct T_ARENA_PAGES {
   T_VORN_ITEMLIST* weapons = nullptr;  // the fighters' weapons, for the glance
 };
 
-ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
-
 T_VORN_ARENA_INPUT poll() {
   T_VORN_ARENA_INPUT in;
   in.confirm = input_button_take_press(BUTTON_CONFIRM);
@@ -72,20 +70,19 @@ void mark_exchange(T_GLYX_TEXTGRID* page, const T_VORN_ARENA& a, int32_t previou
 
 void draw_messages(T_GLYX_TEXTGRID* screen, const T_VORN_ARENA& a) {
   const T_VORN_BATTLE& b = vorn().battle;
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255);
-  grid_fill_rect(screen, 0, MESSAGE_ROW, 79, MESSAGE_ROW + 2, ' ', white, black());
+  grid_fill_rect(screen, 0, MESSAGE_ROW, 79, MESSAGE_ROW + 2, ' ', GRID_WHITE, GRID_BLACK);
   char lines[3][VORN_MESSAGE_BYTES];
   if (a.phase == VORN_PHASE_END_OF_TURN) {
     for (int32_t n = 0; n < 3; ++n) vorn_end_of_turn_line(a.turn.report, b, n, lines[n]);
   } else {
     vorn_exchange_lines(a.turn.report, b, lines);
   }
-  for (int32_t n = 0; n < 3; ++n) grid_print(screen, 0, MESSAGE_ROW + n, lines[n], white, black(), GRID_ALIGN_LEFT);
+  for (int32_t n = 0; n < 3; ++n) grid_print(screen, 0, MESSAGE_ROW + n, lines[n], GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 void draw_target_window(T_GLYX_TEXTGRID* screen, const T_ARENA_PAGES& pages, const T_VORN_ARENA& a) {
   grid_blit_rect(pages.windows, screen, 30, 28, 30, 7, 10, 18, true, true, true);
-  grid_fill_rect_bg(screen, 51, 2 + a.cursor, 79, 2 + a.cursor, al_map_rgb(171, 0, 0));
+  grid_fill_rect_bg(screen, 51, 2 + a.cursor, 79, 2 + a.cursor, GRID_RED);
 }
 
 void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* order) {
@@ -105,7 +102,7 @@ void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* orde
     pages.weapons->selection = a.glance;
     pages.weapons->draw_compact(14, 11, false, true);
   }
-  if (s.auto_mode) grid_print(screen, 70, 35, " [AUTO] ", al_map_rgb(255, 87, 255), black(), GRID_ALIGN_LEFT);
+  if (s.auto_mode) grid_print(screen, 70, 35, " [AUTO] ", GRID_LIGHT_MAGENTA, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 }  // namespace

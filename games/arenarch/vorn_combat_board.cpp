@@ -39,7 +39,7 @@ int32_t try_offer(int32_t cursor) {
   const int32_t kind = s.block.offers[cursor].kind;
   if (!vorn_player_has_weapon() && kind != VORN_MATCH_EQUAL_FOOTING) {
     ui_sound(UI_SOUND_WINDOW);
-    vorn_message_box("You cannot enter combat without a weapon equipped!", al_map_rgb(255, 87, 87), -1, 1, true);
+    vorn_message_box("You cannot enter combat without a weapon equipped!", GRID_LIGHT_RED, -1, 1, true);
     return -1;
   }
   s.silent_yes = 1;

@@ -28,8 +28,7 @@ void show_story() {
   T_GLYX_TEXTGRID* story = ui_load_page("vorn_newgamestory", false, 19, 4100);
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(story, screen, (screen->width - story->width) / 2, (screen->height - story->height) / 2 - 1);
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
-  grid_fill_rect(screen, 0, STORY_BLANK_ROW, 79, STORY_BLANK_ROW, 0, white, black);
+  grid_fill_rect(screen, 0, STORY_BLANK_ROW, 79, STORY_BLANK_ROW, 0, GRID_WHITE, GRID_BLACK);
   ui_wait_any_input_plain();
   delete story;
   vorn().story_flag = 0;

@@ -21,7 +21,7 @@ namespace {
 constexpr int32_t SOUND_RESULTS = 39;
 constexpr int32_t SOUND_CHAMPION = 40;
 
-void clear_screen() { grid_clear(shell().screen, ' ', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0)); }
+void clear_screen() { grid_clear(shell().screen, ' ', GRID_WHITE, GRID_BLACK); }
 
 void show_champion_word(T_GLYX_TEXTGRID* champions, bool player_won) {
   T_VORN_STATE& s = vorn();

@@ -1,5 +1,6 @@
 // Sub-state 6: the store. Weapons and enhancers change hands through a
 // confirmation that judges the price; ingots and stars one per confirm.
+#include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_items.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
@@ -150,14 +151,13 @@ void input_confirmation(T_VORN_STORE_VIEW& v) {
 void run_trade(T_VORN_STORE_VIEW& v) {
   v.trade_due = false;
   const bool weapon = is_weapon_view(v.back_view);
-  const ALLEGRO_COLOR green = vorn_shop_rgb(87, 255, 87), cyan = vorn_shop_rgb(87, 255, 255);
   if (v.view == VORN_STORE_BUY_CONFIRM) {
-    vorn_shop_message_box(weapon ? "You bought a new weapon!" : "You bought a new enhancer!", green);
+    vorn_shop_message_box(weapon ? "You bought a new weapon!" : "You bought a new enhancer!", GRID_LIGHT_GREEN);
     ui_sound(SOUND_TRADE);
     if (weapon) vorn_store_buy_weapon(v.back_view - VORN_STORE_BUY_CHEAP, v.chosen, v.price);
     else vorn_store_buy_enhancer(v.chosen, v.price);
   } else {
-    vorn_shop_message_box(weapon ? "You sold a weapon!" : "You sold an enhancer!", cyan);
+    vorn_shop_message_box(weapon ? "You sold a weapon!" : "You sold an enhancer!", GRID_LIGHT_CYAN);
     ui_sound(SOUND_TRADE);
     if (weapon) vorn_store_sell_weapon(v.chosen, v.price);
     else vorn_store_sell_enhancer(v.chosen, v.price);
