@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/grid_palette.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "runtime/rng.h"
@@ -216,7 +217,7 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         if (is_beast) {
           T_KX_GAME* g = kx_game();
           const int32_t k = std::clamp(bot->user_b, 0, KX_BEAST_KINDS - 1), cv = v.beast->variant;
-          if (g) bot->set_look(g->beast_glyphs[k], g->beast_colours[cv / 6][cv % 6], al_map_rgb(0, 0, 0));
+          if (g) bot->set_look(g->beast_glyphs[k], g->beast_colours[cv / 6][cv % 6], GRID_BLACK);
         }
         break;
       case 7:

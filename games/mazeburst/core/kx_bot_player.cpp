@@ -10,8 +10,6 @@
 #include "runtime/sound_slots.h"
 
 namespace {
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
 const uint8_t PLAYER_GLYPH[4] = {30, 31, 16, 17};
 }  // namespace
 
@@ -221,11 +219,11 @@ void T_KXBOT_PLAYER::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
   auto looks = [](int32_t lo, int32_t hi) { return rng_range_on(RNG_STREAM_MAZE_LOOKS, lo, hi); };
   if (cloaked()) {
     if (human()) {
-      grid_set_cell(grid, x, y, ch, rgb(0, 0, 171), BLACK);
+      grid_set_cell(grid, x, y, ch, GRID_BLUE, GRID_BLACK);
     } else {
       T_KX_WORLD* w = kx_world();
       const bool scanner = w && w->player && w->player->profile->bio_scanners > 0;
-      if (scanner) grid_set_cell(grid, x, y, ch, fg, BLACK);
+      if (scanner) grid_set_cell(grid, x, y, ch, fg, GRID_BLACK);
     }
     return;
   }
@@ -239,13 +237,13 @@ void T_KXBOT_PLAYER::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
       ALLEGRO_COLOR col;
       if (active == 1) {
         const int32_t g = looks(128, 255), r = looks(0, 128);
-        col = rgb(r, g, 255);
+        col = colour_from_rgb_bytes(r, g, 255);
       } else {
         const int32_t r = looks(128, 255), g = looks(4 * r / 5, r), b = looks(r / 8, r / 2);
-        col = rgb(r, g, b);
+        col = colour_from_rgb_bytes(r, g, b);
       }
       grid_set_cell(grid, ox + T_KX_LEVEL::wrap_x(cell.x + KX_DX[d]), oy + T_KX_LEVEL::wrap_y(cell.y + KX_DY[d]),
-                    shield[d], col, BLACK);
+                    shield[d], col, GRID_BLACK);
     }
   }
 }

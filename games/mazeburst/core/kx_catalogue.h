@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/grid_palette.h"
 #include "runtime/ctlmap.h"
 
 constexpr int32_t KX_GEAR_MODELS = 30;
@@ -34,8 +35,8 @@ struct T_KX_GEAR_MODEL {
 
 struct T_KX_CYBORG {
   char name[48] = {};
-  ALLEGRO_COLOR fg = {0, 0, 0, 1};
-  ALLEGRO_COLOR bg = {0, 0, 0, 1};
+  ALLEGRO_COLOR fg = GRID_BLACK;
+  ALLEGRO_COLOR bg = GRID_BLACK;
   int32_t first_level = 0;
 };
 
