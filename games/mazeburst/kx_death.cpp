@@ -77,6 +77,5 @@ void T_KX_GAME::player_died(bool game_over) {
       ui_sound(UI_SOUND_MOVE);
     }
   }
-  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
-  grid_clear(shell().screen, 0, black, black);
+  grid_clear(shell().screen, 0, GRID_BLACK, GRID_BLACK);
 }

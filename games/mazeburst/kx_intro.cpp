@@ -28,8 +28,7 @@ T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level) {
   T_GLYX_TEXTGRID* messages = ui_load_page("kx_levelmessages", true, 27, 6000);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* snapshot = ui_copy_grid(screen);
-  const ALLEGRO_COLOR white = al_map_rgba(255, 255, 255, 255);
-  grid_clear(screen, 0, white, white);
+  grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
 
   add_event(KX_EVENT_DISSOLVE_IN, snapshot);
   ui_sound(21);

@@ -14,11 +14,6 @@
 
 namespace {
 
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR LIGHT_RED = al_map_rgba(255, 87, 87, 255);
-
 // The entry kept, or -1 for none.
 int32_t choose_item(T_KX_GAME& game, const T_GLYX_TEXTGRID* page) {
   button_push_layer(false);
@@ -68,8 +63,8 @@ void T_KX_GAME::death_item_screen() {
     return;
   }
   std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, 27, 11000));
-  grid_clear(shell().screen, 0, WHITE, BLACK);
-  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 12, 47, key, LIGHT_RED, BLUE, GRID_ALIGN_LEFT);
+  grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
+  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 12, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);
   const int32_t kept = choose_item(*this, page.get());
   if (kept >= 0) {
     T_KX_ITEM copy = *inventory.items[kept];

@@ -82,7 +82,7 @@ void T_KX_GAME::prep_screen() {
     }
     case ID_RECYCLER: sub_state = 9; break;
     case ID_QUIT:
-      if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", colour_from_rgb_bytes(255, 255, 87),
+      if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", GRID_YELLOW,
                      false, -1))
         sub_state = 1;
       break;

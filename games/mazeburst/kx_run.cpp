@@ -83,9 +83,7 @@ void T_KX_GAME::load_data() {
 
 void T_KX_GAME::next_level_state() {
   prepare_level();
-  const ALLEGRO_COLOR white = al_map_rgba(255, 255, 255, 255);
-  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
-  grid_clear(shell().screen, 0, white, black);
+  grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
   static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_BANNER);
   ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
   if (!skip) static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_SLICES);

@@ -15,8 +15,7 @@ void T_KX_GAME::win_screen() {
   const int32_t skill = profile.skill >= 0 && profile.skill <= 2 ? profile.skill : KX_SKILL_NORMAL;
   std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(pages[skill], false, 27, 10000 + 100 * skill));
   T_GLYX_TEXTGRID* screen = shell().screen;
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
-  grid_clear(screen, 0, black, black);
+  grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit_rect(page.get(), screen, 0, 0, 80, 17, 0, 0, true, true, true);
   ui_sound(17);
   ui_wait_seconds(nullptr, 1.2f, SCREEN_QUIET, nullptr);
