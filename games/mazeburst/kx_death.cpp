@@ -4,6 +4,7 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
 #include "shell/screen.h"
@@ -53,7 +54,7 @@ void T_KX_GAME::player_died(bool game_over) {
     profile.revives -= 1;
   }
   save_game(save_slot);
-  ui_sound(42);
+  ui_sound(KX_SOUND_DEATH_WIPE);
   run_event(game_over ? KX_EVENT_DEATH_WIPE_FULL : KX_EVENT_DEATH_WIPE);
   if (!game_over) {
     run_event(KX_EVENT_REVIVING);
@@ -62,7 +63,7 @@ void T_KX_GAME::player_died(bool game_over) {
       level.load(profile.level, profile.layout[pos], profile.theme[pos], profile.cyborgs[pos], profile.level_seed);
     sub_state = 4;
   } else {
-    ui_sound(18);
+    ui_sound(KX_SOUND_GAME_OVER);
     run_event(KX_EVENT_GAME_OVER);
     if (game_over_choice(*this) == 0) {
       if (profile.skill == 2) {

@@ -1,4 +1,5 @@
 // The common course of the four equip screens and their entry points.
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_equip_screen.h"
 
 #include <memory>
@@ -77,7 +78,7 @@ bool choose(const T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d, const T_GLYX_TEXT
 void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
   int32_t first = 0, last = 0;
   if (!game.inventory.find_class_range(d.item_class, first, last)) {
-    game.show_popup(d.no_item_text, GRID_LIGHT_RED, -1, 65);
+    game.show_popup(d.no_item_text, GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     game.sub_state = 4;
     return;
   }

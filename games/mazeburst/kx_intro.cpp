@@ -2,6 +2,7 @@
 // triple flash, then the opening flash left running over the first frames.
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_event.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -31,7 +32,7 @@ T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level) {
   grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
 
   add_event(KX_EVENT_DISSOLVE_IN, snapshot);
-  ui_sound(21);
+  ui_sound(KX_SOUND_DISSOLVE);
   wait_events();
   if (level <= LAST_MESSAGE_LEVEL) {
     add_event(KX_EVENT_MESSAGE, messages);

@@ -8,6 +8,7 @@
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_route.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/core/kx_world.h"
 #include "games/mazeburst/kx_play.h"
 #include "runtime/error.h"
@@ -50,7 +51,7 @@ void swap_weapons(T_KXBOT_PLAYER* p) {
   const int32_t to = p->slot == 0 ? 1 : 0;
   if (!p->profile->weapons[to]) return;
   p->slot = to;
-  ui_sound(57);
+  ui_sound(KX_SOUND_SWAP);
 }
 
 void ask_surrender(T_KX_GAME& game, T_KXBOT_PLAYER* p) {
@@ -86,7 +87,7 @@ void draw_frame(T_KX_GAME& game, T_KX_WORLD* w, T_PLAY_VIEW& view) {
       grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
       if (!view.flashed) {
         view.flashed = true;
-        ui_sound(26);
+        ui_sound(KX_SOUND_BLAST);
         ui_rumble(3, 1.0f, 1.0f);
       }
     }

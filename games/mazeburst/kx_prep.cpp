@@ -5,6 +5,7 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
 #include "games/mazeburst/kx_prep.h"
@@ -75,7 +76,7 @@ void T_KX_GAME::prep_screen() {
       auto* fade = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
       fade->set_kind(KX_EVENT_TO_WHITE);
       fade->counter = 0;
-      ui_sound(20);
+      ui_sound(KX_SOUND_TO_PLAY);
       ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
       sub_state = 10;
       break;

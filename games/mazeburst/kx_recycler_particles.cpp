@@ -1,4 +1,5 @@
 // The recycler's particles: built from the chamber, ticked and drawn.
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_recycler_particles.h"
 
 #include "engine/grid_draw.h"
@@ -109,7 +110,7 @@ bool kx_particles_tick(T_KX_PARTICLES& p) {
   p.sound_timer -= 1;
   if (p.sound_timer <= 0) {
     p.sound_timer += 4;
-    sound_play(16, 1.0f, 0.0f, rng_range_float(0.4f, 1.4f, 10000), false);
+    sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.4f, 1.4f, 10000), false);
   }
   int32_t flying = 0;
   for (int32_t i = 0; i < p.count; ++i) {

@@ -5,6 +5,7 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_dialogs.h"
 #include "games/mazeburst/kx_event.h"
@@ -76,10 +77,10 @@ bool pick_items(T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_GLYX_TEXTG
       for (int32_t i = 0; i < picks.count; ++i) picked |= picks.entry[i] == e;
       if (!item) {
       } else if (item->slot >= 0) {
-        game.show_popup("Unequip this item first before you recycle it!", GRID_YELLOW, -1, 65);
+        game.show_popup("Unequip this item first before you recycle it!", GRID_YELLOW, -1, KX_SOUND_REFUSE);
         grid_blit(dimmed, screen, 0, 0);
       } else if (picked) {
-        ui_sound(65);
+        ui_sound(KX_SOUND_REFUSE);
       } else {
         picks.entry[picks.count++] = e;
         ui_sound(UI_SOUND_ACCEPT);
@@ -148,7 +149,7 @@ void announce(const T_KX_ITEM& result) {
   ui_sound(UI_SOUND_WINDOW);
   ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
   grid_print(screen, 40, 37, result.name, result.text_colour(true), GRID_BLACK, GRID_ALIGN_CENTRE);
-  ui_sound(43);
+  ui_sound(KX_SOUND_REWARD);
   ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
   auto* prompt = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   prompt->set_kind(KX_EVENT_PROMPT);
@@ -167,7 +168,7 @@ void T_KX_GAME::recycler_screen() {
   for (const T_KX_ITEM* item : inventory.items) unequipped += item && item->slot < 0;
   sub_state = 4;
   if (unequipped < 4) {
-    show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, 65);
+    show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;
   }
   std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, 27, 9000));

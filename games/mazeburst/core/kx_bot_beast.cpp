@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
@@ -140,7 +141,7 @@ void T_KXBOT_BEAST::shoot() {
   s->set_look();
   s->launch(weapon == 9 ? 7777.0f : float(BEAST_VELOCITY[std::min(weapon, 8)]) / 4.0f);
   readiness -= 12000;
-  sound_play(weapon == 9 ? 31 + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f, kx_pan(float(cell.x)), 1.0f,
+  sound_play(weapon == 9 ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f, kx_pan(float(cell.x)), 1.0f,
              false);
 }
 
@@ -230,7 +231,7 @@ void T_KXBOT_BEAST::relocate() {
   int32_t x = 0, y = 0;
   if (!kx_random_pellet_spot(*level, x, y)) return;
   relocations -= 1;
-  sound_play(28, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_flash(cell.x, cell.y);
   cell.set(x, y), pos.set(float(x) + 0.5f, float(y) + 0.5f), box_origin = cell;
   if (w) w->spawn_flash(x, y);
@@ -285,9 +286,9 @@ void T_KXBOT_BEAST::die() {
   T_KX_WORLD* w = kx_world();
   if (kind() == 4) {
     if (w) w->area_blast_wrapped(cell.x, cell.y, 2, attack, 100, KX_CAT_BEAST, KX_MASK_ALL, KX_MASK_ALL, 1.2f, false);
-    sound_play(27, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   } else {
-    sound_play(66, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    sound_play(KX_SOUND_BEAST_DEATH, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
   if (w) w->spawn_particles(cell.x, cell.y, 6, 40.0f, 0.4f, 2.0f, fg, KX_LIST_UNDER);
   if (!uncounted) {

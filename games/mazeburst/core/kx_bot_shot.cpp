@@ -6,6 +6,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
@@ -306,7 +307,7 @@ void T_KXBOT_SHOT::collide(T_TBOT* other) {
   if (kind() == KX_SHOT_MINE) {
     T_KX_WORLD* w = kx_world();
     if (w) w->area_blast_wrapped(cell.x, cell.y, 3, 9999999, 100, owner_category, mask, category, 0.8f, false);
-    sound_play(26, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
   kill();
 }
