@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "runtime/rng.h"
 #include "runtime/tick.h"
@@ -131,9 +132,9 @@ void vorn_opening_step(T_VORN_OPENING_COLUMN* columns, int32_t count) {
 
 void vorn_begin_combat_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, 19, 10000);
-  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, 19, 10100);
-  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, 19, 10200);
+  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, VORN_PAGE_ERROR, VORN_PAGES_BEGIN_COMBAT);
+  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_MESSAGES);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_CHAMPIONS);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* old_screen = ui_copy_grid(screen);
   T_OPENING opening;

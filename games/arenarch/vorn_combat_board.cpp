@@ -3,6 +3,7 @@
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -60,7 +61,7 @@ bool vorn_player_has_weapon() {
 }
 
 void vorn_combat_board_screen() {
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, 19, 9000);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_BOARD);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   int32_t cursor = 0;

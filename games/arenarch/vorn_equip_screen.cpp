@@ -5,6 +5,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_resident.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "runtime/input.h"
@@ -251,9 +252,9 @@ void draw_shields(T_EQUIP& e) {
 
 void vorn_equip_screen() {
   T_EQUIP e;
-  e.main_page = ui_load_page("vorn_equipscreen", false, 19, 7000);
-  e.list_page = ui_load_page("vorn_store_entry4", false, 19, 7100);
-  e.detail_page = ui_load_page("vorn_store_entry5", false, 19, 7200);
+  e.main_page = ui_load_page("vorn_equipscreen", false, VORN_PAGE_ERROR, VORN_PAGES_EQUIP);
+  e.list_page = ui_load_page("vorn_store_entry4", false, VORN_PAGE_ERROR, VORN_PAGES_EQUIP_LIST);
+  e.detail_page = ui_load_page("vorn_store_entry5", false, VORN_PAGE_ERROR, VORN_PAGES_EQUIP_DETAILS);
   e.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   e.shields.setup(ITEMLIST_SHIELDS);
   select_equipped(e);

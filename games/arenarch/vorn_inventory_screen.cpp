@@ -9,6 +9,7 @@
 #include "games/arenarch/vorn_inventory.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "runtime/format.h"
 #include "runtime/input.h"
@@ -219,9 +220,9 @@ T_VORN_INVENTORY_SUMMARY vorn_inventory_summary() {
 
 void vorn_inventory_screen() {
   T_INVENTORY v;
-  v.tabs_page = ui_load_page("vorn_inventory", false, 19, 6000);
-  v.summary_page = ui_load_page("vorn_inventory2", false, 19, 6100);
-  v.details_page = ui_load_page("vorn_inventory3", false, 19, 6200);
+  v.tabs_page = ui_load_page("vorn_inventory", false, VORN_PAGE_ERROR, VORN_PAGES_INVENTORY_TABS);
+  v.summary_page = ui_load_page("vorn_inventory2", false, VORN_PAGE_ERROR, VORN_PAGES_INVENTORY_SUMMARY);
+  v.details_page = ui_load_page("vorn_inventory3", false, VORN_PAGE_ERROR, VORN_PAGES_INVENTORY_DETAILS);
   v.summary = vorn_inventory_summary();
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);

@@ -5,6 +5,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_stat_colours.h"
 #include "runtime/format.h"
 #include "runtime/input.h"
@@ -91,7 +92,7 @@ void draw_counters(T_GLYX_TEXTGRID* page, const T_VORN_GAME_BLOCK& b) {
 
 void vorn_stats_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_statswindow", false, 19, 13000);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_statswindow", false, VORN_PAGE_ERROR, VORN_PAGES_STATS);
   grid_fill_rect_colours(page, 44, 4, 51, 11, s.player.fg, s.player.bg);
   char text[16];
   std::snprintf(text, sizeof text, "%d", s.player.max_hp);

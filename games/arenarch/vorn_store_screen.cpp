@@ -5,6 +5,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_store_screen.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
@@ -174,7 +175,7 @@ void vorn_store_screen() {
   T_VORN_STORE_VIEW v;
   static const char* const names[5] = {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3",
                                        "vorn_store_entry4", "vorn_store_entry5"};
-  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, 19, 5000 + 100 * i);
+  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, VORN_PAGE_ERROR, VORN_PAGES_STORE + 100 * i);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   while (!v.leave) {

@@ -6,6 +6,7 @@
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/core/vorn_tournament.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -93,7 +94,7 @@ T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day) {
 
 void vorn_tournament_board_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_tournamentboard", false, 19, 16000);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_tournamentboard", false, VORN_PAGE_ERROR, VORN_PAGES_TOURNAMENT_BOARD);
   vorn_tournament_day_match();
   const T_VORN_TOURNAMENT_NOTICE notice = vorn_tournament_notice(rank_of_player(), s.block.tournament.day);
   ui_sound(UI_SOUND_ACCEPT);

@@ -6,6 +6,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_training.h"
 #include "runtime/format.h"
 #include "runtime/input.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int32_t SOUND_REWARD = 19;
-constexpr int32_t TRAINING_ERROR = 19;
 
 enum { MODE_REBUILD = 0, MODE_STAR, MODE_HP, MODE_POINTS, MODE_TRAIT };
 
@@ -209,10 +209,10 @@ void draw(T_TRAINING& t) {
 
 void vorn_training_screen() {
   T_TRAINING t;
-  t.misc = ui_load_page("vorn_miscwindows", false, TRAINING_ERROR, 14000);
-  t.star_page = ui_load_page("vorn_train_starsel", false, TRAINING_ERROR, 14100);
-  t.stats_page = ui_load_page("vorn_train_stats", false, TRAINING_ERROR, 14200);
-  t.traits_page = ui_load_page("vorn_train_traits", false, TRAINING_ERROR, 14300);
+  t.misc = ui_load_page("vorn_miscwindows", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_WINDOWS);
+  t.star_page = ui_load_page("vorn_train_starsel", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_STARS);
+  t.stats_page = ui_load_page("vorn_train_stats", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_STATS);
+  t.traits_page = ui_load_page("vorn_train_traits", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_TRAITS);
   if (t.clean.create(80, 50, 1) == 0) grid_blit(t.star_page, &t.clean, 0, 0);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);

@@ -8,6 +8,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "games/arenarch/vorn_workshop.h"
 #include "runtime/input.h"
@@ -297,9 +298,9 @@ void draw(T_WORKSHOP& w) {
 
 void vorn_workshop_screen() {
   T_WORKSHOP w;
-  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, 19, 8000);
-  w.pages[1] = ui_load_page("vorn_store_entry4", false, 19, 8100);
-  w.pages[2] = ui_load_page("vorn_store_entry5", false, 19, 8200);
+  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP);
+  w.pages[1] = ui_load_page("vorn_store_entry4", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP_LIST);
+  w.pages[2] = ui_load_page("vorn_store_entry5", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP_DETAILS);
   w.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
   w.weapons.fetch(nullptr, nullptr, nullptr);

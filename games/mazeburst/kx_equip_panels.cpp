@@ -6,6 +6,7 @@
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_equip_screen.h"
 #include "games/mazeburst/kx_equip_text.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "runtime/format.h"
 #include "shell/screen.h"
 #include "shell/ui_draw.h"
@@ -204,11 +205,11 @@ void confirm_upgrade(T_KX_GAME& g, T_KX_ITEM* it) {
 }  // namespace
 
 const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4] = {
-    {KX_CLASS_GEAR, "You have no gear to equip! (Err... how are you seeing this?!)", "kx_gearselect", 7000, 25,
+    {KX_CLASS_GEAR, "You have no gear to equip! (Err... how are you seeing this?!)", "kx_gearselect", KX_PAGES_GEAR_SELECT, 25,
      {13, 10, 57, 16}, KX_LIST_GEAR, {10, 6, 60, 13}, 60, 9, never, gear_in_use, gear_panels, confirm_gear},
-    {KX_CLASS_WEAPON, "You have no weapons to equip! (Err... how are you seeing this?!)", "kx_weaponselect", 7100, 24,
+    {KX_CLASS_WEAPON, "You have no weapons to equip! (Err... how are you seeing this?!)", "kx_weaponselect", KX_PAGES_WEAPON_SELECT, 24,
      {13, 9, 57, 15}, 0, {10, 5, 60, 13}, 60, 8, second_weapon_slot, weapon_in_use, weapon_panels, confirm_weapon},
-    {KX_CLASS_SPECIAL, "You have no special abilities to equip!", "kx_specialselect", 7200, 24, {13, 9, 57, 15}, 0,
+    {KX_CLASS_SPECIAL, "You have no special abilities to equip!", "kx_specialselect", KX_PAGES_SPECIAL_SELECT, 24, {13, 9, 57, 15}, 0,
      {10, 5, 60, 13}, 60, 8, always, special_in_use, special_panels, confirm_special},
     {KX_CLASS_UPGRADE, "You have no upgrades to equip!", "kx_upgradeselect", 7300, 39, {13, 13, 66, 30}, KX_LIST_GRID,
      {10, 10, 60, 24}, -1, -1, always, upgrade_in_use, upgrade_panels, confirm_upgrade},

@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/kx_button.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
@@ -62,7 +63,7 @@ void T_KX_GAME::death_item_screen() {
     sub_state = 14;
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, 27, 11000));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, KX_PAGE_ERROR, KX_PAGES_KEEP_ITEM));
   grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
   if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 12, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);
   const int32_t kept = choose_item(*this, page.get());

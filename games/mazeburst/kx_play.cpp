@@ -10,6 +10,7 @@
 #include "games/mazeburst/core/kx_route.h"
 #include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/core/kx_world.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_play.h"
 #include "runtime/error.h"
 #include "runtime/input.h"
@@ -108,7 +109,7 @@ void T_KX_GAME::play_level() {
   watched = nullptr;
   system_set_menu_redraw_hook(kx_draw_challenge_panel);
   T_PLAY_VIEW view;
-  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, 27, 5000));
+  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, KX_PAGE_ERROR, KX_PAGES_STATUS_BAR));
   view.status_page = status_page.get();
   char name[KX_NAME_BYTES + 3];
   std::snprintf(name, sizeof name, " %s ", profile.name);

@@ -8,6 +8,7 @@
 #include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prep.h"
 #include "shell/screen.h"
 #include "shell/ui_event.h"
@@ -55,7 +56,7 @@ T_KX_BUTTON* add_buttons(const T_KX_GAME& g) {
 
 void T_KX_GAME::prep_screen() {
   save_game(save_slot);
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, 27, 4000));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, KX_PAGE_ERROR, KX_PAGES_PREP));
   kx_prep_draw(*this, page.get());
 
   button_push_layer(false);

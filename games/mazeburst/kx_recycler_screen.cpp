@@ -9,6 +9,7 @@
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_dialogs.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "games/mazeburst/kx_recycler_particles.h"
 #include "runtime/input.h"
@@ -171,8 +172,8 @@ void T_KX_GAME::recycler_screen() {
     show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, 27, 9000));
-  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, 27, 9100));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, KX_PAGE_ERROR, KX_PAGES_RECYCLE_SELECT));
+  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, KX_PAGE_ERROR, KX_PAGES_RECYCLER));
   T_GRID_PTR dimmed = make_grid(), work = make_grid();
   T_GLYX_TEXTGRID* screen = shell().screen;
   kx_darken(screen);
