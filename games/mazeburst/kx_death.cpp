@@ -61,20 +61,20 @@ void T_KX_GAME::player_died(bool game_over) {
     const int32_t pos = profile.cycle_pos;
     if (pos >= 0 && pos < KX_CYCLE_LENGTH)
       level.load(profile.level, profile.layout[pos], profile.theme[pos], profile.cyborgs[pos], profile.level_seed);
-    sub_state = 4;
+    sub_state = KX_SUBSTATE_PREP;
   } else {
     ui_sound(KX_SOUND_GAME_OVER);
     run_event(KX_EVENT_GAME_OVER);
     if (game_over_choice(*this) == 0) {
       if (profile.skill == 2) {
-        sub_state = 16;
+        sub_state = KX_SUBSTATE_KEEP_ITEM;
       } else {
         new_run(profile.skill, profile.play_ticks, profile.highest_level, nullptr);
-        sub_state = 14;
+        sub_state = KX_SUBSTATE_NEXT_LEVEL;
       }
       ui_sound(UI_SOUND_ACCEPT);
     } else {
-      sub_state = 1;
+      sub_state = KX_SUBSTATE_TITLE;
       ui_sound(UI_SOUND_MOVE);
     }
   }

@@ -80,7 +80,7 @@ void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
   int32_t first = 0, last = 0;
   if (!game.inventory.find_class_range(d.item_class, first, last)) {
     game.show_popup(d.no_item_text, GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
-    game.sub_state = 4;
+    game.sub_state = KX_SUBSTATE_PREP;
     return;
   }
   std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(d.page, false, KX_PAGE_ERROR, d.detail_base));
@@ -107,7 +107,7 @@ void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
     ui_sound(UI_SOUND_MOVE);
   }
   button_pop_layer();
-  game.sub_state = 4;
+  game.sub_state = KX_SUBSTATE_PREP;
 }
 
 void T_KX_GAME::gear_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[0]); }

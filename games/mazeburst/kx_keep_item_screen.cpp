@@ -60,7 +60,7 @@ void T_KX_GAME::death_item_screen() {
   // A finished run may have no item left: nothing to choose from.
   if (inventory.size() == 0) {
     new_run(skill, play_ticks, highest, nullptr);
-    sub_state = 14;
+    sub_state = KX_SUBSTATE_NEXT_LEVEL;
     return;
   }
   std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, KX_PAGE_ERROR, KX_PAGES_KEEP_ITEM));
@@ -74,5 +74,5 @@ void T_KX_GAME::death_item_screen() {
   } else {
     new_run(skill, play_ticks, highest, nullptr);
   }
-  sub_state = 14;
+  sub_state = KX_SUBSTATE_NEXT_LEVEL;
 }

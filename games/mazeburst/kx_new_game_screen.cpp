@@ -103,7 +103,7 @@ void T_KX_GAME::new_game_screen() {
   int32_t skill = KX_SKILL_NORMAL;
   for (;;) {
     if (!enter_name(names.get(), buffer)) {
-      sub_state = 1;
+      sub_state = KX_SUBSTATE_TITLE;
       return;
     }
     if (choose_skill(skills.get(), skill) >= 0) break;
@@ -112,5 +112,5 @@ void T_KX_GAME::new_game_screen() {
   std::memcpy(profile.name, buffer, std::min<size_t>(std::strlen(buffer), NAME_LIMIT));
   new_run(skill, 0, 1, nullptr);
   save_game(-1);
-  sub_state = 14;
+  sub_state = KX_SUBSTATE_NEXT_LEVEL;
 }

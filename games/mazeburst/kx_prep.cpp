@@ -79,20 +79,20 @@ void T_KX_GAME::prep_screen() {
       fade->counter = 0;
       ui_sound(KX_SOUND_TO_PLAY);
       ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
-      sub_state = 10;
+      sub_state = KX_SUBSTATE_PLAY;
       break;
     }
-    case ID_RECYCLER: sub_state = 9; break;
+    case ID_RECYCLER: sub_state = KX_SUBSTATE_RECYCLER; break;
     case ID_QUIT:
       if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", GRID_YELLOW,
                      false, -1))
-        sub_state = 1;
+        sub_state = KX_SUBSTATE_TITLE;
       break;
-    case ID_GEAR: sub_state = 5; break;
-    case ID_WEAPON_0: edit_weapon_slot = 0, sub_state = 6; break;
-    case ID_WEAPON_1: edit_weapon_slot = 1, sub_state = 6; break;
-    case ID_SPECIAL: sub_state = 7; break;
-    case ID_UPGRADES: edit_upgrade_slot = prep_upgrade_slot, sub_state = 8; break;
+    case ID_GEAR: sub_state = KX_SUBSTATE_GEAR; break;
+    case ID_WEAPON_0: edit_weapon_slot = 0, sub_state = KX_SUBSTATE_WEAPON; break;
+    case ID_WEAPON_1: edit_weapon_slot = 1, sub_state = KX_SUBSTATE_WEAPON; break;
+    case ID_SPECIAL: sub_state = KX_SUBSTATE_SPECIAL; break;
+    case ID_UPGRADES: edit_upgrade_slot = prep_upgrade_slot, sub_state = KX_SUBSTATE_UPGRADE; break;
     default: break;
   }
 }

@@ -167,7 +167,7 @@ void announce(const T_KX_ITEM& result) {
 void T_KX_GAME::recycler_screen() {
   int32_t unequipped = 0;
   for (const T_KX_ITEM* item : inventory.items) unequipped += item && item->slot < 0;
-  sub_state = 4;
+  sub_state = KX_SUBSTATE_PREP;
   if (unequipped < 4) {
     show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;

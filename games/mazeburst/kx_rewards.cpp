@@ -137,5 +137,5 @@ void T_KX_GAME::rewards_screen() {
   }
   screen_pop_mode();
   wait_any_release();
-  sub_state = profile.level == LAST_LEVEL ? 15 : 14;
+  sub_state = profile.level == LAST_LEVEL ? KX_SUBSTATE_WIN : KX_SUBSTATE_NEXT_LEVEL;
 }

@@ -31,9 +31,9 @@ void T_KX_GAME::title_screen() {
   const int32_t id = chosen ? chosen->id : 2;  // a quit request leaves
   if (id == 0) {
     ui_sound(UI_SOUND_ACCEPT);
-    sub_state = 2;
+    sub_state = KX_SUBSTATE_NEW_GAME;
   } else if (id == 1) {
-    sub_state = 3;
+    sub_state = KX_SUBSTATE_CONTINUE;
   } else {
     ui_sound(UI_SOUND_MOVE);
     sub_state = KX_SUBSTATE_END;

@@ -35,5 +35,5 @@ void T_KX_GAME::win_screen() {
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
   event_clear_all();
   save_game(save_slot);
-  sub_state = easy ? 1 : 14;
+  sub_state = easy ? KX_SUBSTATE_TITLE : KX_SUBSTATE_NEXT_LEVEL;
 }
