@@ -244,7 +244,7 @@ int32_t vorn_star_option_box(T_GLYX_TEXTGRID* page, int32_t star) {
   if (!vorn_star_has_options(star)) return 0;
   static const char* const lines[2][2] = {{"Increase HP by 40", "Gain 20 Stat Points"},
                                           {"Gain 100 Stat Points", "Receive 1 Trait"}};
-  const char* const* options = lines[star == 4 ? 0 : 1];
+  const char* const* options = lines[star == VORN_STAR_BROWN ? 0 : 1];
   ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(0);
   int32_t choice = 0;
