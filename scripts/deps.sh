@@ -12,9 +12,10 @@ RUN_PACKAGES=(
   libsdl2-dev
   fonts-dejavu-core console-setup-linux zlib1g-dev
 )
-# The tests, benchmarks and fuzz targets, and the headless display they run on.
+# The tests, benchmarks and fuzz targets, and the headless display they run on;
+# python3 runs the page scripts (resources/tools/pages_generate.py --check).
 TEST_PACKAGES=(
-  git clang-14 libclang-rt-14-dev
+  git clang-14 libclang-rt-14-dev python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-terminus-otb
   xvfb xauth xdotool x11-utils imagemagick

@@ -15,6 +15,7 @@ import sys
 from collections import deque
 
 from cp437 import CP437_LOW
+from pagekit import write_source
 
 MW, MH = 80, 41            # map size; page row = map row + 1
 LW, LH = 40, 20            # lattice of rooms at (2i + 1, 2j + 1)
@@ -691,8 +692,7 @@ def main():
     layouts = [int(a) for a in sys.argv[2:]] or list(range(1, 21))
     for n in layouts:
         d = build(n)
-        with open("%s/kx_level_%02d.gxt" % (out, n), "w", encoding="utf-8") as fh:
-            fh.write(d.page())
+        write_source("%s/kx_level_%02d.gxt" % (out, n), d.page())
         print("kx_level_%02d: %d junctions" % (n, d.junctions()))
 
 

@@ -1,6 +1,6 @@
 """Drafts the maze game's equip, recycler, new-game and keep-item pages.
-Run from the repository root; writes the sources under
-resources/pages/mazeburst/."""
+
+  python3 resources/tools/kx_pages_equip.py resources/pages/mazeburst"""
 import os
 import random
 import sys
@@ -10,7 +10,8 @@ from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 from kx_pages_messages import word_bitmap, stamp  # noqa: E402
 from kx_pages_screens import FONT7, widen  # noqa: E402
 
-OUT = "resources/pages/mazeburst"
+# The folder the sources go to, from the command line.
+OUT = None
 
 
 def write(name, sheet, comment):
@@ -353,4 +354,5 @@ def main():
 
 
 if __name__ == "__main__":
+    OUT = sys.argv[1]
     main()

@@ -1,13 +1,16 @@
 """Drafts the maze game's item pictures: kx_upgrades (3 x 3 icons),
 kx_combatitems (7 x 7 weapon, special and recycler pictures) and kx_gear
-(7 x 7 suits of pellet gear). Run from the repository root."""
+(7 x 7 suits of pellet gear).
+
+  python3 resources/tools/kx_pages_items.py resources/pages/mazeburst"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 
-OUT = "resources/pages/mazeburst"
+# The folder the sources go to, from the command line.
+OUT = None
 
 
 def write(name, sheet, comment):
@@ -379,6 +382,7 @@ the right forearm, and on the left too for second-mount models.""")
 
 
 if __name__ == "__main__":
+    OUT = sys.argv[1]
     upgrades()
     combatitems()
     gear()

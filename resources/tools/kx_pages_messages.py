@@ -1,12 +1,15 @@
 """Drafts kx_bigmessages: the four large message blocks of the play screen,
-letters built of block characters on black. Run from the repository root."""
+letters built of block characters on black.
+
+  python3 resources/tools/kx_pages_messages.py resources/pages/mazeburst"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 
-OUT = "resources/pages/mazeburst"
+# The folder the sources go to, from the command line.
+OUT = None
 
 # 5 x 7 letters ('#' a set pixel).
 FONT7 = {
@@ -114,4 +117,5 @@ and 41 belong to two blocks each and stay blank black.""")
 
 
 if __name__ == "__main__":
+    OUT = sys.argv[1]
     main()

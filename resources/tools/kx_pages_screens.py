@@ -1,7 +1,8 @@
 """Drafts the maze game's screen pages: the title, the level messages, the
 preparation screen, the status bar, the save-preview digits and the three
-win pictures. Run from the repository root; writes the sources under
-resources/pages/mazeburst/."""
+win pictures.
+
+  python3 resources/tools/kx_pages_screens.py resources/pages/mazeburst"""
 import os
 import random
 import sys
@@ -10,7 +11,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 from kx_pages_messages import FONT7, word_bitmap, stamp  # noqa: E402
 
-OUT = "resources/pages/mazeburst"
+# The folder the sources go to, from the command line.
+OUT = None
 
 
 def write(name, sheet, comment):
@@ -535,4 +537,5 @@ def main():
 
 
 if __name__ == "__main__":
+    OUT = sys.argv[1]
     main()

@@ -1,13 +1,15 @@
 """Drafts the maze game's window pages: kx_popups, kx_miscwindows and the
-beast data sheet kx_beastdata. Run from the repository root; writes the
-sources under resources/pages/mazeburst/."""
+beast data sheet kx_beastdata.
+
+  python3 resources/tools/kx_pages_windows.py resources/pages/mazeburst"""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
 
-OUT = "resources/pages/mazeburst"
+# The folder the sources go to, from the command line.
+OUT = None
 
 
 def write(name, sheet, comment):
@@ -115,7 +117,7 @@ foregrounds of the blocks at columns 17, 23 and 29 of rows 3 and 5
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
+    OUT = sys.argv[1]
     popups()
     miscwindows()
     beastdata()

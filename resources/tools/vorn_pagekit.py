@@ -1,14 +1,10 @@
-"""Drafting kit for Arenarch's pages: a sheet of cells in Python, written out
-as a .gxt source (the kept source the build compiles).
+"""Drafting kit for Arenarch's pages, over the shared kit (pagekit.py).
 
 Colours are 8-bit RGB triples; the writer gives each one a palette key, the
 sixteen text colours their usual letters."""
 
-from cp437 import CP437_CODE as CODE, gxt_chars  # noqa: E402
-
-
-def code(ch):
-    return ch if isinstance(ch, int) else CODE[ch]
+import pagekit
+from pagekit import code  # noqa: F401
 
 
 # The text palette, with the keys the hand-written pages use.
@@ -21,68 +17,17 @@ TEXT_KEYS = {BLACK: "k", BLUE: "b", GREEN: "g", CYAN: "c", RED: "r", MAGENTA: "m
 KEY_POOL = [c for c in "0123456789aefhijlnopqstuvxzADEFHIJKLNOPQSTUVXZ!$%&*+,-./:;<=>?@[]^_`{|}~()'\""]
 
 
-class Sheet:
+class Sheet(pagekit.Sheet):
+    SHEET_LINE = False
+
     def __init__(self, w, h, fg=WHITE, bg=BLACK):
-        self.w, self.h = w, h
-        self.fg0, self.bg0 = fg, bg
-        self.ch = [[32] * w for _ in range(h)]
-        self.fg = [[fg] * w for _ in range(h)]
-        self.bg = [[bg] * w for _ in range(h)]
-        self.anim = None
-        self.ox, self.oy = 0, 0
-
-    # Drawing goes to the origin set by at(); frames set it to their corner.
-    def at(self, x, y):
-        self.ox, self.oy = x, y
-        return self
-
-    def frame(self, n):
-        fw, fh, _, _ = self.anim
-        per_row = self.w // fw
-        return self.at((n % per_row) * fw, (n // per_row) * fh)
-
-    def put(self, x, y, ch=None, fg=None, bg=None):
-        x += self.ox
-        y += self.oy
-        if not (0 <= x < self.w and 0 <= y < self.h):
-            raise IndexError("cell %d,%d outside %dx%d" % (x, y, self.w, self.h))
-        if ch is not None:
-            self.ch[y][x] = code(ch)
-        if fg is not None:
-            self.fg[y][x] = fg
-        if bg is not None:
-            self.bg[y][x] = bg
-
-    def get(self, x, y):
-        return self.ch[y + self.oy][x + self.ox]
-
-    def text(self, x, y, s, fg=None, bg=None):
-        for i, c in enumerate(s):
-            self.put(x + i, y, c, fg, bg)
+        super().__init__(w, h, fg, bg)
 
     def centre(self, cx, y, s, fg=None, bg=None):
         self.text(cx - len(s) // 2, y, s, fg, bg)
 
     def right(self, x1, y, s, fg=None, bg=None):
         self.text(x1 - len(s) + 1, y, s, fg, bg)
-
-    def fill(self, x, y, w, h, ch=None, fg=None, bg=None):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.put(xx, yy, ch, fg, bg)
-
-    def box(self, x, y, w, h, style="double", fg=None, bg=None):
-        s = {"double": "╔╗╚╝═║", "single": "┌┐└┘─│", "heavy": "█████▌"}[style]
-        for i in range(1, w - 1):
-            self.put(x + i, y, s[4], fg, bg)
-            self.put(x + i, y + h - 1, s[4], fg, bg)
-        for j in range(1, h - 1):
-            self.put(x, y + j, s[5], fg, bg)
-            self.put(x + w - 1, y + j, s[5], fg, bg)
-        self.put(x, y, s[0], fg, bg)
-        self.put(x + w - 1, y, s[1], fg, bg)
-        self.put(x, y + h - 1, s[2], fg, bg)
-        self.put(x + w - 1, y + h - 1, s[3], fg, bg)
 
     def art(self, x, y, rows, legend, keep=" "):
         """Rows of legend letters; each letter maps to (char, fg[, bg]).
@@ -113,45 +58,15 @@ class Sheet:
             keys[c] = pool.pop(0)
         return keys
 
-    def _chars(self, x, y, w):
-        return gxt_chars(self.ch[y][x:x + w])
-
-    def _block(self, keys, x, y, w, h):
-        lines = ["chars"] + [self._chars(x, y + j, w) for j in range(h)]
-        for name, plane, dflt in (("fg", self.fg, self.fg0), ("bg", self.bg, self.bg0)):
-            rows = ["".join(" " if plane[y + j][x + i] == dflt else keys[plane[y + j][x + i]]
-                            for i in range(w)).rstrip(" ") for j in range(h)]
-            if any(rows):
-                lines += [name] + rows
-        return lines
-
     def gxt(self, comment, names=None):
         """names: optional {rgb: label} for the palette comments."""
         names = names or {}
         keys = self._keys()
-        out = ["# " + line if line else "#" for line in comment.strip("\n").split("\n")]
-        out.append("size %d %d" % (self.w, self.h))
-        if self.anim:
-            out.append("anim %d %d %d %s" % self.anim)
-        for rgb, k in sorted(keys.items(), key=lambda kv: KEY_ORDER(kv[1])):
-            label = names.get(rgb, "")
-            out.append("colour %s %3d %3d %3d%s" % (k, rgb[0], rgb[1], rgb[2], "  # " + label if label else ""))
-        out.append("default %s %s" % (keys[self.fg0], keys[self.bg0]))
-        if self.anim:
-            fw, fh, n, _ = self.anim
-            per_row = self.w // fw
-            for f in range(n):
-                out.append("")
-                out.append("frame %d" % f)
-                out += self._block(keys, (f % per_row) * fw, (f // per_row) * fh, fw, fh)
-        else:
-            out.append("")
-            out += self._block(keys, 0, 0, self.w, self.h)
-        return "\n".join(out) + "\n"
+        palette = [(k, rgb, names.get(rgb, "")) for rgb, k in sorted(keys.items(), key=lambda kv: KEY_ORDER(kv[1]))]
+        return self.source(comment, palette, keys.__getitem__)
 
     def save(self, path, comment, names=None):
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(self.gxt(comment, names))
+        pagekit.write_source(path, self.gxt(comment, names))
 
 
 def KEY_ORDER(k):
