@@ -35,29 +35,25 @@ void draw_window(const T_ANIM_VALUES& v, int32_t field, const char* buffer, bool
     grid_blit(page, screen, wx, wy);
   }
   const int32_t x = wx + 21;
-  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0);
-  const ALLEGRO_COLOR light_green = editor_rgb(87, 255, 87), light_red = editor_rgb(255, 87, 87);
-  const ALLEGRO_COLOR yellow = editor_rgb(255, 255, 87), light_blue = editor_rgb(87, 87, 255);
-  const ALLEGRO_COLOR light_cyan = editor_rgb(87, 255, 255), light_magenta = editor_rgb(255, 87, 255);
 
-  grid_print(screen, x, wy + 2, v.animated ? "Yes" : "No", v.animated ? light_green : light_red, black,
+  grid_print(screen, x, wy + 2, v.animated ? "Yes" : "No", v.animated ? GRID_LIGHT_GREEN : GRID_LIGHT_RED, GRID_BLACK,
              GRID_ALIGN_LEFT);
-  if (question) editor_entry_cursor(v.animated ? wx + 24 : wx + 23, wy + 2, v.animated ? light_green : light_red);
+  if (question) editor_entry_cursor(v.animated ? wx + 24 : wx + 23, wy + 2, v.animated ? GRID_LIGHT_GREEN : GRID_LIGHT_RED);
 
   const char* tail = question ? "" : "  ";
   char text[ENTRY_BUFFER + 8];
   struct {
     int32_t field, row;
     ALLEGRO_COLOR colour;
-  } rows[] = {{FIELD_WIDTH, 4, yellow},
-              {FIELD_HEIGHT, 5, yellow},
-              {FIELD_NONE, 7, v.fit > 0 ? light_blue : light_red},
-              {FIELD_COUNT, 8, light_cyan},
-              {FIELD_DURATION, 10, light_magenta}};
+  } rows[] = {{FIELD_WIDTH, 4, GRID_YELLOW},
+              {FIELD_HEIGHT, 5, GRID_YELLOW},
+              {FIELD_NONE, 7, v.fit > 0 ? GRID_LIGHT_BLUE : GRID_LIGHT_RED},
+              {FIELD_COUNT, 8, GRID_LIGHT_CYAN},
+              {FIELD_DURATION, 10, GRID_LIGHT_MAGENTA}};
   for (const auto& r : rows) {
     if (r.field != FIELD_NONE && r.field == field) {
       std::snprintf(text, sizeof text, "%s  ", buffer);
-      grid_print(screen, x, wy + r.row, text, r.colour, black, GRID_ALIGN_LEFT);
+      grid_print(screen, x, wy + r.row, text, r.colour, GRID_BLACK, GRID_ALIGN_LEFT);
       editor_entry_cursor(x + int32_t(std::strlen(buffer)), wy + r.row, r.colour);
       continue;
     }
@@ -68,7 +64,7 @@ void draw_window(const T_ANIM_VALUES& v, int32_t field, const char* buffer, bool
       case FIELD_DURATION: std::snprintf(text, sizeof text, "%0.4f%s", double(v.duration), tail); break;
       default: std::snprintf(text, sizeof text, "%d%s", v.fit, tail); break;
     }
-    grid_print(screen, x, wy + r.row, text, r.colour, black, GRID_ALIGN_LEFT);
+    grid_print(screen, x, wy + r.row, text, r.colour, GRID_BLACK, GRID_ALIGN_LEFT);
   }
 }
 
@@ -145,7 +141,7 @@ void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_
   if (!ask_numbers(page, v)) return;
   if (const char* fault = editor_anim_fault(v.count, v.width, v.height, v.duration)) {
     const int32_t hr = shell().rows / 2;
-    editor_message_box(18, hr - 3, 62, hr + 3, editor_rgb(255, 87, 87), editor_rgb(171, 0, 0),
+    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED,
                        "Animation not changed!", "The settings are invalid:", fault);
     return;
   }

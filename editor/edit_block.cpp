@@ -7,9 +7,6 @@
 
 namespace {
 
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
-
 // The rectangle clipped to the page as inclusive corners; false when it misses.
 bool clip(const T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) {
   if (!page || !page->created || r.width < 1 || r.height < 1) return false;
@@ -31,7 +28,7 @@ T_EDIT_RECT editor_block_rect(int32_t anchor_x, int32_t anchor_y, int32_t cursor
   return r;
 }
 
-void editor_block_clear(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r) { editor_block_fill(page, r, 0, WHITE, BLACK); }
+void editor_block_clear(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r) { editor_block_fill(page, r, 0, GRID_WHITE, GRID_BLACK); }
 
 void editor_block_fill(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r, uint8_t ch, ALLEGRO_COLOR fg, ALLEGRO_COLOR bg) {
   int32_t x0, y0, x1, y1;

@@ -29,7 +29,7 @@ void editor_char_selector(uint8_t& character, ALLEGRO_COLOR& foreground, ALLEGRO
     grid_blit(window, screen, wx, wy);
     char code[16];
     std::snprintf(code, sizeof code, " [%d] ", character);
-    grid_print(screen, wx + 36, wy, code, editor_rgb(87, 255, 87), editor_rgb(0, 0, 0), GRID_ALIGN_RIGHT);
+    grid_print(screen, wx + 36, wy, code, GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_RIGHT);
     if (ui_blink_on(0.25f))
       grid_invert_cell(screen, wx + EDIT_CHARSEL_X + character % 32, wy + EDIT_CHARSEL_Y + character / 32);
     screen_end_frame();

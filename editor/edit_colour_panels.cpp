@@ -6,10 +6,6 @@
 
 namespace {
 
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR YELLOW = al_map_rgba(255, 255, 87, 255);
 constexpr uint8_t FULL_BLOCK = 219;
 constexpr int32_t BAR_X = 5, BAR_CELLS = 16;
 
@@ -20,7 +16,7 @@ void copy_panel(const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work, int32_t px, 
 void print_value(T_GLYX_TEXTGRID* work, int32_t y, uint8_t v, ALLEGRO_COLOR fg) {
   char text[8];
   std::snprintf(text, sizeof text, "%3d", v);
-  grid_print(work, 22, y, text, fg, BLACK, GRID_ALIGN_LEFT);
+  grid_print(work, 22, y, text, fg, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 void palette_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work,
@@ -34,7 +30,7 @@ void palette_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_G
   }
   if (blink) {
     const int32_t c = e.selection % 4, r = e.selection / 4;
-    grid_draw_box(work, 2 + 6 * c, 1 + 4 * r, 7 + 6 * c, 5 + 4 * r, 0, WHITE, BLACK, GRID_BOX_SINGLE, false);
+    grid_draw_box(work, 2 + 6 * c, 1 + 4 * r, 7 + 6 * c, 5 + 4 * r, 0, GRID_WHITE, GRID_BLACK, GRID_BOX_SINGLE, false);
   }
 }
 
@@ -43,11 +39,11 @@ void rgb_rows(const T_EDIT_COLOUR_EDIT& e, T_GLYX_TEXTGRID* work) {
   for (int32_t row = 0; row < 3; ++row) {
     const int32_t y = 2 + 2 * row;
     const ALLEGRO_COLOR pure = colour_from_rgb_bytes(row == 0 ? 255 : 0, row == 1 ? 255 : 0, row == 2 ? 255 : 0);
-    grid_set_cell(work, 3, y, uint8_t(LABEL[row]), pure, BLACK);
+    grid_set_cell(work, 3, y, uint8_t(LABEL[row]), pure, GRID_BLACK);
     for (int32_t i = 0; i < BAR_CELLS; ++i) {
       const uint8_t b = editor_bar_brightness(e.value[row], i);
       const ALLEGRO_COLOR cell = colour_from_rgb_bytes(row == 0 ? b : 0, row == 1 ? b : 0, row == 2 ? b : 0);
-      grid_set_cell(work, BAR_X + i, y, FULL_BLOCK, cell, BLACK);
+      grid_set_cell(work, BAR_X + i, y, FULL_BLOCK, cell, GRID_BLACK);
     }
     print_value(work, y, e.value[row], pure);
   }
@@ -57,24 +53,24 @@ void hsv_rows(const T_EDIT_COLOUR_EDIT& e, T_GLYX_TEXTGRID* work) {
   const uint8_t hue = e.value[0], sat = e.value[1], val = e.value[2];
   const ALLEGRO_COLOR pure = colour_from_hsv240(hue, 255, 255);
   const ALLEGRO_COLOR tint = colour_from_hsv240(hue, sat, 255);
-  grid_set_cell(work, 3, 2, 'H', pure, BLACK);
-  grid_set_cell(work, 3, 4, 'S', tint, BLACK);
-  grid_set_cell(work, 3, 6, 'L', WHITE, BLACK);
+  grid_set_cell(work, 3, 2, 'H', pure, GRID_BLACK);
+  grid_set_cell(work, 3, 4, 'S', tint, GRID_BLACK);
+  grid_set_cell(work, 3, 6, 'L', GRID_WHITE, GRID_BLACK);
   // Hue ribbon: the current hue over cells 10-15, steps of 16 on either side.
   for (int32_t i = 0; i < BAR_CELLS; ++i) {
     const int32_t x = BAR_X + i;
     const int32_t offset = x < 10 ? (x - 10) * 16 : x > 15 ? (x - 15) * 16 : 0;
-    grid_set_colours(work, x, 2, WHITE, colour_from_hsv240(editor_hue_step(hue, offset), 255, 255));
+    grid_set_colours(work, x, 2, GRID_WHITE, colour_from_hsv240(editor_hue_step(hue, offset), 255, 255));
   }
   for (int32_t i = 0; i < BAR_CELLS; ++i) {
     const uint8_t s = i == BAR_CELLS - 1 ? 255 : uint8_t(16 * i);
-    grid_set_cell(work, BAR_X + i, 4, FULL_BLOCK, colour_from_hsv240(hue, s, editor_bar_brightness(sat, i)), BLACK);
+    grid_set_cell(work, BAR_X + i, 4, FULL_BLOCK, colour_from_hsv240(hue, s, editor_bar_brightness(sat, i)), GRID_BLACK);
     grid_set_cell(work, BAR_X + i, 6, FULL_BLOCK, colour_from_hsv240(hue, sat, editor_bar_brightness(val, i)),
-                  BLACK);
+                  GRID_BLACK);
   }
   print_value(work, 2, hue, pure);
   print_value(work, 4, sat, tint);
-  print_value(work, 6, val, WHITE);
+  print_value(work, 6, val, GRID_WHITE);
 }
 
 void value_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work,
@@ -86,14 +82,14 @@ void value_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLY
     rgb_rows(e, work);
   }
   const int32_t mark = e.step == 1 ? 14 : 20;
-  grid_fill_rect_colours(work, mark, 8, mark + 4, 8, WHITE, BLUE);
-  grid_set_fg(work, mark + 2, 8, YELLOW);
+  grid_fill_rect_colours(work, mark, 8, mark + 4, 8, GRID_WHITE, GRID_BLUE);
+  grid_set_fg(work, mark + 2, 8, GRID_YELLOW);
   const ALLEGRO_COLOR now = editor_colour_edit_result(e);
   grid_fill_rect_colours(work, 8, 10, 24, 12, fg, bg);
   grid_fill_rect_colours(work, 8, 14, 24, 16, e.background ? fg : now, e.background ? now : bg);
   if (blink) {
-    grid_set_cell(work, 2, 2 * e.row + 2, 16, YELLOW, BLACK);
-    grid_set_cell(work, 25, 2 * e.row + 2, 17, YELLOW, BLACK);
+    grid_set_cell(work, 2, 2 * e.row + 2, 16, GRID_YELLOW, GRID_BLACK);
+    grid_set_cell(work, 25, 2 * e.row + 2, 17, GRID_YELLOW, GRID_BLACK);
   }
 }
 

@@ -21,12 +21,10 @@ constexpr int32_t SIZE_CHARS = 4;
 bool ask_size(int32_t default_w, int32_t default_h, int32_t& width, int32_t& height) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const int32_t hr = shell().rows / 2;
-  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0), white = editor_rgb(255, 255, 255);
-  const ALLEGRO_COLOR light_green = editor_rgb(87, 255, 87), green = editor_rgb(0, 171, 0);
-  grid_draw_box(screen, 21, hr - 3, 58, hr + 3, 0, editor_rgb(171, 171, 171), black, GRID_BOX_DOUBLE, true);
-  grid_print(screen, 24, hr - 1, "Enter Page Size  (ESC to Cancel)", editor_rgb(255, 255, 87), black, GRID_ALIGN_LEFT);
-  grid_print(screen, 24, hr, "X:", white, black, GRID_ALIGN_LEFT);
-  grid_print(screen, 24, hr + 1, "Y:", white, black, GRID_ALIGN_LEFT);
+  grid_draw_box(screen, 21, hr - 3, 58, hr + 3, 0, GRID_LIGHT_GREY, GRID_BLACK, GRID_BOX_DOUBLE, true);
+  grid_print(screen, 24, hr - 1, "Enter Page Size  (ESC to Cancel)", GRID_YELLOW, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, 24, hr, "X:", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, 24, hr + 1, "Y:", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
 
   char buffer[SIZE_BUFFER];
   std::snprintf(buffer, sizeof buffer, "%d", default_w);
@@ -48,15 +46,15 @@ bool ask_size(int32_t default_w, int32_t default_h, int32_t& width, int32_t& hei
     const int32_t len = int32_t(std::strlen(buffer));
     std::snprintf(text, sizeof text, "%s  ", buffer);
     if (!on_y) {
-      grid_print(screen, 27, hr, text, light_green, black, GRID_ALIGN_LEFT);
-      editor_entry_cursor(27 + len, hr, light_green);
+      grid_print(screen, 27, hr, text, GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_LEFT);
+      editor_entry_cursor(27 + len, hr, GRID_LIGHT_GREEN);
       std::snprintf(text, sizeof text, "%d  ", default_h);
-      grid_print(screen, 27, hr + 1, text, green, black, GRID_ALIGN_LEFT);
+      grid_print(screen, 27, hr + 1, text, GRID_GREEN, GRID_BLACK, GRID_ALIGN_LEFT);
     } else {
-      grid_print(screen, 27, hr + 1, text, light_green, black, GRID_ALIGN_LEFT);
-      editor_entry_cursor(27 + len, hr + 1, light_green);
+      grid_print(screen, 27, hr + 1, text, GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_LEFT);
+      editor_entry_cursor(27 + len, hr + 1, GRID_LIGHT_GREEN);
       std::snprintf(text, sizeof text, "%d  ", width);
-      grid_print(screen, 27, hr, text, green, black, GRID_ALIGN_LEFT);
+      grid_print(screen, 27, hr, text, GRID_GREEN, GRID_BLACK, GRID_ALIGN_LEFT);
     }
   };
   return editor_entry_run(buffer, limit, 1, on_enter, draw);
@@ -79,7 +77,7 @@ bool editor_create_page(T_EDIT_SLOT& slot) {
   if (!size_ok || slot.page->create(width, height, 1) != 0) {
     char limit[64];
     std::snprintf(limit, sizeof limit, "(at most %d cells)", int32_t(GRID_MAX_CELLS));
-    editor_message_box(18, hr - 3, 62, hr + 2, editor_rgb(255, 87, 87), editor_rgb(171, 0, 0),
+    editor_message_box(18, hr - 3, 62, hr + 2, GRID_LIGHT_RED, GRID_RED,
                        "Unable to create page!", "Defaulting to standard page dimensions", size_ok ? nullptr : limit);
     slot.page->destroy();
     if (slot.page->create(80, rows, 1) != 0) {
@@ -87,6 +85,6 @@ bool editor_create_page(T_EDIT_SLOT& slot) {
       error_fatal(13, detail > INT32_MAX ? INT32_MAX : detail < INT32_MIN ? INT32_MIN : int32_t(detail));
     }
   }
-  grid_clear(slot.page, 0, editor_rgb(255, 255, 255), editor_rgb(0, 0, 0));
+  grid_clear(slot.page, 0, GRID_WHITE, GRID_BLACK);
   return true;
 }

@@ -15,24 +15,20 @@ namespace {
 
 constexpr int32_t NAME_CHARS = 50;
 
-const ALLEGRO_COLOR light_red() { return editor_rgb(255, 87, 87); }
-const ALLEGRO_COLOR dark_red() { return editor_rgb(171, 0, 0); }
-
 // The name entry of both dialogs; false when cancelled.
 bool ask_name(char (&buffer)[EDIT_FILE_NAME_BYTES], const char* title, ALLEGRO_COLOR frame, ALLEGRO_COLOR text_colour) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const int32_t hr = shell().rows / 2;
-  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0);
-  grid_draw_box(screen, 10, hr - 3, 69, hr + 3, 0, frame, black, GRID_BOX_DOUBLE, true);
-  grid_print(screen, 13, hr - 1, title, text_colour, black, GRID_ALIGN_LEFT);
-  grid_print(screen, 13, hr + 1, ">", editor_rgb(255, 255, 255), black, GRID_ALIGN_LEFT);
+  grid_draw_box(screen, 10, hr - 3, 69, hr + 3, 0, frame, GRID_BLACK, GRID_BOX_DOUBLE, true);
+  grid_print(screen, 13, hr - 1, title, text_colour, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, 13, hr + 1, ">", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
   buffer[NAME_CHARS] = 0;
   char text[NAME_CHARS + 8];
   return editor_entry_run(
       buffer, NAME_CHARS, 0, [] { return EDIT_ENTRY_ACCEPT; },
       [&](bool) {
         std::snprintf(text, sizeof text, "%s  ", buffer);
-        grid_print(screen, 15, hr + 1, text, text_colour, black, GRID_ALIGN_LEFT);
+        grid_print(screen, 15, hr + 1, text, text_colour, GRID_BLACK, GRID_ALIGN_LEFT);
         editor_entry_cursor(15 + int32_t(std::strlen(buffer)), hr + 1, text_colour);
       });
 }
@@ -43,7 +39,7 @@ const char* checked_path(const char* name, const char* failed) {
   char file[EDIT_FILE_NAME_BYTES + 8];
   if (editor_file_name_ok(name) && editor_gxp_name(name, file, sizeof file)) return system_documents_file(file);
   const int32_t hr = shell().rows / 2;
-  editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), failed, "Not a valid file name",
+  editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, failed, "Not a valid file name",
                      "Use a plain name without / \\ : or ..");
   return nullptr;
 }
@@ -60,8 +56,8 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
   if (slot.page && !editor_overwrite_prompt()) return false;
   char buffer[EDIT_FILE_NAME_BYTES];
   copy_name(buffer, slot.file_name);
-  if (!ask_name(buffer, "LOAD File...                           (ESC to Cancel)", editor_rgb(0, 171, 0),
-                editor_rgb(87, 255, 87)))
+  if (!ask_name(buffer, "LOAD File...                           (ESC to Cancel)", GRID_GREEN,
+                GRID_LIGHT_GREEN))
     return false;
   copy_name(slot.file_name, buffer);
   const char* path = checked_path(buffer, "Unable to Load File!");
@@ -74,13 +70,13 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
     delete grid;
     char line[32];
     std::snprintf(line, sizeof line, "Error Code: %d", code);
-    editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), "Unable to Load File!", line,
+    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Unable to Load File!", line,
                        editor_load_reason(code));
     return false;
   }
   delete slot.page;
   slot.page = grid;
-  editor_message_box(18, hr - 2, 62, hr + 2, editor_rgb(87, 255, 87), editor_rgb(0, 171, 0), nullptr, "File Loaded!",
+  editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_GREEN, GRID_GREEN, nullptr, "File Loaded!",
                      nullptr);
   return true;
 }
@@ -89,8 +85,8 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
                       int32_t frame_width, int32_t frame_height, float frame_duration) {
   char buffer[EDIT_FILE_NAME_BYTES];
   copy_name(buffer, file_name);
-  if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", editor_rgb(0, 171, 171),
-                editor_rgb(87, 255, 255)))
+  if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", GRID_CYAN,
+                GRID_LIGHT_CYAN))
     return;
   copy_name(file_name, buffer);
   const int32_t hr = shell().rows / 2;
@@ -99,7 +95,7 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
   if (animated) {
     // A header the reader would refuse to cut is not written.
     if (const char* fault = editor_anim_fault(frame_count, frame_width, frame_height, frame_duration)) {
-      editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), "Unable to Save File!",
+      editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Unable to Save File!",
                          "Animation settings are invalid:", fault);
       return;
     }
@@ -112,10 +108,10 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
   if (code != 0) {
     char line[32];
     std::snprintf(line, sizeof line, "Error Code: %d", code);
-    editor_message_box(18, hr - 3, 62, hr + 3, light_red(), dark_red(), "Unable to Save File!", line,
+    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Unable to Save File!", line,
                        editor_save_reason(code));
     return;
   }
-  editor_message_box(18, hr - 2, 62, hr + 2, editor_rgb(87, 255, 255), editor_rgb(0, 171, 171), nullptr,
+  editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_CYAN, GRID_CYAN, nullptr,
                      "File Saved!", nullptr);
 }

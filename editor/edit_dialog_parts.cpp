@@ -12,10 +12,9 @@
 bool editor_overwrite_prompt() {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const int32_t hr = shell().rows / 2;
-  const ALLEGRO_COLOR white = editor_rgb(255, 255, 255), red = editor_rgb(171, 0, 0);
-  grid_draw_box(screen, 24, hr - 3, 56, hr + 2, 0, editor_rgb(255, 87, 87), red, GRID_BOX_DOUBLE, true);
-  grid_print(screen, 40, hr - 1, "Page Already Exists!", white, red, GRID_ALIGN_CENTRE);
-  grid_print(screen, 40, hr, "Clear existing page?  (y/n)", white, red, GRID_ALIGN_CENTRE);
+  grid_draw_box(screen, 24, hr - 3, 56, hr + 2, 0, GRID_LIGHT_RED, GRID_RED, GRID_BOX_DOUBLE, true);
+  grid_print(screen, 40, hr - 1, "Page Already Exists!", GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, hr, "Clear existing page?  (y/n)", GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
   screen_push_mode(SCREEN_QUIET);
   int32_t answer = -1;
   while (answer < 0) {
@@ -34,18 +33,16 @@ void editor_message_box(int32_t x0, int32_t y0, int32_t x1, int32_t y1, ALLEGRO_
                         const char* line1, const char* line2, const char* line3) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const int32_t hr = shell().rows / 2;
-  const ALLEGRO_COLOR white = editor_rgb(255, 255, 255);
   grid_draw_box(screen, x0, y0, x1, y1, 0, frame, fill, GRID_BOX_DOUBLE, true);
   const char* lines[3] = {line1, line2, line3};
   for (int32_t i = 0; i < 3; ++i) {
-    if (lines[i]) grid_print(screen, 40, hr - 1 + i, lines[i], white, fill, GRID_ALIGN_CENTRE);
+    if (lines[i]) grid_print(screen, 40, hr - 1 + i, lines[i], GRID_WHITE, fill, GRID_ALIGN_CENTRE);
   }
   ui_wait_either_button_plain(EDIT_BUTTON_ENTER, EDIT_BUTTON_ESCAPE);
 }
 
 void editor_entry_cursor(int32_t x, int32_t y, ALLEGRO_COLOR colour) {
-  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0);
-  grid_set_cell(shell().screen, x, y, 219, ui_blink_colour(0.25f, colour, black), black);
+  grid_set_cell(shell().screen, x, y, 219, ui_blink_colour(0.25f, colour, GRID_BLACK), GRID_BLACK);
 }
 
 int32_t editor_entry_limit(const char* text, int32_t limit, int32_t buffer_size) {

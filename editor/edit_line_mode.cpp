@@ -2,6 +2,7 @@
 #include "editor/edit_lines.h"
 
 #include "editor/edit_state.h"
+#include "engine/grid_palette.h"
 #include "runtime/input.h"
 
 void editor_line_mode_keys() {
@@ -15,7 +16,7 @@ void editor_line_mode_keys() {
     s.brush_used = 1;
   }
   if (input_button_held(EDIT_BUTTON_ERASE)) {
-    grid_set_cell(page, s.cursor_x, s.cursor_y, 0, editor_rgb(255, 255, 255), editor_rgb(0, 0, 0));
+    grid_set_cell(page, s.cursor_x, s.cursor_y, 0, GRID_WHITE, GRID_BLACK);
     s.brush_used = 1;
   }
   if (input_button_pressed(EDIT_BUTTON_LINE))

@@ -13,7 +13,6 @@
 
 void editor_draw_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page) {
   const int32_t x = st.cursor_x, y = st.cursor_y;
-  const ALLEGRO_COLOR white = editor_rgb(255, 255, 255), black = editor_rgb(0, 0, 0);
   {
     const T_EDIT_BRUSH& b = st.brushes[st.current_brush];
     bool used = false;
@@ -22,7 +21,7 @@ void editor_draw_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page) {
       used = true;
     }
     if (input_button_held(EDIT_BUTTON_ERASE)) {
-      grid_set_cell(page, x, y, 0, white, black);
+      grid_set_cell(page, x, y, 0, GRID_WHITE, GRID_BLACK);
       used = true;
     }
     if (input_button_held(EDIT_BUTTON_PAINT_COLOURS)) {

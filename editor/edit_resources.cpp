@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int32_t EDIT_PAGE_ERROR = 14;
+constexpr int32_t EDIT_TITLE_BASE = 1800;
 
 struct T_EDIT_PAGE_ENTRY {
   const char* name;
@@ -39,10 +40,9 @@ void editor_free_resources() {
 }
 
 void editor_title_screen() {
-  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, EDIT_PAGE_ERROR, 1800);
+  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, EDIT_PAGE_ERROR, EDIT_TITLE_BASE);
   T_GLYX_TEXTGRID* screen = shell().screen;
-  const ALLEGRO_COLOR black = editor_rgb(0, 0, 0);
-  grid_clear(screen, 0, black, black);
+  grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit(title, screen, 0, (shell().rows - 25) / 2);
   ui_wait_any_input_plain();
   delete title;

@@ -97,8 +97,8 @@ struct T_EDIT_SLOT {
 
 struct T_EDIT_BRUSH {
   uint8_t ch = 0;
-  ALLEGRO_COLOR fg = {1.0f, 1.0f, 1.0f, 1.0f};
-  ALLEGRO_COLOR bg = {0.0f, 0.0f, 0.0f, 1.0f};
+  ALLEGRO_COLOR fg = GRID_WHITE;
+  ALLEGRO_COLOR bg = GRID_BLACK;
 };
 
 // The window pages, loaded at start and freed at exit.
@@ -155,4 +155,3 @@ T_EDIT_BRUSH& editor_current_brush();
 void editor_window_pos(int32_t width, int32_t height, int32_t& x, int32_t& y);
 
 // Opaque colour from 8-bit channels.
-inline ALLEGRO_COLOR editor_rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }

@@ -104,7 +104,7 @@ void editor_run() {
     delete st.status;
     st.status = nullptr;
   }
-  grid_clear(shell().screen, 0, editor_rgb(255, 255, 255), editor_rgb(0, 0, 0));
+  grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
   editor_draw_page_view(shell().screen, nullptr, 0, 0);
   screen_push_mode(SCREEN_QUIET);
   while (!st.quit) editor_frame();

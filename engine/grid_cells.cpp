@@ -1,3 +1,4 @@
+#include "engine/grid_palette.h"
 #include "engine/grid_textgrid.h"
 
 #include <cstring>
@@ -13,7 +14,7 @@ int32_t cell_index(const T_GLYX_TEXTGRID* g, int32_t x, int32_t y) {
   return g->page * g->page_size + y * g->row_stride + x;
 }
 
-ALLEGRO_COLOR opaque_black() { return ALLEGRO_COLOR{0.0f, 0.0f, 0.0f, 1.0f}; }
+ALLEGRO_COLOR opaque_black() { return GRID_BLACK; }
 
 // Writes colour c to n cells of a plane: up to 32 cells with one 16-byte
 // store each, then the written part is copied onto the rest, doubling, so

@@ -25,13 +25,12 @@ ALLEGRO_COLOR colour_from_rgb_bytes(int32_t r, int32_t g, int32_t b) {
 }
 
 ALLEGRO_COLOR grid_palette_colour(int32_t index) {
-  static const uint8_t palette[16][3] = {
-      {0, 0, 0},      {0, 0, 171},     {0, 171, 0},     {0, 171, 171},  {171, 0, 0},     {171, 0, 171},
-      {171, 87, 0},   {87, 87, 87},    {171, 171, 171}, {87, 87, 255},  {87, 255, 87},   {87, 255, 255},
-      {255, 87, 87},  {255, 87, 255},  {255, 255, 87},  {255, 255, 255},
+  static constexpr ALLEGRO_COLOR palette[16] = {
+      GRID_BLACK,      GRID_BLUE,        GRID_GREEN,      GRID_CYAN,       GRID_RED,      GRID_MAGENTA,
+      GRID_BROWN,      GRID_DARK_GREY,   GRID_LIGHT_GREY, GRID_LIGHT_BLUE, GRID_LIGHT_GREEN,
+      GRID_LIGHT_CYAN, GRID_LIGHT_RED,   GRID_LIGHT_MAGENTA, GRID_YELLOW,  GRID_WHITE,
   };
-  const uint8_t* c = palette[index & 15];
-  return colour_from_rgb_bytes(c[0], c[1], c[2]);
+  return palette[index & 15];
 }
 
 void colour_rgb_to_hsv240(ALLEGRO_COLOR c, uint8_t& hue, uint8_t& saturation, uint8_t& value) {

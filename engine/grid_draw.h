@@ -2,6 +2,7 @@
 // colour conversions. Everything addresses the current page and clips.
 #pragma once
 
+#include "engine/grid_palette.h"
 #include "engine/grid_textgrid.h"
 
 enum { GRID_ALIGN_LEFT = 0, GRID_ALIGN_RIGHT = 1, GRID_ALIGN_CENTRE = 2 };
@@ -25,6 +26,4 @@ void colour_to_rgb_bytes(ALLEGRO_COLOR c, uint8_t& r, uint8_t& g, uint8_t& b);
 // Hue 0-239 in six sectors of 40, saturation and value 0-255.
 void colour_rgb_to_hsv240(ALLEGRO_COLOR c, uint8_t& hue, uint8_t& saturation, uint8_t& value);
 ALLEGRO_COLOR colour_from_rgb_bytes(int32_t r, int32_t g, int32_t b);
-// The 16-colour text palette (index taken modulo 16).
-ALLEGRO_COLOR grid_palette_colour(int32_t index);
 ALLEGRO_COLOR colour_from_hsv240(uint8_t hue, uint8_t saturation, uint8_t value);

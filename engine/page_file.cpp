@@ -193,11 +193,10 @@ int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER
   frames->animated = 1;
   frames->wrap = 1;
   frames->frame_duration = h.frame_duration;
-  const ALLEGRO_COLOR black = {0.0f, 0.0f, 0.0f, 1.0f};
   int64_t sx = 0, sy = 0;
   for (int32_t m = 0; m < h.frame_count; ++m) {
     frames->set_page(m);
-    grid_clear(frames.get(), 0, black, black);  // cells the sheet does not cover
+    grid_clear(frames.get(), 0, GRID_BLACK, GRID_BLACK);  // cells the sheet does not cover
     if (sx < sheet->width && sy < sheet->height) {
       grid_blit_rect(sheet.get(), frames.get(), int32_t(sx), int32_t(sy), h.frame_width, h.frame_height, 0, 0, true,
                      true, true);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/grid_palette.h"
 #include "engine/grid_point.h"
 #include "engine/grid_textgrid.h"
 
@@ -54,8 +55,8 @@ class T_TBOT {
   float param = 0.0f;
   int32_t user_a = 0;
   int32_t user_b = 0;
-  ALLEGRO_COLOR fg = {1.0f, 1.0f, 1.0f, 1.0f};
-  ALLEGRO_COLOR bg = {0.0f, 0.0f, 0.0f, 1.0f};
+  ALLEGRO_COLOR fg = GRID_WHITE;
+  ALLEGRO_COLOR bg = GRID_BLACK;
   uint8_t ch = 0;
   // The bots whose links point here, one entry per link slot, so that a
   // deleted bot can clear every link into it.

@@ -17,12 +17,11 @@ bool ignored_key(int key) { return (key >= 215 && key <= 218) || (key >= 221 && 
 bool pad_held() { return input_detect_any(INPUT_DEVICE_XINPUT, nullptr, false, true); }
 
 void draw_bar(T_GLYX_TEXTGRID* screen, const char* names) {
-  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), red = colour_from_rgb_bytes(171, 0, 0);
   int y = screen->height / 2;
-  grid_fill_rect(screen, 0, y, screen->width - 1, y + 1, 0, white, red);
-  grid_print(screen, 40, y, "The following inputs may be sticking - Try pressing them:", white, red,
+  grid_fill_rect(screen, 0, y, screen->width - 1, y + 1, 0, GRID_WHITE, GRID_RED);
+  grid_print(screen, 40, y, "The following inputs may be sticking - Try pressing them:", GRID_WHITE, GRID_RED,
              GRID_ALIGN_CENTRE);
-  grid_print(screen, 40, y + 1, names, colour_from_rgb_bytes(255, 255, 87), red, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, y + 1, names, GRID_YELLOW, GRID_RED, GRID_ALIGN_CENTRE);
 }
 
 float frame_seconds() { return g_hooks.frame_seconds ? g_hooks.frame_seconds() : 0.0f; }

@@ -5,6 +5,7 @@
 #include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_palette.h"
 #include "engine/grid_textgrid.h"
 
 constexpr int32_t SAVE_HEAD_BYTES = 6570;
@@ -17,8 +18,8 @@ constexpr int32_t SAVE_CELL_BYTES = 33;  // character, fg and bg as four floats 
 
 struct T_GLYX_SAVE_CELL {
   uint8_t ch = 0;
-  ALLEGRO_COLOR fg = {0, 0, 0, 1};
-  ALLEGRO_COLOR bg = {0, 0, 0, 1};
+  ALLEGRO_COLOR fg = GRID_BLACK;
+  ALLEGRO_COLOR bg = GRID_BLACK;
 };
 
 struct T_GLYX_SAVE_HEAD {

@@ -41,16 +41,15 @@ void launcher_draw_card(T_GLYX_TEXTGRID* entry_page, T_GLYX_TEXTGRID* icon_page,
     if (selected) highlight(BAR_CELLS, 5, column, y + 7);
     return;
   }
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
-  const ALLEGRO_COLOR title = selected ? colour_from_rgb_bytes(87, 255, 255) : colour_from_rgb_bytes(0, 87, 87);
-  const ALLEGRO_COLOR text = selected ? colour_from_rgb_bytes(255, 255, 255) : colour_from_rgb_bytes(87, 87, 87);
-  const ALLEGRO_COLOR genre = selected ? colour_from_rgb_bytes(87, 255, 87) : colour_from_rgb_bytes(0, 64, 0);
+  const ALLEGRO_COLOR title = selected ? GRID_LIGHT_CYAN : colour_from_rgb_bytes(0, 87, 87);
+  const ALLEGRO_COLOR text = selected ? GRID_WHITE : GRID_DARK_GREY;
+  const ALLEGRO_COLOR genre = selected ? GRID_LIGHT_GREEN : colour_from_rgb_bytes(0, 64, 0);
   blit_page(entry_page, selected ? PAGE_CARD_SELECTED : PAGE_CARD, y);
   blit_page(icon_page, selected ? game : game + ICON_UNSELECTED, y);
   char buffer[sizeof T_GLYX_GAME_INFO::titles[0] + 2];
   std::snprintf(buffer, sizeof buffer, " %s ", T_GLYX_GAME_INFO::titles[game]);
-  grid_print(screen, 12, y, buffer, title, black, GRID_ALIGN_LEFT);
-  grid_print_wrapped(screen, 12, y + 2, 64, T_GLYX_GAME_INFO::descriptions[game], text, black, GRID_ALIGN_LEFT);
-  grid_print(screen, 12, y + 7, T_GLYX_GAME_INFO::genres[game], genre, black, GRID_ALIGN_LEFT);
+  grid_print(screen, 12, y, buffer, title, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print_wrapped(screen, 12, y + 2, 64, T_GLYX_GAME_INFO::descriptions[game], text, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, 12, y + 7, T_GLYX_GAME_INFO::genres[game], genre, GRID_BLACK, GRID_ALIGN_LEFT);
   if (selected) highlight(CARD_CELLS, 2, column, y + 7);
 }

@@ -45,7 +45,7 @@ void launcher_credits_screen() {
   const int32_t code = work->create(80, 50, 1);
   if (code != 0) error_fatal(ERROR_GRID, code);
   grid_blit(shell().screen, work, 0, 0);
-  grid_fill_rect_colours(work, 0, 0, 79, 49, colour_from_rgb_bytes(48, 48, 48), colour_from_rgb_bytes(0, 0, 0));
+  grid_fill_rect_colours(work, 0, 0, 79, 49, colour_from_rgb_bytes(48, 48, 48), GRID_BLACK);
 
   T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_credits", false, BASE_CREDITS);
   grid_blit_rect(page, work, 0, 0, 78, 9, 1, 2, true, true, true);

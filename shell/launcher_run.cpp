@@ -61,12 +61,10 @@ bool confirm(const T_GLYX_LAUNCHER_NAV& nav) {
 
 void draw(T_GLYX_TEXTGRID* entry, T_GLYX_TEXTGRID* icons, const T_GLYX_LAUNCHER_NAV& nav) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255);
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
-  grid_clear(screen, ' ', white, black);
+  grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   launcher_draw_card(entry, icons, -1, TOP_BAR_Y, nav.column, nav.row == LAUNCHER_TOP_BAR);
-  grid_fill_rect(screen, 1, SEPARATOR_Y, 78, SEPARATOR_Y, 196, white, black);
-  grid_print(screen, 40, SEPARATOR_Y, " Owned Games ", colour_from_rgb_bytes(87, 255, 87), black, GRID_ALIGN_CENTRE);
+  grid_fill_rect(screen, 1, SEPARATOR_Y, 78, SEPARATOR_Y, 196, GRID_WHITE, GRID_BLACK);
+  grid_print(screen, 40, SEPARATOR_Y, " Owned Games ", GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_CENTRE);
   for (int32_t game = 0; game < GAME_COUNT; ++game)
     launcher_draw_card(entry, icons, game, CARD_Y[game], nav.column, nav.row == game);
 }

@@ -85,14 +85,13 @@ int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* t
 void done_box(const char* text, ALLEGRO_COLOR colour) {
   T_GLYX_TEXTGRID* g = shell().screen;
   const int32_t mid = shell().rows / 2;
-  const ALLEGRO_COLOR blue = colour_from_rgb_bytes(0, 0, 171);
-  grid_draw_box(g, 20, mid - 2, 59, mid + 2, 0, colour_from_rgb_bytes(255, 255, 255), blue, GRID_BOX_SINGLE, true);
-  grid_print(g, 40, mid, text, colour, blue, GRID_ALIGN_CENTRE);
+  grid_draw_box(g, 20, mid - 2, 59, mid + 2, 0, GRID_WHITE, GRID_BLUE, GRID_BOX_SINGLE, true);
+  grid_print(g, 40, mid, text, colour, GRID_BLUE, GRID_ALIGN_CENTRE);
   ui_wait_any_input_plain();
 }
 
 void copy_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTONS& b) {
-  if (!dialog_yes_no("Copy this file?", colour_from_rgb_bytes(255, 255, 87), 24, b.prev, b.next, b.confirm, b.cancel))
+  if (!dialog_yes_no("Copy this file?", GRID_YELLOW, 24, b.prev, b.next, b.confirm, b.cancel))
     return;
   int32_t code = savemgr_copy(list, entry, nullptr);
   if (code != 0) {
@@ -100,11 +99,11 @@ void copy_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTO
     return;
   }
   ui_sound(UI_SOUND_SAVE_COPIED);
-  done_box("Save File Copied!", colour_from_rgb_bytes(255, 255, 87));
+  done_box("Save File Copied!", GRID_YELLOW);
 }
 
 void delete_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTONS& b) {
-  if (!dialog_yes_no("Permanently remove this file?", colour_from_rgb_bytes(255, 87, 87), 16, b.prev, b.next, b.confirm,
+  if (!dialog_yes_no("Permanently remove this file?", GRID_LIGHT_RED, 16, b.prev, b.next, b.confirm,
                      b.cancel))
     return;
   int32_t code = savemgr_delete(list, entry);
@@ -113,20 +112,19 @@ void delete_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUT
     return;
   }
   ui_sound(UI_SOUND_SAVE_DELETED);
-  done_box("Save File Deleted!", colour_from_rgb_bytes(255, 87, 87));
+  done_box("Save File Deleted!", GRID_LIGHT_RED);
 }
 
 // The note about files that are not listed.
 void unreadable_note(int32_t count) {
   T_GLYX_TEXTGRID* g = shell().screen;
   const int32_t mid = shell().rows / 2;
-  const ALLEGRO_COLOR red = colour_from_rgb_bytes(171, 0, 0), white = colour_from_rgb_bytes(255, 255, 255);
-  grid_draw_box(g, 8, mid - 2, 71, mid + 2, 0, white, red, GRID_BOX_DOUBLE, true);
+  grid_draw_box(g, 8, mid - 2, 71, mid + 2, 0, GRID_WHITE, GRID_RED, GRID_BOX_DOUBLE, true);
   char line[64];
   std::snprintf(line, sizeof line, "NOTE: %d save files were detected which could not be", static_cast<int>(count));
-  grid_print(g, 40, mid - 1, line, white, red, GRID_ALIGN_CENTRE);
-  grid_print(g, 40, mid, "processed for one reason or another. Any files which", white, red, GRID_ALIGN_CENTRE);
-  grid_print(g, 40, mid + 1, "were missing from this list are the ones causing issues.", white, red, GRID_ALIGN_CENTRE);
+  grid_print(g, 40, mid - 1, line, GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
+  grid_print(g, 40, mid, "processed for one reason or another. Any files which", GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
+  grid_print(g, 40, mid + 1, "were missing from this list are the ones causing issues.", GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
   ui_wait_any_input_plain();
 }
 
@@ -142,7 +140,7 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
   T_GLYX_TEXTGRID* dimmed = ui_copy_grid(shell().screen);
   if (dimmed)
     grid_fill_rect_colours(dimmed, 0, 0, dimmed->width - 1, dimmed->height - 1, colour_from_rgb_bytes(43, 43, 43),
-                           colour_from_rgb_bytes(0, 0, 0));
+                           GRID_BLACK);
   button_suspend();
   event_suspend();
 

@@ -22,15 +22,15 @@ void draw_card(const T_SAVEMGR_ENTRY& e, bool selected, T_GLYX_TEXTGRID* cards, 
   cards->set_page(selected || cards->page_count < 2 ? 0 : 1);
   grid_blit_rect(cards, grid, 0, 1, SAVEMGR_CARD_W, 15, x, top + 4, true, true, true);
   grid_blit_rect(cards, grid, 8, 0, 4, 17, x + 8, top + 3, true, true, true);
-  ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0), grey = colour_from_rgb_bytes(87, 87, 87);
+  ALLEGRO_COLOR black = GRID_BLACK, grey = GRID_DARK_GREY;
   char number[16];
   std::snprintf(number, sizeof number, "%04d", static_cast<int>(e.number));
   // The label ends where the number begins.
   char label[LABEL_CELLS + 1];
   std::snprintf(label, sizeof label, "%.*s", static_cast<int>(LABEL_CELLS), e.label);
-  grid_print(grid, x + LABEL_X, top + 5, label, selected ? colour_from_rgb_bytes(87, 255, 255) : grey, black,
+  grid_print(grid, x + LABEL_X, top + 5, label, selected ? GRID_LIGHT_CYAN : grey, black,
              GRID_ALIGN_LEFT);
-  grid_print(grid, x + NUMBER_X, top + 5, number, selected ? colour_from_rgb_bytes(0, 171, 171) : grey, black,
+  grid_print(grid, x + NUMBER_X, top + 5, number, selected ? GRID_CYAN : grey, black,
              GRID_ALIGN_LEFT);
   if (e.preview)
     grid_blit_rect(e.preview.get(), grid, 0, 0, e.preview->width, e.preview->height, x + 1, top + 7, true, selected,
@@ -55,21 +55,20 @@ void savemgr_clamp_selection(T_SAVEMGR_VIEW* view, int32_t count) {
 void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const char* title,
                   const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid) {
   const int32_t top = grid->height / 2 - 11;
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
   if (background) grid_blit(background, grid, 0, 0);
   grid_blit_rect(pages.menu, grid, 0, 0, pages.menu->width, 3, 0, top, true, true, true);
   grid_blit_rect(pages.menu, grid, 0, 20, pages.menu->width, 3, 0, top + 20, true, true, true);
   char line[81];
   std::snprintf(line, sizeof line, "Saved Games - %s", title ? title : "");
-  grid_print(grid, 40, top + 1, line, colour_from_rgb_bytes(87, 255, 87), black, GRID_ALIGN_CENTRE);
+  grid_print(grid, 40, top + 1, line, GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_CENTRE);
 
   const int32_t count = static_cast<int32_t>(list.entries.size());
   if (count == 0) {
-    grid_print(grid, 40, top + 21, "            No saved games found!            ", colour_from_rgb_bytes(255, 87, 87),
-               black, GRID_ALIGN_CENTRE);
+    grid_print(grid, 40, top + 21, "            No saved games found!            ", GRID_LIGHT_RED,
+               GRID_BLACK, GRID_ALIGN_CENTRE);
   } else if (view.menu < 0) {
     grid_print(grid, 40, top + 21, "                  Select a File                  ",
-               colour_from_rgb_bytes(255, 255, 87), black, GRID_ALIGN_CENTRE);
+               GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
   } else if (view.menu < SAVEMGR_ITEMS) {
     ui_highlight_cells(grid, k_items[view.menu].x0, k_items[view.menu].x1, top + 21);
   }
@@ -84,5 +83,5 @@ void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const 
   }
   for (int32_t x : {37, 42})
     for (int32_t y : {top + 3, top + 19})
-      grid_set_cell(grid, x, y, LINE_CHAR, colour_from_rgb_bytes(255, 255, 255), black);
+      grid_set_cell(grid, x, y, LINE_CHAR, GRID_WHITE, GRID_BLACK);
 }

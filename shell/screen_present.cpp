@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/grid_palette.h"
 #include "runtime/display.h"
 #include "runtime/rng.h"
 #include "shell/screen_state.h"
@@ -44,7 +45,7 @@ void draw_real() {
   al_identity_transform(&identity);
   al_use_transform(&identity);
   al_set_blender(ALLEGRO_ADD, ALLEGRO_ALPHA, ALLEGRO_ZERO);
-  al_clear_to_color(al_map_rgba(0, 0, 0, 255));
+  al_clear_to_color(GRID_BLACK);
   const T_GLYX_VIDEO_MODE& m = shell().config->active_mode();
   al_draw_scaled_bitmap(buffer, 0, 0, (float)al_get_bitmap_width(buffer), (float)al_get_bitmap_height(buffer),
                         m.letterbox_x, m.letterbox_y, m.letterbox_w, m.letterbox_h, 0);

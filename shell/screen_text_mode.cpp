@@ -42,7 +42,7 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
     sh.screen = new T_GLYX_TEXTGRID;
     const int32_t code = sh.screen->create(sh.columns, sh.rows, 1);
     if (code != 0) error_fatal(7, code);
-    grid_clear(sh.screen, 0, colour_from_rgb_bytes(171, 171, 171), colour_from_rgb_bytes(0, 0, 0));
+    grid_clear(sh.screen, 0, GRID_LIGHT_GREY, GRID_BLACK);
   }
 
   ALLEGRO_BITMAP* glyphs = texture_require(texture);

@@ -19,7 +19,7 @@ constexpr uint8_t BAR_CHAR = 254;
 void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& audio, int32_t item,
                        T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) {
   grid_blit(page, grid, x, y);
-  ALLEGRO_COLOR value = colour_from_rgb_bytes(255, 255, 87), bar = colour_from_rgb_bytes(87, 255, 87);
+  ALLEGRO_COLOR value = GRID_YELLOW, bar = GRID_LIGHT_GREEN;
   char text[64];
 
   int32_t cells = audio.volume / AUDIO_VOLUME_STEP;
@@ -45,7 +45,7 @@ void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& a
 
   const char* help = audio_help_text(item);
   if (*help)
-    grid_print_wrapped(grid, x + HELP_X, y + HELP_Y, AUDIO_HELP_WIDTH, help, colour_from_rgb_bytes(171, 171, 171),
+    grid_print_wrapped(grid, x + HELP_X, y + HELP_Y, AUDIO_HELP_WIDTH, help, GRID_LIGHT_GREY,
                        grid_get_bg(page, HELP_X, HELP_Y), GRID_ALIGN_LEFT);
 
   if (item >= AUDIO_ITEM_VOLUME && item <= AUDIO_ITEM_FX)

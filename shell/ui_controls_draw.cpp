@@ -26,16 +26,16 @@ void draw_devices(const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input, 
   for (int i = 0; i < 5; ++i) {
     const T_CONTROLS_SPAN& sp = controls_device_spans[i];
     ALLEGRO_COLOR fg =
-        device_present(devices[i]) ? colour_from_rgb_bytes(255, 255, 255) : colour_from_rgb_bytes(171, 171, 171);
+        device_present(devices[i]) ? GRID_WHITE : GRID_LIGHT_GREY;
     if (devices[i] == input.selected_device)
       grid_fill_rect_colours(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg,
-                             colour_from_rgb_bytes(0, 171, 171));
+                             GRID_CYAN);
     else
       grid_fill_rect_fg(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg);
     if (st.cursor == devices[i])
       ui_highlight_cells(grid, x + sp.x0, x + sp.x1, y + CONTROLS_DEVICE_ROW);
   }
-  ALLEGRO_COLOR value = colour_from_rgb_bytes(255, 255, 87);
+  ALLEGRO_COLOR value = GRID_YELLOW;
   ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + NAME_ROW, controls_device_name(input.selected_device), value,
               GRID_ALIGN_RIGHT);
   ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + STATE_ROW, controls_device_state(input.selected_device), value,
@@ -92,7 +92,7 @@ void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, co
                           T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) {
   pages->set_page(st.page < pages->page_count ? st.page : 0);
   grid_blit(pages, grid, x, y);
-  ALLEGRO_COLOR value = colour_from_rgb_bytes(255, 255, 87);
+  ALLEGRO_COLOR value = GRID_YELLOW;
   if (st.page == CONTROLS_PAGE_DEVICES) {
     draw_devices(st, input, grid, x, y);
   } else if (st.page == CONTROLS_PAGE_KEYBOARD) {
@@ -103,7 +103,7 @@ void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, co
     char number[12];
     int32_t device = input.selected_device >= 5 && input.selected_device <= 8 ? input.selected_device : 5;
     std::snprintf(number, sizeof number, "%d", static_cast<int>(device - 4));
-    ui_put_text(grid, x + PAD_NUMBER_X, y + PAD_NUMBER_Y, number, colour_from_rgb_bytes(255, 255, 255),
+    ui_put_text(grid, x + PAD_NUMBER_X, y + PAD_NUMBER_Y, number, GRID_WHITE,
                 GRID_ALIGN_LEFT);
     const char* values[CONTROLS_PAD_ITEMS] = {input.swap_sticks ? "Right" : "Left", input.swap_dpad_face ? "Yes" : "No",
                                               input.battery_warnings ? "Yes" : "No",

@@ -38,13 +38,12 @@ void dialog_message_box(const char* line1, const char* line2, int32_t code) {
   const int32_t len = static_cast<int32_t>(n1 > n2 ? n1 : n2);
   const int32_t width = len + 8;
   const int32_t x0 = (80 - width) / 2;
-  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), red = colour_from_rgb_bytes(171, 0, 0);
-  grid_draw_box(screen, x0, half - 2, x0 + width - 1, half + 2, 0, white, red, GRID_BOX_DOUBLE, true);
-  grid_print(screen, 40, half - 1, line1, white, red, GRID_ALIGN_CENTRE);
-  grid_print(screen, 40, half, line2, white, red, GRID_ALIGN_CENTRE);
+  grid_draw_box(screen, x0, half - 2, x0 + width - 1, half + 2, 0, GRID_WHITE, GRID_RED, GRID_BOX_DOUBLE, true);
+  grid_print(screen, 40, half - 1, line1, GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, half, line2, GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
   char debug[64];
   std::snprintf(debug, sizeof debug, "Debug Code = %d", static_cast<int>(code));
-  grid_print(screen, 40, half + 1, debug, colour_from_rgb_bytes(255, 255, 87), red, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, half + 1, debug, GRID_YELLOW, GRID_RED, GRID_ALIGN_CENTRE);
 
   pause_both();
   ui_sound(UI_SOUND_WINDOW);
@@ -68,9 +67,8 @@ void dialog_message_box(const char* line1, const char* line2, int32_t code) {
 bool dialog_yes_no(const char* message, ALLEGRO_COLOR colour, int32_t x, int32_t btn_left, int32_t btn_right,
                    int32_t btn_confirm, int32_t btn_cancel) {
   const int32_t row = shell().rows / 2 + 10;
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
-  grid_fill_rect(shell().screen, 0, row, 79, row, 0, black, black);
-  grid_print(shell().screen, x, row, message ? message : "", colour, black, GRID_ALIGN_LEFT);
+  grid_fill_rect(shell().screen, 0, row, 79, row, 0, GRID_BLACK, GRID_BLACK);
+  grid_print(shell().screen, x, row, message ? message : "", colour, GRID_BLACK, GRID_ALIGN_LEFT);
 
   bool yes = false;
   pause_both();
@@ -96,11 +94,10 @@ bool dialog_yes_no(const char* message, ALLEGRO_COLOR colour, int32_t x, int32_t
     // " Yes   No ", its last cell mirroring the message's margin.
     const int32_t last = 80 - x - 1;
     const int32_t first = last - 9;
-    grid_print(screen, last, row, " Yes   No ", colour_from_rgb_bytes(87, 87, 87), black, GRID_ALIGN_RIGHT);
-    const ALLEGRO_COLOR red = colour_from_rgb_bytes(171, 0, 0);
-    const ALLEGRO_COLOR blink = ui_blink_colour(BLINK_PERIOD, colour_from_rgb_bytes(255, 255, 255), red);
-    if (yes) grid_fill_rect_colours(screen, first, row, first + 4, row, blink, red);
-    else grid_fill_rect_colours(screen, last - 3, row, last, row, blink, red);
+    grid_print(screen, last, row, " Yes   No ", GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_RIGHT);
+    const ALLEGRO_COLOR blink = ui_blink_colour(BLINK_PERIOD, GRID_WHITE, GRID_RED);
+    if (yes) grid_fill_rect_colours(screen, first, row, first + 4, row, blink, GRID_RED);
+    else grid_fill_rect_colours(screen, last - 3, row, last, row, blink, GRID_RED);
     screen_end_frame();
   }
   screen_pop_mode();

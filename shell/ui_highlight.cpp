@@ -3,10 +3,10 @@
 #include "engine/grid_draw.h"
 #include "shell/screen.h"
 
-ALLEGRO_COLOR ui_highlight_bg() { return colour_from_rgb_bytes(171, 0, 0); }
+ALLEGRO_COLOR ui_highlight_bg() { return GRID_RED; }
 
 ALLEGRO_COLOR ui_highlight_fg() {
-  return ui_blink_colour(UI_HIGHLIGHT_PERIOD, colour_from_rgb_bytes(255, 255, 255), ui_highlight_bg());
+  return ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, ui_highlight_bg());
 }
 
 void ui_highlight_cells(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t x1, int32_t y) {

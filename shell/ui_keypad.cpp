@@ -141,9 +141,8 @@ void keypad_draw() {
   grid_blit(s.keypad_page, s.screen, g_keypad.x, g_keypad.y);
   int32_t first, last, row;
   key_cells(g_keypad.cursor, &first, &last, &row);
-  const ALLEGRO_COLOR red = colour_from_rgb_bytes(171, 0, 0);
-  const ALLEGRO_COLOR fg = ui_blink_colour(BLINK_PERIOD, colour_from_rgb_bytes(255, 255, 255), red);
-  grid_fill_rect_colours(s.screen, g_keypad.x + first, g_keypad.y + row, g_keypad.x + last, g_keypad.y + row, fg, red);
+  const ALLEGRO_COLOR fg = ui_blink_colour(BLINK_PERIOD, GRID_WHITE, GRID_RED);
+  grid_fill_rect_colours(s.screen, g_keypad.x + first, g_keypad.y + row, g_keypad.x + last, g_keypad.y + row, fg, GRID_RED);
 }
 
 void keypad_restore_cells() {

@@ -25,8 +25,8 @@ T_GLYX_MANUAL_PROMPT ui_manual_find_prompt(T_GLYX_TEXTGRID* manual) {
   T_GLYX_MANUAL_PROMPT prompt;
   prompt.x = manual->width - 2;
   prompt.y = manual->height - 2;
-  prompt.fg = colour_from_rgb_bytes(255, 255, 255);
-  prompt.bg = colour_from_rgb_bytes(0, 0, 0);
+  prompt.fg = GRID_WHITE;
+  prompt.bg = GRID_BLACK;
   const int32_t shown = manual->page;
   manual->set_page(0);
   for (int32_t x = manual->width - 1; x >= 0; --x)

@@ -22,14 +22,14 @@ int32_t mappings_build_window(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STAT
   out->destroy();
   int32_t code = out->create(MAPPINGS_WIDTH, lines + MAPPINGS_EXTRA_ROWS, 1);
   if (code != 0) return code;
-  grid_clear(out, ' ', colour_from_rgb_bytes(255, 255, 255), colour_from_rgb_bytes(0, 0, 0));
+  grid_clear(out, ' ', GRID_WHITE, GRID_BLACK);
   copy_rows(page, MAPPINGS_PAGE_TITLE, 2, out, 0);
   copy_rows(page, MAPPINGS_PAGE_GAME, 1, out, 2);
   copy_rows(page, MAPPINGS_PAGE_HEADS, 2, out, 3);
   for (int32_t i = 0; i < lines; ++i) copy_rows(page, MAPPINGS_PAGE_BLANK, 1, out, 5 + i);
   copy_rows(page, MAPPINGS_PAGE_FOOTER, 8, out, 5 + lines);
-  ui_put_text(out, 3, 2, "Current Game:", colour_from_rgb_bytes(87, 255, 255), GRID_ALIGN_LEFT);
-  ui_put_text(out, 17, 2, game_title ? game_title : "", colour_from_rgb_bytes(255, 255, 87), GRID_ALIGN_LEFT);
+  ui_put_text(out, 3, 2, "Current Game:", GRID_LIGHT_CYAN, GRID_ALIGN_LEFT);
+  ui_put_text(out, 17, 2, game_title ? game_title : "", GRID_YELLOW, GRID_ALIGN_LEFT);
   if (help) {
     copy_rows(page, MAPPINGS_PAGE_HELP, MAPPINGS_HELP_ROWS, out, 5);
     return 0;
@@ -37,8 +37,8 @@ int32_t mappings_build_window(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STAT
   for (int32_t i = 0; i < st.count; ++i) {
     char name[CTLMAP_NAME_BYTES + 1] = {};
     for (int32_t k = 0; k < CTLMAP_NAME_BYTES && st.rows[i].name[k]; ++k) name[k] = st.rows[i].name[k];
-    ui_put_text(out, MAPPINGS_NAME_COLUMN, 5 + i, name, colour_from_rgb_bytes(255, 255, 255), GRID_ALIGN_LEFT);
-    ui_put_text(out, MAPPINGS_SLOT_COLUMN, 5 + i, k_dashes, colour_from_rgb_bytes(87, 87, 87), GRID_ALIGN_LEFT);
+    ui_put_text(out, MAPPINGS_NAME_COLUMN, 5 + i, name, GRID_WHITE, GRID_ALIGN_LEFT);
+    ui_put_text(out, MAPPINGS_SLOT_COLUMN, 5 + i, k_dashes, GRID_DARK_GREY, GRID_ALIGN_LEFT);
   }
   return 0;
 }
@@ -46,7 +46,7 @@ int32_t mappings_build_window(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STAT
 void mappings_draw(const T_MAPPINGS_STATE& st, const T_GLYX_TEXTGRID* window, T_GLYX_TEXTGRID* grid, int32_t x,
                    int32_t y) {
   grid_blit(window, grid, x, y);
-  ALLEGRO_COLOR key = colour_from_rgb_bytes(255, 255, 255), pad = colour_from_rgb_bytes(87, 255, 87);
+  ALLEGRO_COLOR key = GRID_WHITE, pad = GRID_LIGHT_GREEN;
   for (int32_t i = 0; i < st.count; ++i)
     for (int32_t s = 0; s < MAPPINGS_SLOTS; ++s) {
       const char* text = ui_mapping_slot_text(st.rows[i], s);

@@ -21,7 +21,7 @@ void ui_popup_open(T_GLYX_POPUP& popup, int32_t sound) {
   if (code != 0) error_fatal(ERROR_GRID, code);
   grid_blit(screen, popup.saved, 0, 0);
   grid_fill_rect_colours(screen, 0, 0, screen->width - 1, screen->height - 1, colour_from_rgb_bytes(43, 43, 43),
-                         colour_from_rgb_bytes(0, 0, 0));
+                         GRID_BLACK);
   popup.dimmed = ui_copy_grid(screen);
   button_suspend();
   event_suspend();

@@ -35,7 +35,7 @@ void screen_show_wireless_message() {
     grid_blit(screen, work, 0, 0);
   }
   grid_fill_rect_colours(screen, 0, 0, screen->width - 1, screen->height - 1, colour_from_rgb_bytes(48, 48, 48),
-                         colour_from_rgb_bytes(0, 0, 0));
+                         GRID_BLACK);
   grid_blit(page, screen, (80 - page->width) / 2, (shell().rows - page->height) / 2);
 
   button_suspend();

@@ -53,10 +53,9 @@ bool confirm(T_GLYX_CONFIG& config, int32_t item, T_GLYX_TEXTGRID* boxes) {
 
 void draw(const T_GLYX_CONFIG& config, int32_t item, T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* boxes) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
   grid_blit(page, screen, 0, 0);
   for (int32_t i = VIDEOCFG_FULLSCREEN; i <= VIDEOCFG_REFRESH; ++i)
-    grid_print(screen, VALUE_X, item_row(i), videocfg_value_text(config, i), videocfg_value_colour(i), black,
+    grid_print(screen, VALUE_X, item_row(i), videocfg_value_text(config, i), videocfg_value_colour(i), GRID_BLACK,
                GRID_ALIGN_LEFT);
   if (item <= VIDEOCFG_REFRESH) {
     grid_fill_rect_bg(screen, HIGHLIGHT_X0, item_row(item), HIGHLIGHT_X1, item_row(item), ui_highlight_bg());

@@ -70,11 +70,11 @@ const char* videocfg_value_text(const T_GLYX_CONFIG& config, int32_t item) {
 
 ALLEGRO_COLOR videocfg_value_colour(int32_t item) {
   switch (item) {
-    case VIDEOCFG_FULLSCREEN: return colour_from_rgb_bytes(255, 255, 87);
-    case VIDEOCFG_RESOLUTION: return colour_from_rgb_bytes(87, 255, 255);
-    case VIDEOCFG_FONT: return colour_from_rgb_bytes(255, 87, 87);
-    case VIDEOCFG_SYNC: return colour_from_rgb_bytes(87, 255, 87);
-    default: return colour_from_rgb_bytes(255, 87, 255);
+    case VIDEOCFG_FULLSCREEN: return GRID_YELLOW;
+    case VIDEOCFG_RESOLUTION: return GRID_LIGHT_CYAN;
+    case VIDEOCFG_FONT: return GRID_LIGHT_RED;
+    case VIDEOCFG_SYNC: return GRID_LIGHT_GREEN;
+    default: return GRID_LIGHT_MAGENTA;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "games/arenarch/vorn_arena_messages.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "runtime/sound_slots.h"
 #include "shell/screen.h"
@@ -25,8 +26,6 @@ struct T_ARENA_PAGES {
   T_GLYX_TEXTGRID* windows = nullptr;
   T_VORN_ITEMLIST* weapons = nullptr;  // the fighters' weapons, for the glance
 };
-
-ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
 
 T_VORN_ARENA_INPUT poll() {
   T_VORN_ARENA_INPUT in;
@@ -70,7 +69,7 @@ void mark_exchange(T_GLYX_TEXTGRID* page, const T_VORN_ARENA& a, int32_t previou
 
 void draw_target_window(T_GLYX_TEXTGRID* screen, const T_ARENA_PAGES& pages, const T_VORN_ARENA& a) {
   grid_blit_rect(pages.windows, screen, 30, 28, 30, 7, 10, 18, true, true, true);
-  grid_fill_rect_bg(screen, 51, 2 + a.cursor, 79, 2 + a.cursor, al_map_rgb(171, 0, 0));
+  grid_fill_rect_bg(screen, 51, 2 + a.cursor, 79, 2 + a.cursor, GRID_RED);
 }
 
 void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* order) {
@@ -90,7 +89,7 @@ void draw(const T_ARENA_PAGES& pages, const T_VORN_ARENA& a, const int32_t* orde
     pages.weapons->selection = a.glance;
     pages.weapons->draw_compact(14, 11, false, true);
   }
-  if (s.auto_mode) grid_print(screen, 70, 35, " [AUTO] ", al_map_rgb(255, 87, 255), black(), GRID_ALIGN_LEFT);
+  if (s.auto_mode) grid_print(screen, 70, 35, " [AUTO] ", GRID_LIGHT_MAGENTA, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 }  // namespace
@@ -109,8 +108,8 @@ void vorn_arena_screen() {
   weapons.setup(ITEMLIST_BATTLE_ROSTER);
   T_ARENA_PAGES pages;
   pages.weapons = &weapons;
-  pages.arena = ui_load_page("vorn_arenascreen", false, 19, 11000);
-  pages.windows = ui_load_page("vorn_miscwindows", false, 19, 11100);
+  pages.arena = ui_load_page("vorn_arenascreen", false, VORN_PAGE_ERROR, VORN_PAGES_ARENA);
+  pages.windows = ui_load_page("vorn_miscwindows", false, VORN_PAGE_ERROR, VORN_PAGES_ARENA_WINDOWS);
   place_fighters(pages.arena);
   screen_push_mode(SCREEN_SYSTEM_MENU);
   for (bool over = false; !over;) {

@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "runtime/rng.h"
 #include "runtime/tick.h"
@@ -40,12 +41,12 @@ struct T_BANNER {
 
 T_BANNER banner_of(int32_t kind) {
   switch (kind) {
-    case VORN_MATCH_BATTLE_ROYALE: return {"BATTLE ROYALE", al_map_rgb(255, 255, 87)};
-    case VORN_MATCH_BRACKET: return {"BRACKET MATCH", al_map_rgb(87, 255, 255)};
-    case VORN_MATCH_BERSERKER: return {"BERSERKER", al_map_rgb(255, 87, 87)};
-    case VORN_MATCH_ENDURANCE: return {"ENDURANCE", al_map_rgb(87, 255, 87)};
-    case VORN_MATCH_EQUAL_FOOTING: return {"EQUAL FOOTING", al_map_rgb(255, 87, 255)};
-    default: return {"FREE-FOR-ALL", al_map_rgb(255, 255, 87)};
+    case VORN_MATCH_BATTLE_ROYALE: return {"BATTLE ROYALE", GRID_YELLOW};
+    case VORN_MATCH_BRACKET: return {"BRACKET MATCH", GRID_LIGHT_CYAN};
+    case VORN_MATCH_BERSERKER: return {"BERSERKER", GRID_LIGHT_RED};
+    case VORN_MATCH_ENDURANCE: return {"ENDURANCE", GRID_LIGHT_GREEN};
+    case VORN_MATCH_EQUAL_FOOTING: return {"EQUAL FOOTING", GRID_LIGHT_MAGENTA};
+    default: return {"FREE-FOR-ALL", GRID_YELLOW};
   }
 }
 
@@ -55,26 +56,25 @@ bool one_on_one(int32_t kind) {
 
 void draw_banner(T_GLYX_TEXTGRID* screen, T_GLYX_TEXTGRID* messages, const T_VORN_MATCH& match) {
   const T_VORN_STATE& s = vorn();
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
   messages->set_page(0);
   grid_blit(messages, screen, 20, 9);
   if (one_on_one(match.kind)) {
-    grid_print(screen, 40, 11, s.player.name, white, black, GRID_ALIGN_CENTRE);
-    grid_print(screen, 40, 12, "VS", al_map_rgb(255, 255, 87), black, GRID_ALIGN_CENTRE);
-    grid_print(screen, 40, 13, match.opponent.name, white, black, GRID_ALIGN_CENTRE);
+    grid_print(screen, 40, 11, s.player.name, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(screen, 40, 12, "VS", GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(screen, 40, 13, match.opponent.name, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
     return;
   }
   char line[64];
   const int32_t rank = s.player.rank >= 0 && s.player.rank < VORN_RANK_COUNT ? s.player.rank : 0;
   std::snprintf(line, sizeof line, "%s Ranked Battle", VORN_RANK_NAMES[rank]);
-  grid_print(screen, 40, 11, line, white, black, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, 11, line, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
   const T_BANNER banner = banner_of(match.kind);
-  grid_print(screen, 40, 13, banner.word, banner.colour, black, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, 13, banner.word, banner.colour, GRID_BLACK, GRID_ALIGN_CENTRE);
 }
 
 void draw_columns(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* background, const T_GLYX_TEXTGRID* old_screen,
                   const T_VORN_OPENING_COLUMN* columns) {
-  grid_clear(screen, ' ', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0));
+  grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   grid_blit(background, screen, 0, 0);
   for (int32_t x = 0; x < COLUMNS && x < old_screen->width; ++x) {
     const int32_t shift = static_cast<int32_t>(std::floor(columns[x].offset));
@@ -84,7 +84,7 @@ void draw_columns(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* background, co
 
 void show_champion_introduction(T_GLYX_TEXTGRID* champions, int32_t rank) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  grid_clear(screen, ' ', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0));
+  grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   champions->set_page(vorn_champion_page(rank, 0));
   grid_blit(champions, screen, 20, 19);
   sound_play(SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
@@ -132,9 +132,9 @@ void vorn_opening_step(T_VORN_OPENING_COLUMN* columns, int32_t count) {
 
 void vorn_begin_combat_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, 19, 10000);
-  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, 19, 10100);
-  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, 19, 10200);
+  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, VORN_PAGE_ERROR, VORN_PAGES_BEGIN_COMBAT);
+  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_MESSAGES);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_CHAMPIONS);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* old_screen = ui_copy_grid(screen);
   T_OPENING opening;

@@ -17,21 +17,18 @@ constexpr int32_t MESSAGE_W = 56, MESSAGE_H = 7, MESSAGE_SX = 0, MESSAGE_SY = 21
 constexpr int32_t MESSAGE_TEXT_W = 52;
 constexpr int32_t CENTRE_COLUMN = 40;
 
-ALLEGRO_COLOR white() { return al_map_rgb(255, 255, 255); }
-ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
-
 void draw_message_text(T_GLYX_TEXTGRID* screen, int32_t box_y, const char* text, ALLEGRO_COLOR colour,
                        int32_t layout) {
   if (layout != 2 && layout != 3) {
-    grid_print(screen, CENTRE_COLUMN, box_y + 3, text, colour, black(), GRID_ALIGN_CENTRE);
+    grid_print(screen, CENTRE_COLUMN, box_y + 3, text, colour, GRID_BLACK, GRID_ALIGN_CENTRE);
     return;
   }
-  grid_print_wrapped(screen, CENTRE_COLUMN, box_y + 2, MESSAGE_TEXT_W, text, colour, black(), GRID_ALIGN_CENTRE);
+  grid_print_wrapped(screen, CENTRE_COLUMN, box_y + 2, MESSAGE_TEXT_W, text, colour, GRID_BLACK, GRID_ALIGN_CENTRE);
   if (layout != 2) return;
   // Two lines with a blank line between them.
   const int32_t x0 = CENTRE_COLUMN - MESSAGE_TEXT_W / 2;
   grid_blit_rect(screen, screen, x0, box_y + 3, MESSAGE_TEXT_W, 1, x0, box_y + 4, true, true, true);
-  grid_fill_rect(screen, x0, box_y + 3, x0 + MESSAGE_TEXT_W - 1, box_y + 3, 0, white(), black());
+  grid_fill_rect(screen, x0, box_y + 3, x0 + MESSAGE_TEXT_W - 1, box_y + 3, 0, GRID_WHITE, GRID_BLACK);
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ bool vorn_confirm_box(const char* text, bool yes_first, int32_t y) {
     const int32_t by = y < 0 ? (screen->height - CONFIRM_H) / 2 : y;
     if (T_GLYX_TEXTGRID* misc = vorn_resident().misc)
       grid_blit_rect(misc, screen, CONFIRM_SX, CONFIRM_SY, CONFIRM_W, CONFIRM_H, bx, by, true, true, true);
-    grid_print(screen, bx + CONFIRM_W / 2, by + 2, text, white(), black(), GRID_ALIGN_CENTRE);
+    grid_print(screen, bx + CONFIRM_W / 2, by + 2, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
     if (choice == 0) vorn_highlight_option(screen, bx + 6, bx + 18, bx + 8, bx + 16, by + 5);
     else vorn_highlight_option(screen, bx + 26, bx + 37, bx + 28, bx + 35, by + 5);
     screen_end_frame();

@@ -1,5 +1,6 @@
 // The bracket's layout: column count, box, name cells, rule colours and the
 // caption of each round.
+#include "engine/grid_palette.h"
 #include "games/arenarch/vorn_bracket_layout.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ void vorn_bracket_name_cell(const T_VORN_BRACKET_LAYOUT& l, int32_t n, int32_t& 
 
 ALLEGRO_COLOR vorn_bracket_rule_colour(int32_t g, int32_t group_size, int32_t eliminated, int32_t round,
                                        int32_t rounds) {
-  const ALLEGRO_COLOR yellow = al_map_rgb(255, 255, 87), olive = al_map_rgb(48, 48, 0);
+  const ALLEGRO_COLOR yellow = GRID_YELLOW, olive = al_map_rgb(48, 48, 0);
   if (round >= rounds) return olive;
   const int32_t q = std::max(group_size / std::max(group_size - eliminated, 1), 1);
   int32_t span = 1;

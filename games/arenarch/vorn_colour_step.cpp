@@ -20,19 +20,17 @@ void draw(const T_VORN_NEW_FIGHTER& nf) {
   T_GLYX_TEXTGRID* page = nf.colour_page;
   const int32_t x = (screen->width - page->width) / 2, y = (screen->height - page->height) / 2;
   grid_blit(page, screen, x, y);
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
   const ALLEGRO_COLOR fg = ui_palette_colour(nf.fg_index), bg = ui_palette_colour(nf.bg_index);
   for (int32_t k = 0; k < PALETTE; ++k) {
     const int32_t cx = x + 16 + 2 * k;
     grid_set_colours(screen, cx, y + 3, ui_palette_colour(k), bg);
-    grid_set_colours(screen, cx, y + 5, white, ui_palette_colour(k));
+    grid_set_colours(screen, cx, y + 5, GRID_WHITE, ui_palette_colour(k));
   }
-  grid_set_cell(screen, x + 16 + 2 * nf.fg_index, y + 2, 31, white, black);
-  grid_set_cell(screen, x + 16 + 2 * nf.bg_index, y + 4, 31, white, black);
+  grid_set_cell(screen, x + 16 + 2 * nf.fg_index, y + 2, 31, GRID_WHITE, GRID_BLACK);
+  grid_set_cell(screen, x + 16 + 2 * nf.bg_index, y + 4, 31, GRID_WHITE, GRID_BLACK);
   grid_fill_rect_colours(screen, x + 50, y + 2, x + 57, y + 9, fg, bg);
-  const ALLEGRO_COLOR dark_red = al_map_rgb(171, 0, 0);
-  if (nf.colour_choice == 0) grid_fill_rect_bg(screen, x + 2, y + 3, x + 13, y + 3, dark_red);
-  if (nf.colour_choice == 1) grid_fill_rect_bg(screen, x + 2, y + 5, x + 13, y + 5, dark_red);
+  if (nf.colour_choice == 0) grid_fill_rect_bg(screen, x + 2, y + 3, x + 13, y + 3, GRID_RED);
+  if (nf.colour_choice == 1) grid_fill_rect_bg(screen, x + 2, y + 5, x + 13, y + 5, GRID_RED);
   if (nf.colour_choice == CHOICE_DONE) ui_highlight_cells(screen, x + 20, x + 29, y + 8);
 }
 

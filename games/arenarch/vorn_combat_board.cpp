@@ -3,6 +3,7 @@
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -39,7 +40,7 @@ int32_t try_offer(int32_t cursor) {
   const int32_t kind = s.block.offers[cursor].kind;
   if (!vorn_player_has_weapon() && kind != VORN_MATCH_EQUAL_FOOTING) {
     ui_sound(UI_SOUND_WINDOW);
-    vorn_message_box("You cannot enter combat without a weapon equipped!", al_map_rgb(255, 87, 87), -1, 1, true);
+    vorn_message_box("You cannot enter combat without a weapon equipped!", GRID_LIGHT_RED, -1, 1, true);
     return -1;
   }
   s.silent_yes = 1;
@@ -60,7 +61,7 @@ bool vorn_player_has_weapon() {
 }
 
 void vorn_combat_board_screen() {
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, 19, 9000);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_BOARD);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   int32_t cursor = 0;

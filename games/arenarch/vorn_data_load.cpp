@@ -5,6 +5,7 @@
 #include "games/arenarch/core/vorn_key_colours.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_resident.h"
 #include "runtime/ctlmap.h"
 #include "runtime/error.h"
@@ -71,12 +72,12 @@ void vorn_bind_defence_keys() {
 void vorn_load_data() {
   T_VORN_RESIDENT& r = vorn_resident();
   vorn_unload_data();
-  r.weapons = ui_load_page("vorn_weapons", true, ERROR_VORN_DATA, 1000);
-  r.materials = ui_load_page("vorn_materials", false, ERROR_VORN_DATA, 1200);
-  r.enhancers = ui_load_page("vorn_enhancers", true, ERROR_VORN_DATA, 1300);
-  r.shields = ui_load_page("vorn_shields", true, ERROR_VORN_DATA, 1400);
-  r.stars = ui_load_page("vorn_stars", true, ERROR_VORN_DATA, 1500);
-  r.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_DATA, 1600);
+  r.weapons = ui_load_page("vorn_weapons", true, ERROR_VORN_DATA, VORN_PAGES_WEAPONS);
+  r.materials = ui_load_page("vorn_materials", false, ERROR_VORN_DATA, VORN_PAGES_MATERIALS);
+  r.enhancers = ui_load_page("vorn_enhancers", true, ERROR_VORN_DATA, VORN_PAGES_ENHANCERS);
+  r.shields = ui_load_page("vorn_shields", true, ERROR_VORN_DATA, VORN_PAGES_SHIELDS);
+  r.stars = ui_load_page("vorn_stars", true, ERROR_VORN_DATA, VORN_PAGES_STARS);
+  r.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_DATA, VORN_PAGES_DATA_WINDOWS);
   install_mappings();
   vorn_read_key_colours(r.materials);
   r.weapon_templates = build_templates(vorn_build_weapon_templates, r.weapons, ERROR_WEAPON_TEMPLATES);

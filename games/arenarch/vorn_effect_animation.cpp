@@ -21,9 +21,9 @@ void vorn_effect_colours(int32_t state, ALLEGRO_COLOR& fg, ALLEGRO_COLOR& bg) {
   struct T_PAIR {
     ALLEGRO_COLOR fg, bg;
   } const pairs[6] = {
-      {al_map_rgb(255, 255, 255), al_map_rgb(0, 171, 0)}, {al_map_rgb(87, 87, 87), al_map_rgb(0, 0, 0)},
-      {al_map_rgb(255, 87, 87), al_map_rgb(171, 0, 0)},   {al_map_rgb(171, 171, 171), al_map_rgb(255, 255, 255)},
-      {al_map_rgb(0, 0, 0), al_map_rgb(171, 0, 0)},       {al_map_rgb(87, 87, 255), al_map_rgb(0, 0, 171)}};
+      {GRID_WHITE, GRID_GREEN}, {GRID_DARK_GREY, GRID_BLACK},
+      {GRID_LIGHT_RED, GRID_RED},   {GRID_LIGHT_GREY, GRID_WHITE},
+      {GRID_BLACK, GRID_RED},       {GRID_LIGHT_BLUE, GRID_BLUE}};
   const T_PAIR& p = pairs[std::clamp(state, 0, 5)];
   fg = p.fg;
   bg = p.bg;
@@ -34,7 +34,6 @@ void vorn_effect_animation(int32_t state) {
   ALLEGRO_COLOR fg, bg;
   vorn_effect_colours(state, fg, bg);
   grid_fill_rect_colours(screen, 0, 0, screen->width - 1, screen->height - 1, fg, bg);
-  const ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
   screen_push_mode(SCREEN_QUIET);
   double time = 0.0;
   for (bool done = false; !done;) {
@@ -45,12 +44,12 @@ void vorn_effect_animation(int32_t state) {
       for (int32_t n = 0; n < CELLS_PER_TICK; ++n) {
         const int32_t x = rng_range(0, 79);
         const int32_t y = rng_range(0, 49);
-        grid_set_cell(screen, x, y, 0, black, black);
+        grid_set_cell(screen, x, y, 0, GRID_BLACK, GRID_BLACK);
       }
     }
     done = time > END_AFTER;
     screen_end_frame();
   }
-  grid_clear(screen, ' ', black, black);
+  grid_clear(screen, ' ', GRID_BLACK, GRID_BLACK);
   screen_pop_mode();
 }

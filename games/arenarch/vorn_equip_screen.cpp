@@ -5,6 +5,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_resident.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "runtime/input.h"
@@ -30,9 +31,6 @@ struct T_EQUIP {
   T_VORN_ITEMLIST weapons, shields;
   char description[VORN_SHOP_TEXT_BYTES] = {};
 };
-
-ALLEGRO_COLOR rgb(int r, int g, int b) { return vorn_shop_rgb(r, g, b); }
-ALLEGRO_COLOR black() { return rgb(0, 0, 0); }
 
 bool equipped_valid() {
   const int32_t i = vorn().player.weapon_index;
@@ -163,14 +161,13 @@ void input_shields(T_EQUIP& e) {
 }
 
 void grey_shield_panel(T_GLYX_TEXTGRID* screen) {
-  const ALLEGRO_COLOR grey = rgb(87, 87, 87);
-  grid_fill_rect_colours(screen, 46, 18, 63, 18, grey, black());
-  grid_fill_rect_colours(screen, 45, 19, 64, 36, grey, black());
-  grid_fill_rect_colours(screen, 46, 37, 63, 37, grey, black());
+  grid_fill_rect_colours(screen, 46, 18, 63, 18, GRID_DARK_GREY, GRID_BLACK);
+  grid_fill_rect_colours(screen, 45, 19, 64, 36, GRID_DARK_GREY, GRID_BLACK);
+  grid_fill_rect_colours(screen, 46, 37, 63, 37, GRID_DARK_GREY, GRID_BLACK);
   for (int32_t y = 18; y <= 37; ++y)
     for (int32_t x = 45; x <= 64; ++x)
       if (grid_get_char(screen, x, y) == CHARACTER_DOT) grid_set_char(screen, x, y, 0);
-  vorn_shop_centred(41, "Two-Handed Weapon is Equipped", rgb(87, 255, 87));
+  vorn_shop_centred(41, "Two-Handed Weapon is Equipped", GRID_LIGHT_GREEN);
 }
 
 void draw_main(T_EQUIP& e) {
@@ -190,8 +187,8 @@ void draw_main(T_EQUIP& e) {
   if (equipped_valid() && vorn().player.two_handed) grey_shield_panel(screen);
   if (e.focus == 0) {
     const int32_t x0 = e.panel == PANEL_WEAPON ? 13 : 43;
-    grid_draw_box(screen, x0, 16, x0 + 23, 39, 0, ui_blink_colour(UI_HIGHLIGHT_PERIOD, rgb(255, 255, 255), black()),
-                  black(), GRID_BOX_DOUBLE, false);
+    grid_draw_box(screen, x0, 16, x0 + 23, 39, 0, ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, GRID_BLACK),
+                  GRID_BLACK, GRID_BOX_DOUBLE, false);
   } else {
     vorn_shop_bottom_button();
   }
@@ -206,9 +203,9 @@ void draw_weapon_line(const T_VORN_ITEMLIST& list) {
 
 void draw_weapons(T_EQUIP& e) {
   grid_blit(e.list_page, shell().screen, 0, 0);
-  vorn_shop_centred(8, "Select a Weapon to Equip", rgb(87, 255, 255));
+  vorn_shop_centred(8, "Select a Weapon to Equip", GRID_LIGHT_CYAN);
   if (e.weapons.count == 0) {
-    vorn_shop_centred(13, "You don't have any weapons!", rgb(255, 87, 87));
+    vorn_shop_centred(13, "You don't have any weapons!", GRID_LIGHT_RED);
   } else {
     e.weapons.draw(e.focus == 0);
     if (e.focus == 0) draw_weapon_line(e.weapons);
@@ -219,15 +216,15 @@ void draw_weapons(T_EQUIP& e) {
 void draw_details(T_EQUIP& e) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(e.detail_page, screen, 0, 0);
-  grid_print(screen, 25, 45, "Equip!", rgb(87, 87, 87), black(), GRID_ALIGN_LEFT);
-  vorn_shop_centred(8, "Select a Weapon to Equip", rgb(87, 255, 255));
+  grid_print(screen, 25, 45, "Equip!", GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
+  vorn_shop_centred(8, "Select a Weapon to Equip", GRID_LIGHT_CYAN);
   T_VORN_WEAPON* weapon = nullptr;
   e.weapons.fetch(&weapon, nullptr, nullptr);
   vorn_shop_details(e.weapons, e.detail_page, e.description, weapon);
   draw_weapon_line(e.weapons);
   if (e.chosen == vorn().player.weapon_index)
-    vorn_shop_centred(41, "You have already equipped this weapon!", rgb(255, 255, 87));
-  else vorn_shop_centred(41, "Equip this weapon and bring it into battle?", rgb(87, 255, 87));
+    vorn_shop_centred(41, "You have already equipped this weapon!", GRID_YELLOW);
+  else vorn_shop_centred(41, "Equip this weapon and bring it into battle?", GRID_LIGHT_GREEN);
   vorn_shop_choice(e.focus);
 }
 
@@ -236,7 +233,7 @@ void draw_shields(T_EQUIP& e) {
   grid_blit(e.list_page, screen, 0, 0);
   const bool two_handed = equipped_valid() && vorn().player.two_handed;
   vorn_shop_centred(8, two_handed ? "Select a Shield to Prep when Using a One-Handed Weapon" : "Select a Shield to Equip",
-                    rgb(87, 255, 255));
+                    GRID_LIGHT_CYAN);
   e.shields.draw(e.focus == 0);
   if (e.focus == 1) {
     vorn_shop_bottom_button();
@@ -244,20 +241,20 @@ void draw_shields(T_EQUIP& e) {
   }
   int32_t index = 0;
   e.shields.fetch(nullptr, nullptr, &index);
-  grid_print(screen, 6, 13, VORN_SHIELDS[vorn_clamp_index(index, VORN_SHIELD_COUNT)].line, rgb(255, 255, 255), black(),
+  grid_print(screen, 6, 13, VORN_SHIELDS[vorn_clamp_index(index, VORN_SHIELD_COUNT)].line, GRID_WHITE, GRID_BLACK,
              GRID_ALIGN_LEFT);
-  grid_fill_rect_fg(screen, 37, 13, 38, 13, rgb(255, 87, 87));
-  grid_fill_rect_fg(screen, 56, 13, 57, 13, rgb(87, 255, 87));
-  grid_fill_rect_fg(screen, 70, 13, 73, 13, rgb(87, 255, 255));
+  grid_fill_rect_fg(screen, 37, 13, 38, 13, GRID_LIGHT_RED);
+  grid_fill_rect_fg(screen, 56, 13, 57, 13, GRID_LIGHT_GREEN);
+  grid_fill_rect_fg(screen, 70, 13, 73, 13, GRID_LIGHT_CYAN);
 }
 
 }  // namespace
 
 void vorn_equip_screen() {
   T_EQUIP e;
-  e.main_page = ui_load_page("vorn_equipscreen", false, 19, 7000);
-  e.list_page = ui_load_page("vorn_store_entry4", false, 19, 7100);
-  e.detail_page = ui_load_page("vorn_store_entry5", false, 19, 7200);
+  e.main_page = ui_load_page("vorn_equipscreen", false, VORN_PAGE_ERROR, VORN_PAGES_EQUIP);
+  e.list_page = ui_load_page("vorn_store_entry4", false, VORN_PAGE_ERROR, VORN_PAGES_EQUIP_LIST);
+  e.detail_page = ui_load_page("vorn_store_entry5", false, VORN_PAGE_ERROR, VORN_PAGES_EQUIP_DETAILS);
   e.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   e.shields.setup(ITEMLIST_SHIELDS);
   select_equipped(e);

@@ -4,6 +4,7 @@
 #include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_setup.h"
 
 // The game's logical buttons after the shell's 19 (28 in all).
@@ -67,7 +68,7 @@ void vorn_wait_page(const char* footer);
 struct T_VORN_TOURNAMENT_NOTICE {
   char title[64] = {};
   char text[192] = {};
-  ALLEGRO_COLOR colour = {0, 0, 0, 1};
+  ALLEGRO_COLOR colour = GRID_BLACK;
   int32_t match_row = 17;
 };
 T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day);

@@ -4,6 +4,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -25,11 +26,10 @@ const char* rank_name(int32_t rank) {
 }
 
 void show_story() {
-  T_GLYX_TEXTGRID* story = ui_load_page("vorn_newgamestory", false, 19, 4100);
+  T_GLYX_TEXTGRID* story = ui_load_page("vorn_newgamestory", false, VORN_PAGE_ERROR, VORN_PAGES_STORY);
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(story, screen, (screen->width - story->width) / 2, (screen->height - story->height) / 2 - 1);
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
-  grid_fill_rect(screen, 0, STORY_BLANK_ROW, 79, STORY_BLANK_ROW, 0, white, black);
+  grid_fill_rect(screen, 0, STORY_BLANK_ROW, 79, STORY_BLANK_ROW, 0, GRID_WHITE, GRID_BLACK);
   ui_wait_any_input_plain();
   delete story;
   vorn().story_flag = 0;
@@ -47,7 +47,7 @@ int32_t chosen_screen(int32_t choice) {
 void vorn_game_menu_screen() {
   T_VORN_STATE& s = vorn();
   vorn_save_game(s.save_number);
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_gamemenu", false, 19, 4000);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_gamemenu", false, VORN_PAGE_ERROR, VORN_PAGES_GAME_MENU);
   screen_push_mode(SCREEN_SYSTEM_MENU);
   int32_t choice = 0;
   int32_t next = -1;

@@ -9,6 +9,7 @@
 #include "games/arenarch/vorn_inventory.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "runtime/format.h"
 #include "runtime/input.h"
@@ -52,8 +53,6 @@ struct T_INVENTORY {
   char description[VORN_SHOP_TEXT_BYTES] = {};
   bool leave = false;
 };
-
-ALLEGRO_COLOR rgb(int r, int g, int b) { return vorn_shop_rgb(r, g, b); }
 
 void to_summary(T_INVENTORY& v) {
   ui_sound(UI_SOUND_MOVE);
@@ -122,7 +121,7 @@ void input_details(T_INVENTORY& v) {
 }
 
 void print_figure(int32_t x, int32_t y, int64_t figure, ALLEGRO_COLOR colour) {
-  grid_print(shell().screen, x, y, format_thousands(vorn_inventory_shown(figure)), colour, rgb(0, 0, 0),
+  grid_print(shell().screen, x, y, format_thousands(vorn_inventory_shown(figure)), colour, GRID_BLACK,
              GRID_ALIGN_RIGHT);
 }
 
@@ -134,14 +133,14 @@ void draw_summary(const T_INVENTORY& v) {
     int32_t row;
     int64_t count, value;
     ALLEGRO_COLOR colour;
-  } rows[] = {{23, s.weapons, s.weapon_value, rgb(255, 87, 87)},
-              {25, s.enhancers, s.enhancer_value, rgb(255, 87, 255)},
-              {27, s.ingots, s.ingot_value, rgb(87, 255, 87)},
-              {29, s.stars, s.star_value, rgb(87, 255, 255)},
-              {33, s.items, s.total_value, rgb(255, 255, 87)}};
+  } rows[] = {{23, s.weapons, s.weapon_value, GRID_LIGHT_RED},
+              {25, s.enhancers, s.enhancer_value, GRID_LIGHT_MAGENTA},
+              {27, s.ingots, s.ingot_value, GRID_LIGHT_GREEN},
+              {29, s.stars, s.star_value, GRID_LIGHT_CYAN},
+              {33, s.items, s.total_value, GRID_YELLOW}};
   for (const auto& r : rows) {
     print_figure(40, r.row, r.count, r.colour);
-    print_figure(56, r.row, r.value, rgb(255, 224, 0));
+    print_figure(56, r.row, r.value, colour_from_rgb_bytes(255, 224, 0));
   }
   if (v.focus == FOCUS_TABS) ui_highlight_cells(screen, k_tabs[v.tab].x0, k_tabs[v.tab].x1, 8);
   else vorn_shop_bottom_button();
@@ -149,7 +148,7 @@ void draw_summary(const T_INVENTORY& v) {
 
 void mark_open_tab(int32_t view) {
   const T_TAB& tab = k_tabs[tab_of_view(view)];
-  grid_fill_rect_colours(shell().screen, tab.x0, 8, tab.x1, 8, rgb(255, 255, 87), rgb(171, 0, 0));
+  grid_fill_rect_colours(shell().screen, tab.x0, 8, tab.x1, 8, GRID_YELLOW, GRID_RED);
 }
 
 void draw_item_line(const T_INVENTORY& v) {
@@ -175,7 +174,7 @@ void draw_tab(T_INVENTORY& v) {
   grid_blit(v.tabs_page, shell().screen, 0, 0);
   mark_open_tab(v.view);
   if (v.list.count == 0) {
-    vorn_shop_centred(13, k_tabs[tab_of_view(v.view)].empty, rgb(255, 87, 87));
+    vorn_shop_centred(13, k_tabs[tab_of_view(v.view)].empty, GRID_LIGHT_RED);
   } else {
     v.list.draw(v.focus == FOCUS_LIST);
     if (v.focus == FOCUS_LIST) draw_item_line(v);
@@ -221,9 +220,9 @@ T_VORN_INVENTORY_SUMMARY vorn_inventory_summary() {
 
 void vorn_inventory_screen() {
   T_INVENTORY v;
-  v.tabs_page = ui_load_page("vorn_inventory", false, 19, 6000);
-  v.summary_page = ui_load_page("vorn_inventory2", false, 19, 6100);
-  v.details_page = ui_load_page("vorn_inventory3", false, 19, 6200);
+  v.tabs_page = ui_load_page("vorn_inventory", false, VORN_PAGE_ERROR, VORN_PAGES_INVENTORY_TABS);
+  v.summary_page = ui_load_page("vorn_inventory2", false, VORN_PAGE_ERROR, VORN_PAGES_INVENTORY_SUMMARY);
+  v.details_page = ui_load_page("vorn_inventory3", false, VORN_PAGE_ERROR, VORN_PAGES_INVENTORY_DETAILS);
   v.summary = vorn_inventory_summary();
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);

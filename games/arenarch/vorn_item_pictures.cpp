@@ -38,12 +38,11 @@ void colour_random_slots(T_GLYX_TEXTGRID* grid, const T_GLYX_TEXTGRID* tpl, int3
 
 void vorn_draw_picture_corners(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) {
   const ALLEGRO_COLOR gold = colour_from_rgb_bytes(255, 208, 0);
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
   const int32_t far = VORN_PICTURE_SIZE - 1;
-  grid_set_cell(grid, x, y, '/', gold, black);
-  grid_set_cell(grid, x + far, y + far, '/', gold, black);
-  grid_set_cell(grid, x + far, y, '\\', gold, black);
-  grid_set_cell(grid, x, y + far, '\\', gold, black);
+  grid_set_cell(grid, x, y, '/', gold, GRID_BLACK);
+  grid_set_cell(grid, x + far, y + far, '/', gold, GRID_BLACK);
+  grid_set_cell(grid, x + far, y, '\\', gold, GRID_BLACK);
+  grid_set_cell(grid, x, y + far, '\\', gold, GRID_BLACK);
 }
 
 void vorn_draw_weapon_picture(T_GLYX_TEXTGRID* grid, const T_VORN_WEAPON& weapon, bool initial, bool corners) {
@@ -52,7 +51,6 @@ void vorn_draw_weapon_picture(T_GLYX_TEXTGRID* grid, const T_VORN_WEAPON& weapon
   if (tpl && initial) {
     const T_VORN_MATERIAL& m = VORN_MATERIALS[vorn_clamp_index(weapon.material, VORN_MATERIAL_COUNT)];
     const ALLEGRO_COLOR grip = vorn_key_colours().grip[vorn_clamp_index(weapon.grip, VORN_GRIP_COUNT)];
-    const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
     const bool random_slots = weapon.enhanced && starts_random(weapon.enhancer);
     const T_VORN_ENHANCER_TYPE& e = enhancer_type(weapon.enhancer);
     for (int32_t y = 0; y < VORN_PICTURE_SIZE; ++y)
@@ -63,7 +61,7 @@ void vorn_draw_weapon_picture(T_GLYX_TEXTGRID* grid, const T_VORN_WEAPON& weapon
           case VORN_SLOT_MATERIAL_3: grid_set_fg(grid, x, y, m.colour(2)); break;
           case VORN_SLOT_GRIP: grid_set_fg(grid, x, y, grip); break;
           case VORN_SLOT_ENHANCER:
-            if (!weapon.enhanced) grid_set_fg(grid, x, y, black);
+            if (!weapon.enhanced) grid_set_fg(grid, x, y, GRID_BLACK);
             else if (random_slots) grid_set_fg(grid, x, y, e.colour(rng_range(0, 3)));
             break;
           default: break;

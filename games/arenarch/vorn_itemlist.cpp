@@ -57,8 +57,7 @@ int64_t picture_count(int32_t kind) {
 // Copies page `page` of sheet onto the current page of out at (0, 0); a
 // missing sheet leaves the page blank.
 void copy_sheet_page(T_GLYX_TEXTGRID* sheet, int32_t page, T_GLYX_TEXTGRID* out) {
-  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
-  grid_clear(out, 0, black, black);
+  grid_clear(out, 0, GRID_BLACK, GRID_BLACK);
   if (!sheet || !sheet->created) return;
   sheet->set_page(page);
   grid_blit(sheet, out, 0, 0);

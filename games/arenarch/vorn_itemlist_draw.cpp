@@ -20,14 +20,11 @@ constexpr int32_t CAROUSEL_Y = 17;
 constexpr int32_t STAR_Y = 21;
 constexpr float BLINK_PERIOD = 0.25f;
 
-ALLEGRO_COLOR white() { return colour_from_rgb_bytes(255, 255, 255); }
-ALLEGRO_COLOR black() { return colour_from_rgb_bytes(0, 0, 0); }
-
 // The selection box, blinking white and black; drawn only while it lies
 // wholly on the screen (a clipped box would run along the screen edge).
 void selection_box(T_GLYX_TEXTGRID* screen, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
   if (x0 < 0 || y0 < 0 || x1 >= screen->width || y1 >= screen->height) return;
-  grid_draw_box(screen, x0, y0, x1, y1, ' ', ui_blink_colour(BLINK_PERIOD, white(), black()), black(),
+  grid_draw_box(screen, x0, y0, x1, y1, ' ', ui_blink_colour(BLINK_PERIOD, GRID_WHITE, GRID_BLACK), GRID_BLACK,
                 GRID_BOX_DOUBLE, false);
 }
 
@@ -67,7 +64,7 @@ void draw_carousel(const T_VORN_ITEMLIST& list, T_GLYX_TEXTGRID* screen, bool hi
     if (p < -24.0f || p > 82.0f) continue;
     const int32_t x = vorn_itemlist_column(list, i);
     framed_picture(screen, list, i, x, CAROUSEL_Y);
-    if (is_equipped(list, i)) grid_print(screen, x + 6, CAROUSEL_Y, " Equipped ", white(), black(), GRID_ALIGN_LEFT);
+    if (is_equipped(list, i)) grid_print(screen, x + 6, CAROUSEL_Y, " Equipped ", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
     if (i == list.selection && highlight) selection_box(screen, x - 1, CAROUSEL_Y - 1, x + 22, CAROUSEL_Y + 22);
   }
 }
@@ -82,7 +79,7 @@ void draw_ingots(const T_VORN_ITEMLIST& list, T_GLYX_TEXTGRID* screen, bool high
     grid_blit_rect(vorn_resident().misc, screen, INGOT_X, INGOT_Y, INGOT_W, INGOT_H, x, y - 1, true, false, true);
     grid_fill_rect_fg(screen, x, y - 1, x + INGOT_W - 1, y + INGOT_H - 2, VORN_MATERIALS[material].colour(0));
     std::snprintf(text, sizeof text, "x%d", counts[material]);
-    grid_print(screen, x, y, text, white(), black(), GRID_ALIGN_LEFT);
+    grid_print(screen, x, y, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
     if (i == list.selection && highlight) selection_box(screen, x - 1, y - 2, x + 9, y + 6);
   }
 }
@@ -98,7 +95,7 @@ void draw_stars(const T_VORN_ITEMLIST& list, T_GLYX_TEXTGRID* screen, bool highl
       grid_blit(stars, screen, x, STAR_Y);
     }
     std::snprintf(text, sizeof text, "%dx", vorn().block.stars[colour]);
-    grid_print(screen, x, STAR_Y - 1, text, white(), black(), GRID_ALIGN_LEFT);
+    grid_print(screen, x, STAR_Y - 1, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
     if (i == list.selection && highlight) selection_box(screen, x - 1, STAR_Y - 2, x + 5, STAR_Y + 6);
   }
 }
@@ -119,7 +116,7 @@ void T_VORN_ITEMLIST::draw_compact(int32_t x, int32_t y, bool show_equipped, boo
   if (kind == ITEMLIST_OWNED_INGOTS || kind == ITEMLIST_STORE_INGOTS || kind == ITEMLIST_STARS) return;
   const int32_t i = vorn_clamp_index(selection, count);
   framed_picture(screen, *this, i, x, y);
-  if (show_equipped && is_equipped(*this, i)) grid_print(screen, x + 6, y, " Equipped ", white(), black(), GRID_ALIGN_LEFT);
+  if (show_equipped && is_equipped(*this, i)) grid_print(screen, x + 6, y, " Equipped ", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
   if (show_opponent)
-    grid_print(screen, x + 6, y, " Opponent ", colour_from_rgb_bytes(255, 87, 87), black(), GRID_ALIGN_LEFT);
+    grid_print(screen, x + 6, y, " Opponent ", GRID_LIGHT_RED, GRID_BLACK, GRID_ALIGN_LEFT);
 }

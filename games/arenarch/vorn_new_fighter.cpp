@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_new_fighter.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_resident.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr int32_t NAME_BOX_SX = 0, NAME_BOX_SY = 5, NAME_BOX_W = 50, NAME_BOX_H = 7;
 constexpr int32_t NAME_TEXT_X = 21, NAME_TEXT_Y = 3;
-
-ALLEGRO_COLOR cyan() { return al_map_rgb(87, 255, 255); }
-ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
 
 void finish(T_VORN_NEW_FIGHTER& nf) {
   T_VORN_STATE& s = vorn();
@@ -38,9 +36,9 @@ void finish(T_VORN_NEW_FIGHTER& nf) {
 
 void vorn_new_fighter_top(const char* name, bool with_name) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  grid_clear(screen, 0, al_map_rgb(255, 255, 255), black());
+  grid_clear(screen, 0, GRID_WHITE, GRID_BLACK);
   if (T_GLYX_TEXTGRID* misc = vorn_resident().misc) grid_blit_rect(misc, screen, 0, 0, 80, 5, 0, 0, true, true, true);
-  if (with_name) grid_print(screen, 2, 2, name, cyan(), black(), GRID_ALIGN_LEFT);
+  if (with_name) grid_print(screen, 2, 2, name, GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 int32_t vorn_name_step(T_VORN_NEW_FIGHTER& nf) {
@@ -65,9 +63,9 @@ int32_t vorn_name_step(T_VORN_NEW_FIGHTER& nf) {
     const int32_t bx = (screen->width - NAME_BOX_W) / 2, by = (screen->height - NAME_BOX_H) / 2;
     if (T_GLYX_TEXTGRID* misc = vorn_resident().misc)
       grid_blit_rect(misc, screen, NAME_BOX_SX, NAME_BOX_SY, NAME_BOX_W, NAME_BOX_H, bx, by, true, true, true);
-    grid_print(screen, bx + NAME_TEXT_X, by + NAME_TEXT_Y, nf.name, cyan(), black(), GRID_ALIGN_LEFT);
+    grid_print(screen, bx + NAME_TEXT_X, by + NAME_TEXT_Y, nf.name, GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_LEFT);
     grid_set_cell(screen, bx + NAME_TEXT_X + len, by + NAME_TEXT_Y, 219,
-                  ui_blink_colour(UI_HIGHLIGHT_PERIOD, cyan(), black()), black());
+                  ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_LIGHT_CYAN, GRID_BLACK), GRID_BLACK);
     screen_end_frame();
   }
   screen_pop_mode();
@@ -85,8 +83,8 @@ int32_t vorn_name_step(T_VORN_NEW_FIGHTER& nf) {
 void vorn_new_fighter_screen() {
   T_VORN_STATE& s = vorn();
   T_VORN_NEW_FIGHTER nf;
-  nf.roll_page = ui_load_page("vorn_rollchar", false, 19, 3000);
-  nf.colour_page = ui_load_page("vorn_coloursel", false, 19, 3100);
+  nf.roll_page = ui_load_page("vorn_rollchar", false, VORN_PAGE_ERROR, VORN_PAGES_ROLL);
+  nf.colour_page = ui_load_page("vorn_coloursel", false, VORN_PAGE_ERROR, VORN_PAGES_COLOURS);
   nf.kept = T_VORN_FIGHTER{};
   nf.kept.init_placeholder();
   ui_sound(UI_SOUND_ACCEPT);

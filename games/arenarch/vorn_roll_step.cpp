@@ -26,21 +26,19 @@ constexpr int32_t k_moves[9][4] = {{5, 1, -1, -1}, {0, 2, -1, -1}, {1, 3, -1, -1
 constexpr int32_t k_tier_cells[3][2] = {{23, 25}, {28, 30}, {33, 36}};
 constexpr int32_t k_item_cells[4][2] = {{2, 17}, {19, 29}, {31, 41}, {50, 57}};
 
-ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
-
 void draw_traits(T_GLYX_TEXTGRID* screen, int32_t x, int32_t y, const T_VORN_FIGHTER& p) {
-  grid_fill_rect(screen, x + 11, y + TRAIT_TOP, x + 55, y + TRAIT_TOP + TRAIT_ROWS - 1, 0, al_map_rgb(255, 255, 255),
-                 black());
+  grid_fill_rect(screen, x + 11, y + TRAIT_TOP, x + 55, y + TRAIT_TOP + TRAIT_ROWS - 1, 0, GRID_WHITE,
+                 GRID_BLACK);
   char text[48];
   int32_t plus = 0, minus = 0;
   for (int32_t t = 0; t < VORN_TRAIT_COUNT; ++t) {
     const int32_t v = p.traits[t];
     if (v > 0 && plus < TRAIT_ROWS) {
       std::snprintf(text, sizeof text, "+%d %s", v, VORN_TRAIT_NAMES[t]);
-      grid_print(screen, x + 13, y + TRAIT_TOP + plus++, text, al_map_rgb(87, 255, 87), black(), GRID_ALIGN_LEFT);
+      grid_print(screen, x + 13, y + TRAIT_TOP + plus++, text, GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_LEFT);
     } else if (v < 0 && minus < TRAIT_ROWS) {
       std::snprintf(text, sizeof text, "%d %s", v, VORN_TRAIT_NAMES[t]);
-      grid_print(screen, x + 37, y + TRAIT_TOP + minus++, text, al_map_rgb(255, 87, 87), black(), GRID_ALIGN_LEFT);
+      grid_print(screen, x + 37, y + TRAIT_TOP + minus++, text, GRID_LIGHT_RED, GRID_BLACK, GRID_ALIGN_LEFT);
     }
   }
 }
@@ -56,14 +54,14 @@ void draw(const T_VORN_NEW_FIGHTER& nf) {
   for (int32_t k = 0; k < VORN_STAT_COUNT; ++k) {
     const int32_t row = y + 2 + 2 * k;
     const ALLEGRO_COLOR c = vorn_stat_colour(k);
-    if (nf.roll_choice == k) grid_fill_rect_bg(screen, x + 2, row, x + 37, row, al_map_rgb(171, 0, 0));
+    if (nf.roll_choice == k) grid_fill_rect_bg(screen, x + 2, row, x + 37, row, GRID_RED);
     const int32_t* cells = k_tier_cells[nf.tiers[k]];
     grid_fill_rect_fg(screen, x + cells[0], row, x + cells[1], row, c);
     if (!nf.rolled) continue;
     const int32_t bar_end = x + 36 + p.stats[k] / 20;
-    if (bar_end >= x + 41) grid_fill_rect(screen, x + 41, row, bar_end, row, 254, c, black());
+    if (bar_end >= x + 41) grid_fill_rect(screen, x + 41, row, bar_end, row, 254, c, GRID_BLACK);
     std::snprintf(text, sizeof text, "%d", p.stats[k]);
-    grid_print(screen, x + 53, row, text, c, black(), GRID_ALIGN_LEFT);
+    grid_print(screen, x + 53, row, text, c, GRID_BLACK, GRID_ALIGN_LEFT);
   }
   if (nf.rolled) draw_traits(screen, x, y, p);
   if (nf.roll_choice >= ITEM_ROLL) {

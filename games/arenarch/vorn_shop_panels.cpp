@@ -20,22 +20,19 @@ constexpr int32_t BOX_W = 56, BOX_H = 7, BOX_SX = 0, BOX_SY = 21;
 constexpr int32_t PANEL_X = 27, PANEL_Y = 20, PANEL_W = 49, PANEL_H = 13, PANEL_TO_Y = 26;
 constexpr int32_t TEXT_X = 29, TEXT_Y = 19, TEXT_W = 45;
 
-ALLEGRO_COLOR black() { return vorn_shop_rgb(0, 0, 0); }
-ALLEGRO_COLOR gold() { return vorn_shop_rgb(255, 224, 0); }
+ALLEGRO_COLOR gold() { return colour_from_rgb_bytes(255, 224, 0); }
 
 }  // namespace
 
-ALLEGRO_COLOR vorn_shop_rgb(int r, int g, int b) { return al_map_rgb(uint8_t(r), uint8_t(g), uint8_t(b)); }
-
 void vorn_shop_centred(int32_t row, const char* text, ALLEGRO_COLOR colour) {
-  grid_print(shell().screen, CENTRE, row, text, colour, black(), GRID_ALIGN_CENTRE);
+  grid_print(shell().screen, CENTRE, row, text, colour, GRID_BLACK, GRID_ALIGN_CENTRE);
 }
 
 void vorn_shop_item_line(const char* name, int32_t price, bool per_each) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  grid_print(screen, 6, 13, name, vorn_shop_rgb(255, 255, 255), black(), GRID_ALIGN_LEFT);
-  grid_print(screen, per_each ? 65 : 70, 13, format_thousands(price), gold(), black(), GRID_ALIGN_RIGHT);
-  grid_print(screen, per_each ? 67 : 72, 13, per_each ? "cr/each" : "cr", gold(), black(), GRID_ALIGN_LEFT);
+  grid_print(screen, 6, 13, name, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, per_each ? 65 : 70, 13, format_thousands(price), gold(), GRID_BLACK, GRID_ALIGN_RIGHT);
+  grid_print(screen, per_each ? 67 : 72, 13, per_each ? "cr/each" : "cr", gold(), GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 void vorn_shop_name_line(const char* name, int32_t price) {
@@ -63,7 +60,7 @@ void vorn_shop_message_box(const char* text, ALLEGRO_COLOR colour) {
   const int32_t x = (screen->width - BOX_W) / 2, y = (screen->height - BOX_H) / 2 - 1;
   if (const T_GLYX_TEXTGRID* misc = vorn_resident().misc)
     grid_blit_rect(misc, screen, BOX_SX, BOX_SY, BOX_W, BOX_H, x, y, true, true, true);
-  grid_print(screen, screen->width / 2, (screen->height - BOX_H) / 2 + 2, text, colour, black(), GRID_ALIGN_CENTRE);
+  grid_print(screen, screen->width / 2, (screen->height - BOX_H) / 2 + 2, text, colour, GRID_BLACK, GRID_ALIGN_CENTRE);
 }
 
 void vorn_shop_details(T_VORN_ITEMLIST& list, const T_GLYX_TEXTGRID* page, const char* description,
@@ -72,7 +69,7 @@ void vorn_shop_details(T_VORN_ITEMLIST& list, const T_GLYX_TEXTGRID* page, const
   if (!weapon && page)
     grid_blit_rect(page, screen, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, PANEL_X, PANEL_TO_Y, true, true, true);
   list.draw_compact(4, 17, true, false);
-  grid_print_wrapped(screen, TEXT_X, TEXT_Y, TEXT_W, description, vorn_shop_rgb(255, 255, 255), black(),
+  grid_print_wrapped(screen, TEXT_X, TEXT_Y, TEXT_W, description, GRID_WHITE, GRID_BLACK,
                      GRID_ALIGN_LEFT);
   if (weapon) vorn_draw_weapon_bars(*weapon);
 }

@@ -36,5 +36,3 @@ void vorn_shop_details(T_VORN_ITEMLIST& list, const T_GLYX_TEXTGRID* page, const
 // Copies text (a name or description in the state's shared buffer) into a
 // screen's own buffer of VORN_SHOP_TEXT_BYTES.
 void vorn_shop_keep_text(char* buffer, const char* text);
-// A colour from 8-bit channels.
-ALLEGRO_COLOR vorn_shop_rgb(int r, int g, int b);

@@ -5,6 +5,7 @@
 #include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_tournament.h"
 
@@ -39,7 +40,7 @@ struct T_VORN_TABLE_LINE {
   const char* name = "";
   bool win = false;
   int32_t figures[3] = {};
-  ALLEGRO_COLOR colour = {1, 1, 1, 1};
+  ALLEGRO_COLOR colour = GRID_WHITE;
 };
 // The frame with n lines and its title centred at (40, top + 2); returns top.
 int32_t vorn_draw_table_frame(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows, int32_t layout,

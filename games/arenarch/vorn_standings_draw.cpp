@@ -18,18 +18,13 @@ constexpr int32_t SENTENCE_ROW = 4;
 constexpr int32_t AWARD_X = 10;
 constexpr int32_t AWARD_WIDTH = 60;
 
-ALLEGRO_COLOR black() { return al_map_rgb(0, 0, 0); }
-ALLEGRO_COLOR white() { return al_map_rgb(255, 255, 255); }
-ALLEGRO_COLOR light_green() { return al_map_rgb(87, 255, 87); }
-ALLEGRO_COLOR light_red() { return al_map_rgb(255, 87, 87); }
-
 void print_number(T_GLYX_TEXTGRID* screen, int32_t x, int32_t y, int32_t n, ALLEGRO_COLOR fg) {
-  grid_print(screen, x, y, format_thousands(n), fg, black(), GRID_ALIGN_RIGHT);
+  grid_print(screen, x, y, format_thousands(n), fg, GRID_BLACK, GRID_ALIGN_RIGHT);
 }
 
 void draw_award(T_GLYX_TEXTGRID* screen, int32_t top, int32_t lines, const char* sentence) {
   if (sentence && sentence[0])
-    grid_print_wrapped(screen, AWARD_X, top + lines + 11, AWARD_WIDTH, sentence, white(), black(), GRID_ALIGN_LEFT);
+    grid_print_wrapped(screen, AWARD_X, top + lines + 11, AWARD_WIDTH, sentence, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ int32_t vorn_draw_table_frame(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* wi
   // The footer's first row carries the last line.
   grid_blit_rect(windows, screen, f.source_x, f.footer_y, f.width, FOOTER_ROWS, f.x, top + HEADER_ROWS - 1 + lines,
                  true, true, true);
-  grid_print(screen, 40, top + 2, title, white(), black(), GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, top + 2, title, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
   return top;
 }
 
@@ -79,21 +74,21 @@ void vorn_draw_table_line(T_GLYX_TEXTGRID* screen, int32_t layout, int32_t y, co
   std::snprintf(position, sizeof position, "%d", line.position);
   switch (layout) {
     case VORN_TABLE_PLACES:
-      grid_print(screen, 27, y, position, fg, black(), GRID_ALIGN_RIGHT);
-      grid_print(screen, 53, y, line.name, fg, black(), GRID_ALIGN_RIGHT);
+      grid_print(screen, 27, y, position, fg, GRID_BLACK, GRID_ALIGN_RIGHT);
+      grid_print(screen, 53, y, line.name, fg, GRID_BLACK, GRID_ALIGN_RIGHT);
       break;
     case VORN_TABLE_WINS:
-      if (line.win) grid_print(screen, 28, y, "Win", fg, black(), GRID_ALIGN_RIGHT);
-      grid_print(screen, 53, y, line.name, fg, black(), GRID_ALIGN_RIGHT);
+      if (line.win) grid_print(screen, 28, y, "Win", fg, GRID_BLACK, GRID_ALIGN_RIGHT);
+      grid_print(screen, 53, y, line.name, fg, GRID_BLACK, GRID_ALIGN_RIGHT);
       break;
     case VORN_TABLE_SCORES:
-      grid_print(screen, 23, y, position, fg, black(), GRID_ALIGN_RIGHT);
-      grid_print(screen, 25, y, line.name, fg, black(), GRID_ALIGN_LEFT);
+      grid_print(screen, 23, y, position, fg, GRID_BLACK, GRID_ALIGN_RIGHT);
+      grid_print(screen, 25, y, line.name, fg, GRID_BLACK, GRID_ALIGN_LEFT);
       print_number(screen, 57, y, line.figures[0], fg);
       break;
     default:
-      grid_print(screen, 17, y, position, fg, black(), GRID_ALIGN_RIGHT);
-      grid_print(screen, 19, y, line.name, fg, black(), GRID_ALIGN_LEFT);
+      grid_print(screen, 17, y, position, fg, GRID_BLACK, GRID_ALIGN_RIGHT);
+      grid_print(screen, 19, y, line.name, fg, GRID_BLACK, GRID_ALIGN_LEFT);
       print_number(screen, 49, y, line.figures[0], fg);
       print_number(screen, 55, y, line.figures[1], fg);
       print_number(screen, 63, y, line.figures[2], fg);
@@ -104,11 +99,11 @@ void vorn_draw_table_line(T_GLYX_TEXTGRID* screen, int32_t layout, int32_t y, co
 void vorn_draw_standings_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows,
                               const T_VORN_STANDINGS_PAGE& page, const char* award_sentence) {
   const T_VORN_BATTLE& b = vorn().battle;
-  grid_clear(screen, ' ', white(), black());
+  grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   char over[96];
-  ALLEGRO_COLOR over_colour = white();
+  ALLEGRO_COLOR over_colour = GRID_WHITE;
   vorn_battle_over_message(over, sizeof over, b.roster[0].state, b.kind, &over_colour);
-  grid_print(screen, 40, SENTENCE_ROW, over, over_colour, black(), GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, SENTENCE_ROW, over, over_colour, GRID_BLACK, GRID_ALIGN_CENTRE);
   const int32_t listed = std::clamp(page.count, 0, VORN_ROSTER_MAX);
   const int32_t lines = vorn_table_line_count(listed, page.player_row);
   const int32_t top = vorn_draw_table_frame(screen, windows, page.layout, lines, page.title);
@@ -121,7 +116,7 @@ void vorn_draw_standings_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* wi
     line.name = b.roster[index].name;
     line.win = page.win[row] != 0;
     line.figures[0] = page.keys[row];
-    line.colour = row == page.player_row ? light_green() : white();
+    line.colour = row == page.player_row ? GRID_LIGHT_GREEN : GRID_WHITE;
     vorn_draw_table_line(screen, page.layout, top + HEADER_ROWS + n, line);
   }
   draw_award(screen, top, lines, award_sentence);
@@ -130,10 +125,10 @@ void vorn_draw_standings_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* wi
 void vorn_draw_tournament_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows,
                                const T_VORN_TOURNAMENT_PAGES& pages, bool totals, const char* award_sentence) {
   const T_VORN_TOURNAMENT& t = vorn().block.tournament;
-  grid_clear(screen, ' ', white(), black());
+  grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   if (totals && pages.sentence[0])
     grid_print(screen, 40, SENTENCE_ROW, pages.sentence,
-               pages.eliminated ? light_red() : al_map_rgb(87, 255, 255), black(), GRID_ALIGN_CENTRE);
+               pages.eliminated ? GRID_LIGHT_RED : GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_CENTRE);
   const int32_t* order = totals ? pages.total_order : pages.day_order;
   const int32_t player = totals ? pages.total_position : pages.day_position;
   const int32_t listed = std::clamp(pages.count, 0, VORN_ROSTER_MAX);
@@ -150,7 +145,7 @@ void vorn_draw_tournament_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* w
     line.figures[0] = totals ? t.total_points[entry] : t.day_points[entry];
     line.figures[1] = t.day_wins[entry];
     line.figures[2] = t.damage[entry];
-    line.colour = t.eliminated[entry] != 0 ? light_red() : (entry == 0 ? light_green() : white());
+    line.colour = t.eliminated[entry] != 0 ? GRID_LIGHT_RED : (entry == 0 ? GRID_LIGHT_GREEN : GRID_WHITE);
     vorn_draw_table_line(screen, VORN_TABLE_TOURNAMENT, top + HEADER_ROWS + n, line);
   }
   if (totals) draw_award(screen, top, lines, award_sentence);
@@ -158,7 +153,7 @@ void vorn_draw_tournament_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* w
 
 void vorn_draw_footer(T_GLYX_TEXTGRID* screen, const char* text) {
   const int32_t r = rng_range(80, 255), g = rng_range(80, 255), b = rng_range(80, 255);
-  grid_print(screen, 40, 45, text, al_map_rgb(r, g, b), black(), GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, 45, text, al_map_rgb(r, g, b), GRID_BLACK, GRID_ALIGN_CENTRE);
 }
 
 const char* vorn_prompt_word() { return ui_prompt_style() == 2 ? "button" : "key"; }

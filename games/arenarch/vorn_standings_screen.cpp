@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_standings.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int32_t SOUND_RESULTS = 39;
 constexpr int32_t SOUND_CHAMPION = 40;
 
-void clear_screen() { grid_clear(shell().screen, ' ', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0)); }
+void clear_screen() { grid_clear(shell().screen, ' ', GRID_WHITE, GRID_BLACK); }
 
 void show_champion_word(T_GLYX_TEXTGRID* champions, bool player_won) {
   T_VORN_STATE& s = vorn();
@@ -67,8 +68,8 @@ void vorn_wait_page(const char* footer) {
 
 void vorn_standings_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, 19, 12000);
-  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, 19, 12100);
+  T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, VORN_PAGE_ERROR, VORN_PAGES_STANDINGS_WINDOWS);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGE_ERROR, VORN_PAGES_STANDINGS_CHAMPIONS);
   T_VORN_RESULTS results;
   vorn_results_prepare(&results);
   if (!results.forfeited && results.player_in_battle) {

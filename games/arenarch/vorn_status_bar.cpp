@@ -23,16 +23,15 @@ void separator(T_GLYX_TEXTGRID* screen, int32_t x) {
 void vorn_draw_status_bar(const char* caption) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const T_VORN_STATE& s = vorn();
-  const ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
   char text[96];
   std::snprintf(text, sizeof text, "%s - %s", s.player.name, caption);
-  grid_print(screen, 2, 2, text, al_map_rgb(87, 255, 255), black, GRID_ALIGN_LEFT);
+  grid_print(screen, 2, 2, text, GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_LEFT);
   std::snprintf(text, sizeof text, "Day %d", s.block.day);
   const int32_t l1 = int32_t(std::strlen(text));
-  grid_print(screen, 77, 2, text, al_map_rgb(87, 255, 87), black, GRID_ALIGN_RIGHT);
+  grid_print(screen, 77, 2, text, GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_RIGHT);
   separator(screen, 76 - l1);
   std::snprintf(text, sizeof text, "%s cr", format_thousands(s.block.money));
   const int32_t l2 = int32_t(std::strlen(text));
-  grid_print(screen, 74 - l1, 2, text, al_map_rgb(255, 224, 0), black, GRID_ALIGN_RIGHT);
+  grid_print(screen, 74 - l1, 2, text, al_map_rgb(255, 224, 0), GRID_BLACK, GRID_ALIGN_RIGHT);
   separator(screen, 73 - l1 - l2);
 }

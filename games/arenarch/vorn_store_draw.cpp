@@ -15,10 +15,6 @@ namespace {
 constexpr int32_t NOTICE_FIRST_AFFORD = 0;
 constexpr const char* k_empty_buying = "Sorry! There's nothing available in this section!";
 
-ALLEGRO_COLOR rgb(int r, int g, int b) { return vorn_shop_rgb(r, g, b); }
-ALLEGRO_COLOR red() { return rgb(255, 87, 87); }
-ALLEGRO_COLOR yellow() { return rgb(255, 255, 87); }
-
 struct T_SECTION {
   int32_t kind;
   const char* title;
@@ -53,7 +49,7 @@ void draw_menu(const T_GLYX_TEXTGRID* page, int32_t cursor) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(page, screen, 0, 0);
   const int32_t y = 18 + 2 * cursor;
-  grid_fill_rect_bg(screen, 17, y, 61, y, rgb(171, 0, 0));
+  grid_fill_rect_bg(screen, 17, y, 61, y, GRID_RED);
 }
 
 // The item line of the selected entry, at its trade price.
@@ -80,41 +76,41 @@ void draw_item_line(const T_VORN_STORE_VIEW& v) {
       std::snprintf(line, sizeof line, "You currently have %d %s Ingot%s", owned, VORN_MATERIALS[m].name,
                     owned == 1 ? "" : "s");
     else std::snprintf(line, sizeof line, "You currently do not have any %s Ingots", VORN_MATERIALS[m].name);
-    vorn_shop_centred(37, line, rgb(255, 255, 255));
+    vorn_shop_centred(37, line, GRID_WHITE);
   }
 }
 
 void draw_section(T_VORN_STORE_VIEW& v) {
   grid_blit(v.pages[3], shell().screen, 0, 0);
   const T_SECTION& s = section(v.view);
-  vorn_shop_centred(8, s.title, rgb(87, 255, 87));
+  vorn_shop_centred(8, s.title, GRID_LIGHT_GREEN);
   if (v.list.count == 0) {
-    vorn_shop_centred(13, s.empty, red());
+    vorn_shop_centred(13, s.empty, GRID_LIGHT_RED);
   } else {
     v.list.draw(v.focus == 0);
     if (v.focus == 0) draw_item_line(v);
   }
   const bool no_weapon = vorn().holdings.weapons.empty();
   if (no_weapon && v.view == VORN_STORE_BUY_INGOTS && v.list.count > 0)
-    vorn_shop_centred(39, "You must own at least one weapon before you can buy ingots!", yellow());
+    vorn_shop_centred(39, "You must own at least one weapon before you can buy ingots!", GRID_YELLOW);
   if (no_weapon && v.view == VORN_STORE_BUY_ENHANCERS && v.list.count > 0)
-    vorn_shop_centred(41, VORN_NOTICES[6], yellow());
+    vorn_shop_centred(41, VORN_NOTICES[6], GRID_YELLOW);
   if (v.focus == 1) vorn_shop_bottom_button();
 }
 
 ALLEGRO_COLOR afford_colour(int32_t message) {
-  if (message <= 1) return red();
-  if (message == 2) return rgb(87, 255, 87);
-  if (message == 6) return yellow();
-  return rgb(255, 255, 255);
+  if (message <= 1) return GRID_LIGHT_RED;
+  if (message == 2) return GRID_LIGHT_GREEN;
+  if (message == 6) return GRID_YELLOW;
+  return GRID_WHITE;
 }
 
 void draw_confirmation(T_VORN_STORE_VIEW& v) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const T_GLYX_TEXTGRID* page = v.pages[4];
   grid_blit(page, screen, 0, 0);
-  if (v.view == VORN_STORE_SELL_CONFIRM) grid_print(screen, 26, 45, "Sell", rgb(87, 87, 87), rgb(0, 0, 0), GRID_ALIGN_LEFT);
-  vorn_shop_centred(8, section(v.back_view).title, rgb(87, 255, 87));
+  if (v.view == VORN_STORE_SELL_CONFIRM) grid_print(screen, 26, 45, "Sell", GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
+  vorn_shop_centred(8, section(v.back_view).title, GRID_LIGHT_GREEN);
   T_VORN_WEAPON* weapon = nullptr;
   T_VORN_ENHANCER* enhancer = nullptr;
   v.list.fetch(&weapon, &enhancer, nullptr);
@@ -126,7 +122,7 @@ void draw_confirmation(T_VORN_STORE_VIEW& v) {
     std::snprintf(line, sizeof line, VORN_NOTICES[NOTICE_FIRST_AFFORD + m], weapon ? "weapon" : "enhancer");
     vorn_shop_centred(41, line, afford_colour(m));
   } else if (!v.can_sell) {
-    vorn_shop_centred(41, "You cannot sell your only weapon!", red());
+    vorn_shop_centred(41, "You cannot sell your only weapon!", GRID_LIGHT_RED);
   }
   vorn_shop_choice(v.focus);
 }

@@ -1,9 +1,11 @@
 // Sub-state 6: the store. Weapons and enhancers change hands through a
 // confirmation that judges the price; ingots and stars one per confirm.
+#include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_items.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_store_screen.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
@@ -150,14 +152,13 @@ void input_confirmation(T_VORN_STORE_VIEW& v) {
 void run_trade(T_VORN_STORE_VIEW& v) {
   v.trade_due = false;
   const bool weapon = is_weapon_view(v.back_view);
-  const ALLEGRO_COLOR green = vorn_shop_rgb(87, 255, 87), cyan = vorn_shop_rgb(87, 255, 255);
   if (v.view == VORN_STORE_BUY_CONFIRM) {
-    vorn_shop_message_box(weapon ? "You bought a new weapon!" : "You bought a new enhancer!", green);
+    vorn_shop_message_box(weapon ? "You bought a new weapon!" : "You bought a new enhancer!", GRID_LIGHT_GREEN);
     ui_sound(SOUND_TRADE);
     if (weapon) vorn_store_buy_weapon(v.back_view - VORN_STORE_BUY_CHEAP, v.chosen, v.price);
     else vorn_store_buy_enhancer(v.chosen, v.price);
   } else {
-    vorn_shop_message_box(weapon ? "You sold a weapon!" : "You sold an enhancer!", cyan);
+    vorn_shop_message_box(weapon ? "You sold a weapon!" : "You sold an enhancer!", GRID_LIGHT_CYAN);
     ui_sound(SOUND_TRADE);
     if (weapon) vorn_store_sell_weapon(v.chosen, v.price);
     else vorn_store_sell_enhancer(v.chosen, v.price);
@@ -174,7 +175,7 @@ void vorn_store_screen() {
   T_VORN_STORE_VIEW v;
   static const char* const names[5] = {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3",
                                        "vorn_store_entry4", "vorn_store_entry5"};
-  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, 19, 5000 + 100 * i);
+  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, VORN_PAGE_ERROR, VORN_PAGES_STORE + 100 * i);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   while (!v.leave) {

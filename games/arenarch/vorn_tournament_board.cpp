@@ -6,6 +6,7 @@
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/core/vorn_tournament.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -24,14 +25,13 @@ int32_t rank_of_player() {
 
 void draw_board(T_GLYX_TEXTGRID* page, const T_VORN_TOURNAMENT_NOTICE& notice, bool fight) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  const ALLEGRO_COLOR black = al_map_rgb(0, 0, 0);
   grid_blit(page, screen, 0, 0);
   vorn_draw_status_bar("Tournament Board");
-  grid_print(screen, 40, TITLE_ROW, notice.title, al_map_rgb(87, 255, 255), black, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, TITLE_ROW, notice.title, GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_CENTRE);
   const T_VORN_MATCH& match = vorn().block.current_match;
   match.draw_title(screen, 40, notice.match_row);
   match.draw_details(screen);
-  grid_print_wrapped(screen, 40, notice.match_row + 4, 44, notice.text, notice.colour, black, GRID_ALIGN_CENTRE);
+  grid_print_wrapped(screen, 40, notice.match_row + 4, 44, notice.text, notice.colour, GRID_BLACK, GRID_ALIGN_CENTRE);
   if (fight) vorn_highlight_option(screen, 21, 34, 23, 32, BUTTON_ROW);
   else vorn_highlight_option(screen, 45, 58, 47, 56, BUTTON_ROW);
 }
@@ -41,7 +41,7 @@ bool try_fight() {
   T_VORN_STATE& s = vorn();
   if (!vorn_player_has_weapon() && s.block.current_match.kind != VORN_MATCH_EQUAL_FOOTING) {
     ui_sound(UI_SOUND_WINDOW);
-    vorn_message_box("You cannot enter combat without a weapon equipped!", al_map_rgb(255, 87, 87), -1, 1, true);
+    vorn_message_box("You cannot enter combat without a weapon equipped!", GRID_LIGHT_RED, -1, 1, true);
     return false;
   }
   s.silent_yes = 1;
@@ -65,28 +65,28 @@ T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day) {
   switch (schedule.rule) {
     case VORN_RULE_BOTTOM_OUT:
       std::snprintf(n.text, sizeof n.text, "The bottom %d fighters will be eliminated!", out);
-      n.colour = al_map_rgb(255, 255, 87);
+      n.colour = GRID_YELLOW;
       break;
     case VORN_RULE_RANK_UP:
       std::snprintf(n.text, sizeof n.text, "Win or lose, your rank increases today!");
-      n.colour = al_map_rgb(87, 255, 255);
+      n.colour = GRID_LIGHT_CYAN;
       break;
     case VORN_RULE_RANKING_OUT:
       std::snprintf(n.text, sizeof n.text,
                     "The bottom %d fighters in tournament ranking will be eliminated today. The remaining fighters "
                     "will be stripped of all scores for the final day.",
                     out);
-      n.colour = al_map_rgb(255, 255, 87);
+      n.colour = GRID_YELLOW;
       n.match_row = 15;
       break;
     case VORN_RULE_CHAMPION_FINAL:
       std::snprintf(n.text, sizeof n.text, "If you win this battle, you will become an all-time ARENARCH CHAMPION!");
-      n.colour = al_map_rgb(87, 255, 255);
+      n.colour = GRID_LIGHT_CYAN;
       n.match_row = 16;
       break;
     default:
       std::snprintf(n.text, sizeof n.text, "No fighters will be eliminated today");
-      n.colour = al_map_rgb(87, 255, 87);
+      n.colour = GRID_LIGHT_GREEN;
       break;
   }
   return n;
@@ -94,7 +94,7 @@ T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day) {
 
 void vorn_tournament_board_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_tournamentboard", false, 19, 16000);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_tournamentboard", false, VORN_PAGE_ERROR, VORN_PAGES_TOURNAMENT_BOARD);
   vorn_tournament_day_match();
   const T_VORN_TOURNAMENT_NOTICE notice = vorn_tournament_notice(rank_of_player(), s.block.tournament.day);
   ui_sound(UI_SOUND_ACCEPT);

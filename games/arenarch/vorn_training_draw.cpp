@@ -16,17 +16,10 @@ constexpr int32_t CENTRE = 40;
 constexpr int32_t BOX_W = 32, BOX_H = 7;
 constexpr int32_t TRAIT_ROWS = 7;
 
-ALLEGRO_COLOR rgb(int r, int g, int b) { return al_map_rgb(r, g, b); }
-ALLEGRO_COLOR black() { return rgb(0, 0, 0); }
-ALLEGRO_COLOR white() { return rgb(255, 255, 255); }
-ALLEGRO_COLOR grey() { return rgb(87, 87, 87); }
-ALLEGRO_COLOR dark_red() { return rgb(171, 0, 0); }
-ALLEGRO_COLOR yellow() { return rgb(255, 255, 87); }
-
 ALLEGRO_COLOR star_colour(int32_t k) {
   static const uint8_t c[VORN_STAR_COUNT][3] = {{32, 255, 32},  {255, 48, 48}, {64, 96, 255},  {112, 64, 255},
                                                 {255, 133, 0}, {32, 255, 255}, {255, 240, 32}, {255, 255, 255}};
-  return rgb(c[k][0], c[k][1], c[k][2]);
+  return colour_from_rgb_bytes(c[k][0], c[k][1], c[k][2]);
 }
 
 int32_t box_x(int32_t k) { return k < 4 ? 6 : 42; }
@@ -48,10 +41,10 @@ void vorn_train_draw_star_panel(T_GLYX_TEXTGRID* page, const int32_t stars[VORN_
   bool any = false;
   for (int32_t k = 0; k < VORN_STAR_COUNT; ++k) any |= stars[k] > 0;
   if (any) {
-    grid_print(page, CENTRE, 6, "Welcome to the Training Grounds!", yellow(), black(), GRID_ALIGN_CENTRE);
-    grid_print(page, CENTRE, 8, "Select a star to commence with you training!", yellow(), black(), GRID_ALIGN_CENTRE);
+    grid_print(page, CENTRE, 6, "Welcome to the Training Grounds!", GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(page, CENTRE, 8, "Select a star to commence with you training!", GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
   } else {
-    grid_print(page, CENTRE, 6, "Once you have some stars, return here for training!", yellow(), black(),
+    grid_print(page, CENTRE, 6, "Once you have some stars, return here for training!", GRID_YELLOW, GRID_BLACK,
                GRID_ALIGN_CENTRE);
   }
   T_GLYX_TEXTGRID* pictures = vorn_resident().stars;
@@ -59,10 +52,10 @@ void vorn_train_draw_star_panel(T_GLYX_TEXTGRID* page, const int32_t stars[VORN_
   for (int32_t k = 0; k < VORN_STAR_COUNT; ++k) {
     const int32_t x = box_x(k), y = box_y(k);
     if (stars[k] <= 0) {
-      grid_print(page, x + 9, y + 3, "???", grey(), black(), GRID_ALIGN_LEFT);
+      grid_print(page, x + 9, y + 3, "???", GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
       continue;
     }
-    grid_fill_rect_fg(page, x, y, x + BOX_W - 1, y + BOX_H - 1, rgb(171, 171, 171));
+    grid_fill_rect_fg(page, x, y, x + BOX_W - 1, y + BOX_H - 1, GRID_LIGHT_GREY);
     if (pictures && k < pictures->page_count) {
       const int32_t was = pictures->page;
       pictures->set_page(k);
@@ -70,11 +63,11 @@ void vorn_train_draw_star_panel(T_GLYX_TEXTGRID* page, const int32_t stars[VORN_
       pictures->set_page(was);
     }
     std::snprintf(text, sizeof text, " %s Star ", VORN_STARS[k].colour);
-    grid_print(page, x + 8, y, text, star_colour(k), black(), GRID_ALIGN_LEFT);
+    grid_print(page, x + 8, y, text, star_colour(k), GRID_BLACK, GRID_ALIGN_LEFT);
     std::snprintf(text, sizeof text, " x%d ", stars[k]);
-    grid_print(page, x + 29, y, text, star_colour(k), black(), GRID_ALIGN_RIGHT);
+    grid_print(page, x + 29, y, text, star_colour(k), GRID_BLACK, GRID_ALIGN_RIGHT);
     for (int32_t line = 0; line < 3; ++line)
-      grid_print(page, x + 9, y + 2 + line, VORN_STARS[k].options[line], white(), black(), GRID_ALIGN_LEFT);
+      grid_print(page, x + 9, y + 2 + line, VORN_STARS[k].options[line], GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
   }
 }
 
@@ -85,46 +78,45 @@ void vorn_train_draw_star_selection(T_GLYX_TEXTGRID* screen, int32_t star) {
   }
   if (star < 0 || star >= VORN_STAR_COUNT) return;
   const int32_t x = box_x(star), y = box_y(star);
-  const ALLEGRO_COLOR fg = ui_blink_colour(UI_HIGHLIGHT_PERIOD, white(), black());
-  grid_draw_box(screen, x - 1, y - 1, x + BOX_W, y + BOX_H, 0, fg, black(), GRID_BOX_DOUBLE, false);
+  const ALLEGRO_COLOR fg = ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, GRID_BLACK);
+  grid_draw_box(screen, x - 1, y - 1, x + BOX_W, y + BOX_H, 0, fg, GRID_BLACK, GRID_BOX_DOUBLE, false);
 }
 
 void vorn_train_draw_stats(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& f, int32_t selected, int32_t points) {
   char text[64];
   if (points > 0) std::snprintf(text, sizeof text, "  Distribute %d Stat Points  ", points);
   else std::snprintf(text, sizeof text, "      All Stat Points Distributed!      ");
-  grid_print(screen, CENTRE, 8, text, rgb(87, 255, 255), black(), GRID_ALIGN_CENTRE);
+  grid_print(screen, CENTRE, 8, text, GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_CENTRE);
   for (int32_t k = 0; k < VORN_STAT_COUNT; ++k) {
     const int32_t top = 14 + 6 * k;
-    const ALLEGRO_COLOR fg = k == selected ? white() : grey();
-    const ALLEGRO_COLOR bg = k == selected ? dark_red() : black();
+    const ALLEGRO_COLOR fg = k == selected ? GRID_WHITE : GRID_DARK_GREY;
+    const ALLEGRO_COLOR bg = k == selected ? GRID_RED : GRID_BLACK;
     grid_fill_rect_colours(screen, 5, top, 5, top + 2, fg, bg);
     grid_fill_rect_colours(screen, 22, top, 22, top + 2, fg, bg);
     grid_fill_rect_colours(screen, 7, top, 20, top + 2, fg, bg);
     const ALLEGRO_COLOR c = vorn_stat_colour(k);
     std::snprintf(text, sizeof text, "%d", f.stats[k]);
-    grid_print(screen, 70, top + 1, text, c, black(), GRID_ALIGN_CENTRE);
+    grid_print(screen, 70, top + 1, text, c, GRID_BLACK, GRID_ALIGN_CENTRE);
     // One mark per five points; a stat above the cap draws as a full bar.
     const int32_t shown = f.stats[k] < VORN_TRAIN_CAP ? f.stats[k] : VORN_TRAIN_CAP;
     for (int32_t p = 0; p < shown; p += VORN_TRAIN_POINT_STEP)
-      grid_set_cell(screen, 25 + (p / 5) % 40, top - 1 + p / 200, 4, c, black());
+      grid_set_cell(screen, 25 + (p / 5) % 40, top - 1 + p / 200, 4, c, GRID_BLACK);
   }
 }
 
 void vorn_train_draw_traits(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& f, int32_t selected) {
-  grid_print(screen, CENTRE, 8, "Select a Trait to Acquire/Improve", rgb(87, 255, 87), black(), GRID_ALIGN_CENTRE);
-  const ALLEGRO_COLOR light_red = rgb(255, 87, 87);
+  grid_print(screen, CENTRE, 8, "Select a Trait to Acquire/Improve", GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_CENTRE);
   for (int32_t i = 0; i < VORN_TRAIT_COUNT; ++i) {
     int32_t x, y;
     trait_cell(i, x, y);
-    grid_print(screen, x, y, VORN_TRAIT_NAMES[i], white(), black(), GRID_ALIGN_LEFT);
+    grid_print(screen, x, y, VORN_TRAIT_NAMES[i], GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
     const bool full = f.traits[i] >= VORN_TRAIN_TRAIT_MAX;
     const int32_t x0 = i < TRAIT_ROWS ? 27 : 41, x1 = i < TRAIT_ROWS ? 39 : 52;
     if (i == selected) {
-      const ALLEGRO_COLOR fg = full ? light_red : ui_blink_colour(UI_HIGHLIGHT_PERIOD, white(), dark_red());
-      grid_fill_rect_colours(screen, x0, y, x1, y, fg, dark_red());
+      const ALLEGRO_COLOR fg = full ? GRID_LIGHT_RED : ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, GRID_RED);
+      grid_fill_rect_colours(screen, x0, y, x1, y, fg, GRID_RED);
     } else {
-      grid_fill_rect_colours(screen, x0, y, x1, y, full ? dark_red() : grey(), black());
+      grid_fill_rect_colours(screen, x0, y, x1, y, full ? GRID_RED : GRID_DARK_GREY, GRID_BLACK);
     }
   }
   if (selected < 0 || selected >= VORN_TRAIT_COUNT) return;
@@ -134,5 +126,5 @@ void vorn_train_draw_traits(T_GLYX_TEXTGRID* screen, const T_VORN_FIGHTER& f, in
   char text[96];
   std::snprintf(text, sizeof text, outcomes[clamp_level(f.traits[selected]) + VORN_TRAIN_TRAIT_MAX],
                 VORN_TRAIT_NAMES[selected]);
-  grid_print(screen, CENTRE, 36, text, white(), black(), GRID_ALIGN_CENTRE);
+  grid_print(screen, CENTRE, 36, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
 }

@@ -6,6 +6,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_training_screen.h"
 #include "runtime/format.h"
 #include "runtime/input.h"
@@ -19,12 +20,8 @@
 namespace {
 
 constexpr int32_t SOUND_REWARD = 19;
-constexpr int32_t TRAINING_ERROR = 19;
 
 enum { MODE_REBUILD = 0, MODE_STAR, MODE_HP, MODE_POINTS, MODE_TRAIT };
-
-ALLEGRO_COLOR rgb(int r, int g, int b) { return al_map_rgb(r, g, b); }
-ALLEGRO_COLOR yellow() { return rgb(255, 255, 87); }
 
 void message(const char* text, ALLEGRO_COLOR colour) { vorn_message_box(text, colour, -1, 1, true); }
 
@@ -66,13 +63,13 @@ void apply_hp(T_TRAINING& t) {
   T_VORN_FIGHTER& p = vorn().player;
   if (!vorn_train_raise_hp(p, t.pending.hp_gain)) {
     ui_sound(UI_SOUND_WINDOW);
-    message("Your base HP cannot be increased any further!", yellow());
+    message("Your base HP cannot be increased any further!", GRID_YELLOW);
   } else {
     ui_sound(SOUND_REWARD);
     t.used = true;
     char text[64];
     std::snprintf(text, sizeof text, "Your HP was increased to %s!", format_thousands(p.max_hp));
-    message(text, rgb(87, 255, 87));
+    message(text, GRID_LIGHT_GREEN);
   }
   t.pending.hp_gain = 0;
   next_part(t);
@@ -81,14 +78,14 @@ void apply_hp(T_TRAINING& t) {
 void check_stats_maxed(T_TRAINING& t) {
   if (t.pending.points <= 0 || !vorn_train_stats_maxed(vorn().player)) return;
   ui_sound(SOUND_REWARD);
-  message("Your stats are maxed out!", yellow());
+  message("Your stats are maxed out!", GRID_YELLOW);
   t.pending.points = 0;
 }
 
 void check_traits_maxed(T_TRAINING& t) {
   if (!vorn_train_traits_maxed(vorn().player)) return;
   ui_sound(UI_SOUND_WINDOW);
-  message("Your traits are maxed out!", yellow());
+  message("Your traits are maxed out!", GRID_YELLOW);
   finish_reward(t);
 }
 
@@ -114,7 +111,7 @@ void run_pending(T_TRAINING& t) {
     choose_star(t);
   }
   if (t.raised[0]) {
-    message(t.raised, yellow());
+    message(t.raised, GRID_YELLOW);
     t.raised[0] = 0;
     finish_reward(t);
   }
@@ -212,10 +209,10 @@ void draw(T_TRAINING& t) {
 
 void vorn_training_screen() {
   T_TRAINING t;
-  t.misc = ui_load_page("vorn_miscwindows", false, TRAINING_ERROR, 14000);
-  t.star_page = ui_load_page("vorn_train_starsel", false, TRAINING_ERROR, 14100);
-  t.stats_page = ui_load_page("vorn_train_stats", false, TRAINING_ERROR, 14200);
-  t.traits_page = ui_load_page("vorn_train_traits", false, TRAINING_ERROR, 14300);
+  t.misc = ui_load_page("vorn_miscwindows", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_WINDOWS);
+  t.star_page = ui_load_page("vorn_train_starsel", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_STARS);
+  t.stats_page = ui_load_page("vorn_train_stats", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_STATS);
+  t.traits_page = ui_load_page("vorn_train_traits", false, VORN_PAGE_ERROR, VORN_PAGES_TRAINING_TRAITS);
   if (t.clean.create(80, 50, 1) == 0) grid_blit(t.star_page, &t.clean, 0, 0);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
@@ -247,7 +244,7 @@ int32_t vorn_star_option_box(T_GLYX_TEXTGRID* page, int32_t star) {
   if (!vorn_star_has_options(star)) return 0;
   static const char* const lines[2][2] = {{"Increase HP by 40", "Gain 20 Stat Points"},
                                           {"Gain 100 Stat Points", "Receive 1 Trait"}};
-  const char* const* options = lines[star == 4 ? 0 : 1];
+  const char* const* options = lines[star == VORN_STAR_BROWN ? 0 : 1];
   ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(0);
   int32_t choice = 0;
@@ -265,14 +262,13 @@ int32_t vorn_star_option_box(T_GLYX_TEXTGRID* page, int32_t star) {
     screen_run_ticks(vorn_tick_play_time);
     T_GLYX_TEXTGRID* screen = shell().screen;
     if (page) grid_blit_rect(page, screen, 42, 45, 30, 13, 25, 20, true, true, true);
-    const ALLEGRO_COLOR black = rgb(0, 0, 0), grey = rgb(87, 87, 87), red = rgb(171, 0, 0);
     const char* texts[3] = {options[0], options[1], "Cancel"};
     for (int32_t i = 0; i < 3; ++i) {
       const int32_t y = 25 + 2 * i;
-      grid_print(screen, 40, y, texts[i], grey, black, GRID_ALIGN_CENTRE);
+      grid_print(screen, 40, y, texts[i], GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_CENTRE);
       if (i == choice)
-        grid_fill_rect_colours(screen, 28, y, 51, y, ui_blink_colour(UI_HIGHLIGHT_PERIOD, rgb(255, 255, 255), red), red);
-      else grid_fill_rect_colours(screen, 28, y, 51, y, grey, black);
+        grid_fill_rect_colours(screen, 28, y, 51, y, ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, GRID_RED), GRID_RED);
+      else grid_fill_rect_colours(screen, 28, y, 51, y, GRID_DARK_GREY, GRID_BLACK);
     }
     screen_end_frame();
   }

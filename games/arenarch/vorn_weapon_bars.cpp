@@ -12,10 +12,9 @@ constexpr int32_t VALUE_END_X = 75;
 constexpr uint8_t BAR_CHAR = 254;
 
 void bar(T_GLYX_TEXTGRID* screen, int32_t y, int32_t value, int32_t full_scale, ALLEGRO_COLOR colour) {
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
   const int64_t length = value >= full_scale ? BAR_LENGTH : int64_t(value) * BAR_LENGTH / full_scale;
-  if (length >= 1) grid_fill_rect(screen, BAR_X, y, BAR_X + int32_t(length) - 1, y, BAR_CHAR, colour, black);
-  grid_print(screen, VALUE_END_X, y, format_thousands(value), colour, black, GRID_ALIGN_RIGHT);
+  if (length >= 1) grid_fill_rect(screen, BAR_X, y, BAR_X + int32_t(length) - 1, y, BAR_CHAR, colour, GRID_BLACK);
+  grid_print(screen, VALUE_END_X, y, format_thousands(value), colour, GRID_BLACK, GRID_ALIGN_RIGHT);
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ void bar(T_GLYX_TEXTGRID* screen, int32_t y, int32_t value, int32_t full_scale, 
 void vorn_draw_weapon_bars(const T_VORN_WEAPON& weapon) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   if (!screen) return;
-  bar(screen, 34, weapon.damage, 600, colour_from_rgb_bytes(255, 87, 87));
-  bar(screen, 36, weapon.speed, 200, colour_from_rgb_bytes(87, 255, 87));
+  bar(screen, 34, weapon.damage, 600, GRID_LIGHT_RED);
+  bar(screen, 36, weapon.speed, 200, GRID_LIGHT_GREEN);
   bar(screen, 38, weapon.accuracy, 100, colour_from_rgb_bytes(64, 160, 255));
 }

@@ -9,6 +9,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_itemlist.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
@@ -42,11 +43,6 @@ struct T_WORKSHOP {
   T_VORN_ITEMLIST weapons, enhancers;
   char description[VORN_SHOP_TEXT_BYTES] = {};
 };
-
-ALLEGRO_COLOR rgb(int r, int g, int b) { return vorn_shop_rgb(r, g, b); }
-ALLEGRO_COLOR red() { return rgb(255, 87, 87); }
-ALLEGRO_COLOR green() { return rgb(87, 255, 87); }
-ALLEGRO_COLOR cyan() { return rgb(87, 255, 255); }
 
 bool up_or_down() { return input_button_pressed(BUTTON_UP) || input_button_pressed(BUTTON_DOWN); }
 
@@ -196,7 +192,7 @@ void run_job(T_WORKSHOP& w) {
   w.job_due = false;
   if (w.view == VIEW_APPLY_QUESTION) {
     ui_sound(SOUND_APPLIED);
-    vorn_shop_message_box("Enhancer Applied!", cyan());
+    vorn_shop_message_box("Enhancer Applied!", GRID_LIGHT_CYAN);
     vorn_workshop_apply_owned(w.weapon_index, w.enhancer_index);
     w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
     // The newly enhanced weapon's picture is coloured anew.
@@ -206,7 +202,7 @@ void run_job(T_WORKSHOP& w) {
     w.cursor = CURSOR_ENHANCE;
   } else {
     ui_sound(SOUND_REPAIRED);
-    vorn_shop_message_box("Weapon Repaired!", green());
+    vorn_shop_message_box("Weapon Repaired!", GRID_LIGHT_GREEN);
     vorn_workshop_repair_owned(w.weapon_index);
     w.cursor = CURSOR_REPAIR;
   }
@@ -236,9 +232,9 @@ const char* weapons_title(int32_t view) {
 
 void draw_list(T_WORKSHOP& w, T_VORN_ITEMLIST& list, bool weapons) {
   grid_blit(w.pages[1], shell().screen, 0, 0);
-  vorn_shop_centred(8, weapons ? weapons_title(w.view) : k_enhancer_title, weapons ? green() : cyan());
+  vorn_shop_centred(8, weapons ? weapons_title(w.view) : k_enhancer_title, weapons ? GRID_LIGHT_GREEN : GRID_LIGHT_CYAN);
   if (list.count == 0) {
-    vorn_shop_centred(13, weapons ? "You don't have any weapons!" : "You don't have any enhancers!", red());
+    vorn_shop_centred(13, weapons ? "You don't have any weapons!" : "You don't have any enhancers!", GRID_LIGHT_RED);
   } else {
     list.draw(w.focus == 0);
     if (w.focus == 0) {
@@ -256,33 +252,32 @@ void draw_question(T_WORKSHOP& w) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const T_GLYX_TEXTGRID* page = w.pages[2];
   grid_blit(page, screen, 0, 0);
-  const ALLEGRO_COLOR grey = rgb(87, 87, 87), black = rgb(0, 0, 0), white = rgb(255, 255, 255);
   const char* label = w.view == VIEW_REPAIR_QUESTION ? "Repair" : w.view == VIEW_APPLY_QUESTION ? "Apply!" : "Select";
-  grid_print(screen, 25, 45, label, grey, black, GRID_ALIGN_LEFT);
+  grid_print(screen, 25, 45, label, GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
   const T_VORN_WEAPON* weapon = chosen_weapon(w);
   char line[160];
   if (w.view == VIEW_APPLY_QUESTION) {
-    vorn_shop_centred(8, k_enhancer_title, cyan());
+    vorn_shop_centred(8, k_enhancer_title, GRID_LIGHT_CYAN);
     T_VORN_ENHANCER* enhancer = nullptr;
     w.enhancers.fetch(nullptr, &enhancer, nullptr);
     vorn_shop_details(w.enhancers, page, w.description, nullptr);
     if (enhancer) enhancer_line(*enhancer);
     std::snprintf(line, sizeof line, "Apply to your %s?", weapon ? weapon->format_name(false) : "weapon");
-    vorn_shop_centred(41, line, white);
+    vorn_shop_centred(41, line, GRID_WHITE);
   } else {
-    vorn_shop_centred(8, weapons_title(w.view), green());
+    vorn_shop_centred(8, weapons_title(w.view), GRID_LIGHT_GREEN);
     vorn_shop_details(w.weapons, page, w.description, weapon);
     if (weapon) weapon_line(*weapon);
     if (w.message != VORN_WORKSHOP_NO_MESSAGE) {
-      vorn_shop_centred(41, VORN_NOTICES[NOTICE_FIRST_REFUSAL + vorn_clamp_index(w.message, 4)], red());
+      vorn_shop_centred(41, VORN_NOTICES[NOTICE_FIRST_REFUSAL + vorn_clamp_index(w.message, 4)], GRID_LIGHT_RED);
     } else if (w.view == VIEW_ENHANCE_QUESTION) {
-      vorn_shop_centred(41, "Do you wish to enhance this weapon?", white);
+      vorn_shop_centred(41, "Do you wish to enhance this weapon?", GRID_WHITE);
     } else if (weapon) {
       const int32_t needed = vorn_workshop_repair_ingots(*weapon), owned = owned_ingots(*weapon);
       std::snprintf(line, sizeof line, "You need %d %s Ingot%s to repair this weapon; You have %d", needed,
                     VORN_MATERIALS[vorn_clamp_index(weapon->material, VORN_MATERIAL_COUNT)].name,
                     needed == 1 ? "" : "s", owned);
-      vorn_shop_centred(41, line, ui_compare_colour(owned, needed, red(), rgb(255, 255, 87), green()));
+      vorn_shop_centred(41, line, ui_compare_colour(owned, needed, GRID_LIGHT_RED, GRID_YELLOW, GRID_LIGHT_GREEN));
     }
   }
   vorn_shop_choice(w.focus);
@@ -303,9 +298,9 @@ void draw(T_WORKSHOP& w) {
 
 void vorn_workshop_screen() {
   T_WORKSHOP w;
-  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, 19, 8000);
-  w.pages[1] = ui_load_page("vorn_store_entry4", false, 19, 8100);
-  w.pages[2] = ui_load_page("vorn_store_entry5", false, 19, 8200);
+  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP);
+  w.pages[1] = ui_load_page("vorn_store_entry4", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP_LIST);
+  w.pages[2] = ui_load_page("vorn_store_entry5", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP_DETAILS);
   w.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
   w.weapons.fetch(nullptr, nullptr, nullptr);

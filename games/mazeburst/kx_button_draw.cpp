@@ -11,14 +11,6 @@
 
 namespace {
 
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR GREEN = al_map_rgba(0, 171, 0, 255);
-const ALLEGRO_COLOR YELLOW = al_map_rgba(255, 255, 87, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR GREY = al_map_rgba(171, 171, 171, 255);
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
-const ALLEGRO_COLOR LIGHT_GREEN = al_map_rgba(87, 255, 87, 255);
-
 // The item of an entry, or null for the none entry and indices past the inventory.
 const T_KX_ITEM* entry_item(const T_KX_BUTTON& b, int32_t entry) {
   if (b.is_none(entry) || entry < b.first_entry || entry > b.last) return nullptr;
@@ -29,13 +21,13 @@ const T_KX_ITEM* entry_item(const T_KX_BUTTON& b, int32_t entry) {
 
 ALLEGRO_COLOR item_colour(const T_KX_ITEM& item, int32_t mode) {
   const bool equipped = item.slot >= 0;
-  if (mode != KX_LIST_BY_CLASS) return equipped ? LIGHT_GREEN : WHITE;
+  if (mode != KX_LIST_BY_CLASS) return equipped ? GRID_LIGHT_GREEN : GRID_WHITE;
   switch (item.item_class) {
-    case KX_CLASS_GEAR: return equipped ? GREEN : LIGHT_GREEN;
-    case KX_CLASS_WEAPON: return equipped ? al_map_rgba(171, 0, 0, 255) : al_map_rgba(255, 87, 87, 255);
-    case KX_CLASS_SPECIAL: return equipped ? al_map_rgba(171, 171, 0, 255) : YELLOW;
-    case KX_CLASS_UPGRADE: return equipped ? al_map_rgba(0, 171, 171, 255) : al_map_rgba(87, 255, 255, 255);
-    default: return WHITE;
+    case KX_CLASS_GEAR: return equipped ? GRID_GREEN : GRID_LIGHT_GREEN;
+    case KX_CLASS_WEAPON: return equipped ? GRID_RED : GRID_LIGHT_RED;
+    case KX_CLASS_SPECIAL: return equipped ? al_map_rgba(171, 171, 0, 255) : GRID_YELLOW;
+    case KX_CLASS_UPGRADE: return equipped ? GRID_CYAN : GRID_LIGHT_CYAN;
+    default: return GRID_WHITE;
   }
 }
 
@@ -57,13 +49,13 @@ void put_clipped(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, int32_t right, con
 }
 
 void scroll_mark(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, uint8_t ch, bool more) {
-  grid_set_cell(grid, x, y, ch, more ? YELLOW : BLACK, BLUE);
+  grid_set_cell(grid, x, y, ch, more ? GRID_YELLOW : GRID_BLACK, GRID_BLUE);
 }
 
 void empty_box(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, ALLEGRO_COLOR fg) {
   static const uint8_t box[3][3] = {{218, 196, 191}, {179, ' ', 179}, {192, 196, 217}};
   for (int32_t r = 0; r < 3; ++r)
-    for (int32_t c = 0; c < 3; ++c) grid_set_cell(grid, x + c, y + r, box[r][c], fg, BLUE);
+    for (int32_t c = 0; c < 3; ++c) grid_set_cell(grid, x + c, y + r, box[r][c], fg, GRID_BLUE);
 }
 
 void draw_list(const T_KX_BUTTON& b, T_GLYX_TEXTGRID* grid) {
@@ -71,10 +63,10 @@ void draw_list(const T_KX_BUTTON& b, T_GLYX_TEXTGRID* grid) {
   for (int32_t r = 0; r < rows; ++r) {
     const int32_t e = b.top_entry + r;
     const int32_t y = b.top + r;
-    grid_fill_rect(grid, b.left + 2, y, b.right, y, ' ', WHITE, is_marked(b, e) ? GREEN : BLUE);
-    ALLEGRO_COLOR fg = WHITE;
+    grid_fill_rect(grid, b.left + 2, y, b.right, y, ' ', GRID_WHITE, is_marked(b, e) ? GRID_GREEN : GRID_BLUE);
+    ALLEGRO_COLOR fg = GRID_WHITE;
     if (b.is_none(e)) {
-      put_clipped(grid, b.left + 2, y, b.right, "Not Equipped", WHITE);
+      put_clipped(grid, b.left + 2, y, b.right, "Not Equipped", GRID_WHITE);
     } else if (const T_KX_ITEM* item = entry_item(b, e)) {
       fg = item_colour(*item, b.mode);
       put_clipped(grid, b.left + 2, y, b.right, item->name, fg);
@@ -96,13 +88,13 @@ void draw_grid(const T_KX_BUTTON& b, T_GLYX_TEXTGRID* grid) {
     const int32_t x = b.left + 3 * (i % b.step);
     const int32_t y = b.top + 3 * (i / b.step);
     if (b.is_none(e)) {
-      empty_box(grid, x, y, GREY);
+      empty_box(grid, x, y, GRID_LIGHT_GREY);
     } else if (const T_KX_ITEM* item = entry_item(b, e)) {
       item->draw_picture(grid, x, y, false, true);
     } else {
-      empty_box(grid, x, y, BLACK);
+      empty_box(grid, x, y, GRID_BLACK);
     }
-    if (e == b.selection) kx_select_cells(grid, x, y, x + 2, y + 2, YELLOW);
+    if (e == b.selection) kx_select_cells(grid, x, y, x + 2, y + 2, GRID_YELLOW);
   }
   const int32_t mid = (b.right - b.left) / 2 + b.left;
   for (int32_t x = mid; x <= mid + 1; ++x) {
@@ -117,10 +109,10 @@ void T_KX_BUTTON::draw(T_GLYX_TEXTGRID* grid) {
   switch (type) {
     case KX_BUTTON_PLAIN:
     case KX_BUTTON_LOADOUT:
-      if (is_selected()) kx_select_cells(grid, left, top, right, bottom, YELLOW);
+      if (is_selected()) kx_select_cells(grid, left, top, right, bottom, GRID_YELLOW);
       break;
     case KX_BUTTON_CYCLER:
-      if (is_selected()) kx_select_cells(grid, left + 3 * selection, top, left + 3 * selection + 2, bottom, YELLOW);
+      if (is_selected()) kx_select_cells(grid, left + 3 * selection, top, left + 3 * selection + 2, bottom, GRID_YELLOW);
       break;
     case KX_BUTTON_LIST: draw_list(*this, grid); break;
     case KX_BUTTON_GRID: draw_grid(*this, grid); break;

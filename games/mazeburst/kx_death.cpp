@@ -4,6 +4,7 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
 #include "shell/screen.h"
@@ -53,30 +54,29 @@ void T_KX_GAME::player_died(bool game_over) {
     profile.revives -= 1;
   }
   save_game(save_slot);
-  ui_sound(42);
+  ui_sound(KX_SOUND_DEATH_WIPE);
   run_event(game_over ? KX_EVENT_DEATH_WIPE_FULL : KX_EVENT_DEATH_WIPE);
   if (!game_over) {
     run_event(KX_EVENT_REVIVING);
     const int32_t pos = profile.cycle_pos;
     if (pos >= 0 && pos < KX_CYCLE_LENGTH)
       level.load(profile.level, profile.layout[pos], profile.theme[pos], profile.cyborgs[pos], profile.level_seed);
-    sub_state = 4;
+    sub_state = KX_SUBSTATE_PREP;
   } else {
-    ui_sound(18);
+    ui_sound(KX_SOUND_GAME_OVER);
     run_event(KX_EVENT_GAME_OVER);
     if (game_over_choice(*this) == 0) {
       if (profile.skill == 2) {
-        sub_state = 16;
+        sub_state = KX_SUBSTATE_KEEP_ITEM;
       } else {
         new_run(profile.skill, profile.play_ticks, profile.highest_level, nullptr);
-        sub_state = 14;
+        sub_state = KX_SUBSTATE_NEXT_LEVEL;
       }
       ui_sound(UI_SOUND_ACCEPT);
     } else {
-      sub_state = 1;
+      sub_state = KX_SUBSTATE_TITLE;
       ui_sound(UI_SOUND_MOVE);
     }
   }
-  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
-  grid_clear(shell().screen, 0, black, black);
+  grid_clear(shell().screen, 0, GRID_BLACK, GRID_BLACK);
 }

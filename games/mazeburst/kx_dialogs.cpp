@@ -12,8 +12,6 @@
 
 namespace {
 
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-
 T_KX_BUTTON* add_plain(int32_t id, int32_t x0, int32_t x1, int32_t y, int32_t nav_x) {
   auto* b = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));
   if (!b) return nullptr;
@@ -36,7 +34,7 @@ T_GLYX_TEXTGRID* popups(int32_t frame) {
 void kx_darken(T_GLYX_TEXTGRID* grid) {
   if (!grid) return;
   grid_fill_rect_colours(grid, 0, 0, grid->width - 1, grid->height - 1, colour_from_rgb_bytes(43, 43, 43),
-                         colour_from_rgb_bytes(0, 0, 0));
+                         GRID_BLACK);
 }
 
 int32_t kx_window_row(int32_t row) { return row < 0 ? (shell().rows - 5) / 2 : row; }
@@ -49,7 +47,7 @@ void T_KX_GAME::show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, 
     grid_blit(page, screen, 0, row);
     page->set_page(0);
   }
-  grid_print(screen, 40, row + 2, text, colour, BLUE, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, row + 2, text, colour, GRID_BLUE, GRID_ALIGN_CENTRE);
   ui_sound(sound);
   button_suspend();
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
@@ -61,7 +59,7 @@ bool T_KX_GAME::ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_
   T_GLYX_TEXTGRID* copy = ui_copy_grid(shell().screen);
   kx_darken(copy);
   if (T_GLYX_TEXTGRID* page = popups(0)) grid_blit_rect(page, copy, 0, 0, 80, 5, 0, row, true, true, true);
-  grid_print(copy, 40, row, question, colour, BLUE, GRID_ALIGN_CENTRE);
+  grid_print(copy, 40, row, question, colour, GRID_BLUE, GRID_ALIGN_CENTRE);
   ui_sound(UI_SOUND_WINDOW);
   button_push_layer(true);
   T_KX_BUTTON* yes = add_plain(0, 25, 33, row + 2, 0);

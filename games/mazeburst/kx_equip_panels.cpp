@@ -6,31 +6,25 @@
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_equip_screen.h"
 #include "games/mazeburst/kx_equip_text.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "runtime/format.h"
 #include "shell/screen.h"
 #include "shell/ui_draw.h"
 
 namespace {
 
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR LIGHT_GREEN = al_map_rgba(87, 255, 87, 255);
-const ALLEGRO_COLOR YELLOW = al_map_rgba(255, 255, 87, 255);
-const ALLEGRO_COLOR LIGHT_RED = al_map_rgba(255, 87, 87, 255);
-const ALLEGRO_COLOR LIGHT_CYAN = al_map_rgba(87, 255, 255, 255);
-
 void copy_block(const T_KX_EQUIP_VIEW& v, int32_t x, int32_t y, int32_t w, int32_t h) {
   grid_blit_rect(v.page, v.screen, x, y, w, h, x, y, true, true, true);
 }
 
 void clear_picture(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, int32_t size) {
-  grid_fill_rect(grid, x, y, x + size - 1, y + size - 1, 0, BLUE, BLUE);
+  grid_fill_rect(grid, x, y, x + size - 1, y + size - 1, 0, GRID_BLUE, GRID_BLUE);
 }
 
 // The colour of value a against b: light green when better.
 ALLEGRO_COLOR compare(int32_t a, int32_t b, bool lower_better) {
-  return lower_better ? ui_compare_colour(a, b, LIGHT_GREEN, YELLOW, LIGHT_RED)
-                      : ui_compare_colour(a, b, LIGHT_RED, YELLOW, LIGHT_GREEN);
+  return lower_better ? ui_compare_colour(a, b, GRID_LIGHT_GREEN, GRID_YELLOW, GRID_LIGHT_RED)
+                      : ui_compare_colour(a, b, GRID_LIGHT_RED, GRID_YELLOW, GRID_LIGHT_GREEN);
 }
 
 void value(T_GLYX_TEXTGRID* grid, int32_t right, int32_t row, const char* text, ALLEGRO_COLOR fg) {
@@ -44,13 +38,13 @@ void draw_values(T_GLYX_TEXTGRID* grid, int32_t right, int32_t first_row, const 
   for (int32_t i = 0; i < N; ++i) {
     char text[24];
     std::snprintf(text, sizeof text, formats[i], int(mine[i]));
-    const ALLEGRO_COLOR fg = other ? compare(mine[i], theirs[i], lower[i]) : YELLOW;
+    const ALLEGRO_COLOR fg = other ? compare(mine[i], theirs[i], lower[i]) : GRID_YELLOW;
     value(grid, right, first_row + i, text, fg);
   }
 }
 
 void description(const T_KX_EQUIP_VIEW& v, int32_t x, int32_t y, int32_t width, const char* text) {
-  grid_print_wrapped(v.screen, x, y, width, text, WHITE, BLUE, GRID_ALIGN_LEFT);
+  grid_print_wrapped(v.screen, x, y, width, text, GRID_WHITE, GRID_BLUE, GRID_ALIGN_LEFT);
 }
 
 // ---- gear
@@ -74,9 +68,9 @@ void gear_side(const T_KX_EQUIP_VIEW& v, int32_t right, const T_KX_GEAR_MODEL* m
   gear_stats(*mine, a);
   if (theirs) gear_stats(*theirs, b);
   draw_values(v.screen, right, 33, a, b, theirs != nullptr, formats, lower);
-  value(v.screen, right, 39, mine->second_mount ? "Yes" : "No", WHITE);
+  value(v.screen, right, 39, mine->second_mount ? "Yes" : "No", GRID_WHITE);
   value(v.screen, right, 41, format_thousands(mine->rating),
-        theirs ? compare(mine->rating, theirs->rating, false) : YELLOW);
+        theirs ? compare(mine->rating, theirs->rating, false) : GRID_YELLOW);
 }
 
 void gear_panels(const T_KX_EQUIP_VIEW& v) {
@@ -104,7 +98,7 @@ void weapon_side(const T_KX_EQUIP_VIEW& v, int32_t block_x, int32_t pic_x, int32
   if (theirs) theirs->weapon_stats(b[0], b[1], b[2], b[3]);
   const int32_t a3[3] = {a[0], a[1], a[2]}, b3[3] = {b[0], b[1], b[2]};
   draw_values(v.screen, right, 39, a3, b3, theirs != nullptr, formats, lower);
-  const ALLEGRO_COLOR fg = theirs ? compare(a[3], b[3], false) : YELLOW;
+  const ALLEGRO_COLOR fg = theirs ? compare(a[3], b[3], false) : GRID_YELLOW;
   if (a[3] == KX_TESLA_VELOCITY) {
     grid_set_cell(v.screen, right, 42, 236, fg, grid_get_bg(v.screen, right, 42));
   } else {
@@ -131,7 +125,7 @@ void special_side(const T_KX_EQUIP_VIEW& v, int32_t block_x, int32_t pic_x, int3
   if (!mine) return;
   mine->draw_picture(v.screen, pic_x, 29, false, false);
   if (mine->kind >= 0 && mine->kind < KX_SPECIAL_KINDS)
-    ui_put_text(v.screen, text_x, 39, KX_SPECIAL_TABLE[mine->kind].effect, WHITE, GRID_ALIGN_LEFT);
+    ui_put_text(v.screen, text_x, 39, KX_SPECIAL_TABLE[mine->kind].effect, GRID_WHITE, GRID_ALIGN_LEFT);
   static const char* const formats[2] = {"%d%%", "%d sec"};
   static const bool lower[2] = {false, true};
   int32_t a[2], b[2] = {};
@@ -165,7 +159,7 @@ void upgrade_panels(const T_KX_EQUIP_VIEW& v) {
     std::snprintf(line, sizeof line, "Not Equipped");
   }
   line[69 - 17 + 1] = '\0';  // the panel ends at column 69
-  ui_put_text(v.screen, 17, 35, line, LIGHT_CYAN, GRID_ALIGN_LEFT);
+  ui_put_text(v.screen, 17, 35, line, GRID_LIGHT_CYAN, GRID_ALIGN_LEFT);
   description(v, 17, 36, 50, it ? kx_upgrade_text(it->kind) : "Leave the selected upgrade slot empty.");
 }
 
@@ -211,11 +205,11 @@ void confirm_upgrade(T_KX_GAME& g, T_KX_ITEM* it) {
 }  // namespace
 
 const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4] = {
-    {KX_CLASS_GEAR, "You have no gear to equip! (Err... how are you seeing this?!)", "kx_gearselect", 7000, 25,
+    {KX_CLASS_GEAR, "You have no gear to equip! (Err... how are you seeing this?!)", "kx_gearselect", KX_PAGES_GEAR_SELECT, 25,
      {13, 10, 57, 16}, KX_LIST_GEAR, {10, 6, 60, 13}, 60, 9, never, gear_in_use, gear_panels, confirm_gear},
-    {KX_CLASS_WEAPON, "You have no weapons to equip! (Err... how are you seeing this?!)", "kx_weaponselect", 7100, 24,
+    {KX_CLASS_WEAPON, "You have no weapons to equip! (Err... how are you seeing this?!)", "kx_weaponselect", KX_PAGES_WEAPON_SELECT, 24,
      {13, 9, 57, 15}, 0, {10, 5, 60, 13}, 60, 8, second_weapon_slot, weapon_in_use, weapon_panels, confirm_weapon},
-    {KX_CLASS_SPECIAL, "You have no special abilities to equip!", "kx_specialselect", 7200, 24, {13, 9, 57, 15}, 0,
+    {KX_CLASS_SPECIAL, "You have no special abilities to equip!", "kx_specialselect", KX_PAGES_SPECIAL_SELECT, 24, {13, 9, 57, 15}, 0,
      {10, 5, 60, 13}, 60, 8, always, special_in_use, special_panels, confirm_special},
     {KX_CLASS_UPGRADE, "You have no upgrades to equip!", "kx_upgradeselect", 7300, 39, {13, 13, 66, 30}, KX_LIST_GRID,
      {10, 10, 60, 24}, -1, -1, always, upgrade_in_use, upgrade_panels, confirm_upgrade},

@@ -1,4 +1,5 @@
 // The common course of the four equip screens and their entry points.
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_equip_screen.h"
 
 #include <memory>
@@ -6,6 +7,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_dialogs.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
@@ -14,9 +16,6 @@
 #include "shell/ui_wait.h"
 
 namespace {
-
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR LIGHT_RED = al_map_rgba(255, 87, 87, 255);
 
 void copy_block(const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* screen, const int32_t block[4]) {
   grid_blit_rect(page, screen, block[0], block[1], block[2], block[3], block[0], block[1], true, true, true);
@@ -59,7 +58,7 @@ bool choose(const T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d, const T_GLYX_TEXT
       copy_block(page, screen, d.list_block);
       view.highlighted = entry_item(game, b);
       if (d.picture_x >= 0) {
-        grid_fill_rect(screen, d.picture_x, d.picture_y, d.picture_x + 6, d.picture_y + 6, 0, BLUE, BLUE);
+        grid_fill_rect(screen, d.picture_x, d.picture_y, d.picture_x + 6, d.picture_y + 6, 0, GRID_BLUE, GRID_BLUE);
         if (view.highlighted) view.highlighted->draw_picture(screen, d.picture_x, d.picture_y, false, false);
       }
       if (first_frame || b.selection != shown) {
@@ -80,14 +79,14 @@ bool choose(const T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d, const T_GLYX_TEXT
 void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
   int32_t first = 0, last = 0;
   if (!game.inventory.find_class_range(d.item_class, first, last)) {
-    game.show_popup(d.no_item_text, LIGHT_RED, -1, 65);
-    game.sub_state = 4;
+    game.show_popup(d.no_item_text, GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
+    game.sub_state = KX_SUBSTATE_PREP;
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(d.page, false, 27, d.detail_base));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(d.page, false, KX_PAGE_ERROR, d.detail_base));
   kx_darken(shell().screen);
   if (const char* prompt = kx_cancel_prompt())
-    grid_print(page.get(), 67, d.prompt_row, prompt, LIGHT_RED, BLUE, GRID_ALIGN_RIGHT);
+    grid_print(page.get(), 67, d.prompt_row, prompt, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_RIGHT);
 
   button_push_layer(false);
   auto* b = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));
@@ -108,7 +107,7 @@ void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
     ui_sound(UI_SOUND_MOVE);
   }
   button_pop_layer();
-  game.sub_state = 4;
+  game.sub_state = KX_SUBSTATE_PREP;
 }
 
 void T_KX_GAME::gear_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[0]); }

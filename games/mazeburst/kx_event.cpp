@@ -1,4 +1,5 @@
 // Screen events: start values, per-tick updates and end times.
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_event.h"
 
 #include <climits>
@@ -111,11 +112,11 @@ void T_KX_EVENT::update() {
       if (kind == KX_EVENT_BANNER) {
         if (once[0] && seconds >= 1.0f) {
           once[0] = 0;
-          ui_sound(63);
+          ui_sound(KX_SOUND_BANNER_IN);
         }
         if (once[1] && seconds >= 3.0f) {
           once[1] = 0;
-          ui_sound(64);
+          ui_sound(KX_SOUND_BANNER_UP);
         }
       }
       break;

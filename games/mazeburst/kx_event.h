@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/grid_palette.h"
 #include "shell/ui_event.h"
 
 enum {
@@ -32,7 +33,7 @@ constexpr int32_t KX_SLICES = 9;
 
 struct T_KX_EVENT : T_GLYX_EVENT {
   T_GLYX_TEXTGRID* page = nullptr;  // not owned
-  ALLEGRO_COLOR colour = {1, 1, 1, 1};
+  ALLEGRO_COLOR colour = GRID_WHITE;
   char text[80] = {};
   int32_t kind = 0;
   int32_t beast = 0;

@@ -7,6 +7,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_beast_text.h"
 #include "games/mazeburst/kx_event.h"
 #include "runtime/rng.h"
@@ -16,11 +17,6 @@
 #include "shell/ui_sound.h"
 
 namespace {
-
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR YELLOW = al_map_rgba(255, 255, 87, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
 
 ALLEGRO_COLOR grey(float level) { return al_map_rgba_f(level, level, level, 1.0f); }
 
@@ -47,7 +43,7 @@ void walk_cells(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
       if (e.page)
         grid_set_cell(grid, x, y, grid_get_char(e.page, x, y), grid_get_fg(e.page, x, y), grid_get_bg(e.page, x, y));
     } else {
-      const ALLEGRO_COLOR c = e.kind == KX_EVENT_WON ? BLACK : WHITE;
+      const ALLEGRO_COLOR c = e.kind == KX_EVENT_WON ? GRID_BLACK : GRID_WHITE;
       grid_set_cell(grid, x, y, 0, c, c);
     }
   }
@@ -60,7 +56,7 @@ void draw_dissolve(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
   } else if (e.kind == KX_EVENT_DISSOLVE_IN) {
     if (e.page) grid_blit_rect(e.page, grid, 0, 0, e.page->width, e.page->height, 0, 0, true, true, true);
   } else {
-    const ALLEGRO_COLOR c = e.kind == KX_EVENT_WON ? BLACK : WHITE;
+    const ALLEGRO_COLOR c = e.kind == KX_EVENT_WON ? GRID_BLACK : GRID_WHITE;
     grid_clear(grid, 0, c, c);
   }
   if (e.kind == KX_EVENT_WON) blit_big(0, 12, 50, 13, grid, 15, 15);
@@ -80,42 +76,42 @@ void draw_showcase(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
   const T_KX_GAME* g = kx_game();
   const uint8_t glyph = g ? g->beast_glyphs[e.beast] : uint8_t('a' + e.beast);
   const int32_t x = s < 14.0f ? static_cast<int32_t>((s - 12.0f) * 35.0f * 0.5f) : 35;
-  grid_set_cell(grid, x, 37, glyph, e.colour, BLACK);
+  grid_set_cell(grid, x, 37, glyph, e.colour, GRID_BLACK);
   if (s < 15.0f) return;
-  grid_print(grid, 37, 37, KX_BEAST_KIND_TABLE[e.beast].name, YELLOW, BLACK, GRID_ALIGN_LEFT);
+  grid_print(grid, 37, 37, KX_BEAST_KIND_TABLE[e.beast].name, GRID_YELLOW, GRID_BLACK, GRID_ALIGN_LEFT);
   if (s < 16.0f) return;
   const char* text = kx_beast_description(e.beast);
   const size_t shown = std::min(std::strlen(text), static_cast<size_t>((s - 16.0f) * 30.0f));
   char buffer[80] = {};
   std::memcpy(buffer, text, std::min(shown, sizeof buffer - 1));
-  grid_print(grid, 39, 39, buffer, WHITE, BLACK, GRID_ALIGN_CENTRE);
+  grid_print(grid, 39, 39, buffer, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
 }
 
 void draw_banner(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
   const float s = e.seconds;
   if (s >= 3.0f) {
-    grid_clear(grid, 0, WHITE, BLACK);
+    grid_clear(grid, 0, GRID_WHITE, GRID_BLACK);
     float out[2] = {};
     util_ease_sinh(22.5f, 0.0f, 0.5f, 0.0f, s - 3.0f, 0.5f, 3.5f, out);
     e.row = static_cast<int32_t>(out[0]);
   }
   if (s < 1.0f) return;
   const int32_t r = e.row;
-  grid_fill_rect(grid, 0, r, 79, r, 196, WHITE, BLUE);
-  grid_fill_rect(grid, 0, r + 5, 79, r + 5, 196, WHITE, BLUE);
-  grid_fill_rect(grid, 0, r + 1, 79, r + 4, 0, WHITE, BLUE);
+  grid_fill_rect(grid, 0, r, 79, r, 196, GRID_WHITE, GRID_BLUE);
+  grid_fill_rect(grid, 0, r + 5, 79, r + 5, 196, GRID_WHITE, GRID_BLUE);
+  grid_fill_rect(grid, 0, r + 1, 79, r + 4, 0, GRID_WHITE, GRID_BLUE);
   const T_KX_GAME* g = kx_game();
   if (g) {
     char text[32];
     std::snprintf(text, sizeof text, "Level %d", static_cast<int>(g->profile.level));
-    grid_print(grid, 40, r + 2, text, YELLOW, BLUE, GRID_ALIGN_CENTRE);
+    grid_print(grid, 40, r + 2, text, GRID_YELLOW, GRID_BLUE, GRID_ALIGN_CENTRE);
     if (const T_GLYX_TEXTGRID* layout = g->level.layout_page.get())
       grid_blit_rect(layout, grid, 0, 0, layout->width, 1, 0, r + 3, true, true, true);
   }
   if (s < 1.25f) {
     const int32_t w = static_cast<int32_t>((s - 1.0f) * 160.0f);
-    grid_fill_rect(grid, 0, 22, 39 - w, 27, 0, WHITE, BLACK);
-    grid_fill_rect(grid, 40 + w, 22, 79, 27, 0, WHITE, BLACK);
+    grid_fill_rect(grid, 0, 22, 39 - w, 27, 0, GRID_WHITE, GRID_BLACK);
+    grid_fill_rect(grid, 40 + w, 22, 79, 27, 0, GRID_WHITE, GRID_BLACK);
   }
 }
 
@@ -123,12 +119,12 @@ void draw_slices(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
   for (int32_t i = 0; i < KX_SLICES; ++i) {
     const int32_t* r = KX_SLICE_RECTS[e.order[i]];
     if (e.seconds < i * 0.125f) {
-      fill(grid, r[0], r[1], r[2], r[3], BLACK);
+      fill(grid, r[0], r[1], r[2], r[3], GRID_BLACK);
     } else if (e.seconds < i * 0.125f + 0.0625f) {
-      fill(grid, r[0], r[1], r[2], r[3], WHITE);
+      fill(grid, r[0], r[1], r[2], r[3], GRID_WHITE);
       if (e.once[i]) {
         e.once[i] = 0;
-        sound_play(16, 1.0f, 0.0f, rng_range_float(0.5f, 4.0f, 1000), false);
+        sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.5f, 4.0f, 1000), false);
       }
     }
   }
@@ -138,10 +134,10 @@ void draw_slices(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
 // CR or the page's right edge; typing ends at row 6 or the page's bottom.
 void draw_message(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
   if (e.seconds < 0.0625f) {
-    fill(grid, 0, 42, 79, 49, WHITE);
+    fill(grid, 0, 42, 79, 49, GRID_WHITE);
     if (e.once[0]) {
       e.once[0] = 0;
-      ui_sound(22);
+      ui_sound(KX_SOUND_PANEL_OPEN);
     }
     return;
   }
@@ -172,22 +168,22 @@ void draw_message(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
     }
     const uint8_t ch = grid_get_char(page, e.column, e.row);
     if (ch == 13 || e.column >= page->width) {
-      grid_set_cell(grid, e.column, e.row + 42, ' ', WHITE, BLUE);
+      grid_set_cell(grid, e.column, e.row + 42, ' ', GRID_WHITE, GRID_BLUE);
       e.row += 1;
       e.column = 3;
       if (e.row >= last_row) e.typed = 1;
       continue;
     }
-    grid_set_cell(grid, e.column, e.row + 42, ch, grid_get_fg(page, e.column, e.row), BLUE);
-    if (std::fmod(tick_clock(), 0.5) < 0.25) grid_set_cell(grid, e.column + 1, e.row + 42, 22, WHITE, BLUE);
+    grid_set_cell(grid, e.column, e.row + 42, ch, grid_get_fg(page, e.column, e.row), GRID_BLUE);
+    if (std::fmod(tick_clock(), 0.5) < 0.25) grid_set_cell(grid, e.column + 1, e.row + 42, 22, GRID_WHITE, GRID_BLUE);
     e.column += 1;
     e.counter -= 2;
     e.characters += 1;
-    if (e.characters % 3 == 0) sound_play(19, 1.0f, 0.0f, 3.0f, false);
+    if (e.characters % 3 == 0) sound_play(KX_SOUND_PELLET, 1.0f, 0.0f, 3.0f, false);
   }
   if (e.typed && e.prompt_delay <= 0.0f) {
     const char* prompt = ui_prompt_style() == 2 ? " Press Any Button to Continue " : " Press Any Key to Continue ";
-    grid_print(grid, 77, 49, prompt, YELLOW, BLUE, GRID_ALIGN_RIGHT);
+    grid_print(grid, 77, 49, prompt, GRID_YELLOW, GRID_BLUE, GRID_ALIGN_RIGHT);
     e.finished = 1;
   }
 }
@@ -203,15 +199,15 @@ void draw_death_wipe(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
       if (y >= e.squeezed_top && y <= e.squeezed_bottom) {
         grid_fill_rect_bg(grid, 0, y, 79, y, grey(f));
       } else {
-        fill(grid, 0, y, 79, y, BLACK);
+        fill(grid, 0, y, 79, y, GRID_BLACK);
       }
     }
     return;
   }
-  fill(grid, 0, e.band_top, 79, e.band_bottom, BLACK);
+  fill(grid, 0, e.band_top, 79, e.band_bottom, GRID_BLACK);
   if (s < 2.0f * phase) {
     const int32_t w = std::min(static_cast<int32_t>((s - phase) / phase * 40.0f), 39);
-    fill(grid, w, e.band_centre, 79 - w, e.band_centre, WHITE);
+    fill(grid, w, e.band_centre, 79 - w, e.band_centre, GRID_WHITE);
     return;
   }
   const float level = std::max(1.0f - (s - 2.0f * phase), 0.0f);
@@ -231,10 +227,10 @@ void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
     case KX_EVENT_MESSAGE: draw_message(*this, grid); break;
     case KX_EVENT_MESSAGE_CLOSE:
       if (seconds < 0.0625f) {
-        fill(grid, 0, 42, 79, 49, WHITE);
+        fill(grid, 0, 42, 79, 49, GRID_WHITE);
         if (once[0]) {
           once[0] = 0;
-          ui_sound(23);
+          ui_sound(KX_SOUND_PANEL_CLOSE);
         }
       } else if (page) {
         grid_blit_rect(page, grid, 0, 42, page->width, 8, 0, 42, true, true, true);
@@ -246,27 +242,27 @@ void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
         const int32_t n = std::clamp(static_cast<int32_t>(seconds), 0, 15);
         if (once[n]) {
           once[n] = 0;
-          ui_sound(24);
+          ui_sound(KX_SOUND_GET_READY);
         }
       } else {
-        fill(grid, 12, 15, 67, 27, BLACK);
+        fill(grid, 12, 15, 67, 27, GRID_BLACK);
       }
       break;
     case KX_EVENT_OPENING_FLASH:
       if (once[0]) {
         once[0] = 0;
-        ui_sound(25);
+        ui_sound(KX_SOUND_GO);
         if (sound_single_channel()) sound_block_for(0.3);
       }
       if (std::fmod(seconds, 0.05f) >= 0.015f) blit_big(0, 24, 34, 18, grid, 23, 12);
       break;
     case KX_EVENT_DEATH_WIPE: draw_death_wipe(*this, grid); break;
-    case KX_EVENT_REVIVING: grid_print(grid, 40, 21, "Reviving...", WHITE, BLACK, GRID_ALIGN_CENTRE); break;
+    case KX_EVENT_REVIVING: grid_print(grid, 40, 21, "Reviving...", GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE); break;
     case KX_EVENT_GAME_OVER: blit_big(0, 41, 76, 13, grid, 2, 18); break;
     case KX_EVENT_PROMPT: {
       const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
       const ALLEGRO_COLOR c = al_map_rgba(r, g, b, 255);
-      grid_print(grid, column, row, text, c, BLACK, GRID_ALIGN_CENTRE);
+      grid_print(grid, column, row, text, c, GRID_BLACK, GRID_ALIGN_CENTRE);
       break;
     }
     default: break;

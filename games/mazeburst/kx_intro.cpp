@@ -2,7 +2,9 @@
 // triple flash, then the opening flash left running over the first frames.
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_draw.h"
@@ -25,14 +27,13 @@ void wait_events() { ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WA
 }  // namespace
 
 T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level) {
-  T_GLYX_TEXTGRID* messages = ui_load_page("kx_levelmessages", true, 27, 6000);
+  T_GLYX_TEXTGRID* messages = ui_load_page("kx_levelmessages", true, KX_PAGE_ERROR, KX_PAGES_LEVEL_MESSAGES);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* snapshot = ui_copy_grid(screen);
-  const ALLEGRO_COLOR white = al_map_rgba(255, 255, 255, 255);
-  grid_clear(screen, 0, white, white);
+  grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
 
   add_event(KX_EVENT_DISSOLVE_IN, snapshot);
-  ui_sound(21);
+  ui_sound(KX_SOUND_DISSOLVE);
   wait_events();
   if (level <= LAST_MESSAGE_LEVEL) {
     add_event(KX_EVENT_MESSAGE, messages);

@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/kx_button.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
@@ -13,11 +14,6 @@
 #include "shell/ui_wait.h"
 
 namespace {
-
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR LIGHT_RED = al_map_rgba(255, 87, 87, 255);
 
 // The entry kept, or -1 for none.
 int32_t choose_item(T_KX_GAME& game, const T_GLYX_TEXTGRID* page) {
@@ -64,12 +60,12 @@ void T_KX_GAME::death_item_screen() {
   // A finished run may have no item left: nothing to choose from.
   if (inventory.size() == 0) {
     new_run(skill, play_ticks, highest, nullptr);
-    sub_state = 14;
+    sub_state = KX_SUBSTATE_NEXT_LEVEL;
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, 27, 11000));
-  grid_clear(shell().screen, 0, WHITE, BLACK);
-  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 12, 47, key, LIGHT_RED, BLUE, GRID_ALIGN_LEFT);
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, KX_PAGE_ERROR, KX_PAGES_KEEP_ITEM));
+  grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
+  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 12, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);
   const int32_t kept = choose_item(*this, page.get());
   if (kept >= 0) {
     T_KX_ITEM copy = *inventory.items[kept];
@@ -78,5 +74,5 @@ void T_KX_GAME::death_item_screen() {
   } else {
     new_run(skill, play_ticks, highest, nullptr);
   }
-  sub_state = 14;
+  sub_state = KX_SUBSTATE_NEXT_LEVEL;
 }

@@ -8,7 +8,9 @@
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_route.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/core/kx_world.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_play.h"
 #include "runtime/error.h"
 #include "runtime/input.h"
@@ -24,8 +26,6 @@ namespace {
 constexpr int32_t KX_ERROR_PLAY_END = 29;
 constexpr double ROUTE_WAIT_SECONDS = 10.0;
 constexpr int32_t BUTTON_SWAP_WEAPONS = 26;
-
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
 
 // Nothing is drawn while the worker builds the level's route table.
 void wait_for_routes() {
@@ -52,14 +52,14 @@ void swap_weapons(T_KXBOT_PLAYER* p) {
   const int32_t to = p->slot == 0 ? 1 : 0;
   if (!p->profile->weapons[to]) return;
   p->slot = to;
-  ui_sound(57);
+  ui_sound(KX_SOUND_SWAP);
 }
 
 void ask_surrender(T_KX_GAME& game, T_KXBOT_PLAYER* p) {
   const bool revives = game.profile.revives > 0;
   const bool yes =
-      revives ? game.ask_yes_no(" Surrender? (You will lose a life!) ", rgb(255, 255, 87), false, -1)
-              : game.ask_yes_no(" Surrender? (This will result in a Game Over!) ", rgb(255, 87, 87), false, -1);
+      revives ? game.ask_yes_no(" Surrender? (You will lose a life!) ", GRID_YELLOW, false, -1)
+              : game.ask_yes_no(" Surrender? (This will result in a Game Over!) ", GRID_LIGHT_RED, false, -1);
   if (!yes || !p || p->is_dead() || game.won || game.died) return;
   p->life = 0;
   p->die();
@@ -80,15 +80,15 @@ void draw_frame(T_KX_GAME& game, T_KX_WORLD* w, T_PLAY_VIEW& view) {
     const T_KX_LAIR& lair = lv.lairs[size_t(i)];
     if (lair.life > 0 && lair.charging) kx_draw_lairblast_marker(screen, lair);
   }
-  if (lv.time_stop > 0) grid_fill_rect_colours(screen, 0, 1, 79, 41, rgb(0, 0, 0), rgb(171, 87, 0));
+  if (lv.time_stop > 0) grid_fill_rect_colours(screen, 0, 1, 79, 41, GRID_BLACK, GRID_BROWN);
   kx_draw_top_line(screen, game.profile);
   game.draw_status_bar(screen, view.status_page, w->player);
   if (game.won) {
     if (lv.lairs[0].super_lair && w->end_timer >= -5.0f) {
-      grid_clear(screen, 0, rgb(255, 255, 255), rgb(255, 255, 255));
+      grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
       if (!view.flashed) {
         view.flashed = true;
-        ui_sound(26);
+        ui_sound(KX_SOUND_BLAST);
         ui_rumble(3, 1.0f, 1.0f);
       }
     }
@@ -98,7 +98,7 @@ void draw_frame(T_KX_GAME& game, T_KX_WORLD* w, T_PLAY_VIEW& view) {
   if (const T_KX_BEHAVIOUR* watched = game.watched) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", watched->pc);
-    grid_print(screen, 79, 49, text, rgb(255, 255, 87), rgb(0, 171, 0), GRID_ALIGN_RIGHT);
+    grid_print(screen, 79, 49, text, GRID_YELLOW, GRID_GREEN, GRID_ALIGN_RIGHT);
   }
 }
 
@@ -109,11 +109,11 @@ void T_KX_GAME::play_level() {
   watched = nullptr;
   system_set_menu_redraw_hook(kx_draw_challenge_panel);
   T_PLAY_VIEW view;
-  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, 27, 5000));
+  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, KX_PAGE_ERROR, KX_PAGES_STATUS_BAR));
   view.status_page = status_page.get();
   char name[KX_NAME_BYTES + 3];
   std::snprintf(name, sizeof name, " %s ", profile.name);
-  grid_print(status_page.get(), 17, 0, name, rgb(87, 255, 255), rgb(0, 0, 171), GRID_ALIGN_LEFT);
+  grid_print(status_page.get(), 17, 0, name, GRID_LIGHT_CYAN, GRID_BLUE, GRID_ALIGN_LEFT);
 
   wait_for_routes();
   const int32_t start_index = rng_range(0, 3);

@@ -5,8 +5,10 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prep.h"
 #include "shell/screen.h"
 #include "shell/ui_event.h"
@@ -54,7 +56,7 @@ T_KX_BUTTON* add_buttons(const T_KX_GAME& g) {
 
 void T_KX_GAME::prep_screen() {
   save_game(save_slot);
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, 27, 4000));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, KX_PAGE_ERROR, KX_PAGES_PREP));
   kx_prep_draw(*this, page.get());
 
   button_push_layer(false);
@@ -75,22 +77,22 @@ void T_KX_GAME::prep_screen() {
       auto* fade = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
       fade->set_kind(KX_EVENT_TO_WHITE);
       fade->counter = 0;
-      ui_sound(20);
+      ui_sound(KX_SOUND_TO_PLAY);
       ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
-      sub_state = 10;
+      sub_state = KX_SUBSTATE_PLAY;
       break;
     }
-    case ID_RECYCLER: sub_state = 9; break;
+    case ID_RECYCLER: sub_state = KX_SUBSTATE_RECYCLER; break;
     case ID_QUIT:
-      if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", colour_from_rgb_bytes(255, 255, 87),
+      if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", GRID_YELLOW,
                      false, -1))
-        sub_state = 1;
+        sub_state = KX_SUBSTATE_TITLE;
       break;
-    case ID_GEAR: sub_state = 5; break;
-    case ID_WEAPON_0: edit_weapon_slot = 0, sub_state = 6; break;
-    case ID_WEAPON_1: edit_weapon_slot = 1, sub_state = 6; break;
-    case ID_SPECIAL: sub_state = 7; break;
-    case ID_UPGRADES: edit_upgrade_slot = prep_upgrade_slot, sub_state = 8; break;
+    case ID_GEAR: sub_state = KX_SUBSTATE_GEAR; break;
+    case ID_WEAPON_0: edit_weapon_slot = 0, sub_state = KX_SUBSTATE_WEAPON; break;
+    case ID_WEAPON_1: edit_weapon_slot = 1, sub_state = KX_SUBSTATE_WEAPON; break;
+    case ID_SPECIAL: sub_state = KX_SUBSTATE_SPECIAL; break;
+    case ID_UPGRADES: edit_upgrade_slot = prep_upgrade_slot, sub_state = KX_SUBSTATE_UPGRADE; break;
     default: break;
   }
 }

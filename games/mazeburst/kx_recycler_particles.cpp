@@ -1,4 +1,5 @@
 // The recycler's particles: built from the chamber, ticked and drawn.
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_recycler_particles.h"
 
 #include "engine/grid_draw.h"
@@ -6,8 +7,6 @@
 #include "runtime/sound_slots.h"
 
 namespace {
-
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
 
 bool is_black(ALLEGRO_COLOR c) {
   uint8_t r, g, b;
@@ -39,7 +38,7 @@ T_KX_PARTICLE* claim(T_KX_PARTICLES& p) {
   q = T_KX_PARTICLE{};
   q.x = rng_range(KX_CHAMBER_X, KX_CHAMBER_X + KX_CHAMBER_SIZE - 1);
   q.y = rng_range(KX_CHAMBER_Y, KX_CHAMBER_Y + KX_CHAMBER_SIZE - 1);
-  q.source_fg = q.source_bg = q.target_fg = q.target_bg = BLACK;
+  q.source_fg = q.source_bg = q.target_fg = q.target_bg = GRID_BLACK;
   q.change = q.landing = draw_time();
   return &q;
 }
@@ -66,7 +65,7 @@ void kx_particles_build(T_KX_PARTICLES& p, T_GLYX_TEXTGRID* screen, T_GLYX_TEXTG
       q.source_ch = grid_get_char(screen, x, y);
       q.source_fg = grid_get_fg(screen, x, y);
       q.source_bg = grid_get_bg(screen, x, y);
-      q.target_fg = q.target_bg = BLACK;
+      q.target_fg = q.target_bg = GRID_BLACK;
       q.change = q.landing = draw_time();
     }
 
@@ -74,8 +73,8 @@ void kx_particles_build(T_KX_PARTICLES& p, T_GLYX_TEXTGRID* screen, T_GLYX_TEXTG
   const int32_t size = small ? 3 : 7;
   const int32_t dx = small ? rng_range(3, 10) : rng_range(1, 8);
   const int32_t dy = small ? rng_range(3, 10) : rng_range(1, 8);
-  grid_fill_rect(screen, KX_CHAMBER_X, KX_CHAMBER_Y, KX_CHAMBER_X + size - 1, KX_CHAMBER_Y + size - 1, 0, BLACK,
-                 BLACK);
+  grid_fill_rect(screen, KX_CHAMBER_X, KX_CHAMBER_Y, KX_CHAMBER_X + size - 1, KX_CHAMBER_Y + size - 1, 0, GRID_BLACK,
+                 GRID_BLACK);
   result.draw_picture(screen, KX_CHAMBER_X, KX_CHAMBER_Y, true, false);
   for (int32_t x = KX_CHAMBER_X; x < KX_CHAMBER_X + size; ++x)
     for (int32_t y = KX_CHAMBER_Y; y < KX_CHAMBER_Y + size; ++y) {
@@ -102,8 +101,8 @@ void kx_particles_build(T_KX_PARTICLES& p, T_GLYX_TEXTGRID* screen, T_GLYX_TEXTG
     }
 
   const int32_t last = KX_CHAMBER_X + KX_CHAMBER_SIZE - 1;
-  grid_fill_rect(screen, KX_CHAMBER_X, KX_CHAMBER_Y, last, KX_CHAMBER_Y + KX_CHAMBER_SIZE - 1, 0, BLACK, BLACK);
-  grid_fill_rect(screen, 0, 34, screen->width - 1, 38, 0, BLACK, BLACK);
+  grid_fill_rect(screen, KX_CHAMBER_X, KX_CHAMBER_Y, last, KX_CHAMBER_Y + KX_CHAMBER_SIZE - 1, 0, GRID_BLACK, GRID_BLACK);
+  grid_fill_rect(screen, 0, 34, screen->width - 1, 38, 0, GRID_BLACK, GRID_BLACK);
   grid_blit(screen, background, 0, 0);
   for (int32_t o = 0; o < p.overflow; ++o)
     grid_set_cell(background, p.overflow_cells[o][0], p.overflow_cells[o][1], p.overflow_ch[o], p.overflow_fg[o],
@@ -114,7 +113,7 @@ bool kx_particles_tick(T_KX_PARTICLES& p) {
   p.sound_timer -= 1;
   if (p.sound_timer <= 0) {
     p.sound_timer += 4;
-    sound_play(16, 1.0f, 0.0f, rng_range_float(0.4f, 1.4f, 10000), false);
+    sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.4f, 1.4f, 10000), false);
   }
   int32_t flying = 0;
   for (int32_t i = 0; i < p.count; ++i) {

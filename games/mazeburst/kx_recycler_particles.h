@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/grid_palette.h"
 #include "engine/grid_textgrid.h"
 #include "games/mazeburst/core/kx_item.h"
 
@@ -16,8 +17,8 @@ struct T_KX_PARTICLE {
   int32_t x = 0, y = 0;
   int32_t target_x = 0, target_y = 0;
   uint8_t source_ch = 0, target_ch = 0;
-  ALLEGRO_COLOR source_fg = {0, 0, 0, 1}, source_bg = {0, 0, 0, 1};
-  ALLEGRO_COLOR target_fg = {0, 0, 0, 1}, target_bg = {0, 0, 0, 1};
+  ALLEGRO_COLOR source_fg = GRID_BLACK, source_bg = GRID_BLACK;
+  ALLEGRO_COLOR target_fg = GRID_BLACK, target_bg = GRID_BLACK;
   float elapsed = 0.0f, change = 0.0f, landing = 0.0f;
   uint8_t targeted = 0;
   uint8_t landed = 0;

@@ -5,9 +5,11 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_dialogs.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "games/mazeburst/kx_recycler_particles.h"
 #include "runtime/input.h"
@@ -19,13 +21,6 @@
 #include "shell/ui_wait.h"
 
 namespace {
-
-const ALLEGRO_COLOR BLUE = al_map_rgba(0, 0, 171, 255);
-const ALLEGRO_COLOR BLACK = al_map_rgba(0, 0, 0, 255);
-const ALLEGRO_COLOR WHITE = al_map_rgba(255, 255, 255, 255);
-const ALLEGRO_COLOR YELLOW = al_map_rgba(255, 255, 87, 255);
-const ALLEGRO_COLOR LIGHT_GREEN = al_map_rgba(87, 255, 87, 255);
-const ALLEGRO_COLOR LIGHT_RED = al_map_rgba(255, 87, 87, 255);
 
 constexpr int32_t BOX_X[4] = {12, 27, 42, 57};
 constexpr int32_t MACHINE_SLOTS[4][2] = {{33, 14}, {40, 14}, {33, 21}, {40, 21}};
@@ -57,8 +52,8 @@ void draw_selection(const T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_
     const int32_t x = BOX_X[i];
     grid_blit_rect(page, screen, x, 30, 11, 11, x, 30, true, true, true);
     if (picks.entry[i] < 0) continue;
-    grid_fill_rect_fg(screen, x, 30, x + 10, 40, WHITE);
-    grid_fill_rect_fg(screen, x + 4, 30, x + 6, 30, LIGHT_GREEN);
+    grid_fill_rect_fg(screen, x, 30, x + 10, 40, GRID_WHITE);
+    grid_fill_rect_fg(screen, x + 4, 30, x + 6, 30, GRID_LIGHT_GREEN);
     picture(*game.inventory.items[picks.entry[i]], screen, x + 2, 32, false);
   }
   if (list.selection >= 0 && list.selection < game.inventory.size())
@@ -84,10 +79,10 @@ bool pick_items(T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_GLYX_TEXTG
       for (int32_t i = 0; i < picks.count; ++i) picked |= picks.entry[i] == e;
       if (!item) {
       } else if (item->slot >= 0) {
-        game.show_popup("Unequip this item first before you recycle it!", YELLOW, -1, 65);
+        game.show_popup("Unequip this item first before you recycle it!", GRID_YELLOW, -1, KX_SOUND_REFUSE);
         grid_blit(dimmed, screen, 0, 0);
       } else if (picked) {
-        ui_sound(65);
+        ui_sound(KX_SOUND_REFUSE);
       } else {
         picks.entry[picks.count++] = e;
         ui_sound(UI_SOUND_ACCEPT);
@@ -156,11 +151,11 @@ void animate(T_KX_PARTICLES& particles, const T_GLYX_TEXTGRID* background) {
 void announce(const T_KX_ITEM& result) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   ui_wait_seconds(nullptr, 2.0f, SCREEN_QUIET, nullptr);
-  grid_print(screen, 40, 34, "You Obtained:", WHITE, BLACK, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, 34, "You Obtained:", GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
   ui_sound(UI_SOUND_WINDOW);
   ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
-  grid_print(screen, 40, 37, result.name, result.text_colour(true), BLACK, GRID_ALIGN_CENTRE);
-  ui_sound(43);
+  grid_print(screen, 40, 37, result.name, result.text_colour(true), GRID_BLACK, GRID_ALIGN_CENTRE);
+  ui_sound(KX_SOUND_REWARD);
   ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
   auto* prompt = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   prompt->set_kind(KX_EVENT_PROMPT);
@@ -177,18 +172,18 @@ void announce(const T_KX_ITEM& result) {
 void T_KX_GAME::recycler_screen() {
   int32_t unequipped = 0;
   for (const T_KX_ITEM* item : inventory.items) unequipped += item && item->slot < 0;
-  sub_state = 4;
+  sub_state = KX_SUBSTATE_PREP;
   if (unequipped < 4) {
-    show_popup("You don't have enough unequipped items to use the recycler!", al_map_rgba(255, 87, 87, 255), -1, 65);
+    show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, 27, 9000));
-  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, 27, 9100));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, KX_PAGE_ERROR, KX_PAGES_RECYCLE_SELECT));
+  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, KX_PAGE_ERROR, KX_PAGES_RECYCLER));
   T_GRID_PTR dimmed = make_grid(), work = make_grid();
   T_GLYX_TEXTGRID* screen = shell().screen;
   kx_darken(screen);
   grid_blit(screen, dimmed.get(), 0, 0);
-  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 10, 47, key, LIGHT_RED, BLUE, GRID_ALIGN_LEFT);
+  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 10, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);
 
   button_push_layer(false);
   auto* list = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));

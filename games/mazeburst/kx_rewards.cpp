@@ -1,4 +1,5 @@
 // The rewards screen after a won level: pay, then reveal one by one.
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_rewards.h"
 
 #include <cstdio>
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int32_t LAST_LEVEL = 20;
 constexpr int32_t REVEAL_ROW = 39;
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
 
 const char* label(int32_t j) {
   if (j == 0) return "Challenging Reward";
@@ -49,17 +49,17 @@ bool reveal(T_KX_GAME& g, int32_t j, const bool earned[KX_REWARDS], const int32_
   if (j >= KX_REWARDS || (j >= 4 && !earned[j])) return false;
   T_GLYX_TEXTGRID* screen = shell().screen;
   const T_KX_ITEM& item = g.level.rewards[size_t(j)];
-  grid_fill_rect(screen, 0, REVEAL_ROW, 79, REVEAL_ROW, 0, BLACK, BLACK);
+  grid_fill_rect(screen, 0, REVEAL_ROW, 79, REVEAL_ROW, 0, GRID_BLACK, GRID_BLACK);
   char text[128];
   if (earned[j]) {
     std::snprintf(text, sizeof text, "%s - %.48s", label(j), item.name);
-    grid_print(screen, 40, REVEAL_ROW, text, item.text_colour(true), BLACK, GRID_ALIGN_CENTRE);
+    grid_print(screen, 40, REVEAL_ROW, text, item.text_colour(true), GRID_BLACK, GRID_ALIGN_CENTRE);
     item.draw_picture(screen, xs[j], ys[j], true, false);
-    ui_sound(43);
+    ui_sound(KX_SOUND_REWARD);
   } else {
     std::snprintf(text, sizeof text, "%s - %.48s (Missed)", label(j), item.name);
-    grid_print(screen, 40, REVEAL_ROW, text, item.text_colour(false), BLACK, GRID_ALIGN_CENTRE);
-    ui_sound(65);
+    grid_print(screen, 40, REVEAL_ROW, text, item.text_colour(false), GRID_BLACK, GRID_ALIGN_CENTRE);
+    ui_sound(KX_SOUND_REFUSE);
   }
   return true;
 }
@@ -74,7 +74,7 @@ void wait_any_release() {
     const char* prompt = ui_prompt_style() == 2 ? " Press Any Button to Continue " : " Press Any Key to Continue ";
     const int32_t red = rng_range(0, 255), green = rng_range(0, 255), blue = rng_range(0, 255);
     const ALLEGRO_COLOR c = colour_from_rgb_bytes(red, green, blue);
-    grid_print(shell().screen, 40, 44, prompt, c, BLACK, GRID_ALIGN_CENTRE);
+    grid_print(shell().screen, 40, 44, prompt, c, GRID_BLACK, GRID_ALIGN_CENTRE);
     screen_end_frame();
     if (released) break;
   }
@@ -113,11 +113,11 @@ void T_KX_GAME::rewards_screen() {
   auto* fade = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   fade->set_kind(KX_EVENT_WON);
   fade->counter = 0;
-  ui_sound(21);
+  ui_sound(KX_SOUND_DISSOLVE);
   ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT, nullptr);
 
   T_GLYX_TEXTGRID* screen = shell().screen;
-  grid_print(screen, 40, 29, "Your Rewards:", colour_from_rgb_bytes(255, 255, 255), BLACK, GRID_ALIGN_CENTRE);
+  grid_print(screen, 40, 29, "Your Rewards:", GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
   ui_sound(UI_SOUND_ACCEPT);
   tick_reset_clock();
   screen_push_mode(SCREEN_NO_RELEASE_WAIT);
@@ -138,5 +138,5 @@ void T_KX_GAME::rewards_screen() {
   }
   screen_pop_mode();
   wait_any_release();
-  sub_state = profile.level == LAST_LEVEL ? 15 : 14;
+  sub_state = profile.level == LAST_LEVEL ? KX_SUBSTATE_WIN : KX_SUBSTATE_NEXT_LEVEL;
 }

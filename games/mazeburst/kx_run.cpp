@@ -63,7 +63,7 @@ void kx_run_game() {
 }
 
 void T_KX_GAME::run() {
-  sub_state = 0;
+  sub_state = KX_SUBSTATE_LOAD_DATA;
   system_load_sound_bank(1);
   run_substates(TABLE);
   system_clear_exit_hook();
@@ -77,20 +77,18 @@ void T_KX_GAME::load_data() {
   ctlmap_load();
   system_bind_buttons(KX_BIND_BUTTONS);
   system_set_exit_hook(kx_exit_cleanup);
-  sub_state = 1;
+  sub_state = KX_SUBSTATE_TITLE;
   ui_sound(UI_SOUND_ACCEPT);
 }
 
 void T_KX_GAME::next_level_state() {
   prepare_level();
-  const ALLEGRO_COLOR white = al_map_rgba(255, 255, 255, 255);
-  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
-  grid_clear(shell().screen, 0, white, black);
+  grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
   static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_BANNER);
   ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
   if (!skip) static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_SLICES);
   skip = 0;
-  sub_state = 4;
+  sub_state = KX_SUBSTATE_PREP;
 }
 
 void T_KX_GAME::continue_state() {
@@ -98,18 +96,18 @@ void T_KX_GAME::continue_state() {
   if (!savemgr_run("Mazeburst", "kx_*.sav", &slot, "-KX-", BUTTON_LEFT, BUTTON_RIGHT, BUTTON_CONFIRM,
                    BUTTON_CANCEL) ||
       !load_game(slot)) {
-    sub_state = 1;
+    sub_state = KX_SUBSTATE_TITLE;
     return;
   }
   if (profile.game_over) {
     if (profile.skill == 2) {
-      sub_state = 16;
+      sub_state = KX_SUBSTATE_KEEP_ITEM;
       return;
     }
     new_run(profile.skill, profile.play_ticks, 1, nullptr);
-    sub_state = 14;
+    sub_state = KX_SUBSTATE_NEXT_LEVEL;
     return;
   }
   resume = 1;
-  sub_state = 14;
+  sub_state = KX_SUBSTATE_NEXT_LEVEL;
 }

@@ -7,6 +7,7 @@
 
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_save.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_save_preview.h"
 #include "shell/savemgr_list.h"
 #include "shell/system.h"
@@ -49,7 +50,7 @@ const char* failure_text(int32_t step) {
 bool T_KX_GAME::save_game(int32_t slot) {
   T_GLYX_TEXTGRID preview;
   preview.create(SAVE_PREVIEW_W, SAVE_PREVIEW_H, 1);
-  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, 27, 8000));
+  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, KX_PAGE_ERROR, KX_PAGES_SAVE_NUMBERS));
   kx_draw_save_preview(*this, &preview, digits.get());
 
   if (slot < 0) slot = next_free_number();

@@ -2,6 +2,7 @@
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "shell/screen.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
@@ -11,7 +12,7 @@ void T_KX_GAME::title_screen() {
   edit_upgrade_slot = 0;
   prep_cursor_row = 5;
   prep_upgrade_slot = 0;
-  T_GLYX_TEXTGRID* page = ui_load_page("kx_titlescreen", false, 27, 2000);
+  T_GLYX_TEXTGRID* page = ui_load_page("kx_titlescreen", false, KX_PAGE_ERROR, KX_PAGES_TITLE);
 
   auto* twinkle = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   twinkle->set_kind(KX_EVENT_TWINKLE);
@@ -30,9 +31,9 @@ void T_KX_GAME::title_screen() {
   const int32_t id = chosen ? chosen->id : 2;  // a quit request leaves
   if (id == 0) {
     ui_sound(UI_SOUND_ACCEPT);
-    sub_state = 2;
+    sub_state = KX_SUBSTATE_NEW_GAME;
   } else if (id == 1) {
-    sub_state = 3;
+    sub_state = KX_SUBSTATE_CONTINUE;
   } else {
     ui_sound(UI_SOUND_MOVE);
     sub_state = KX_SUBSTATE_END;

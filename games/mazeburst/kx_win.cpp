@@ -4,7 +4,9 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_event.h"
+#include "games/mazeburst/kx_page_errors.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_sound.h"
@@ -13,12 +15,11 @@
 void T_KX_GAME::win_screen() {
   static const char* const pages[3] = {"kx_easywin", "kx_normalwin", "kx_hardcorewin"};
   const int32_t skill = profile.skill >= 0 && profile.skill <= 2 ? profile.skill : KX_SKILL_NORMAL;
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(pages[skill], false, 27, 10000 + 100 * skill));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(pages[skill], false, KX_PAGE_ERROR, KX_PAGES_WIN + 100 * skill));
   T_GLYX_TEXTGRID* screen = shell().screen;
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
-  grid_clear(screen, 0, black, black);
+  grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit_rect(page.get(), screen, 0, 0, 80, 17, 0, 0, true, true, true);
-  ui_sound(17);
+  ui_sound(KX_SOUND_WIN);
   ui_wait_seconds(nullptr, 1.2f, SCREEN_QUIET, nullptr);
   grid_blit_rect(page.get(), screen, 0, 20, 80, 19, 0, 20, true, true, true);
   ui_wait_seconds(nullptr, 2.8f, SCREEN_QUIET, nullptr);
@@ -34,5 +35,5 @@ void T_KX_GAME::win_screen() {
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
   event_clear_all();
   save_game(save_slot);
-  sub_state = easy ? 1 : 14;
+  sub_state = easy ? KX_SUBSTATE_TITLE : KX_SUBSTATE_NEXT_LEVEL;
 }

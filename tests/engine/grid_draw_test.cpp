@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -153,6 +154,29 @@ TEST(Colours, ByteConversions) {
   // Values from files outside 0..1 are pinned.
   colour_to_rgb_bytes(ALLEGRO_COLOR{-3.0f, 7.0f, std::nanf(""), 1.0f}, r, g, b);
   EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{0, 255, 0}));
+}
+
+// The named colours are compile-time values; they must be the very floats the
+// byte mapping gives, or a screen drawn with them would differ.
+TEST(Colours, PaletteNamesAreTheTextPalette) {
+  struct Entry {
+    ALLEGRO_COLOR named;
+    int r, g, b;
+  };
+  const Entry palette[16] = {
+      {GRID_BLACK, 0, 0, 0},           {GRID_BLUE, 0, 0, 171},           {GRID_GREEN, 0, 171, 0},
+      {GRID_CYAN, 0, 171, 171},        {GRID_RED, 171, 0, 0},            {GRID_MAGENTA, 171, 0, 171},
+      {GRID_BROWN, 171, 87, 0},        {GRID_DARK_GREY, 87, 87, 87},     {GRID_LIGHT_GREY, 171, 171, 171},
+      {GRID_LIGHT_BLUE, 87, 87, 255},  {GRID_LIGHT_GREEN, 87, 255, 87},  {GRID_LIGHT_CYAN, 87, 255, 255},
+      {GRID_LIGHT_RED, 255, 87, 87},   {GRID_LIGHT_MAGENTA, 255, 87, 255}, {GRID_YELLOW, 255, 255, 87},
+      {GRID_WHITE, 255, 255, 255},
+  };
+  for (int i = 0; i < 16; ++i) {
+    const ALLEGRO_COLOR mapped = colour_from_rgb_bytes(palette[i].r, palette[i].g, palette[i].b);
+    EXPECT_EQ(std::memcmp(&palette[i].named, &mapped, sizeof mapped), 0) << "index " << i;
+    const ALLEGRO_COLOR indexed = grid_palette_colour(i + 16);
+    EXPECT_EQ(std::memcmp(&indexed, &mapped, sizeof mapped), 0) << "index " << i;
+  }
 }
 
 TEST(Colours, RgbToHsv240) {

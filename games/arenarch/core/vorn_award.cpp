@@ -94,11 +94,11 @@ void T_VORN_AWARD::compute(const T_VORN_MATCH& match, const T_VORN_FIGHTER* rost
   money = match.money[row.money[slot]];
   int64_t a, b;
   star_chances(kind, s, &a, &b);
-  stars[0] += roll_stars(row.green_rolls, a);
-  stars[1] += roll_stars(row.red_rolls, b);
+  stars[VORN_STAR_GREEN] += roll_stars(row.green_rolls, a);
+  stars[VORN_STAR_RED] += roll_stars(row.red_rolls, b);
 
-  if (kind == VORN_MATCH_CHAMPION && place == 1) stars[6] += st.player.rank == VORN_RANK_CHAMPION ? 20 : 1;
-  if (tournament && place == 1) stars[6] += 1;
+  if (kind == VORN_MATCH_CHAMPION && place == 1) stars[VORN_STAR_GOLD] += st.player.rank == VORN_RANK_CHAMPION ? 20 : 1;
+  if (tournament && place == 1) stars[VORN_STAR_GOLD] += 1;
 
   if (tournament) {
     tribute = 0;
@@ -124,20 +124,20 @@ void T_VORN_AWARD::compute(const T_VORN_MATCH& match, const T_VORN_FIGHTER* rost
   if (!tournament) {
     T_VORN_FIGHTER& own = st.battle.roster[0];
     if (place == 1 && f > 15 && kind != VORN_MATCH_EQUAL_FOOTING && own.weapon.blue_star == 0) {
-      stars[2] += 1;
+      stars[VORN_STAR_BLUE] += 1;
       own.weapon.blue_star = 1;
     }
-    stars[3] += player.one_hit_finishes;
-    if (player.place == f && f > 7) stars[4] += 1;
-    if (player.one_hit_finished != 0) stars[4] += 1;
+    stars[VORN_STAR_PURPLE] += player.one_hit_finishes;
+    if (player.place == f && f > 7) stars[VORN_STAR_BROWN] += 1;
+    if (player.one_hit_finished != 0) stars[VORN_STAR_BROWN] += 1;
     if (player.state == VORN_STANDING) {
       const int32_t statuses = (player.poison > 0) + (player.burn_turns > 0) + (player.blind > 0) + (player.slowed > 0);
       if (statuses == 1)
-        stars[5] += rng_range(1, 1000) <= (starguided * 5 + 10) * 2 ? 2 : 1;
+        stars[VORN_STAR_CYAN] += rng_range(1, 1000) <= (starguided * 5 + 10) * 2 ? 2 : 1;
       else if (statuses >= 2)
-        stars[5] += 2;
+        stars[VORN_STAR_CYAN] += 2;
     }
-    if ((int64_t{st.block.wins} + st.block.losses) % 365 == 364) stars[7] += 1;
+    if ((int64_t{st.block.wins} + st.block.losses) % 365 == 364) stars[VORN_STAR_WHITE] += 1;
   }
   for (int32_t c = 0; c < VORN_STAR_COUNT; ++c)
     if (stars[c] != 0) won_stars = 1;

@@ -11,8 +11,6 @@ namespace {
 T_VORN_KEY_COLOURS g_keys;
 bool g_keys_set = false;
 
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-
 // Plain defaults so that the core runs without any page: greys and browns
 // for the metals, one colour per enhancer type.
 void set_defaults() {
@@ -23,9 +21,9 @@ void set_defaults() {
   };
   for (int32_t m = 0; m < VORN_MATERIAL_COUNT; ++m) {
     const uint8_t* c = metal[m];
-    g_keys.material[m][0] = rgb(c[0], c[1], c[2]);
-    g_keys.material[m][1] = rgb(c[0] * 3 / 4, c[1] * 3 / 4, c[2] * 3 / 4);
-    g_keys.material[m][2] = rgb(c[0] / 2, c[1] / 2, c[2] / 2);
+    g_keys.material[m][0] = colour_from_rgb_bytes(c[0], c[1], c[2]);
+    g_keys.material[m][1] = colour_from_rgb_bytes(c[0] * 3 / 4, c[1] * 3 / 4, c[2] * 3 / 4);
+    g_keys.material[m][2] = colour_from_rgb_bytes(c[0] / 2, c[1] / 2, c[2] / 2);
   }
   static const uint8_t enh[VORN_ENHANCER_TYPE_COUNT][3] = {
       {255, 87, 0},    {87, 255, 255},  {255, 87, 87},   {255, 255, 87}, {87, 255, 87},  {87, 87, 87},
@@ -33,12 +31,12 @@ void set_defaults() {
       {0, 171, 171},   {171, 87, 0},    {255, 87, 255},  {0, 0, 171},
   };
   for (int32_t t = 0; t < VORN_ENHANCER_TYPE_COUNT; ++t)
-    for (int32_t k = 0; k < 4; ++k) g_keys.enhancer[t][k] = rgb(enh[t][0], enh[t][1], enh[t][2]);
-  g_keys.grip[0] = rgb(120, 72, 32);
-  g_keys.grip[1] = rgb(96, 56, 24);
-  g_keys.grip[2] = rgb(72, 40, 16);
-  g_keys.grip[3] = rgb(48, 24, 8);
-  g_keys.slot = rgb(255, 0, 255);
+    for (int32_t k = 0; k < 4; ++k) g_keys.enhancer[t][k] = colour_from_rgb_bytes(enh[t][0], enh[t][1], enh[t][2]);
+  g_keys.grip[0] = colour_from_rgb_bytes(120, 72, 32);
+  g_keys.grip[1] = colour_from_rgb_bytes(96, 56, 24);
+  g_keys.grip[2] = colour_from_rgb_bytes(72, 40, 16);
+  g_keys.grip[3] = colour_from_rgb_bytes(48, 24, 8);
+  g_keys.slot = colour_from_rgb_bytes(255, 0, 255);
   g_keys_set = true;
 }
 
@@ -47,11 +45,10 @@ void set_defaults() {
 // foreground there (red, green and blue only).
 void build_templates(T_GLYX_TEXTGRID* sheet, T_GLYX_TEXTGRID* out, const ALLEGRO_COLOR* keys, const int32_t* codes,
                      int32_t key_count) {
-  const ALLEGRO_COLOR black = al_map_rgba(0, 0, 0, 255);
   const int32_t sheet_page = sheet ? sheet->page : 0;
   for (int32_t p = 0; p < out->page_count; ++p) {
     out->set_page(p);
-    grid_clear(out, 0, black, black);
+    grid_clear(out, 0, GRID_BLACK, GRID_BLACK);
     if (!sheet || !sheet->created || p >= sheet->page_count) continue;
     sheet->set_page(p);
     for (int32_t y = 0; y < VORN_PICTURE_SIZE && y < sheet->height; ++y)

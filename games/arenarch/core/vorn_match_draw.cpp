@@ -8,19 +8,16 @@
 #include "runtime/format.h"
 
 namespace {
-const ALLEGRO_COLOR WHITE = {1, 1, 1, 1};
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-const ALLEGRO_COLOR PLACE = rgb(87, 255, 87);
-const ALLEGRO_COLOR CONSOLATION = rgb(255, 87, 255);
-const ALLEGRO_COLOR PRIZE = rgb(255, 224, 0);
-const ALLEGRO_COLOR WEAPON = rgb(87, 255, 255);
+const ALLEGRO_COLOR PLACE = GRID_LIGHT_GREEN;
+const ALLEGRO_COLOR CONSOLATION = GRID_LIGHT_MAGENTA;
+const ALLEGRO_COLOR PRIZE = colour_from_rgb_bytes(255, 224, 0);
+const ALLEGRO_COLOR WEAPON = GRID_LIGHT_CYAN;
 
 const char* rank_name(int32_t rank) { return VORN_RANK_NAMES[std::clamp(rank, 0, VORN_RANK_COUNT - 1)]; }
 
 void print(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, const char* text, ALLEGRO_COLOR fg,
            int32_t align = GRID_ALIGN_LEFT) {
-  grid_print(grid, x, y, text, fg, BLACK, align);
+  grid_print(grid, x, y, text, fg, GRID_BLACK, align);
 }
 
 // "n cr", "n cr + item" for the item a place wins.
@@ -149,13 +146,13 @@ void T_VORN_MATCH::draw_title(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y) const
     case VORN_MATCH_CHAMPION: std::snprintf(text, sizeof text, "%.23s One-on-One", opponent.name); break;
     default: text[0] = '\0'; break;
   }
-  print(grid, x, y, text, WHITE, GRID_ALIGN_CENTRE);
+  print(grid, x, y, text, GRID_WHITE, GRID_ALIGN_CENTRE);
 }
 
 void T_VORN_MATCH::draw_details(T_GLYX_TEXTGRID* grid) const {
   char text[1024];
   description(*this, text, sizeof text);
-  grid_print_wrapped(grid, 9, 32, 62, text, WHITE, BLACK, GRID_ALIGN_LEFT);
+  grid_print_wrapped(grid, 9, 32, 62, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
 
   char prize[256];
   switch (kind) {
@@ -169,18 +166,18 @@ void T_VORN_MATCH::draw_details(T_GLYX_TEXTGRID* grid) const {
       if (equal) {
         char name[128];
         std::snprintf(name, sizeof name, "%s", prize_weapon.format_name(false));
-        print(grid, 9, row, "Weapon:", WHITE);
+        print(grid, 9, row, "Weapon:", GRID_WHITE);
         print(grid, 17, row, name, WEAPON);
         row += 2;
       }
-      print(grid, 9, row, "Prizes:", WHITE);
+      print(grid, 9, row, "Prizes:", GRID_WHITE);
       static const char* const PLACES[3] = {"1st", "2nd", "3rd"};
       for (int32_t i = 0; i < 4; ++i) {
         if (i < 3)
           print(grid, 17, row + i, PLACES[i], PLACE);
         else
           print(grid, 9, row + i, "Consolation", CONSOLATION);
-        print(grid, 21, row + i, ">", WHITE);
+        print(grid, 21, row + i, ">", GRID_WHITE);
         prize_text(*this, i < 3 ? i + 1 : 0, money[i], equal ? "Weapon" : nullptr, prize, sizeof prize);
         print(grid, 23, row + i, prize, PRIZE);
       }
@@ -196,12 +193,12 @@ void T_VORN_MATCH::draw_details(T_GLYX_TEXTGRID* grid) const {
       int32_t row = 37;
       for (int32_t i = 0; i < places; ++i, ++row) {
         print(grid, 9, row, WORDS[i], PLACE);
-        print(grid, 21, row, ">", WHITE);
+        print(grid, 21, row, ">", GRID_WHITE);
         prize_text(*this, i + 1, money[i], weapon, prize, sizeof prize);
         print(grid, 23, row, prize, PRIZE);
       }
       print(grid, 9, row, "Consolation", CONSOLATION);
-      print(grid, 21, row, ">", WHITE);
+      print(grid, 21, row, ">", GRID_WHITE);
       prize_text(*this, 0, money[3], nullptr, prize, sizeof prize);
       print(grid, 23, row, prize, PRIZE);
       break;
@@ -210,19 +207,19 @@ void T_VORN_MATCH::draw_details(T_GLYX_TEXTGRID* grid) const {
     case VORN_MATCH_CHALLENGE:
     case VORN_MATCH_CHAMPION:
       print(grid, 9, 37, " Win", PLACE);
-      print(grid, 14, 37, ">", WHITE);
+      print(grid, 14, 37, ">", GRID_WHITE);
       prize_text(*this, 1, money[0], nullptr, prize, sizeof prize);
       print(grid, 16, 37, prize, PRIZE);
       print(grid, 9, 38, "Loss", CONSOLATION);
-      print(grid, 14, 38, ">", WHITE);
+      print(grid, 14, 38, ">", GRID_WHITE);
       prize_text(*this, 0, money[3], nullptr, prize, sizeof prize);
       print(grid, 16, 38, prize, PRIZE);
       break;
     case VORN_MATCH_TOURNAMENT:
-      print(grid, 40, 38, "- - - Grand Prize - - -", WHITE, GRID_ALIGN_CENTRE);
+      print(grid, 40, 38, "- - - Grand Prize - - -", GRID_WHITE, GRID_ALIGN_CENTRE);
       prize_text(*this, 1, money[0], nullptr, prize, sizeof prize);
-      print(grid, 40, 39, prize, WHITE, GRID_ALIGN_CENTRE);
-      print(grid, 40, 41, "Various smaller prizes available for all combatants!", WHITE, GRID_ALIGN_CENTRE);
+      print(grid, 40, 39, prize, GRID_WHITE, GRID_ALIGN_CENTRE);
+      print(grid, 40, 41, "Various smaller prizes available for all combatants!", GRID_WHITE, GRID_ALIGN_CENTRE);
       break;
     default: break;
   }

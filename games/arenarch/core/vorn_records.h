@@ -48,6 +48,17 @@ constexpr int32_t VORN_DURATION_COUNT = 4;     // 1-Day, 3-Day, Week-Long, Perma
 constexpr int32_t VORN_DURATION_PERMANENT = 3;
 constexpr int32_t VORN_GRIP_COUNT = 4;
 constexpr int32_t VORN_STAR_COUNT = 8;
+// Star colours, as the stars owned are kept.
+enum : int32_t {
+  VORN_STAR_GREEN = 0,
+  VORN_STAR_RED = 1,
+  VORN_STAR_BLUE = 2,
+  VORN_STAR_PURPLE = 3,
+  VORN_STAR_BROWN = 4,
+  VORN_STAR_CYAN = 5,
+  VORN_STAR_GOLD = 6,
+  VORN_STAR_WHITE = 7,
+};
 constexpr int32_t VORN_MOVE_COUNT = 22;
 constexpr int32_t VORN_DEFENCE_COUNT = 6;
 constexpr int32_t VORN_STATE_COUNT = 6;        // fighter battle states

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_sort.h"
 
@@ -25,11 +26,11 @@ void vorn_battle_over_message(char* buffer, int32_t size, int32_t state, int32_t
   if (state == VORN_STANDING) {
     text = kind == VORN_MATCH_BERSERKER ? "The battle is over... You survived to the end!"
                                         : "The battle is over... You stand victorious!";
-    *colour = al_map_rgb(87, 255, 87);
+    *colour = GRID_LIGHT_GREEN;
   } else {
     text = state == VORN_KNOCKED_OUT ? "The battle is over... you were knocked out."
                                      : "The battle is over... you were killed.";
-    *colour = al_map_rgb(255, 87, 87);
+    *colour = GRID_LIGHT_RED;
   }
   if (size > 0) std::snprintf(buffer, static_cast<size_t>(size), "%s", text);
 }

@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr int32_t STAR_BROWN = 4, STAR_CYAN = 5;
-
 void restore_hp(T_VORN_FIGHTER& f) {
   f.max_hp = f.base_hp + f.stats[VORN_CON];
   f.hp = f.max_hp;
@@ -12,25 +10,25 @@ void restore_hp(T_VORN_FIGHTER& f) {
 
 }  // namespace
 
-bool vorn_star_has_options(int32_t star) { return star == STAR_BROWN || star == STAR_CYAN; }
+bool vorn_star_has_options(int32_t star) { return star == VORN_STAR_BROWN || star == VORN_STAR_CYAN; }
 
 T_VORN_STAR_REWARD vorn_star_reward(int32_t star, int32_t option) {
   T_VORN_STAR_REWARD r;
   switch (star) {
-    case 0: r.hp_gain = 5; break;
-    case 1: r.points = 50; break;
-    case 2: r.trait = true; break;
-    case 3: r.points = 10; break;
-    case STAR_BROWN:
+    case VORN_STAR_GREEN: r.hp_gain = 5; break;
+    case VORN_STAR_RED: r.points = 50; break;
+    case VORN_STAR_BLUE: r.trait = true; break;
+    case VORN_STAR_PURPLE: r.points = 10; break;
+    case VORN_STAR_BROWN:
       if (option == 0) r.hp_gain = 40;
       else r.points = 20;
       break;
-    case STAR_CYAN:
+    case VORN_STAR_CYAN:
       if (option == 0) r.points = 100;
       else r.trait = true;
       break;
-    case 6: r = {50, 100, true}; break;
-    case 7: r = {100, 200, true}; break;
+    case VORN_STAR_GOLD: r = {50, 100, true}; break;
+    case VORN_STAR_WHITE: r = {100, 200, true}; break;
     default: break;
   }
   return r;

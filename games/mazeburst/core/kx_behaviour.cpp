@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/grid_palette.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "runtime/rng.h"
@@ -88,16 +89,16 @@ void T_KX_BEHAVIOUR::parse(const T_KX_BEHAVIOUR_LIST* l) {
   int32_t actions = 0;
   for (int32_t i = 0; l && i < STEPS; ++i) {
     const int32_t code = l->steps[i].code, arg = l->steps[i].arg;
-    if (code == 24) {
+    if (code == KX_BEH_LOOP) {
       loop_index = i;
       break;
     }
-    if (code == 1) may_reverse = arg != 0;
-    if (code == 2) speed = arg;
-    if (code == 3) auto_aim = arg != 0;
-    if (code == 4) ignore_rivals = arg != 0;
-    if (code == 5) range = arg;
-    if (code >= 51 && code <= 53 && actions < 4) action_codes[actions] = code, action_steps[actions] = i, ++actions;
+    if (code == KX_BEH_MAY_REVERSE) may_reverse = arg != 0;
+    if (code == KX_BEH_SPEED) speed = arg;
+    if (code == KX_BEH_AUTO_AIM) auto_aim = arg != 0;
+    if (code == KX_BEH_IGNORE_RIVALS) ignore_rivals = arg != 0;
+    if (code == KX_BEH_RANGE) range = arg;
+    if (code >= KX_BEH_ON_SIGHT_AHEAD && code <= KX_BEH_ON_LOSS && actions < 4) action_codes[actions] = code, action_steps[actions] = i, ++actions;
   }
   loop_mark = loop_index;
   pc = -1;
@@ -187,9 +188,9 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         const int32_t code = action_codes[a];
         if (code < 0) continue;
         bool fires = false;
-        if (code == 51 && !target() && kx_is_direction(v.dir())) fires = (found = in_line(v.dir(), rivals)) != nullptr;
-        if (code == 52 && !target()) fires = (found = all_around()) != nullptr;
-        if (code == 53 && target() && dead(target())) fires = true;
+        if (code == KX_BEH_ON_SIGHT_AHEAD && !target() && kx_is_direction(v.dir())) fires = (found = in_line(v.dir(), rivals)) != nullptr;
+        if (code == KX_BEH_ON_SIGHT && !target()) fires = (found = all_around()) != nullptr;
+        if (code == KX_BEH_ON_LOSS && target() && dead(target())) fires = true;
         if (fires) {
           pc = action_steps[a];
           in_action = 1;
@@ -201,45 +202,45 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
     const int32_t sx = bot->cell.x, sy = bot->cell.y;
     T_TBOT* t = target();
     switch (code) {
-      case 0:
+      case KX_BEH_BEGIN:
         return_mark = 0;
         refresh(bot);
         if (arg && kx_game()) kx_game()->watched = this;
         loop_mark = loop_index, jump(loop_index, true);
         break;
-      case 1: may_reverse = arg != 0; break;
-      case 2: speed = arg; break;
-      case 3: auto_aim = arg != 0; break;
-      case 4: ignore_rivals = arg != 0; break;
-      case 5: range = arg; break;
-      case 6:
+      case KX_BEH_MAY_REVERSE: may_reverse = arg != 0; break;
+      case KX_BEH_SPEED: speed = arg; break;
+      case KX_BEH_AUTO_AIM: auto_aim = arg != 0; break;
+      case KX_BEH_IGNORE_RIVALS: ignore_rivals = arg != 0; break;
+      case KX_BEH_RANGE: range = arg; break;
+      case KX_BEH_TRUE_LOOK:
         if (is_beast) {
           T_KX_GAME* g = kx_game();
           const int32_t k = std::clamp(bot->user_b, 0, KX_BEAST_KINDS - 1), cv = v.beast->variant;
-          if (g) bot->set_look(g->beast_glyphs[k], g->beast_colours[cv / 6][cv % 6], al_map_rgb(0, 0, 0));
+          if (g) bot->set_look(g->beast_glyphs[k], g->beast_colours[cv / 6][cv % 6], GRID_BLACK);
         }
         break;
-      case 7:
+      case KX_BEH_REVERSE:
         if (kx_is_direction(v.dir())) v.dir() = v.wanted() = KX_REVERSE[v.dir()];
         break;
-      case 21: loop_mark = loop_index, jump(loop_index, true); break;
-      case 22: jump(arg, true); break;
-      case 23: jump(return_mark, false); break;
-      case 24: loop_mark = pc; break;
-      case 25:
+      case KX_BEH_RESTART: loop_mark = loop_index, jump(loop_index, true); break;
+      case KX_BEH_JUMP: jump(arg, true); break;
+      case KX_BEH_JUMP_RETURN: jump(return_mark, false); break;
+      case KX_BEH_LOOP: loop_mark = pc; break;
+      case KX_BEH_IF_HUNTING:
         if (t && dead(t)) drop();
         else if (alert || t) jump(arg, true);
         break;
-      case 26:
+      case KX_BEH_IF_IDLE:
         if (t && dead(t)) drop(), jump(arg, true);
         else if (!t && !alert) jump(arg, true);
         break;
-      case 27: if (open_count >= 3) jump(arg, true); break;
-      case 28: if (!kx_is_direction(v.dir()) || blocked[v.dir()]) jump(arg, true); break;
-      case 29: if (!in_sight(v, t)) jump(arg, true); break;
-      case 30: counter = arg; break;
-      case 31: if (counter == 0) jump(arg, true); break;
-      case 32: {
+      case KX_BEH_IF_JUNCTION: if (open_count >= 3) jump(arg, true); break;
+      case KX_BEH_IF_BLOCKED: if (!kx_is_direction(v.dir()) || blocked[v.dir()]) jump(arg, true); break;
+      case KX_BEH_UNLESS_IN_SIGHT: if (!in_sight(v, t)) jump(arg, true); break;
+      case KX_BEH_SET_COUNTER: counter = arg; break;
+      case KX_BEH_IF_COUNTER_ZERO: if (counter == 0) jump(arg, true); break;
+      case KX_BEH_IF_IN_RANGE: {
         int32_t px = 0, py = 0;
         bool have = true;
         if (alert) px = mem_x, py = mem_y;
@@ -248,21 +249,21 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         if (have && std::max(std::abs(px - sx), std::abs(py - sy)) <= range) jump(arg, true);
         break;
       }
-      case 33: coin = rng_range(1, 100) <= arg; break;
-      case 34: if (coin) jump(arg, true); break;
-      case 35: if (!coin) jump(arg, true); break;
-      case 51: case 52: case 53: in_action = 1, loop_mark = pc; break;
-      case 71: alert = 0, set_target(found); break;
-      case 72: alert = 0, set_target(kx_is_direction(v.dir()) ? in_line(v.dir(), rivals) : nullptr); break;
-      case 73: alert = 0, set_target(all_around()); break;
-      case 74: alert = 0, set_target(nearest()); break;
-      case 75: {
+      case KX_BEH_TOSS: coin = rng_range(1, 100) <= arg; break;
+      case KX_BEH_IF_COIN: if (coin) jump(arg, true); break;
+      case KX_BEH_UNLESS_COIN: if (!coin) jump(arg, true); break;
+      case KX_BEH_ON_SIGHT_AHEAD: case KX_BEH_ON_SIGHT: case KX_BEH_ON_LOSS: in_action = 1, loop_mark = pc; break;
+      case KX_BEH_TARGET_FOUND: alert = 0, set_target(found); break;
+      case KX_BEH_TARGET_IN_LINE: alert = 0, set_target(kx_is_direction(v.dir()) ? in_line(v.dir(), rivals) : nullptr); break;
+      case KX_BEH_TARGET_AROUND: alert = 0, set_target(all_around()); break;
+      case KX_BEH_TARGET_NEAREST: alert = 0, set_target(nearest()); break;
+      case KX_BEH_TARGET_HUMAN: {
         alert = 0;
         T_TBOT* h = w->player;
         set_target(h && !dead(h) && !hidden_player(h) ? h : nullptr);
         break;
       }
-      case 76: {
+      case KX_BEH_ALERT_NEAR_HUMAN: {
         drop(), alert = 0;
         T_KXBOT_PLAYER* h = w->player;
         if (!h || dead(h) || h->cloaked()) break;
@@ -276,13 +277,13 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         mem_x = x, mem_y = y, alert = 1;
         break;
       }
-      case 77: {
+      case KX_BEH_ALERT_PELLET_SPOT: {
         drop(), alert = 0;
         int32_t x = 0, y = 0;
         if (kx_random_pellet_spot(*v.level, x, y)) mem_x = x, mem_y = y, alert = 1;
         break;
       }
-      case 78:
+      case KX_BEH_ROUTE:
         if (t || alert) {
           const int32_t tx = t ? t->cell.x : mem_x, ty = t ? t->cell.y : mem_y;
           const int32_t d = v.level->pick_route_direction(sx, sy, tx, ty, v.dir(), may_reverse, v.ign, v.pass);
@@ -291,15 +292,15 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
           v.wanted() = v.dir();
         }
         break;
-      case 79:
+      case KX_BEH_FLEE:
         if (t || alert) {
           const int32_t tx = t ? t->cell.x : mem_x, ty = t ? t->cell.y : mem_y;
           const int32_t d = v.level->pick_random_direction(sx, sy, tx, ty, v.ign, v.pass);
           if (kx_is_direction(d)) v.dir() = v.wanted() = d;
         }
         break;
-      case 80: drop(), alert = 0; break;
-      case 81:
+      case KX_BEH_DROP: drop(), alert = 0; break;
+      case KX_BEH_TURN_TO_ALERT:
         if ((t || alert) && (mem_x != sx || mem_y != sy)) {
           const bool ok[4] = {mem_y < sy, mem_y > sy, mem_x > sx, mem_x < sx};
           for (int32_t i = 0; i < 256; ++i) {
@@ -311,15 +312,15 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
           }
         }
         break;
-      case 82:
+      case KX_BEH_ALERT_ON_TARGET:
         if (t) mem_x = t->cell.x, mem_y = t->cell.y, alert = 1, drop();
         break;
-      case 91:
+      case KX_BEH_WANDER:
         if (is_beast) v.beast->pass_through = 0;
         return_mark = pc;
         move(open_count >= 3 ? random_way() : few_ways());
         return;
-      case 92:
+      case KX_BEH_STEP_AHEAD:
         if (is_beast) v.beast->pass_through = 0;
         return_mark = pc;
         if (open_count < 3) {
@@ -331,7 +332,7 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
           return;
         }
         break;
-      case 93: {
+      case KX_BEH_PELLETS: {
         if (is_beast) v.beast->pass_through = 0;
         return_mark = pc;
         uint8_t p[4] = {};
@@ -348,7 +349,7 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         }
         return;
       }
-      case 94: {
+      case KX_BEH_PASS_THROUGH: {
         if (!is_beast || !kx_is_direction(v.dir())) break;
         const int32_t d = v.dir();
         const T_KX_CELL& two = v.level->cell_at(sx + 2 * KX_DX[d], sy + 2 * KX_DY[d]);
@@ -361,9 +362,9 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         jump(arg, true);
         break;
       }
-      case 95: return_mark = pc; return;
-      case 254: break;
-      case 255: jump(loop_mark, false); break;
+      case KX_BEH_WAIT: return_mark = pc; return;
+      case KX_BEH_NOTHING: break;
+      case KX_BEH_LOOP_BACK: jump(loop_mark, false); break;
       default: return;
     }
   }

@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
@@ -35,8 +36,6 @@ const int32_t VARIANT[24][5] = {
 const int32_t RANDOM_RATE[9] = {100, 50, 200, 400, 40, 150, 60, 80, 200};
 const int32_t BEAST_VELOCITY[9] = {100, 200, 50, 100, 100, 120, 80, 150, 125};
 const uint8_t BEAST_FIRE_SOUND[10] = {29, 38, 37, 37, 36, 39, 30, 40, 39, 31};
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
 int32_t pct(int64_t v, int32_t p) { return kx_clamp_i32(v * p / 100); }
 }  // namespace
 
@@ -75,8 +74,8 @@ void T_KXBOT_BEAST::init(int32_t x, int32_t y, int32_t dir, int32_t k, int32_t v
   user_a = KX_CAT_BEAST, user_b = k;
   variant = std::clamp(var, 0, 23);
   const uint8_t glyph = g && k < KX_BEAST_KINDS ? g->beast_glyphs[k] : uint8_t('a' + k);
-  const ALLEGRO_COLOR colour = g ? g->beast_colours[variant / 6][variant % 6] : rgb(255, 255, 255);
-  set_look(glyph, colour, BLACK);
+  const ALLEGRO_COLOR colour = g ? g->beast_colours[variant / 6][variant % 6] : GRID_WHITE;
+  set_look(glyph, colour, GRID_BLACK);
   level = l;
   set_direction(dir);
   accumulator = 0;
@@ -103,7 +102,7 @@ void T_KXBOT_BEAST::init(int32_t x, int32_t y, int32_t dir, int32_t k, int32_t v
     const T_KX_LAIR& lair = l->lairs[size_t(pick)];
     const int32_t cv = std::clamp(lair.colour_variant, 0, 23);
     set_look(g->beast_glyphs[std::clamp(lair.beast_kind, 0, KX_BEAST_KINDS - 1)], g->beast_colours[cv / 6][cv % 6],
-             BLACK);
+             GRID_BLACK);
   }
 }
 
@@ -119,12 +118,12 @@ void T_KXBOT_BEAST::init_special(int32_t x, int32_t y, int32_t dir, int32_t k, T
   speed_factor = 10;
   add_flags(TBOT_STEP_CHECK);
   if (k == 20) {
-    set_look(223, rgb(255, 160, 255), rgb(160, 0, 160));
+    set_look(223, colour_from_rgb_bytes(255, 160, 255), colour_from_rgb_bytes(160, 0, 160));
     life = armour = max_life = kx_clamp_i32(int64_t(g ? std::max(g->profile.level, 1) : 1) * 20);
     speed = 10, weapon = -1, attack = 99999, fire_rate = 100;
     set_collision_bits(KX_MASK_BEAST, KX_BITS_BLOB);
   } else {
-    set_look(k == 18 ? 9 : 168, grid_palette_colour(rng_range(9, 15)), rgb(87, 87, 87));
+    set_look(k == 18 ? 9 : 168, grid_palette_colour(rng_range(9, 15)), GRID_DARK_GREY);
     life = max_life = 1, armour = 0, speed = rng_range(50, 200), weapon = -3, attack = 0, fire_rate = 0;
     set_collision_bits(KX_MASK_BEAST, KX_BITS_BEAST);
   }
@@ -142,7 +141,7 @@ void T_KXBOT_BEAST::shoot() {
   s->set_look();
   s->launch(weapon == 9 ? 7777.0f : float(BEAST_VELOCITY[std::min(weapon, 8)]) / 4.0f);
   readiness -= 12000;
-  sound_play(weapon == 9 ? 31 + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f, kx_pan(float(cell.x)), 1.0f,
+  sound_play(weapon == 9 ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f, kx_pan(float(cell.x)), 1.0f,
              false);
 }
 
@@ -192,7 +191,7 @@ void T_KXBOT_BEAST::update() {
     T_KX_CELL& c = level->cell(cell.x, cell.y);
     if (k == 18 && (c.flags & KX_CELL_PELLET_SPOT) && !(c.flags & KX_CELL_PELLET)) {
       c.flags |= KX_CELL_PELLET;
-      grid_set_cell(level->layout_page.get(), cell.x, cell.y + 1, 250, rgb(255, 255, 255),
+      grid_set_cell(level->layout_page.get(), cell.x, cell.y + 1, 250, GRID_WHITE,
                     grid_get_bg(level->layout_page.get(), cell.x, cell.y + 1));
       level->pellets_on_map += 1;
     } else if (k == 19 && (c.flags & KX_CELL_PELLET)) {
@@ -203,7 +202,7 @@ void T_KXBOT_BEAST::update() {
         c.flags &= ~KX_CELL_PELLET;
         grid_set_char(level->layout_page.get(), cell.x, cell.y + 1, 0);
         to.flags |= KX_CELL_PELLET;
-        grid_set_cell(level->layout_page.get(), x, y + 1, 250, rgb(255, 255, 255),
+        grid_set_cell(level->layout_page.get(), x, y + 1, 250, GRID_WHITE,
                       grid_get_bg(level->layout_page.get(), x, y + 1));
         break;
       }
@@ -232,7 +231,7 @@ void T_KXBOT_BEAST::relocate() {
   int32_t x = 0, y = 0;
   if (!kx_random_pellet_spot(*level, x, y)) return;
   relocations -= 1;
-  sound_play(28, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_flash(cell.x, cell.y);
   cell.set(x, y), pos.set(float(x) + 0.5f, float(y) + 0.5f), box_origin = cell;
   if (w) w->spawn_flash(x, y);
@@ -287,9 +286,9 @@ void T_KXBOT_BEAST::die() {
   T_KX_WORLD* w = kx_world();
   if (kind() == 4) {
     if (w) w->area_blast_wrapped(cell.x, cell.y, 2, attack, 100, KX_CAT_BEAST, KX_MASK_ALL, KX_MASK_ALL, 1.2f, false);
-    sound_play(27, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   } else {
-    sound_play(66, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    sound_play(KX_SOUND_BEAST_DEATH, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
   if (w) w->spawn_particles(cell.x, cell.y, 6, 40.0f, 0.4f, 2.0f, fg, KX_LIST_UNDER);
   if (!uncounted) {

@@ -11,8 +11,6 @@
 
 namespace {
 int32_t looks(int32_t lo, int32_t hi) { return rng_range_on(RNG_STREAM_MAZE_LOOKS, lo, hi); }
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
 }  // namespace
 
 T_KXBOT_FX* kx_make_fx(T_KX_WORLD* world, int32_t list, int32_t category, int32_t type, float x, float y,
@@ -67,8 +65,8 @@ void T_KXBOT_FX::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
           if (looks(1, 100) > chance) continue;
           const uint8_t c = chars[looks(0, 6)];
           const int32_t m = looks(0, 511), o = looks(0, 511);
-          const ALLEGRO_COLOR f = m < 256 ? rgb(255, m, 0) : rgb(255, 255, m - 256);
-          const ALLEGRO_COLOR b = o < 256 ? rgb(o, 0, 0) : rgb(255, o - 256, 0);
+          const ALLEGRO_COLOR f = m < 256 ? colour_from_rgb_bytes(255, m, 0) : colour_from_rgb_bytes(255, 255, m - 256);
+          const ALLEGRO_COLOR b = o < 256 ? colour_from_rgb_bytes(o, 0, 0) : colour_from_rgb_bytes(255, o - 256, 0);
           grid_set_cell(grid, ox + box_origin.x + i, oy + box_origin.y + j, c, f, b);
         }
       }
@@ -77,7 +75,7 @@ void T_KXBOT_FX::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
     case KX_FX_SPIN: {
       static const uint8_t chars[4] = {220, 221, 223, 222};
       const int32_t b = looks(0, 255), g = looks(0, 255), r = looks(0, 255);
-      grid_set_cell(grid, x, y, chars[(tick_count / 4) % 4], rgb(255, 255, 255), rgb(r, g, b));
+      grid_set_cell(grid, x, y, chars[(tick_count / 4) % 4], GRID_WHITE, colour_from_rgb_bytes(r, g, b));
       break;
     }
     case KX_FX_RECT:
@@ -95,7 +93,7 @@ void kx_spawn_damage_number(T_TBOT* bot, int32_t amount) {
   if (!w || !bot) return;
   T_KXBOT_FX* fx = kx_make_fx(w, KX_LIST_OVER, KX_CAT_EFFECT, KX_FX_NUMBER, bot->pos.x, bot->pos.y, 0.5f);
   fx->number = amount;
-  fx->colour_a = bot->fg, fx->colour_b = BLACK, fx->fg = bot->fg;
+  fx->colour_a = bot->fg, fx->colour_b = GRID_BLACK, fx->fg = bot->fg;
   float vx = bot->velocity.x * 0.5f, vy = bot->velocity.y * 0.5f;
   if (vx == 0.0f) vx = rng_range_float(-std::fabs(vy) * 0.5f, std::fabs(vy) * 0.5f, 1000);
   if (vy == 0.0f) vy = rng_range_float(-std::fabs(vx) * 0.5f, std::fabs(vx) * 0.5f, 1000);
@@ -107,7 +105,7 @@ void T_KX_WORLD::spawn_fire_spark(int32_t x, int32_t y) {
                               rng_range_float(0.4f, 2.0f, 1000));
   fx->ch = uint8_t(rng_range(176, 177));
   const int32_t r = rng_range(128, 255), g = rng_range(48, r), b = rng_range(0, g);
-  fx->colour_a = fx->fg = rgb(r, g, b);
+  fx->colour_a = fx->fg = colour_from_rgb_bytes(r, g, b);
 }
 
 void T_KX_WORLD::spawn_fading_ghost(int32_t x, int32_t y, uint8_t glyph, ALLEGRO_COLOR colour) {
@@ -124,7 +122,7 @@ void T_KX_WORLD::spawn_heart_burst(int32_t x, int32_t y) {
       T_KXBOT_FX* fx =
           kx_make_fx(this, KX_LIST_OVER, KX_CAT_PARTICLE, KX_FX_FADE, float(x) + 0.5f, float(y) + 0.5f, 1.0f);
       fx->ch = 3;
-      fx->colour_a = fx->fg = rgb(255, 32, 96);
+      fx->colour_a = fx->fg = colour_from_rgb_bytes(255, 32, 96);
       fx->set_velocity(float(dx) * 10.0f, float(dy) * 10.0f);
     }
   }
@@ -159,7 +157,7 @@ void T_KX_WORLD::spawn_area_blast(int32_t x, int32_t y, int32_t width, int32_t h
                               float(x) + 0.5f, float(y) + 0.5f,
                               white ? flash_time : rng_range_float(flash_time * 0.5f, flash_time, 1000));
   fx->box_size.set(width, height);
-  fx->colour_a = fx->fg = rgb(255, 255, 255);
+  fx->colour_a = fx->fg = GRID_WHITE;
 }
 
 void T_KX_WORLD::area_blast_wrapped(int32_t x, int32_t y, int32_t radius, int32_t damage, int32_t divisor,

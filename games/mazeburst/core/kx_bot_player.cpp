@@ -6,12 +6,11 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
 namespace {
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
 const uint8_t PLAYER_GLYPH[4] = {30, 31, 16, 17};
 }  // namespace
 
@@ -24,13 +23,13 @@ int32_t kx_teleport(T_KX_WORLD* world, T_TBOT* bot, uint8_t& just_teleported, bo
   }
   if (just_teleported) return -2;
   const T_KX_TELEPORTER& t = lv->teleporters[size_t(slot)];
-  sound_play(28, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
+  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
   world->spawn_flash(bot->cell.x, bot->cell.y);
   bot->cell.set(t.partner_x, t.partner_y);
   bot->pos.set(float(t.partner_x) + 0.5f, float(t.partner_y) + 0.5f);
   bot->box_origin = bot->cell;
   world->spawn_flash(bot->cell.x, bot->cell.y);
-  sound_play(28, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
+  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
   if (rumble) kx_rumble(2, 0.25f, 0.25f);
   just_teleported = 1;
   return kx_is_direction(t.exit_direction) ? t.exit_direction : -1;
@@ -133,7 +132,7 @@ void T_KXBOT_PLAYER::step_check() {
     if (c.flags & KX_CELL_PELLET) level->pellets_on_map -= 1;
     c.flags &= ~(KX_CELL_PELLET | KX_CELL_STAR);
     grid_set_char(level->layout_page.get(), cell.x, cell.y + 1, 0);
-    if (human()) sound_play(star ? 41 : 19, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    if (human()) sound_play(star ? KX_SOUND_STAR : KX_SOUND_PELLET, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
 }
 
@@ -204,7 +203,7 @@ void T_KXBOT_PLAYER::die() {
   if (dying) return;
   dying = 1;
   T_KX_WORLD* w = kx_world();
-  sound_play(67, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(KX_SOUND_PLAYER_DEATH, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_particles(cell.x, cell.y, 32, 80.0f, 0.8f, 4.0f, fg, KX_LIST_UNDER);
   if (!human()) {
     level->cyborgs_alive -= 1;
@@ -222,11 +221,11 @@ void T_KXBOT_PLAYER::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
   auto looks = [](int32_t lo, int32_t hi) { return rng_range_on(RNG_STREAM_MAZE_LOOKS, lo, hi); };
   if (cloaked()) {
     if (human()) {
-      grid_set_cell(grid, x, y, ch, rgb(0, 0, 171), BLACK);
+      grid_set_cell(grid, x, y, ch, GRID_BLUE, GRID_BLACK);
     } else {
       T_KX_WORLD* w = kx_world();
       const bool scanner = w && w->player && w->player->profile->bio_scanners > 0;
-      if (scanner) grid_set_cell(grid, x, y, ch, fg, BLACK);
+      if (scanner) grid_set_cell(grid, x, y, ch, fg, GRID_BLACK);
     }
     return;
   }
@@ -240,13 +239,13 @@ void T_KXBOT_PLAYER::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
       ALLEGRO_COLOR col;
       if (active == 1) {
         const int32_t g = looks(128, 255), r = looks(0, 128);
-        col = rgb(r, g, 255);
+        col = colour_from_rgb_bytes(r, g, 255);
       } else {
         const int32_t r = looks(128, 255), g = looks(4 * r / 5, r), b = looks(r / 8, r / 2);
-        col = rgb(r, g, b);
+        col = colour_from_rgb_bytes(r, g, b);
       }
       grid_set_cell(grid, ox + T_KX_LEVEL::wrap_x(cell.x + KX_DX[d]), oy + T_KX_LEVEL::wrap_y(cell.y + KX_DY[d]),
-                    shield[d], col, BLACK);
+                    shield[d], col, GRID_BLACK);
     }
   }
 }

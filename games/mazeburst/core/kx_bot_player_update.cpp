@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
@@ -126,7 +127,7 @@ void T_KXBOT_PLAYER::hazards() {
   T_KX_WORLD* w = kx_world();
   if (contact && human() && w) {
     if (w->hazard_ticks++ % 16 == 0) {
-      sound_play(rng_range(58, 62), 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+      sound_play(rng_range(KX_SOUND_HAZARD_FIRST, KX_SOUND_HAZARD_LAST), 1.0f, kx_pan(float(cell.x)), 1.0f, false);
       kx_rumble(2, 0.1f, 0.4f);
     }
   }
@@ -159,7 +160,7 @@ void T_KXBOT_PLAYER::fire() {
   if (active != 9) energy = std::max(0, energy - energy_per_shot[slot]);
   update_weapon_damage();
   const int32_t k = std::clamp<int32_t>(weapon->kind, 0, 9);
-  sound_play(k == 9 ? 31 + rng_range(0, 4) : FIRE_SOUND[k], 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(k == 9 ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : FIRE_SOUND[k], 1.0f, kx_pan(float(cell.x)), 1.0f, false);
 }
 
 void T_KXBOT_PLAYER::update() {
@@ -188,7 +189,7 @@ void T_KXBOT_PLAYER::update() {
     active_time -= KX_TICK;
     if (active_time <= 0.0f) {
       active = -1;
-      if (human()) sound_play(65, 1.0f, 0.0f, 1.0f, false);
+      if (human()) sound_play(KX_SOUND_REFUSE, 1.0f, 0.0f, 1.0f, false);
       update_weapon_damage();
     }
   }

@@ -6,13 +6,11 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
 namespace {
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
-
 void count_resolved(T_KX_LEVEL* lv, bool hit) {
   if (hit) lv->shots_hit += 1;
   lv->shots_resolved += 1;
@@ -60,45 +58,45 @@ void T_KXBOT_SHOT::glyph_for_direction() {
 
 void T_KXBOT_SHOT::set_look() {
   armour_break = 0, area = 0;
-  bg = BLACK;
+  bg = GRID_BLACK;
   switch (kind()) {
-    case KX_SHOT_BLASTER: ch = 7, fg = rgb(255, 240, 32); break;
-    case KX_SHOT_LASER: fg = rgb(255, 64, 32); break;
+    case KX_SHOT_BLASTER: ch = 7, fg = colour_from_rgb_bytes(255, 240, 32); break;
+    case KX_SHOT_LASER: fg = colour_from_rgb_bytes(255, 64, 32); break;
     case KX_SHOT_PLASMA: {
       ch = 15;
       const int32_t g = rng_range(192, 255), g2 = rng_range(64, g);
-      fg = rgb(g2, g, 32);
+      fg = colour_from_rgb_bytes(g2, g, 32);
       break;
     }
     case KX_SHOT_FLAME: {
       ch = 42;
       const int32_t r = rng_range(192, 255), g = rng_range(48, r), b = rng_range(16, g);
-      fg = rgb(r, g, b), life = 0.3f;
+      fg = colour_from_rgb_bytes(r, g, b), life = 0.3f;
       break;
     }
-    case KX_SHOT_ROCKET: fg = rgb(171, 171, 171); break;
+    case KX_SHOT_ROCKET: fg = GRID_LIGHT_GREY; break;
     case KX_SHOT_PROTON: {
       ch = uint8_t(rng_range(0, 1) ? 9 : 7);
       const int32_t b = rng_range(224, 255), g = rng_range(128, b), r = rng_range(0, g);
-      fg = rgb(r, g, b), armour_break = 100;
+      fg = colour_from_rgb_bytes(r, g, b), armour_break = 100;
       break;
     }
-    case KX_SHOT_FUSION: fg = rgb(255, 255, 255); break;
+    case KX_SHOT_FUSION: fg = GRID_WHITE; break;
     case KX_SHOT_MAGPULSE: {
       ch = (cell.x + cell.y) % 2 ? 92 : 47;
       const int32_t b = rng_range(128, 255), g = rng_range(48, b);
-      fg = rgb(255, g, b);
+      fg = colour_from_rgb_bytes(255, g, b);
       break;
     }
-    case KX_SHOT_MISSILE: fg = rgb(171, 171, 171); break;
+    case KX_SHOT_MISSILE: fg = GRID_LIGHT_GREY; break;
     case KX_SHOT_TESLA: add_flags(TBOT_HIDDEN); break;
     case KX_SHOT_FLUX: {
       const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
-      ch = 88, fg = rgb(r, g, b);
+      ch = 88, fg = colour_from_rgb_bytes(r, g, b);
       break;
     }
     case KX_SHOT_AREA: area = 1; break;
-    case KX_SHOT_MINE: ch = 9, fg = rgb(171, 0, 171), area = 1, life = 60.0f; break;
+    case KX_SHOT_MINE: ch = 9, fg = GRID_MAGENTA, area = 1, life = 60.0f; break;
     default: break;
   }
   glyph_for_direction();
@@ -123,17 +121,17 @@ void T_KXBOT_SHOT::update() {
   switch (kind()) {
     case KX_SHOT_PLASMA: {
       const int32_t g = rng_range(192, 255), g2 = rng_range(64, g);
-      fg = rgb(g2, g, 32);
+      fg = colour_from_rgb_bytes(g2, g, 32);
       break;
     }
     case KX_SHOT_PROTON: {
       const int32_t b = rng_range(224, 255), g = rng_range(128, b), r = rng_range(0, g);
-      fg = rgb(r, g, b);
+      fg = colour_from_rgb_bytes(r, g, b);
       break;
     }
     case KX_SHOT_FLUX: {
       const int32_t r = rng_range(128, 255), g = rng_range(128, 255), b = rng_range(128, 255);
-      fg = rgb(r, g, b);
+      fg = colour_from_rgb_bytes(r, g, b);
       ch = std::fmod(age, 0.1f) < 0.05f ? 88 : 197;
       break;
     }
@@ -146,7 +144,7 @@ void T_KXBOT_SHOT::update() {
       return;
     case KX_SHOT_MINE: {
       const int32_t r = rng_range(128, 255), g = rng_range(32, r);
-      fg = rgb(r, g, 255);
+      fg = colour_from_rgb_bytes(r, g, 255);
       if (age > life) kill();
       return;
     }
@@ -187,7 +185,7 @@ void T_KXBOT_SHOT::after_step() {
     case KX_SHOT_MAGPULSE: {
       ch = (cell.x + cell.y) % 2 ? 92 : 47;
       const int32_t b = rng_range(128, 255), g = rng_range(48, b);
-      fg = rgb(255, g, b);
+      fg = colour_from_rgb_bytes(255, g, b);
       trail(w, this, KX_FX_FADE, ch, al_map_rgb_f(fg.r * 0.8f, fg.g * 0.8f, fg.b * 0.8f), 0.125f);
       break;
     }
@@ -220,7 +218,7 @@ void T_KXBOT_SHOT::burst_star(int32_t x, int32_t y) {
     T_KX_CELL& c = lv->cell(px, py);
     if (c.flags & (KX_CELL_PELLET_SPOT | KX_CELL_STAR | KX_CELL_PELLET | KX_CELL_WALL)) continue;
     c.flags |= KX_CELL_PELLET;
-    grid_set_cell(lv->layout_page.get(), px, py + 1, 250, rgb(255, 255, 255), grid_get_bg(lv->layout_page.get(), px, py + 1));
+    grid_set_cell(lv->layout_page.get(), px, py + 1, 250, GRID_WHITE, grid_get_bg(lv->layout_page.get(), px, py + 1));
     lv->pellets_on_map += 1;
   }
   // The burst consumes the star.
@@ -315,7 +313,7 @@ void T_KXBOT_SHOT::collide(T_TBOT* other) {
   if (kind() == KX_SHOT_MINE) {
     T_KX_WORLD* w = kx_world();
     if (w) w->area_blast_wrapped(cell.x, cell.y, 3, 9999999, 100, owner_category, mask, category, 0.8f, false);
-    sound_play(26, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
   kill();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/grid_palette.h"
 #include "games/mazeburst/core/kx_world.h"
 
 class T_KXBOT_SHOT : public T_TBOT {
@@ -41,8 +42,8 @@ T_KXBOT_SHOT* kx_make_shot(T_KX_WORLD* world, int32_t kind, int32_t variant, int
 
 class T_KXBOT_FX : public T_TBOT {
  public:
-  ALLEGRO_COLOR colour_a = {1, 1, 1, 1};
-  ALLEGRO_COLOR colour_b = {0, 0, 0, 1};
+  ALLEGRO_COLOR colour_a = GRID_WHITE;
+  ALLEGRO_COLOR colour_b = GRID_BLACK;
   int32_t number = 0;
   float life = 1.0f;
 

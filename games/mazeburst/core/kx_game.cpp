@@ -7,7 +7,9 @@ namespace {
 
 T_KX_GAME* g_current = nullptr;
 
-bool substate_has_screen(int32_t s) { return (s >= 0 && s <= 10) || (s >= 14 && s <= 16); }
+bool substate_has_screen(int32_t s) {
+  return (s >= KX_SUBSTATE_LOAD_DATA && s <= KX_SUBSTATE_PLAY) || (s >= KX_SUBSTATE_NEXT_LEVEL && s <= KX_SUBSTATE_KEEP_ITEM);
+}
 
 }  // namespace
 

@@ -15,6 +15,23 @@ struct T_KX_GAME;
 struct T_KX_EVENT;
 class T_KXBOT_PLAYER;
 
+// The sub-states, one screen each; 11-13 are unused.
+enum : int32_t {
+  KX_SUBSTATE_LOAD_DATA = 0,
+  KX_SUBSTATE_TITLE = 1,
+  KX_SUBSTATE_NEW_GAME = 2,
+  KX_SUBSTATE_CONTINUE = 3,
+  KX_SUBSTATE_PREP = 4,
+  KX_SUBSTATE_GEAR = 5,
+  KX_SUBSTATE_WEAPON = 6,
+  KX_SUBSTATE_SPECIAL = 7,
+  KX_SUBSTATE_UPGRADE = 8,
+  KX_SUBSTATE_RECYCLER = 9,
+  KX_SUBSTATE_PLAY = 10,
+  KX_SUBSTATE_NEXT_LEVEL = 14,
+  KX_SUBSTATE_WIN = 15,
+  KX_SUBSTATE_KEEP_ITEM = 16,
+};
 constexpr int32_t KX_SUBSTATE_END = 500;
 constexpr int32_t KX_SUBSTATE_COUNT = 17;  // 0-16; 11-13 have no screen
 // One screen function per sub-state 0-10 and 14-16.
@@ -33,7 +50,7 @@ enum {
 };
 
 struct T_KX_GAME {
-  int32_t sub_state = 0;
+  int32_t sub_state = KX_SUBSTATE_LOAD_DATA;
   int32_t save_slot = 0;
   int32_t edit_weapon_slot = 0;
   int32_t edit_upgrade_slot = 0;

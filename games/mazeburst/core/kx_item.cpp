@@ -95,7 +95,7 @@ ALLEGRO_COLOR T_KX_ITEM::text_colour(bool bright) const {
     case KX_CLASS_UPGRADE: return colour_from_rgb_bytes(lo, hi, hi);
     case KX_CLASS_PLAIN:
     case KX_CLASS_RECYCLER: return colour_from_rgb_bytes(hi, lo, hi);
-    default: return colour_from_rgb_bytes(255, 255, 255);
+    default: return GRID_WHITE;
   }
 }
 

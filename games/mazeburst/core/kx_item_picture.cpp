@@ -35,12 +35,11 @@ void T_KX_ITEM::draw_picture(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool b
     case KX_CLASS_GEAR: {
       T_GLYX_TEXTGRID* sheet = game->pages[KX_PAGE_GEAR];
       if (!blit_page(sheet, kind, grid, x, y) || !blacken) break;
-      const ALLEGRO_COLOR backdrop = colour_from_rgb_bytes(0, 0, 171);
-      const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0);
+      const ALLEGRO_COLOR backdrop = GRID_BLUE;
       for (int32_t dy = 0; dy < 7; ++dy)
         for (int32_t dx = 0; dx < 7; ++dx)
           if (util_colour_equal(grid_get_bg(grid, x + dx, y + dy), backdrop, false))
-            grid_set_bg(grid, x + dx, y + dy, black);
+            grid_set_bg(grid, x + dx, y + dy, GRID_BLACK);
       break;
     }
     case KX_CLASS_WEAPON: {

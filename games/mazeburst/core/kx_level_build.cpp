@@ -100,7 +100,6 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
                         std::vector<uint8_t>& scratch, T_KX_LEVEL_REPORT& report) {
   T_GLYX_TEXTGRID* page = lv.layout_page.get();
   const bool keep_red = b.layout == 15 || b.layout == 18 || b.layout == 20;
-  const ALLEGRO_COLOR white = colour_from_rgb_bytes(255, 255, 255), black = colour_from_rgb_bytes(0, 0, 0);
   int32_t slots = 0;
   for (int32_t py = 1; py <= KX_MAP_H; ++py) {
     for (int32_t x = 0; x < KX_MAP_W; ++x) {
@@ -151,7 +150,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
           }
           break;
         case 3:
-          if (!same(fg, white)) {
+          if (!same(fg, GRID_WHITE)) {
             c.flags |= KX_CELL_WALL;
           } else if (lv.start_count < KX_STARTS) {
             c.flags |= KX_CELL_START;
@@ -187,7 +186,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
           if (key1) {
             if (rng_range(0, 1) == 1) {
               c.flags |= KX_CELL_BARRIER_OPEN;
-              grid_set_fg(page, x, py, black);
+              grid_set_fg(page, x, py, GRID_BLACK);
             } else {
               c.flags |= KX_CELL_BARRIER_CLOSED;
             }

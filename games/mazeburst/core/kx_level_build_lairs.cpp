@@ -60,7 +60,6 @@ void kx_level_breed_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
 
 void kx_level_mark_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
   T_GLYX_TEXTGRID* page = lv.layout_page.get();
-  const ALLEGRO_COLOR black = colour_from_rgb_bytes(0, 0, 0), white = colour_from_rgb_bytes(255, 255, 255);
   for (int32_t i = 0; i < lv.lair_count; ++i) {
     T_KX_LAIR& l = lv.lairs[size_t(i)];
     // Areas near an edge wrap, like every map access.
@@ -72,14 +71,14 @@ void kx_level_mark_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
         uint8_t ch = grid_get_char(page, x, y + 1);
         if (ch == 1) {
           int32_t v = l.colour_variant;
-          grid_set_cell(page, x, y + 1, b.beast_glyphs[l.beast_kind], b.beast_colours[v / 6][v % 6], black);
+          grid_set_cell(page, x, y + 1, b.beast_glyphs[l.beast_kind], b.beast_colours[v / 6][v % 6], GRID_BLACK);
         } else if (ch == 2 || ch == 88) {
           uint8_t glyph = b.beast_glyphs[rng_range(0, KX_BEAST_KINDS - 1)];
           int32_t row = rng_range(0, 3);
           int32_t col = rng_range(0, 5);
-          grid_set_cell(page, x, y + 1, glyph, b.beast_colours[row][col], black);
+          grid_set_cell(page, x, y + 1, glyph, b.beast_colours[row][col], GRID_BLACK);
         } else if (ch == 33) {
-          grid_set_cell(page, x, y + 1, 0, white, black);
+          grid_set_cell(page, x, y + 1, 0, GRID_WHITE, GRID_BLACK);
         }
       }
     }

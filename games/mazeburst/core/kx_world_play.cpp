@@ -5,21 +5,19 @@
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_level_build.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 #include "runtime/util.h"
 
 namespace {
-ALLEGRO_COLOR rgb(int32_t r, int32_t g, int32_t b) { return colour_from_rgb_bytes(r, g, b); }
-const ALLEGRO_COLOR BLACK = {0, 0, 0, 1};
-
 float corruption_draw(int32_t level) {
   return rng_range_float(float(std::max(100 - level, 0)), float(std::max(160 - level, 30)), 10000);
 }
 
 void put_pellet(T_KX_LEVEL& lv, int32_t x, int32_t y) {
   lv.cell(x, y).flags |= KX_CELL_PELLET;
-  grid_set_cell(lv.layout_page.get(), x, y + 1, 250, rgb(255, 255, 255), grid_get_bg(lv.layout_page.get(), x, y + 1));
+  grid_set_cell(lv.layout_page.get(), x, y + 1, 250, GRID_WHITE, grid_get_bg(lv.layout_page.get(), x, y + 1));
   lv.pellets_on_map += 1;
 }
 }  // namespace
@@ -46,11 +44,11 @@ void T_KX_WORLD::blast_lair(T_KX_LAIR& lair) {
       T_KX_CELL& c = level->cell_at(x, y);
       c.flags &= ~KX_CELL_LAIR_WALL;
       grid_set_cell(level->layout_page.get(), T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y) + 1,
-                    rubble[rng_range(0, 19)], level->theme_colours[2], BLACK);
+                    rubble[rng_range(0, 19)], level->theme_colours[2], GRID_BLACK);
     }
   }
   kx_shake(1.0f);
-  sound_play(26, 1.0f, kx_pan(float(lair.left + lair.right) / 2.0f), 1.0f, false);
+  sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(lair.left + lair.right) / 2.0f), 1.0f, false);
   kx_rumble(3, 0.75f, 1.0f);
 }
 
@@ -68,7 +66,7 @@ T_KX_WORLD* kx_world_create(T_KX_GAME& game, int32_t start_index) {
   auto* p = new T_KXBOT_PLAYER;
   w->lists[KX_LIST_PLAYERS].add(p);
   p->init_from_profile(&prof, &lv, KX_CAT_HUMAN);
-  p->set_look(30, rgb(87, 255, 255), rgb(0, 0, 171));
+  p->set_look(30, GRID_LIGHT_CYAN, GRID_BLUE);
   p->direction = p->wanted = -1;
   const T_GLYX_POINT s = lv.starts[size_t(w->next_start())];
   p->set_cell_pos(s.x, s.y);
@@ -127,7 +125,7 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
         const int32_t x = rng_range(lair.left + 7, lair.left + 12), y = rng_range(lair.top + 7, lair.top + 12);
         const int32_t k = rng_range(0, KX_BEAST_KINDS - 1), cv = rng_range(0, 23);
         grid_set_cell(lv.layout_page.get(), T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y) + 1, g->beast_glyphs[k],
-                      g->beast_colours[cv / 6][cv % 6], BLACK);
+                      g->beast_colours[cv / 6][cv % 6], GRID_BLACK);
       }
       if (lair.spawn_timer <= 0.0f && !stopped) {
         lv.beasts_alive += 1;
@@ -150,7 +148,7 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
         b->add_layer(&w->lists[KX_LIST_SHOTS]);
         b->behaviour.refresh(b);
         w->spawn_flash(b->cell.x, b->cell.y);
-        sound_play(28, 1.0f, kx_pan(float(sx)), 1.0f, false);
+        sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(sx)), 1.0f, false);
       }
     } else if (lair.super_lair && w->end_timer < -5.0f) {
       if (w->eruption_countdown <= 0) w->eruption_countdown = rng_range(20, 30);
@@ -159,7 +157,7 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
         w->area_blast_wrapped(x, y, 4, kx_clamp_i32(int64_t(g->profile.life) * 3 / 4), 100, KX_CAT_HUMAN,
                               KX_MASK_ALL, KX_MASK_ALL, 1.0f, false);
         kx_shake(1.0f);
-        sound_play(27, 1.0f, kx_pan(float(x)), 1.0f, false);
+        sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(x)), 1.0f, false);
         kx_rumble(3, 0.1f, 0.6f);
       }
     }
@@ -207,7 +205,7 @@ void animate_cells(T_KX_LEVEL& lv) {
     } else if (c.flags & KX_CELL_BARRIER_CLOSED) {
       if (rng_range(1, 30) == 1) {
         c.flags = (c.flags & ~KX_CELL_BARRIER_CLOSED) | KX_CELL_BARRIER_OPEN;
-        grid_set_fg(page, x, y + 1, BLACK);
+        grid_set_fg(page, x, y + 1, GRID_BLACK);
       }
     } else if (c.flags & KX_CELL_BARRIER_OPEN) {
       if (rng_range(1, 30) == 1) {
@@ -241,7 +239,7 @@ T_KX_PLAY kx_world_tick(T_KX_WORLD* w) {
       if (!(c.flags & KX_CELL_PELLET_SPOT) || (c.flags & KX_CELL_PELLET)) continue;
       put_pellet(lv, x, y);
       lv.pellet_refill -= 1;
-      if (lv.pellet_refill % 40 == 0) sound_play(16, 0.75f, kx_pan(float(x)), rng_range_float(8, 16, 10000), false);
+      if (lv.pellet_refill % 40 == 0) sound_play(KX_SOUND_BLIP, 0.75f, kx_pan(float(x)), rng_range_float(8, 16, 10000), false);
     }
     if (g.profile.level > 40) {
       w->corruption_timer -= KX_TICK;
@@ -298,9 +296,9 @@ void T_KX_WORLD::flash_trackers(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
       const int32_t c = kx_category(b);
       if (c != KX_CAT_BEAST && c != KX_CAT_CYBORG) continue;
       if (human && b->get_link(0) == human) {
-        grid_set_fg(grid, ox + b->cell.x, oy + b->cell.y, rgb(255, 255, 255));
+        grid_set_fg(grid, ox + b->cell.x, oy + b->cell.y, GRID_WHITE);
       } else if (c == KX_CAT_BEAST && static_cast<T_KXBOT_BEAST*>(b)->variant == 18) {
-        grid_set_fg(grid, ox + b->cell.x, oy + b->cell.y, rgb(80, 176, 255));
+        grid_set_fg(grid, ox + b->cell.x, oy + b->cell.y, colour_from_rgb_bytes(80, 176, 255));
       }
     }
   }
