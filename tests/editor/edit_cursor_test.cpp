@@ -206,12 +206,12 @@ TEST_F(EditorKeys, TypingAtTheLastColumnOverwritesItAndEnterGoesDown) {
   editor_type_mode_keys(st, page.get(), rows);
   EXPECT_EQ(st.cursor_x, 77);
   EXPECT_EQ(st.cursor_y, 1);
-  // At most two characters are taken in one frame; the buffer never overruns.
+  // Every character typed in one frame is taken, up to the last column.
   type('1', ALLEGRO_KEY_1);
   type('2', ALLEGRO_KEY_2);
   type('3', ALLEGRO_KEY_3);
   editor_type_mode_keys(st, page.get(), rows);
-  EXPECT_EQ(row_text_of(*page, 1, 77, 3), std::string("12\0", 3));
+  EXPECT_EQ(row_text_of(*page, 1, 77, 3), "123");
 }
 
 }  // namespace
