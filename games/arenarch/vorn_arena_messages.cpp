@@ -164,7 +164,6 @@ void vorn_end_of_turn_line(const T_VORN_EXCHANGE_REPORT& r, const T_VORN_BATTLE&
 
 void vorn_print_arena_messages(T_GLYX_TEXTGRID* screen, const T_VORN_EXCHANGE_REPORT& r, const T_VORN_BATTLE& b,
                                bool end_of_turn) {
-  const ALLEGRO_COLOR white = al_map_rgb(255, 255, 255), black = al_map_rgb(0, 0, 0);
   char lines[VORN_END_OF_TURN_LINES][VORN_MESSAGE_BYTES];
   int32_t count = 3;
   if (end_of_turn) {
@@ -173,6 +172,6 @@ void vorn_print_arena_messages(T_GLYX_TEXTGRID* screen, const T_VORN_EXCHANGE_RE
   } else {
     vorn_exchange_lines(r, b, lines);
   }
-  grid_fill_rect(screen, 0, VORN_MESSAGE_ROW, 79, VORN_MESSAGE_ROW + count - 1, ' ', white, black);
-  for (int32_t n = 0; n < count; ++n) grid_print(screen, 0, VORN_MESSAGE_ROW + n, lines[n], white, black, GRID_ALIGN_LEFT);
+  grid_fill_rect(screen, 0, VORN_MESSAGE_ROW, 79, VORN_MESSAGE_ROW + count - 1, ' ', GRID_WHITE, GRID_BLACK);
+  for (int32_t n = 0; n < count; ++n) grid_print(screen, 0, VORN_MESSAGE_ROW + n, lines[n], GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
 }
