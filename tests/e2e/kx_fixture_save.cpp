@@ -25,7 +25,7 @@ int write_fixture(const std::string& folder) {
     return 1;
   }
   p.power = 5000;
-  p.life = 20000;
+  p.life = 200000;  // stands the blasts of the lairs it fires at from close by
   p.armour = 2000;
   p.efficiency = 1000;
   p.energy_rate = 200;

@@ -31,7 +31,8 @@ LIB=$(dirname "$(realpath "$0")")/walk_lib.sh
 . "$LIB"
 
 # cond_green ROW C0 C1: most of those cells are a bright green bar (the
-# life gauge of the status bar).
+# life gauge of the status bar). The level's end is judged from the gauge's
+# first cells: a lair's blast may shorten the gauge, never empty it.
 cond_green() {
   [ "$(awk -v r="$2" -v c0="$3" -v c1="$4" '
     $2 == r && $1 >= c0 && $1 <= c1 { n++; if ($4 >= 180 && $3 <= 150 && $5 <= 150) g++ }
@@ -100,9 +101,9 @@ step "Up and Fire, then Down and Fire, until every lair falls"
 for i in $(seq 1 100); do
   [ "$(remaining)" -gt 300 ] || break
   timeout 20 xdotool keydown Up keydown space sleep 3 keyup Up keydown Down sleep 3 keyup Down keyup space 2>/dev/null
-  poll_for 2 cond_not_green 43 12 30 && break
+  poll_for 2 cond_not_green 43 12 14 && break
 done
-wait_for "the end of the level" 30 cond_not_green 43 12 30
+wait_for "the end of the level" 30 cond_not_green 43 12 14
 sleep 6
 probe
 keep kx-rewards
