@@ -65,10 +65,8 @@ std::unique_ptr<T_KX_ROUTE_INPUT> generated(int32_t target) {
     if ((x + y) % 2 == 0 || !(in->flags[x * KX_MAP_H + y] & KX_CELL_WALL)) continue;
     open(x, y);
     int32_t m = junctions(*in);
-    if (m > target)
-      in->flags[x * KX_MAP_H + y] = KX_CELL_WALL;
-    else
-      n = m;
+    if (m > target) in->flags[x * KX_MAP_H + y] = KX_CELL_WALL;
+    else n = m;
   }
   return in;
 }
@@ -89,8 +87,9 @@ std::unique_ptr<T_KX_ROUTE_INPUT> shipped(int32_t layout) {
 
 void BM_RouteBuild(benchmark::State& state) {
   const int32_t what = int32_t(state.range(0));
-  std::unique_ptr<T_KX_ROUTE_INPUT> in =
-      what == MAZE_250 ? generated(250) : what == MAZE_LIMIT ? generated(512) : shipped(what);
+  std::unique_ptr<T_KX_ROUTE_INPUT> in = what == MAZE_250     ? generated(250)
+                                         : what == MAZE_LIMIT ? generated(512)
+                                                              : shipped(what);
   auto map = std::make_unique<T_KX_ROUTEMAP>();
   for (auto _ : state) {
     kx_route_build(*in, *map);

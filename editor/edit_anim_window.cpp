@@ -38,7 +38,8 @@ void draw_window(const T_ANIM_VALUES& v, int32_t field, const char* buffer, bool
 
   grid_print(screen, x, wy + 2, v.animated ? "Yes" : "No", v.animated ? GRID_LIGHT_GREEN : GRID_LIGHT_RED, GRID_BLACK,
              GRID_ALIGN_LEFT);
-  if (question) editor_entry_cursor(v.animated ? wx + 24 : wx + 23, wy + 2, v.animated ? GRID_LIGHT_GREEN : GRID_LIGHT_RED);
+  if (question)
+    editor_entry_cursor(v.animated ? wx + 24 : wx + 23, wy + 2, v.animated ? GRID_LIGHT_GREEN : GRID_LIGHT_RED);
 
   const char* tail = question ? "" : "  ";
   char text[ENTRY_BUFFER + 8];
@@ -120,9 +121,7 @@ bool ask_numbers(const T_GLYX_TEXTGRID* page, T_ANIM_VALUES& v) {
         v.count = editor_parse_int(buffer);
         next("%0.4f", double(v.duration), FIELD_DURATION);
         return EDIT_ENTRY_NEXT;
-      default:
-        v.duration = std::strtof(buffer, nullptr);
-        return EDIT_ENTRY_ACCEPT;
+      default: v.duration = std::strtof(buffer, nullptr); return EDIT_ENTRY_ACCEPT;
     }
   };
   return editor_entry_run(buffer, limit, 1, on_enter,
@@ -131,8 +130,8 @@ bool ask_numbers(const T_GLYX_TEXTGRID* page, T_ANIM_VALUES& v) {
 
 }  // namespace
 
-void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_t& frame_count,
-                          int32_t& frame_width, int32_t& frame_height, float& frame_duration) {
+void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_t& frame_count, int32_t& frame_width,
+                          int32_t& frame_height, float& frame_duration) {
   T_ANIM_VALUES v{animated, frame_width, frame_height, frame_count, 0, frame_duration};
   v.fit = editor_frames_that_fit(page, v.width, v.height);
   const bool answered = ask_animated(v);
@@ -141,8 +140,8 @@ void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_
   if (!ask_numbers(page, v)) return;
   if (const char* fault = editor_anim_fault(v.count, v.width, v.height, v.duration)) {
     const int32_t hr = shell().rows / 2;
-    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED,
-                       "Animation not changed!", "The settings are invalid:", fault);
+    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Animation not changed!",
+                       "The settings are invalid:", fault);
     return;
   }
   frame_count = v.count;

@@ -28,7 +28,9 @@ T_EDIT_RECT editor_block_rect(int32_t anchor_x, int32_t anchor_y, int32_t cursor
   return r;
 }
 
-void editor_block_clear(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r) { editor_block_fill(page, r, 0, GRID_WHITE, GRID_BLACK); }
+void editor_block_clear(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r) {
+  editor_block_fill(page, r, 0, GRID_WHITE, GRID_BLACK);
+}
 
 void editor_block_fill(T_GLYX_TEXTGRID* page, const T_EDIT_RECT& r, uint8_t ch, ALLEGRO_COLOR fg, ALLEGRO_COLOR bg) {
   int32_t x0, y0, x1, y1;

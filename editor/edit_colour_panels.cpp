@@ -19,8 +19,8 @@ void print_value(T_GLYX_TEXTGRID* work, int32_t y, uint8_t v, ALLEGRO_COLOR fg) 
   grid_print(work, 22, y, text, fg, GRID_BLACK, GRID_ALIGN_LEFT);
 }
 
-void palette_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work,
-                   ALLEGRO_COLOR fg, ALLEGRO_COLOR bg, bool blink) {
+void palette_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work, ALLEGRO_COLOR fg,
+                   ALLEGRO_COLOR bg, bool blink) {
   copy_panel(page, work, EDIT_PANEL_PALETTE_X, EDIT_PANEL_PALETTE_Y);
   for (int32_t k = 0; k < 16; ++k) {
     const int32_t c = k % 4, r = k / 4;
@@ -64,7 +64,8 @@ void hsv_rows(const T_EDIT_COLOUR_EDIT& e, T_GLYX_TEXTGRID* work) {
   }
   for (int32_t i = 0; i < BAR_CELLS; ++i) {
     const uint8_t s = i == BAR_CELLS - 1 ? 255 : uint8_t(16 * i);
-    grid_set_cell(work, BAR_X + i, 4, FULL_BLOCK, colour_from_hsv240(hue, s, editor_bar_brightness(sat, i)), GRID_BLACK);
+    grid_set_cell(work, BAR_X + i, 4, FULL_BLOCK, colour_from_hsv240(hue, s, editor_bar_brightness(sat, i)),
+                  GRID_BLACK);
     grid_set_cell(work, BAR_X + i, 6, FULL_BLOCK, colour_from_hsv240(hue, sat, editor_bar_brightness(val, i)),
                   GRID_BLACK);
   }
@@ -73,8 +74,8 @@ void hsv_rows(const T_EDIT_COLOUR_EDIT& e, T_GLYX_TEXTGRID* work) {
   print_value(work, 6, val, GRID_WHITE);
 }
 
-void value_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work,
-                 ALLEGRO_COLOR fg, ALLEGRO_COLOR bg, bool blink) {
+void value_panel(const T_EDIT_COLOUR_EDIT& e, const T_GLYX_TEXTGRID* page, T_GLYX_TEXTGRID* work, ALLEGRO_COLOR fg,
+                 ALLEGRO_COLOR bg, bool blink) {
   copy_panel(page, work, EDIT_PANEL_VALUES_X, EDIT_PANEL_VALUES_Y);
   if (e.kind == EDIT_COLOUR_HSV) {
     hsv_rows(e, work);

@@ -59,9 +59,9 @@ void editor_colour_selector(uint8_t& character, ALLEGRO_COLOR& foreground, ALLEG
   screen_push_mode(SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT);
   for (bool open = true; open;) {
     screen_begin_frame();
-    editor_colour_edit_keys(e, input_button_take_press(EDIT_BUTTON_UP) > 0, input_button_take_press(EDIT_BUTTON_DOWN) > 0,
-                            input_button_take_press(EDIT_BUTTON_LEFT) > 0,
-                            input_button_take_press(EDIT_BUTTON_RIGHT) > 0);
+    editor_colour_edit_keys(
+        e, input_button_take_press(EDIT_BUTTON_UP) > 0, input_button_take_press(EDIT_BUTTON_DOWN) > 0,
+        input_button_take_press(EDIT_BUTTON_LEFT) > 0, input_button_take_press(EDIT_BUTTON_RIGHT) > 0);
     if (!input_button_held(EDIT_BUTTON_COLOURS)) open = false;
     screen_run_ticks(nullptr);
     editor_colour_edit_panel(e, page, &work, foreground, background, ui_blink_on(0.25f));

@@ -77,8 +77,8 @@ bool editor_create_page(T_EDIT_SLOT& slot) {
   if (!size_ok || slot.page->create(width, height, 1) != 0) {
     char limit[64];
     std::snprintf(limit, sizeof limit, "(at most %d cells)", int32_t(GRID_MAX_CELLS));
-    editor_message_box(18, hr - 3, 62, hr + 2, GRID_LIGHT_RED, GRID_RED,
-                       "Unable to create page!", "Defaulting to standard page dimensions", size_ok ? nullptr : limit);
+    editor_message_box(18, hr - 3, 62, hr + 2, GRID_LIGHT_RED, GRID_RED, "Unable to create page!",
+                       "Defaulting to standard page dimensions", size_ok ? nullptr : limit);
     slot.page->destroy();
     if (slot.page->create(80, rows, 1) != 0) {
       const int64_t detail = int64_t(width) * 10000 + height;

@@ -56,8 +56,7 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
   if (slot.page && !editor_overwrite_prompt()) return false;
   char buffer[EDIT_FILE_NAME_BYTES];
   copy_name(buffer, slot.file_name);
-  if (!ask_name(buffer, "LOAD File...                           (ESC to Cancel)", GRID_GREEN,
-                GRID_LIGHT_GREEN))
+  if (!ask_name(buffer, "LOAD File...                           (ESC to Cancel)", GRID_GREEN, GRID_LIGHT_GREEN))
     return false;
   copy_name(slot.file_name, buffer);
   const char* path = checked_path(buffer, "Unable to Load File!");
@@ -76,8 +75,7 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
   }
   delete slot.page;
   slot.page = grid;
-  editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_GREEN, GRID_GREEN, nullptr, "File Loaded!",
-                     nullptr);
+  editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_GREEN, GRID_GREEN, nullptr, "File Loaded!", nullptr);
   return true;
 }
 
@@ -85,9 +83,7 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
                       int32_t frame_width, int32_t frame_height, float frame_duration) {
   char buffer[EDIT_FILE_NAME_BYTES];
   copy_name(buffer, file_name);
-  if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", GRID_CYAN,
-                GRID_LIGHT_CYAN))
-    return;
+  if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", GRID_CYAN, GRID_LIGHT_CYAN)) return;
   copy_name(file_name, buffer);
   const int32_t hr = shell().rows / 2;
   const char* path = checked_path(buffer, "Unable to Save File!");
@@ -112,6 +108,5 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
                        editor_save_reason(code));
     return;
   }
-  editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_CYAN, GRID_CYAN, nullptr,
-                     "File Saved!", nullptr);
+  editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_CYAN, GRID_CYAN, nullptr, "File Saved!", nullptr);
 }

@@ -54,8 +54,7 @@ const char* editor_save_reason(int32_t code) {
   }
 }
 
-const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height,
-                              float frame_duration) {
+const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration) {
   if (frame_width < 1 || frame_height < 1) return "Frame size must be 1 or more";
   if (frame_count < 1) return "Frame count must be 1 or more";
   const int64_t frame_cells = int64_t(frame_width) * frame_height;  // below 2^62: no overflow

@@ -26,5 +26,4 @@ const char* editor_save_reason(int32_t code);
 
 // Animation settings that the reader can cut the page into; nullptr when
 // they are sound, else what is wrong.
-const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height,
-                              float frame_duration);
+const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration);

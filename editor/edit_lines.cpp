@@ -56,18 +56,21 @@ void editor_draw_line_char(T_GLYX_TEXTGRID* page, int32_t x, int32_t y, int32_t 
 
 void editor_rejoin_line_char(T_GLYX_TEXTGRID* page, int32_t x, int32_t y) {
   if (!on_page(page, x, y)) return;
-  const uint8_t arms =
-      pointing_arms(page, x, y - 1, EDIT_ARM_DOWN, EDIT_ARM_DOWN2, EDIT_ARM_UP, EDIT_ARM_UP2) |
-      pointing_arms(page, x, y + 1, EDIT_ARM_UP, EDIT_ARM_UP2, EDIT_ARM_DOWN, EDIT_ARM_DOWN2) |
-      pointing_arms(page, x - 1, y, EDIT_ARM_RIGHT, EDIT_ARM_RIGHT2, EDIT_ARM_LEFT, EDIT_ARM_LEFT2) |
-      pointing_arms(page, x + 1, y, EDIT_ARM_LEFT, EDIT_ARM_LEFT2, EDIT_ARM_RIGHT, EDIT_ARM_RIGHT2);
+  const uint8_t arms = pointing_arms(page, x, y - 1, EDIT_ARM_DOWN, EDIT_ARM_DOWN2, EDIT_ARM_UP, EDIT_ARM_UP2) |
+                       pointing_arms(page, x, y + 1, EDIT_ARM_UP, EDIT_ARM_UP2, EDIT_ARM_DOWN, EDIT_ARM_DOWN2) |
+                       pointing_arms(page, x - 1, y, EDIT_ARM_RIGHT, EDIT_ARM_RIGHT2, EDIT_ARM_LEFT, EDIT_ARM_LEFT2) |
+                       pointing_arms(page, x + 1, y, EDIT_ARM_LEFT, EDIT_ARM_LEFT2, EDIT_ARM_RIGHT, EDIT_ARM_RIGHT2);
   uint8_t ch = editor_line_char_for_arms(arms);
   if (ch == 0) {
     switch (arms) {
-      case EDIT_ARM_UP: case EDIT_ARM_DOWN: ch = 179; break;
-      case EDIT_ARM_LEFT: case EDIT_ARM_RIGHT: ch = 196; break;
-      case EDIT_ARM_UP2: case EDIT_ARM_DOWN2: ch = 186; break;
-      case EDIT_ARM_LEFT2: case EDIT_ARM_RIGHT2: ch = 205; break;
+      case EDIT_ARM_UP:
+      case EDIT_ARM_DOWN: ch = 179; break;
+      case EDIT_ARM_LEFT:
+      case EDIT_ARM_RIGHT: ch = 196; break;
+      case EDIT_ARM_UP2:
+      case EDIT_ARM_DOWN2: ch = 186; break;
+      case EDIT_ARM_LEFT2:
+      case EDIT_ARM_RIGHT2: ch = 205; break;
       default: return;
     }
   }

@@ -20,7 +20,7 @@ void editor_charsel_fill(T_GLYX_TEXTGRID* window, ALLEGRO_COLOR fg, ALLEGRO_COLO
 
 // Colour selector panels: each is 28 x 19 cells of the "edit_coloursel" page.
 constexpr int32_t EDIT_PANEL_W = 28, EDIT_PANEL_H = 19;
-constexpr int32_t EDIT_PANEL_PLANE_X = 0, EDIT_PANEL_PLANE_Y = 20;    // foreground or background?
+constexpr int32_t EDIT_PANEL_PLANE_X = 0, EDIT_PANEL_PLANE_Y = 20;     // foreground or background?
 constexpr int32_t EDIT_PANEL_EDITOR_X = 29, EDIT_PANEL_EDITOR_Y = 20;  // palette, RGB or HSV?
 constexpr int32_t EDIT_PANEL_PALETTE_X = 29, EDIT_PANEL_PALETTE_Y = 0;
 constexpr int32_t EDIT_PANEL_VALUES_X = 0, EDIT_PANEL_VALUES_Y = 0;

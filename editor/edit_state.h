@@ -39,26 +39,26 @@ enum {
 // The editor's own button set; 0 to 6 stay unbound. Several keys serve two
 // buttons (Enter, Z, C, X, Y, F): the screen decides which one it reads.
 enum {
-  EDIT_BUTTON_ENTER = 7,            // Enter, keypad Enter
-  EDIT_BUTTON_ESCAPE = 8,           // Escape
-  EDIT_BUTTON_UP = 9,               // Up, keypad 8
-  EDIT_BUTTON_DOWN = 10,            // Down, keypad 2
-  EDIT_BUTTON_LEFT = 11,            // Left, keypad 4
-  EDIT_BUTTON_RIGHT = 12,           // Right, keypad 6
-  EDIT_BUTTON_NEW_PAGE = 13,        // F2
-  EDIT_BUTTON_YES = 14,             // Y
-  EDIT_BUTTON_NO = 15,              // N
-  EDIT_BUTTON_CHARS = 16,           // left and right Ctrl
-  EDIT_BUTTON_COLOURS = 17,         // left and right Shift
-  EDIT_BUTTON_PAINT = 18,           // Space
-  EDIT_BUTTON_ERASE = 19,           // Z
-  EDIT_BUTTON_SAVE = 20,            // F3
-  EDIT_BUTTON_LOAD = 21,            // F4
-  EDIT_BUTTON_TYPE = 22,            // T
-  EDIT_BUTTON_LINE = 23,            // L
-  EDIT_BUTTON_PICK = 24,            // Enter, keypad Enter
-  EDIT_BUTTON_PAINT_COLOURS = 25,   // X
-  EDIT_BUTTON_SLOT_1 = 26,          // keys 1 to 8 of the main row: 26..33
+  EDIT_BUTTON_ENTER = 7,           // Enter, keypad Enter
+  EDIT_BUTTON_ESCAPE = 8,          // Escape
+  EDIT_BUTTON_UP = 9,              // Up, keypad 8
+  EDIT_BUTTON_DOWN = 10,           // Down, keypad 2
+  EDIT_BUTTON_LEFT = 11,           // Left, keypad 4
+  EDIT_BUTTON_RIGHT = 12,          // Right, keypad 6
+  EDIT_BUTTON_NEW_PAGE = 13,       // F2
+  EDIT_BUTTON_YES = 14,            // Y
+  EDIT_BUTTON_NO = 15,             // N
+  EDIT_BUTTON_CHARS = 16,          // left and right Ctrl
+  EDIT_BUTTON_COLOURS = 17,        // left and right Shift
+  EDIT_BUTTON_PAINT = 18,          // Space
+  EDIT_BUTTON_ERASE = 19,          // Z
+  EDIT_BUTTON_SAVE = 20,           // F3
+  EDIT_BUTTON_LOAD = 21,           // F4
+  EDIT_BUTTON_TYPE = 22,           // T
+  EDIT_BUTTON_LINE = 23,           // L
+  EDIT_BUTTON_PICK = 24,           // Enter, keypad Enter
+  EDIT_BUTTON_PAINT_COLOURS = 25,  // X
+  EDIT_BUTTON_SLOT_1 = 26,         // keys 1 to 8 of the main row: 26..33
   EDIT_BUTTON_SLOT_8 = 33,
   EDIT_BUTTON_PREV_BRUSH = 34,      // [
   EDIT_BUTTON_NEXT_BRUSH = 35,      // ]
@@ -128,12 +128,12 @@ struct T_EDIT_STATE {
   int32_t type_start_x = -1;  // column Enter returns to; -1 while not typing
   // Block mode: the other corner; paste mode: top left of the lifted block.
   int32_t anchor_x = 0, anchor_y = 0;
-  int32_t paste_slot = 0;                // slot the clipboard came from
-  uint8_t move_flag = 0;                 // the clipboard's source is cleared on placing
-  uint8_t move_source_replaced = 0;      // the source slot got a new page: placing clears nothing
-  T_GLYX_TEXTGRID* clipboard = nullptr;  // owned; exists only in block and paste mode
+  int32_t paste_slot = 0;                      // slot the clipboard came from
+  uint8_t move_flag = 0;                       // the clipboard's source is cleared on placing
+  uint8_t move_source_replaced = 0;            // the source slot got a new page: placing clears nothing
+  T_GLYX_TEXTGRID* clipboard = nullptr;        // owned; exists only in block and paste mode
   int32_t saved_view_x = 0, saved_view_y = 0;  // view before scroll mode
-  uint8_t brush_used = 0;  // the current brush changed the page since the last selector
+  uint8_t brush_used = 0;                      // the current brush changed the page since the last selector
   uint8_t quit = 0;
   T_GLYX_TEXTGRID* status = nullptr;  // 80 x 2, owned
   T_EDIT_PAGES pages;

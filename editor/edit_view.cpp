@@ -52,9 +52,8 @@ void editor_draw_status_bar(T_GLYX_TEXTGRID* status, const T_GLYX_TEXTGRID* temp
       grid_print(status, 13, 1, st.mode == EDIT_MODE_LINE_SINGLE ? "Single" : "Double", GRID_LIGHT_GREEN, GRID_BLUE,
                  GRID_ALIGN_LEFT);
     } else if (st.mode == EDIT_MODE_BLOCK) {
-      std::snprintf(text, sizeof text, "(%4d,%4d)-(%4d,%4d)  Block (%4dx%4d)", st.anchor_x, st.anchor_y,
-                    st.cursor_x, st.cursor_y, std::abs(st.anchor_x - st.cursor_x) + 1,
-                    std::abs(st.anchor_y - st.cursor_y) + 1);
+      std::snprintf(text, sizeof text, "(%4d,%4d)-(%4d,%4d)  Block (%4dx%4d)", st.anchor_x, st.anchor_y, st.cursor_x,
+                    st.cursor_y, std::abs(st.anchor_x - st.cursor_x) + 1, std::abs(st.anchor_y - st.cursor_y) + 1);
       grid_print(status, 2, 1, text, GRID_WHITE, GRID_BLUE, GRID_ALIGN_LEFT);
       grid_blit_rect(templates, status, 0, ROW_BLOCK, 80, 1, 0, 1, false, true, false);
     }
@@ -62,7 +61,8 @@ void editor_draw_status_bar(T_GLYX_TEXTGRID* status, const T_GLYX_TEXTGRID* temp
 
   for (int32_t i = 0; i < EDIT_SLOT_COUNT; ++i) {
     const bool filled = st.slots[i].page != nullptr, current = i == st.current_slot;
-    const ALLEGRO_COLOR c = filled ? (current ? GRID_LIGHT_GREEN : GRID_WHITE) : (current ? GRID_GREEN : GRID_DARK_GREY);
+    const ALLEGRO_COLOR c =
+        filled ? (current ? GRID_LIGHT_GREEN : GRID_WHITE) : (current ? GRID_GREEN : GRID_DARK_GREY);
     grid_set_cell(status, 60 + i, 1, uint8_t('1' + i), c, GRID_BLACK);
   }
   grid_set_cell(status, 60 + st.current_slot, 0, 'P', has_page ? GRID_LIGHT_GREEN : GRID_GREEN, GRID_BLUE);
@@ -81,8 +81,8 @@ void editor_draw_cursor(T_GLYX_TEXTGRID* screen, const T_EDIT_STATE& st, bool bl
                   GRID_BOX_SINGLE, false);
   } else if (st.mode == EDIT_MODE_PASTE) {
     if (st.clipboard)
-      grid_draw_box(screen, cx, cy, cx + st.clipboard->width - 1, cy + st.clipboard->height - 1, 0, GRID_WHITE, GRID_BLACK,
-                    GRID_BOX_SINGLE, false);
+      grid_draw_box(screen, cx, cy, cx + st.clipboard->width - 1, cy + st.clipboard->height - 1, 0, GRID_WHITE,
+                    GRID_BLACK, GRID_BOX_SINGLE, false);
   } else {
     grid_invert_cell(screen, cx, cy);
   }

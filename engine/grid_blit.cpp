@@ -3,15 +3,31 @@
 #include <algorithm>
 #include <cstring>
 
-void grid_blit_rect(const T_GLYX_TEXTGRID* src, T_GLYX_TEXTGRID* dst, int32_t sx0, int32_t sy0, int32_t w0,
-                    int32_t h0, int32_t dx0, int32_t dy0, bool copy_chars, bool copy_fg, bool copy_bg) {
+void grid_blit_rect(const T_GLYX_TEXTGRID* src, T_GLYX_TEXTGRID* dst, int32_t sx0, int32_t sy0, int32_t w0, int32_t h0,
+                    int32_t dx0, int32_t dy0, bool copy_chars, bool copy_fg, bool copy_bg) {
   if (!src || !dst || !src->created || !dst->created) return;
   // 64-bit so that extreme arguments cannot overflow.
   int64_t sx = sx0, sy = sy0, w = w0, h = h0, dx = dx0, dy = dy0;
-  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    w += dx;
+    sx -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    h += dy;
+    sy -= dy;
+    dy = 0;
+  }
   w = std::min({w, int64_t(src->width) - sx, int64_t(dst->width) - dx});
   h = std::min({h, int64_t(src->height) - sy, int64_t(dst->height) - dy});
   if (w <= 0 || h <= 0) return;

@@ -123,8 +123,8 @@ bool grid_clip_rect(const T_GLYX_TEXTGRID* g, int32_t& x0, int32_t& y0, int32_t&
   return true;
 }
 
-void grid_fill_rect(T_GLYX_TEXTGRID* g, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch,
-                    ALLEGRO_COLOR fg, ALLEGRO_COLOR bg) {
+void grid_fill_rect(T_GLYX_TEXTGRID* g, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch, ALLEGRO_COLOR fg,
+                    ALLEGRO_COLOR bg) {
   T_RECT_ROWS r;
   if (!rect_rows(g, x0, y0, x1, y1, r)) return;
   fill_plane(g->chars, r, ch, fill_chars);

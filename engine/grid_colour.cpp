@@ -26,9 +26,9 @@ ALLEGRO_COLOR colour_from_rgb_bytes(int32_t r, int32_t g, int32_t b) {
 
 ALLEGRO_COLOR grid_palette_colour(int32_t index) {
   static constexpr ALLEGRO_COLOR palette[16] = {
-      GRID_BLACK,      GRID_BLUE,        GRID_GREEN,      GRID_CYAN,       GRID_RED,      GRID_MAGENTA,
-      GRID_BROWN,      GRID_DARK_GREY,   GRID_LIGHT_GREY, GRID_LIGHT_BLUE, GRID_LIGHT_GREEN,
-      GRID_LIGHT_CYAN, GRID_LIGHT_RED,   GRID_LIGHT_MAGENTA, GRID_YELLOW,  GRID_WHITE,
+      GRID_BLACK,     GRID_BLUE,          GRID_GREEN,      GRID_CYAN,       GRID_RED,         GRID_MAGENTA,
+      GRID_BROWN,     GRID_DARK_GREY,     GRID_LIGHT_GREY, GRID_LIGHT_BLUE, GRID_LIGHT_GREEN, GRID_LIGHT_CYAN,
+      GRID_LIGHT_RED, GRID_LIGHT_MAGENTA, GRID_YELLOW,     GRID_WHITE,
   };
   return palette[index & 15];
 }

@@ -13,10 +13,10 @@ void grid_print(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, const char* text, A
                 int32_t align);
 // Word-wrapped print in lines of at most width (1..80) characters; reads at
 // most 4096 bytes of text.
-void grid_print_wrapped(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, int32_t width, const char* text,
-                        ALLEGRO_COLOR fg, ALLEGRO_COLOR bg, int32_t align);
-void grid_draw_box(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch,
-                   ALLEGRO_COLOR fg, ALLEGRO_COLOR bg, int32_t style, bool fill);
+void grid_print_wrapped(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, int32_t width, const char* text, ALLEGRO_COLOR fg,
+                        ALLEGRO_COLOR bg, int32_t align);
+void grid_draw_box(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch, ALLEGRO_COLOR fg,
+                   ALLEGRO_COLOR bg, int32_t style, bool fill);
 void grid_blit_rect(const T_GLYX_TEXTGRID* src, T_GLYX_TEXTGRID* dst, int32_t sx, int32_t sy, int32_t w, int32_t h,
                     int32_t dx, int32_t dy, bool copy_chars, bool copy_fg, bool copy_bg);
 void grid_blit(const T_GLYX_TEXTGRID* src, T_GLYX_TEXTGRID* dst, int32_t x, int32_t y);

@@ -9,8 +9,8 @@ bool same_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return a.r == b.r && a.g == b.
 
 }  // namespace
 
-void grid_draw_box(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch,
-                   ALLEGRO_COLOR fg, ALLEGRO_COLOR bg, int32_t style, bool fill) {
+void grid_draw_box(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch, ALLEGRO_COLOR fg,
+                   ALLEGRO_COLOR bg, int32_t style, bool fill) {
   if (!grid || !grid->created || !grid_clip_rect(grid, x0, y0, x1, y1)) return;
   uint8_t tl = ch, tr = ch, bl = ch, br = ch, vert = ch, horiz = ch;
   if (style == GRID_BOX_SINGLE) {

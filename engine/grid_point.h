@@ -4,10 +4,16 @@
 
 struct T_GLYX_POINT {
   int32_t x = 0, y = 0;
-  void set(int32_t nx, int32_t ny) { x = nx; y = ny; }
+  void set(int32_t nx, int32_t ny) {
+    x = nx;
+    y = ny;
+  }
 };
 
 struct T_GLYX_POINTF {
   float x = 0.0f, y = 0.0f;
-  void set(float nx, float ny) { x = nx; y = ny; }
+  void set(float nx, float ny) {
+    x = nx;
+    y = ny;
+  }
 };

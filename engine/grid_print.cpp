@@ -33,18 +33,18 @@ void grid_print(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, const char* text, A
   }
 }
 
-void grid_print_wrapped(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, int32_t width, const char* text,
-                        ALLEGRO_COLOR fg, ALLEGRO_COLOR bg, int32_t align) {
+void grid_print_wrapped(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, int32_t width, const char* text, ALLEGRO_COLOR fg,
+                        ALLEGRO_COLOR bg, int32_t align) {
   if (!text || width < 1 || width > WRAP_MAX_WIDTH) return;
   char line[PRINT_MAX + 1];
   int32_t row = y;
   int32_t pos = 0;  // first source byte of the line being gathered
   while (pos < WRAP_MAX_READ) {
     int32_t len = 0;
-    int32_t cut_len = -1;  // line length at the last break candidate
+    int32_t cut_len = -1;    // line length at the last break candidate
     int32_t cut_resume = 0;  // source position after that candidate
     int32_t i = pos;
-    bool done = false;   // the text ends after this line
+    bool done = false;  // the text ends after this line
     bool emit = false;
     for (;; ++i) {
       if (i >= WRAP_MAX_READ) return;  // an unfinished line is not printed

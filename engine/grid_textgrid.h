@@ -45,18 +45,18 @@ void grid_set_char(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, uint8_t ch);
 void grid_set_colours(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, ALLEGRO_COLOR fg, ALLEGRO_COLOR bg);
 void grid_set_fg(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, ALLEGRO_COLOR fg);
 void grid_set_bg(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, ALLEGRO_COLOR bg);
-uint8_t grid_get_char(const T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);        // 0 outside
-ALLEGRO_COLOR grid_get_fg(const T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);    // opaque black outside
-ALLEGRO_COLOR grid_get_bg(const T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);    // opaque black outside
+uint8_t grid_get_char(const T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);      // 0 outside
+ALLEGRO_COLOR grid_get_fg(const T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);  // opaque black outside
+ALLEGRO_COLOR grid_get_bg(const T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);  // opaque black outside
 void grid_invert_cell(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y);
 
 // Orders and clips an inclusive rectangle in place; false when it misses the grid.
 bool grid_clip_rect(const T_GLYX_TEXTGRID* grid, int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1);
-void grid_fill_rect(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch,
-                    ALLEGRO_COLOR fg, ALLEGRO_COLOR bg);
+void grid_fill_rect(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch, ALLEGRO_COLOR fg,
+                    ALLEGRO_COLOR bg);
 void grid_fill_rect_chars(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t ch);
-void grid_fill_rect_colours(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                            ALLEGRO_COLOR fg, ALLEGRO_COLOR bg);
+void grid_fill_rect_colours(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, ALLEGRO_COLOR fg,
+                            ALLEGRO_COLOR bg);
 void grid_fill_rect_fg(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, ALLEGRO_COLOR fg);
 void grid_fill_rect_bg(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t y0, int32_t x1, int32_t y1, ALLEGRO_COLOR bg);
 void grid_clear(T_GLYX_TEXTGRID* grid, uint8_t ch, ALLEGRO_COLOR fg, ALLEGRO_COLOR bg);

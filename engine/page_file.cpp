@@ -33,7 +33,7 @@ constexpr int64_t READ_BLOCK = int64_t(1) << 20;
 // any item fails that item, as a short fread would.
 struct T_READER {
   int fd = -1;
-  int64_t size = -1;  // of a regular file, else unknown
+  int64_t size = -1;   // of a regular file, else unknown
   int64_t offset = 0;  // file bytes read into the buffer so far
   std::unique_ptr<uint8_t[]> buffer;
   size_t capacity = 0;
@@ -135,8 +135,8 @@ constexpr T_PLANE_CODES BG_CODES = {30, 31, 32, 33, 34, 35, 36, 37};
 // through store(v). palette < 0 means plain bytes without a range check. A
 // run that passes the end still fills the cells up to it.
 template <typename T, typename Store>
-int32_t read_plane(T_READER& in, T* out, int32_t n, int32_t element_size, int64_t palette,
-                   const T_PLANE_CODES& codes, Store store) {
+int32_t read_plane(T_READER& in, T* out, int32_t n, int32_t element_size, int64_t palette, const T_PLANE_CODES& codes,
+                   Store store) {
   int32_t i = 0;
   while (i < n) {
     uint8_t c;

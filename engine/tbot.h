@@ -11,18 +11,18 @@
 #include "engine/grid_point.h"
 #include "engine/grid_textgrid.h"
 
-constexpr uint32_t TBOT_FLOAT = 0x1;  // the float position is the true one
-constexpr uint32_t TBOT_SPRITE = 0x2;  // drawn from the sprite grid; collides with its box
-constexpr uint32_t TBOT_CUSTOM_DRAW = 0x4;  // drawn by its own draw()
-constexpr uint32_t TBOT_STEPPED = 0x8;  // moves one cell at a time, a collision pass per step
-constexpr uint32_t TBOT_STEP_CHECK = 0x10;  // step_check() opens every collision pass
-constexpr uint32_t TBOT_DEAD = 0x20;  // no update, drawing or collisions; reaped when unreferenced
+constexpr uint32_t TBOT_FLOAT = 0x1;         // the float position is the true one
+constexpr uint32_t TBOT_SPRITE = 0x2;        // drawn from the sprite grid; collides with its box
+constexpr uint32_t TBOT_CUSTOM_DRAW = 0x4;   // drawn by its own draw()
+constexpr uint32_t TBOT_STEPPED = 0x8;       // moves one cell at a time, a collision pass per step
+constexpr uint32_t TBOT_STEP_CHECK = 0x10;   // step_check() opens every collision pass
+constexpr uint32_t TBOT_DEAD = 0x20;         // no update, drawing or collisions; reaped when unreferenced
 constexpr uint32_t TBOT_ANIM_BY_AGE = 0x40;  // sprite page follows the bot's age
 constexpr uint32_t TBOT_SPRITE_PAGE = 0x80;  // sprite page from sprite_page
-constexpr uint32_t TBOT_HIDDEN = 0x100;  // not drawn
-constexpr uint32_t TBOT_KEEP = 0x200;  // never reaped
-constexpr uint32_t TBOT_NO_PASS = 0x400;  // runs no collision tests of its own
-constexpr uint32_t TBOT_NO_TARGET = 0x800;  // never found by other bots' collision tests
+constexpr uint32_t TBOT_HIDDEN = 0x100;      // not drawn
+constexpr uint32_t TBOT_KEEP = 0x200;        // never reaped
+constexpr uint32_t TBOT_NO_PASS = 0x400;     // runs no collision tests of its own
+constexpr uint32_t TBOT_NO_TARGET = 0x800;   // never found by other bots' collision tests
 
 constexpr int32_t TBOT_MAX_LAYERS = 4;
 constexpr int32_t TBOT_MAX_LINKS = 4;

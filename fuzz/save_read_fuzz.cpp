@@ -9,14 +9,14 @@
 
 static std::string g_path;
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_path = "/tmp/glyx_save_read_fuzz_" + std::to_string(getpid()) + ".sav";
   std::freopen("/dev/null", "w", stdout);  // the reader prints its check values
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  FILE *f = std::fopen(g_path.c_str(), "wb");
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(g_path.c_str(), "wb");
   if (!f) return 0;
   std::fwrite(data, 1, size, f);
   std::fclose(f);
@@ -36,10 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   // Only a verified file gives bytes, and never more than its payload.
   if (code != 0 && total != 0) __builtin_trap();
   if (code == 0 && total > size - SAVE_OVERHEAD) __builtin_trap();
-  if (size & 1)
-    save_abort();
-  else
-    save_close();
+  if (size & 1) save_abort();
+  else save_close();
   std::remove(g_path.c_str());
   return 0;
 }

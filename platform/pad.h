@@ -63,8 +63,8 @@ struct T_PAD_BATTERY {
 // Every call that takes a port returns 0 on success, nonzero when the port
 // has no pad (or the port is outside 0-3).
 struct T_PAD_API {
-  bool present;                                // false: no controller support
-  void (*update)();                            // once per frame, before reads
+  bool present;      // false: no controller support
+  void (*update)();  // once per frame, before reads
   int (*get_state)(int port, T_PAD_STATE* out);
   int (*set_state)(int port, uint16_t left, uint16_t right);
   int (*get_capabilities)(int port, T_PAD_CAPS* out);
@@ -77,6 +77,6 @@ struct T_PAD_API {
 const T_PAD_API* pad_api();
 void pad_set_api(const T_PAD_API* api);  // null: back to the automatic choice
 
-const T_PAD_API* pad_sdl_api();   // null when SDL's controller support fails
+const T_PAD_API* pad_sdl_api();  // null when SDL's controller support fails
 const T_PAD_API* pad_none_api();
 void pad_sdl_shutdown();

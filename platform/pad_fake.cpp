@@ -61,8 +61,8 @@ int fake_get_battery(int port, T_PAD_BATTERY* out) {
 
 void fake_enable(bool on) { g_fake.enabled = on; }
 
-const T_PAD_API k_fake = {true, fake_update, fake_get_state, fake_set_state,
-                          fake_get_capabilities, fake_get_battery, fake_enable};
+const T_PAD_API k_fake = {
+    true, fake_update, fake_get_state, fake_set_state, fake_get_capabilities, fake_get_battery, fake_enable};
 
 }  // namespace
 
@@ -95,9 +95,7 @@ void pad_fake_set(int port, const T_PAD_STATE& state) {
   p.state.packet = packet;
 }
 
-void pad_fake_script(int port, std::vector<T_PAD_STATE> states) {
-  g_fake.ports[port].script = std::move(states);
-}
+void pad_fake_script(int port, std::vector<T_PAD_STATE> states) { g_fake.ports[port].script = std::move(states); }
 
 bool pad_fake_enabled() { return g_fake.enabled; }
 int pad_fake_updates() { return g_fake.updates; }

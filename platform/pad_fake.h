@@ -8,13 +8,13 @@
 
 struct T_PAD_FAKE_PORT {
   bool connected = false;
-  bool answers = true;       // false: a plugged pad whose calls all fail
+  bool answers = true;  // false: a plugged pad whose calls all fail
   T_PAD_CAPS caps;
   T_PAD_BATTERY battery;
   std::vector<T_PAD_STATE> script;  // front entry is the current state
   T_PAD_STATE state;
-  uint16_t left = 0, right = 0;     // last motor strengths sent
-  int sends = 0;                    // motor commands received
+  uint16_t left = 0, right = 0;  // last motor strengths sent
+  int sends = 0;                 // motor commands received
   int state_reads = 0;
   int caps_queries = 0;
 };

@@ -9,8 +9,8 @@ int none_get_capabilities(int, T_PAD_CAPS*) { return 1; }
 int none_get_battery(int, T_PAD_BATTERY*) { return 1; }
 void none_enable(bool) {}
 
-const T_PAD_API k_none = {false, none_update, none_get_state, none_set_state,
-                          none_get_capabilities, none_get_battery, none_enable};
+const T_PAD_API k_none = {
+    false, none_update, none_get_state, none_set_state, none_get_capabilities, none_get_battery, none_enable};
 }  // namespace
 
 const T_PAD_API* pad_none_api() { return &k_none; }

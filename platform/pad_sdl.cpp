@@ -104,9 +104,8 @@ int sdl_get_state(int port, T_PAD_STATE* out) {
   s.thumb_rx = stick(p.gc, SDL_CONTROLLER_AXIS_RIGHTX, false);
   s.thumb_ry = stick(p.gc, SDL_CONTROLLER_AXIS_RIGHTY, true);
   s.packet = p.last.packet;
-  if (s.buttons != p.last.buttons || s.left_trigger != p.last.left_trigger ||
-      s.right_trigger != p.last.right_trigger || s.thumb_lx != p.last.thumb_lx ||
-      s.thumb_ly != p.last.thumb_ly || s.thumb_rx != p.last.thumb_rx ||
+  if (s.buttons != p.last.buttons || s.left_trigger != p.last.left_trigger || s.right_trigger != p.last.right_trigger ||
+      s.thumb_lx != p.last.thumb_lx || s.thumb_ly != p.last.thumb_ly || s.thumb_rx != p.last.thumb_rx ||
       s.thumb_ry != p.last.thumb_ry)
     ++s.packet;
   p.last = s;
@@ -131,8 +130,7 @@ int sdl_get_capabilities(int port, T_PAD_CAPS* out) {
   c.subtype = 1;
   if (SDL_GameControllerHasRumble(gc)) c.flags |= PAD_CAPS_RUMBLE;
   SDL_JoystickPowerLevel lvl = SDL_JoystickCurrentPowerLevel(SDL_GameControllerGetJoystick(gc));
-  if (lvl != SDL_JOYSTICK_POWER_WIRED && lvl != SDL_JOYSTICK_POWER_UNKNOWN)
-    c.flags |= PAD_CAPS_WIRELESS;
+  if (lvl != SDL_JOYSTICK_POWER_WIRED && lvl != SDL_JOYSTICK_POWER_UNKNOWN) c.flags |= PAD_CAPS_WIRELESS;
   *out = c;
   return 0;
 }
@@ -141,12 +139,27 @@ int sdl_get_battery(int port, T_PAD_BATTERY* out) {
   if (!valid(port)) return 1;
   T_PAD_BATTERY b;
   switch (SDL_JoystickCurrentPowerLevel(SDL_GameControllerGetJoystick(g_sdl.ports[port].gc))) {
-    case SDL_JOYSTICK_POWER_WIRED: b.type = PAD_BATTERY_TYPE_WIRED; b.level = PAD_BATTERY_FULL; break;
-    case SDL_JOYSTICK_POWER_EMPTY: b.type = PAD_BATTERY_TYPE_CELLS; b.level = PAD_BATTERY_EMPTY; break;
-    case SDL_JOYSTICK_POWER_LOW: b.type = PAD_BATTERY_TYPE_CELLS; b.level = PAD_BATTERY_LOW; break;
-    case SDL_JOYSTICK_POWER_MEDIUM: b.type = PAD_BATTERY_TYPE_CELLS; b.level = PAD_BATTERY_MEDIUM; break;
+    case SDL_JOYSTICK_POWER_WIRED:
+      b.type = PAD_BATTERY_TYPE_WIRED;
+      b.level = PAD_BATTERY_FULL;
+      break;
+    case SDL_JOYSTICK_POWER_EMPTY:
+      b.type = PAD_BATTERY_TYPE_CELLS;
+      b.level = PAD_BATTERY_EMPTY;
+      break;
+    case SDL_JOYSTICK_POWER_LOW:
+      b.type = PAD_BATTERY_TYPE_CELLS;
+      b.level = PAD_BATTERY_LOW;
+      break;
+    case SDL_JOYSTICK_POWER_MEDIUM:
+      b.type = PAD_BATTERY_TYPE_CELLS;
+      b.level = PAD_BATTERY_MEDIUM;
+      break;
     case SDL_JOYSTICK_POWER_FULL:
-    case SDL_JOYSTICK_POWER_MAX: b.type = PAD_BATTERY_TYPE_CELLS; b.level = PAD_BATTERY_FULL; break;
+    case SDL_JOYSTICK_POWER_MAX:
+      b.type = PAD_BATTERY_TYPE_CELLS;
+      b.level = PAD_BATTERY_FULL;
+      break;
     default: break;  // not reported
   }
   *out = b;
@@ -160,8 +173,8 @@ void sdl_enable(bool on) {
       if (p.gc) SDL_GameControllerRumble(p.gc, 0, 0, 0);
 }
 
-const T_PAD_API k_sdl = {true, sdl_update, sdl_get_state, sdl_set_state,
-                         sdl_get_capabilities, sdl_get_battery, sdl_enable};
+const T_PAD_API k_sdl = {true,      sdl_update, sdl_get_state, sdl_set_state, sdl_get_capabilities, sdl_get_battery,
+                         sdl_enable};
 
 bool sdl_start() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -2,17 +2,17 @@
 
 #include <cctype>
 
-static const T_PLAT_FILES *g_files = nullptr;
+static const T_PLAT_FILES* g_files = nullptr;
 
-const T_PLAT_FILES *plat_files() { return g_files ? g_files : plat_files_real(); }
+const T_PLAT_FILES* plat_files() { return g_files ? g_files : plat_files_real(); }
 
-void plat_files_set(const T_PLAT_FILES *table) { g_files = table; }
+void plat_files_set(const T_PLAT_FILES* table) { g_files = table; }
 
-bool plat_wildcard_match(const char *wildcard, const char *name) {
+bool plat_wildcard_match(const char* wildcard, const char* name) {
   if (!wildcard || !name) return false;
   // Greedy match with one backtrack point: the latest '*'.
-  const char *star = nullptr;
-  const char *resume = nullptr;
+  const char* star = nullptr;
+  const char* resume = nullptr;
   while (*name) {
     if (*wildcard == '*') {
       star = wildcard++;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-static int posix_list(const char *dir, const char *wildcard, bool folders, plat_file_visit_fn visit, void *ctx) {
+static int posix_list(const char* dir, const char* wildcard, bool folders, plat_file_visit_fn visit, void* ctx) {
   if (!dir || !wildcard) return -1;
-  DIR *d = opendir(*dir ? dir : ".");
+  DIR* d = opendir(*dir ? dir : ".");
   if (!d) return -1;
   std::vector<T_PLAT_FILE_ENTRY> found;
-  while (dirent *e = readdir(d)) {
-    const char *name = e->d_name;
+  while (dirent* e = readdir(d)) {
+    const char* name = e->d_name;
     if (name[0] == '.') continue;
     size_t len = strnlen(name, PLAT_FILE_NAME_MAX);
     if (len >= (size_t)PLAT_FILE_NAME_MAX) continue;
@@ -39,16 +39,15 @@ static int posix_list(const char *dir, const char *wildcard, bool folders, plat_
   }
   closedir(d);
   // Listed in name order, ignoring case, whatever order the folder keeps.
-  std::sort(found.begin(), found.end(), [](const T_PLAT_FILE_ENTRY &a, const T_PLAT_FILE_ENTRY &b) {
-    return strcasecmp(a.name, b.name) < 0;
-  });
+  std::sort(found.begin(), found.end(),
+            [](const T_PLAT_FILE_ENTRY& a, const T_PLAT_FILE_ENTRY& b) { return strcasecmp(a.name, b.name) < 0; });
   if (visit)
-    for (const T_PLAT_FILE_ENTRY &e : found) visit(&e, ctx);
+    for (const T_PLAT_FILE_ENTRY& e : found) visit(&e, ctx);
   return (int)found.size();
 }
 
-static int posix_remove(const char *path) { return (path && std::remove(path) == 0) ? 0 : -1; }
+static int posix_remove(const char* path) { return (path && std::remove(path) == 0) ? 0 : -1; }
 
 static const T_PLAT_FILES g_posix_files = {posix_list, posix_remove};
 
-const T_PLAT_FILES *plat_files_real() { return &g_posix_files; }
+const T_PLAT_FILES* plat_files_real() { return &g_posix_files; }

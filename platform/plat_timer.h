@@ -6,7 +6,7 @@
 
 struct T_PLAT_TIMER {
   // The smallest timer period the device supports, in ms: 0 ok, -1 failure.
-  int (*min_period)(uint32_t *ms);
+  int (*min_period)(uint32_t* ms);
   // Asks for a timer resolution of ms until the matching end: 0 ok, -1 failure.
   int (*begin_period)(uint32_t ms);
   // Ends a period begun with the same ms: 0 ok, -1 when none is in force.
@@ -16,10 +16,10 @@ struct T_PLAT_TIMER {
 };
 
 // The table in use (the real backend unless a test installed another).
-const T_PLAT_TIMER *plat_timer();
+const T_PLAT_TIMER* plat_timer();
 // Installs a table; nullptr puts the real backend back.
-void plat_timer_set(const T_PLAT_TIMER *table);
-const T_PLAT_TIMER *plat_timer_real();
+void plat_timer_set(const T_PLAT_TIMER* table);
+const T_PLAT_TIMER* plat_timer_real();
 
 // Real backend: periods begun and not yet ended.
 int plat_timer_real_periods_in_force();

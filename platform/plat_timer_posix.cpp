@@ -13,7 +13,7 @@ constexpr uint32_t PERIOD_MAX_MS = 1000000;
 // Periods begun and not yet ended (a period value of 0 marks a free slot).
 static uint32_t g_periods[PERIOD_SLOTS];
 
-static int posix_min_period(uint32_t *ms) {
+static int posix_min_period(uint32_t* ms) {
   if (!ms) return -1;
   *ms = 1;
   return 0;
@@ -21,7 +21,7 @@ static int posix_min_period(uint32_t *ms) {
 
 static int posix_begin_period(uint32_t ms) {
   if (ms < 1 || ms > PERIOD_MAX_MS) return -1;
-  for (uint32_t &slot : g_periods)
+  for (uint32_t& slot : g_periods)
     if (slot == 0) {
       slot = ms;
       return 0;
@@ -31,7 +31,7 @@ static int posix_begin_period(uint32_t ms) {
 
 static int posix_end_period(uint32_t ms) {
   if (ms == 0) return -1;
-  for (uint32_t &slot : g_periods)
+  for (uint32_t& slot : g_periods)
     if (slot == ms) {
       slot = 0;
       return 0;
@@ -51,7 +51,7 @@ static void posix_sleep(uint32_t ms) {
 
 static const T_PLAT_TIMER g_posix_timer = {posix_min_period, posix_begin_period, posix_end_period, posix_sleep};
 
-const T_PLAT_TIMER *plat_timer_real() { return &g_posix_timer; }
+const T_PLAT_TIMER* plat_timer_real() { return &g_posix_timer; }
 
 int plat_timer_real_periods_in_force() {
   int n = 0;

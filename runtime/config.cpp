@@ -84,5 +84,5 @@ void T_GLYX_CONFIG::apply_video() {
   windowed.fit_letterbox();
 }
 
-T_GLYX_VIDEO_MODE &T_GLYX_CONFIG::active_mode() { return windowed_mode ? windowed : fullscreen; }
-const T_GLYX_VIDEO_MODE &T_GLYX_CONFIG::active_mode() const { return windowed_mode ? windowed : fullscreen; }
+T_GLYX_VIDEO_MODE& T_GLYX_CONFIG::active_mode() { return windowed_mode ? windowed : fullscreen; }
+const T_GLYX_VIDEO_MODE& T_GLYX_CONFIG::active_mode() const { return windowed_mode ? windowed : fullscreen; }

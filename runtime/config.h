@@ -26,8 +26,8 @@ struct T_GLYX_VIDEO_MODE {
 };
 
 struct T_GLYX_AUDIO_CONFIG {
-  int32_t volume = 80;     // 0..100
-  int32_t frequency = 0;   // 0..96000 Hz, 0 automatic
+  int32_t volume = 80;    // 0..100
+  int32_t frequency = 0;  // 0..96000 Hz, 0 automatic
   float volume_scale = 0.8f;
   uint8_t multichannel = 1;
 
@@ -67,11 +67,11 @@ struct T_GLYX_CONFIG {
   T_GLYX_CONFIG();
   void set_defaults(int32_t group);
   // 1 read, 0 the file cannot be read (the record is left as it was).
-  int32_t load(const char *path);
+  int32_t load(const char* path);
   // 1 written, 0 failed. Creates the file's folder when missing; the old
   // file is replaced only by a complete new one.
-  int32_t save(const char *path) const;
+  int32_t save(const char* path) const;
   void apply_video();
-  T_GLYX_VIDEO_MODE &active_mode();
-  const T_GLYX_VIDEO_MODE &active_mode() const;
+  T_GLYX_VIDEO_MODE& active_mode();
+  const T_GLYX_VIDEO_MODE& active_mode() const;
 };

@@ -13,8 +13,8 @@
 #include "runtime/file.h"
 
 // A whole decimal integer (surrounding blanks allowed); false keeps the default.
-static bool config_parse_int(const char *text, const char **end_out, int32_t &out) {
-  char *end = nullptr;
+static bool config_parse_int(const char* text, const char** end_out, int32_t& out) {
+  char* end = nullptr;
   errno = 0;
   long v = std::strtol(text, &end, 10);
   if (end == text || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return false;
@@ -24,9 +24,9 @@ static bool config_parse_int(const char *text, const char **end_out, int32_t &ou
   return true;
 }
 
-static bool config_get_int(const ALLEGRO_CONFIG *cfg, const char *section, const char *key, int32_t &out) {
-  const char *text = al_get_config_value(cfg, section, key);
-  const char *end = nullptr;
+static bool config_get_int(const ALLEGRO_CONFIG* cfg, const char* section, const char* key, int32_t& out) {
+  const char* text = al_get_config_value(cfg, section, key);
+  const char* end = nullptr;
   int32_t v;
   if (!text || !config_parse_int(text, &end, v) || *end) return false;
   out = v;
@@ -34,12 +34,12 @@ static bool config_get_int(const ALLEGRO_CONFIG *cfg, const char *section, const
 }
 
 // "%d,%d,..." with exactly n numbers; anything else leaves out untouched.
-static bool config_get_list(const ALLEGRO_CONFIG *cfg, const char *section, const char *key, int32_t *out, int n) {
-  const char *text = al_get_config_value(cfg, section, key);
+static bool config_get_list(const ALLEGRO_CONFIG* cfg, const char* section, const char* key, int32_t* out, int n) {
+  const char* text = al_get_config_value(cfg, section, key);
   if (!text) return false;
   int32_t values[10];
   for (int i = 0; i < n; i++) {
-    const char *end = nullptr;
+    const char* end = nullptr;
     if (!config_parse_int(text, &end, values[i])) return false;
     if (i + 1 < n && *end != ',') return false;
     text = end + (i + 1 < n ? 1 : 0);
@@ -49,13 +49,13 @@ static bool config_get_list(const ALLEGRO_CONFIG *cfg, const char *section, cons
   return true;
 }
 
-static void config_get_flag(const ALLEGRO_CONFIG *cfg, const char *section, const char *key, uint8_t &out) {
+static void config_get_flag(const ALLEGRO_CONFIG* cfg, const char* section, const char* key, uint8_t& out) {
   int32_t v;
   if (config_get_int(cfg, section, key, v)) out = v != 0;
 }
 
 // Below lo -> floor_value, above hi -> ceil_value.
-static void config_get_clamped(const ALLEGRO_CONFIG *cfg, const char *section, const char *key, int32_t &out,
+static void config_get_clamped(const ALLEGRO_CONFIG* cfg, const char* section, const char* key, int32_t& out,
                                int32_t lo, int32_t floor_value, int32_t hi, int32_t ceil_value) {
   int32_t v;
   if (!config_get_int(cfg, section, key, v)) return;
@@ -64,7 +64,7 @@ static void config_get_clamped(const ALLEGRO_CONFIG *cfg, const char *section, c
   out = v;
 }
 
-static void config_read_mode(const ALLEGRO_CONFIG *cfg, const char *section, T_GLYX_VIDEO_MODE &m) {
+static void config_read_mode(const ALLEGRO_CONFIG* cfg, const char* section, T_GLYX_VIDEO_MODE& m) {
   config_get_flag(cfg, section, "autores", m.autores);
   config_get_clamped(cfg, section, "xres", m.xres, 641, 640, INT32_MAX, INT32_MAX);
   config_get_clamped(cfg, section, "yres", m.yres, 401, 400, INT32_MAX, INT32_MAX);
@@ -72,8 +72,8 @@ static void config_read_mode(const ALLEGRO_CONFIG *cfg, const char *section, T_G
   config_get_clamped(cfg, section, "syncmode", m.syncmode, 1, 0, 2, 3);
 }
 
-int32_t T_GLYX_CONFIG::load(const char *path) {
-  ALLEGRO_CONFIG *cfg = path ? al_load_config_file(path) : nullptr;
+int32_t T_GLYX_CONFIG::load(const char* path) {
+  ALLEGRO_CONFIG* cfg = path ? al_load_config_file(path) : nullptr;
   if (!cfg) return 0;
   set_defaults(CONFIG_GROUP_ALL);
 
@@ -109,20 +109,20 @@ int32_t T_GLYX_CONFIG::load(const char *path) {
   return 1;
 }
 
-static void config_set(ALLEGRO_CONFIG *cfg, const char *section, const char *key, int32_t value) {
+static void config_set(ALLEGRO_CONFIG* cfg, const char* section, const char* key, int32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
   al_set_config_value(cfg, section, key, text);
 }
 
-static void config_set_list(ALLEGRO_CONFIG *cfg, const char *section, const char *key, const int32_t *v, int n) {
+static void config_set_list(ALLEGRO_CONFIG* cfg, const char* section, const char* key, const int32_t* v, int n) {
   char text[160];
   int len = 0;
   for (int i = 0; i < n; i++) len += std::snprintf(text + len, sizeof text - len, i ? ",%d" : "%d", v[i]);
   al_set_config_value(cfg, section, key, text);
 }
 
-static void config_write_mode(ALLEGRO_CONFIG *cfg, const char *section, const T_GLYX_VIDEO_MODE &m) {
+static void config_write_mode(ALLEGRO_CONFIG* cfg, const char* section, const T_GLYX_VIDEO_MODE& m) {
   config_set(cfg, section, "autores", m.autores ? 1 : 0);
   config_set(cfg, section, "xres", m.xres);
   config_set(cfg, section, "yres", m.yres);
@@ -130,8 +130,8 @@ static void config_write_mode(ALLEGRO_CONFIG *cfg, const char *section, const T_
   config_set(cfg, section, "syncmode", m.syncmode);
 }
 
-static ALLEGRO_CONFIG *config_build(const T_GLYX_CONFIG &c) {
-  static const char *const header[] = {
+static ALLEGRO_CONFIG* config_build(const T_GLYX_CONFIG& c) {
+  static const char* const header[] = {
       "# Glyphdeck Configuration File",
       "# --------------------------------------------------------------------------------------",
       "# If you are having trouble running the game, you may wish to manually adjust the values",
@@ -141,9 +141,9 @@ static ALLEGRO_CONFIG *config_build(const T_GLYX_CONFIG &c) {
       "# --------------------------------------------------------------------------------------",
       "#",
   };
-  ALLEGRO_CONFIG *cfg = al_create_config();
+  ALLEGRO_CONFIG* cfg = al_create_config();
   if (!cfg) return nullptr;
-  for (const char *line : header) al_add_config_comment(cfg, "", line);
+  for (const char* line : header) al_add_config_comment(cfg, "", line);
 
   config_set(cfg, "General", "lastgame_id", c.lastgame_id);
   config_set(cfg, "General", "windowed_mode", c.windowed_mode ? 1 : 0);
@@ -155,7 +155,7 @@ static ALLEGRO_CONFIG *config_build(const T_GLYX_CONFIG &c) {
   config_set(cfg, "Fullscreen", "saferefresh", c.fullscreen.saferefresh ? 1 : 0);
   config_set(cfg, "Fullscreen", "refresh", c.fullscreen.refresh);
   config_write_mode(cfg, "Windowed", c.windowed);
-  const T_GLYX_INPUT_CONFIG &in = c.input;
+  const T_GLYX_INPUT_CONFIG& in = c.input;
   config_set(cfg, "Controls", "virtual_keypad_mode", in.virtual_keypad_mode);
   config_set(cfg, "Controls", "selected_device", in.selected_device);
   config_set_list(cfg, "Controls", "dinput_axises", in.dinput_axises, 8);
@@ -166,19 +166,19 @@ static ALLEGRO_CONFIG *config_build(const T_GLYX_CONFIG &c) {
   return cfg;
 }
 
-int32_t T_GLYX_CONFIG::save(const char *path) const {
+int32_t T_GLYX_CONFIG::save(const char* path) const {
   if (!path || !*path) return 0;
   // A first save finds no settings folder yet.
   std::error_code ec;
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-  ALLEGRO_CONFIG *cfg = config_build(*this);
+  ALLEGRO_CONFIG* cfg = config_build(*this);
   if (!cfg) return 0;
   char temp[FILE_PATH_MAX];
-  FILE *f = file_temp_open(path, temp);
+  FILE* f = file_temp_open(path, temp);
   int fd = f ? dup(fileno(f)) : -1;
-  ALLEGRO_FILE *af = fd >= 0 ? al_fopen_fd(fd, "wb") : nullptr;
+  ALLEGRO_FILE* af = fd >= 0 ? al_fopen_fd(fd, "wb") : nullptr;
   if (!af && fd >= 0) close(fd);
   bool ok = af && al_save_config_file_f(af, cfg);
   if (af) ok = al_fclose(af) && ok;

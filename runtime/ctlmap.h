@@ -27,8 +27,7 @@ void ctlmap_decode(const uint8_t in[CTLMAP_ROW_BYTES], T_GLYX_CTLMAP_ROW* row);
 bool ctlmap_row_valid(const T_GLYX_CTLMAP_ROW& row);
 
 // The running game's rows, its defaults and its file (count 0: none).
-void ctlmap_install(int count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults,
-                    const std::string& path);
+void ctlmap_install(int count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults, const std::string& path);
 int ctlmap_count();
 T_GLYX_CTLMAP_ROW* ctlmap_rows();
 const T_GLYX_CTLMAP_ROW* ctlmap_defaults();

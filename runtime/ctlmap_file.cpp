@@ -77,8 +77,7 @@ bool ctlmap_load_bytes(const uint8_t* data, size_t size, int count, T_GLYX_CTLMA
   return true;
 }
 
-void ctlmap_install(int count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults,
-                    const std::string& path) {
+void ctlmap_install(int count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults, const std::string& path) {
   if (count <= 0 || !rows || !defaults) {
     g_set = T_GLYX_CTLMAP_SET{};
     return;

@@ -21,24 +21,36 @@ struct T_PAD_CODE {
   int direction;
   int mask;
 };
-const T_PAD_CODE k_pad_codes[CTLMAP_PAD_CODES] = {
-    {INPUT_PAD_LY, -1, 0}, {INPUT_PAD_LY, 1, 0}, {INPUT_PAD_LX, -1, 0}, {INPUT_PAD_LX, 1, 0},
-    {INPUT_PAD_RY, -1, 0}, {INPUT_PAD_RY, 1, 0}, {INPUT_PAD_RX, -1, 0}, {INPUT_PAD_RX, 1, 0},
-    {INPUT_PAD_LT, 1, 0},  {INPUT_PAD_RT, 1, 0},
-    {-1, 0, PAD_BUTTON_DPAD_UP}, {-1, 0, PAD_BUTTON_DPAD_DOWN},
-    {-1, 0, PAD_BUTTON_DPAD_LEFT}, {-1, 0, PAD_BUTTON_DPAD_RIGHT},
-    {-1, 0, PAD_BUTTON_A}, {-1, 0, PAD_BUTTON_B}, {-1, 0, PAD_BUTTON_X}, {-1, 0, PAD_BUTTON_Y},
-    {-1, 0, PAD_BUTTON_BACK}, {-1, 0, PAD_BUTTON_START},
-    {-1, 0, PAD_BUTTON_LEFT_SHOULDER}, {-1, 0, PAD_BUTTON_RIGHT_SHOULDER},
-    {-1, 0, PAD_BUTTON_LEFT_THUMB}, {-1, 0, PAD_BUTTON_RIGHT_THUMB}};
+const T_PAD_CODE k_pad_codes[CTLMAP_PAD_CODES] = {{INPUT_PAD_LY, -1, 0},
+                                                  {INPUT_PAD_LY, 1, 0},
+                                                  {INPUT_PAD_LX, -1, 0},
+                                                  {INPUT_PAD_LX, 1, 0},
+                                                  {INPUT_PAD_RY, -1, 0},
+                                                  {INPUT_PAD_RY, 1, 0},
+                                                  {INPUT_PAD_RX, -1, 0},
+                                                  {INPUT_PAD_RX, 1, 0},
+                                                  {INPUT_PAD_LT, 1, 0},
+                                                  {INPUT_PAD_RT, 1, 0},
+                                                  {-1, 0, PAD_BUTTON_DPAD_UP},
+                                                  {-1, 0, PAD_BUTTON_DPAD_DOWN},
+                                                  {-1, 0, PAD_BUTTON_DPAD_LEFT},
+                                                  {-1, 0, PAD_BUTTON_DPAD_RIGHT},
+                                                  {-1, 0, PAD_BUTTON_A},
+                                                  {-1, 0, PAD_BUTTON_B},
+                                                  {-1, 0, PAD_BUTTON_X},
+                                                  {-1, 0, PAD_BUTTON_Y},
+                                                  {-1, 0, PAD_BUTTON_BACK},
+                                                  {-1, 0, PAD_BUTTON_START},
+                                                  {-1, 0, PAD_BUTTON_LEFT_SHOULDER},
+                                                  {-1, 0, PAD_BUTTON_RIGHT_SHOULDER},
+                                                  {-1, 0, PAD_BUTTON_LEFT_THUMB},
+                                                  {-1, 0, PAD_BUTTON_RIGHT_THUMB}};
 
 void bind_pad_code(int button, int pad, int code) {
   if (code < 0 || code >= CTLMAP_PAD_CODES) return;
   const T_PAD_CODE& c = k_pad_codes[code];
-  if (c.control < 0)
-    input_bind_pad_button(button, pad, c.mask);
-  else
-    input_bind_pad_axis(button, pad, c.control, c.direction, false);
+  if (c.control < 0) input_bind_pad_button(button, pad, c.mask);
+  else input_bind_pad_axis(button, pad, c.control, c.direction, false);
 }
 
 void bind_group_pad(int first, int pad, int scheme) {

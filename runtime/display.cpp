@@ -1,9 +1,9 @@
 // Display creation and the off-screen video buffer.
 #include "runtime/display.h"
 
-static ALLEGRO_DISPLAY *g_display = nullptr;
+static ALLEGRO_DISPLAY* g_display = nullptr;
 static bool g_prefer_opengl = false;
-static ALLEGRO_BITMAP *g_video_buffer = nullptr;
+static ALLEGRO_BITMAP* g_video_buffer = nullptr;
 static float g_render_scale = 1.0f;
 static display_bitmap_fn g_bitmap_creator = nullptr;
 
@@ -18,7 +18,7 @@ void display_set_new_options(int32_t refresh, bool windowed, bool vsync) {
   al_set_new_display_refresh_rate(refresh);
 }
 
-ALLEGRO_DISPLAY *display_create(int32_t width, int32_t height, int32_t refresh, bool windowed, bool vsync) {
+ALLEGRO_DISPLAY* display_create(int32_t width, int32_t height, int32_t refresh, bool windowed, bool vsync) {
   display_set_new_options(refresh, windowed, vsync);
   g_display = al_create_display(width, height);
   return g_display;
@@ -29,7 +29,7 @@ void display_destroy() {
   g_display = nullptr;
 }
 
-ALLEGRO_DISPLAY *display_get() { return g_display; }
+ALLEGRO_DISPLAY* display_get() { return g_display; }
 
 void display_set_bitmap_creator(display_bitmap_fn creator) { g_bitmap_creator = creator; }
 
@@ -43,8 +43,8 @@ int32_t display_create_video_buffer() {
   // would make every frame crawl.
   int old_flags = al_get_new_bitmap_flags();
   al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP | ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR | ALLEGRO_NO_PRESERVE_TEXTURE);
-  for (const auto &s : sizes) {
-    ALLEGRO_BITMAP *b = g_bitmap_creator ? g_bitmap_creator(s.w, s.h) : al_create_bitmap(s.w, s.h);
+  for (const auto& s : sizes) {
+    ALLEGRO_BITMAP* b = g_bitmap_creator ? g_bitmap_creator(s.w, s.h) : al_create_bitmap(s.w, s.h);
     if (b && (al_get_bitmap_flags(b) & ALLEGRO_MEMORY_BITMAP)) {
       al_destroy_bitmap(b);
       b = nullptr;
@@ -64,5 +64,5 @@ void display_destroy_video_buffer() {
   g_video_buffer = nullptr;
 }
 
-ALLEGRO_BITMAP *display_video_buffer() { return g_video_buffer; }
+ALLEGRO_BITMAP* display_video_buffer() { return g_video_buffer; }
 float display_render_scale() { return g_render_scale; }

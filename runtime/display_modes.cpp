@@ -4,17 +4,17 @@
 
 #include "runtime/display.h"
 
-static const T_GLYX_DISPLAY_SOURCE *g_source = nullptr;
+static const T_GLYX_DISPLAY_SOURCE* g_source = nullptr;
 static bool g_scanned = false;
 static bool g_free_registered = false;
 static int32_t g_desktop_w = 0, g_desktop_h = 0;
 static std::vector<T_GLYX_DISPLAY_MODE> g_modes;
 
-const T_GLYX_DISPLAY_SOURCE *display_source() { return g_source ? g_source : display_source_real(); }
+const T_GLYX_DISPLAY_SOURCE* display_source() { return g_source ? g_source : display_source_real(); }
 
-void display_set_source(const T_GLYX_DISPLAY_SOURCE *source) { g_source = source; }
+void display_set_source(const T_GLYX_DISPLAY_SOURCE* source) { g_source = source; }
 
-void display_query_desktop_size(int32_t &width, int32_t &height) { display_source()->desktop_size(&width, &height); }
+void display_query_desktop_size(int32_t& width, int32_t& height) { display_source()->desktop_size(&width, &height); }
 
 static void display_modes_free_at_exit() { display_modes_free(); }
 
@@ -44,16 +44,15 @@ int32_t display_desktop_width() { return g_desktop_w; }
 int32_t display_desktop_height() { return g_desktop_h; }
 int32_t display_mode_count() { return (int32_t)g_modes.size(); }
 
-const T_GLYX_DISPLAY_MODE *display_mode(int32_t index) {
+const T_GLYX_DISPLAY_MODE* display_mode(int32_t index) {
   if (index < 0 || index >= (int32_t)g_modes.size()) return nullptr;
   return &g_modes[index];
 }
 
 static int32_t best_refresh(int32_t width, int32_t height, int32_t cap) {
   int32_t best = 0;
-  for (const T_GLYX_DISPLAY_MODE &m : g_modes)
-    if (m.width == width && m.height == height && m.refresh_rate <= cap && m.refresh_rate > best)
-      best = m.refresh_rate;
+  for (const T_GLYX_DISPLAY_MODE& m : g_modes)
+    if (m.width == width && m.height == height && m.refresh_rate <= cap && m.refresh_rate > best) best = m.refresh_rate;
   return best;
 }
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-static void error_real_show(const char *title, const char *text, bool fatal) {
+static void error_real_show(const char* title, const char* text, bool fatal) {
   std::fprintf(stderr, "%s: %s\n", title, text);
   std::fflush(stderr);
-  ALLEGRO_DISPLAY *display = al_is_system_installed() ? al_get_current_display() : nullptr;
+  ALLEGRO_DISPLAY* display = al_is_system_installed() ? al_get_current_display() : nullptr;
   if (display) al_show_mouse_cursor(display);
   al_show_native_message_box(display, title, "", text, nullptr,
                              fatal ? ALLEGRO_MESSAGEBOX_ERROR : ALLEGRO_MESSAGEBOX_WARN);
@@ -20,12 +20,12 @@ static void error_real_exit(int code) { std::exit(code); }
 static void error_real_abandon(int code) { std::_Exit(code); }
 
 static const T_GLYX_ERROR_SINK g_real_sink = {error_real_show, error_real_exit, error_real_abandon};
-static const T_GLYX_ERROR_SINK *g_sink = &g_real_sink;
+static const T_GLYX_ERROR_SINK* g_sink = &g_real_sink;
 static bool g_in_fatal = false;  // exiting: through a fatal error, error_exit or shutdown
 
-const T_GLYX_ERROR_SINK *error_real_sink() { return &g_real_sink; }
+const T_GLYX_ERROR_SINK* error_real_sink() { return &g_real_sink; }
 
-void error_set_sink(const T_GLYX_ERROR_SINK *sink) {
+void error_set_sink(const T_GLYX_ERROR_SINK* sink) {
   g_sink = sink ? sink : &g_real_sink;
   g_in_fatal = false;
 }

@@ -8,7 +8,7 @@ constexpr int ERROR_TEXT_MAX = 512;
 // native message box; tests install a recorder and an exit that unwinds.
 struct T_GLYX_ERROR_SINK {
   // Shows the formatted text under title; fatal selects the error icon.
-  void (*show)(const char *title, const char *text, bool fatal);
+  void (*show)(const char* title, const char* text, bool fatal);
   // Ends the program normally (runs the shutdown handlers).
   void (*exit)(int code);
   // Ends the program at once, for a fatal error raised while one is
@@ -17,13 +17,13 @@ struct T_GLYX_ERROR_SINK {
 };
 
 // Installs a sink (nullptr: the real one) and clears the in-fatal state.
-void error_set_sink(const T_GLYX_ERROR_SINK *sink);
-const T_GLYX_ERROR_SINK *error_real_sink();
+void error_set_sink(const T_GLYX_ERROR_SINK* sink);
+const T_GLYX_ERROR_SINK* error_real_sink();
 
 // The format text of entry number (clamped to 0..ERROR_COUNT-1).
-const char *error_table_text(int number);
+const char* error_table_text(int number);
 // Formats entry number with detail into out (ERROR_TEXT_MAX bytes).
-void error_format(char *out, int number, int detail);
+void error_format(char* out, int number, int detail);
 
 // Shows the warning box "Glyphdeck - Error" and returns.
 void error_warn(int number, int detail);

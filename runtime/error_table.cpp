@@ -3,10 +3,12 @@
 
 #include <cstdio>
 
-static const char *const g_error_messages[] = {
-    "This message is a test of the error handling system. You should NEVER see this message unless you're hacking the EXE file! :P",
+static const char* const g_error_messages[] = {
+    "This message is a test of the error handling system. You should NEVER see this message unless you're hacking the "
+    "EXE file! :P",
     "Unable to initialize Allegro. You may need to reboot or update your graphics drivers.",
-    "Unable to initialize 640x400 window for game configuration. You may need to reboot or update your graphics drivers.",
+    "Unable to initialize 640x400 window for game configuration. You may need to reboot or update your graphics "
+    "drivers.",
     "Unable to install keyboard event handler. You may need to reboot or update your graphics drivers.",
     "Unable to initialize Allegro add-ons. You may need to reboot or update your graphics drivers.",
     "Internal primary system state set to invalid value.",
@@ -20,7 +22,8 @@ static const char *const g_error_messages[] = {
     "Unable to create default text page.",
     "Unable to load GXP data for \"Editor\" program.",
     "Unable to load GXP data for primary GLYX system.",
-    "Invalid font mode selected. Try deleting the glyx.cfg file located in the Application Data (or \"AppData\") folder for the current user.",
+    "Invalid font mode selected. Try deleting the glyx.cfg file located in the Application Data (or \"AppData\") "
+    "folder for the current user.",
     "Unable to initalized user-defined video settings. Try different values or use automatic settings.",
     "Internal system state for \"Arenarch\" set to invalid value.",
     "Unable to load GXP data for \"Arenarch\" program.",
@@ -55,10 +58,10 @@ static int error_clamp(int number) {
 static void error_build_table() {
   for (int n = 0; n < ERROR_COUNT; n++) {
     // The number line is literal text; only the detail's %d is left in.
-    const char *message = n < g_error_message_count ? g_error_messages[n] : "";
-    char *out = g_error_table[n];
+    const char* message = n < g_error_message_count ? g_error_messages[n] : "";
+    char* out = g_error_table[n];
     int len = std::snprintf(out, sizeof g_error_table[n], "ERROR %d:%%d\n\n", n);
-    for (const char *p = message; *p && len < (int)sizeof g_error_table[n] - 2; p++) {
+    for (const char* p = message; *p && len < (int)sizeof g_error_table[n] - 2; p++) {
       out[len++] = *p;
       if (*p == '%') out[len++] = '%';  // no message carries one; keep it literal anyway
     }
@@ -67,11 +70,11 @@ static void error_build_table() {
   g_error_table_built = true;
 }
 
-const char *error_table_text(int number) {
+const char* error_table_text(int number) {
   if (!g_error_table_built) error_build_table();
   return g_error_table[error_clamp(number)];
 }
 
-void error_format(char *out, int number, int detail) {
+void error_format(char* out, int number, int detail) {
   std::snprintf(out, ERROR_TEXT_MAX, error_table_text(number), detail);
 }

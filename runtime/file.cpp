@@ -19,9 +19,9 @@ static std::vector<int32_t> g_found_numbers;
 static int32_t g_largest = -1;  // none yet
 static int32_t g_next_free = 0;
 
-const char *file_build_path(const char *base, const char *folder, const char *name, const char *extension) {
+const char* file_build_path(const char* base, const char* folder, const char* name, const char* extension) {
   std::string path = base ? base : "";
-  auto add_component = [&path](const char *part) {
+  auto add_component = [&path](const char* part) {
     if (!path.empty() && path.back() != '/') path += '/';
     path += part;
   };
@@ -54,8 +54,8 @@ struct T_FIND_CONTEXT {
   int32_t matched;
 };
 
-static void file_find_visit(const T_PLAT_FILE_ENTRY *entry, void *ctx) {
-  T_FIND_CONTEXT *c = (T_FIND_CONTEXT *)ctx;
+static void file_find_visit(const T_PLAT_FILE_ENTRY* entry, void* ctx) {
+  T_FIND_CONTEXT* c = (T_FIND_CONTEXT*)ctx;
   int32_t number = format_nth_int(entry->name, 1, true);
   g_found.push_back(*entry);
   g_found_numbers.push_back(number);
@@ -63,12 +63,12 @@ static void file_find_visit(const T_PLAT_FILE_ENTRY *entry, void *ctx) {
   c->matched++;
 }
 
-int32_t file_find(const char *pattern, bool folders, bool append) {
+int32_t file_find(const char* pattern, bool folders, bool append) {
   if (!append) file_find_clear();
   if (!pattern || !*pattern) return (int32_t)g_found.size();
-  const char *slash = std::strrchr(pattern, '/');
+  const char* slash = std::strrchr(pattern, '/');
   const std::string dir = !slash ? "." : slash == pattern ? "/" : std::string(pattern, slash);
-  const char *wildcard = slash ? slash + 1 : pattern;
+  const char* wildcard = slash ? slash + 1 : pattern;
   T_FIND_CONTEXT ctx{folders, 0};
   plat_files()->list(dir.c_str(), wildcard, folders, file_find_visit, &ctx);
   if (ctx.matched > 0 && !folders) {
@@ -90,13 +90,13 @@ int32_t file_find(const char *pattern, bool folders, bool append) {
 
 int32_t file_found_count() { return (int32_t)g_found.size(); }
 
-const T_PLAT_FILE_ENTRY *file_found_entry(int32_t entry) {
+const T_PLAT_FILE_ENTRY* file_found_entry(int32_t entry) {
   if (entry < 0 || entry >= (int32_t)g_found.size()) return nullptr;
   return &g_found[entry];
 }
 
-const char *file_found_name(int32_t entry, const char *prefix) {
-  const T_PLAT_FILE_ENTRY *e = file_found_entry(entry);
+const char* file_found_name(int32_t entry, const char* prefix) {
+  const T_PLAT_FILE_ENTRY* e = file_found_entry(entry);
   if (!prefix) return e ? e->name : "";
   g_found_name_buffer[0] = '\0';
   if (e) {
@@ -113,8 +113,8 @@ int32_t file_found_number(int32_t entry) {
 
 int32_t file_next_free_number() { return g_next_free; }
 
-int32_t file_copy(const char *source, const char *target) {
-  FILE *in = source ? std::fopen(source, "rb") : nullptr;
+int32_t file_copy(const char* source, const char* target) {
+  FILE* in = source ? std::fopen(source, "rb") : nullptr;
   if (!in) return 1;
   // Only a regular file has a length to read (a folder opens but reports none).
   struct stat st;
@@ -123,7 +123,7 @@ int32_t file_copy(const char *source, const char *target) {
     return 3;
   }
   size_t length = (size_t)st.st_size;
-  void *buffer = std::malloc(length > 0 ? length : 1);
+  void* buffer = std::malloc(length > 0 ? length : 1);
   if (!buffer) {
     std::fclose(in);
     return 2;
@@ -135,7 +135,7 @@ int32_t file_copy(const char *source, const char *target) {
     return 3;
   }
   char temp[FILE_PATH_MAX];
-  FILE *out = target ? file_temp_open(target, temp) : nullptr;
+  FILE* out = target ? file_temp_open(target, temp) : nullptr;
   if (!out) {
     std::free(buffer);
     return 4;

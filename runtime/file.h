@@ -9,17 +9,17 @@ constexpr int FILE_PATH_MAX = 260;  // bytes including the NUL
 
 // base/folder/name+extension with native separators. The extension (with its
 // dot) replaces any the name has. Returns "" when the result does not fit.
-const char *file_build_path(const char *base, const char *folder, const char *name, const char *extension);
+const char* file_build_path(const char* base, const char* folder, const char* name, const char* extension);
 
 // Searches a wildcard path ("<dir>/kx_*.sav"). Unless append, the list is
 // cleared first. Returns the number of entries in the list.
-int32_t file_find(const char *pattern, bool folders, bool append);
+int32_t file_find(const char* pattern, bool folders, bool append);
 void file_find_clear();
 int32_t file_found_count();
 // The entry's name, or prefix + name in a second buffer ("" when the entry
 // does not exist or the result does not fit).
-const char *file_found_name(int32_t entry, const char *prefix);
-const T_PLAT_FILE_ENTRY *file_found_entry(int32_t entry);
+const char* file_found_name(int32_t entry, const char* prefix);
+const T_PLAT_FILE_ENTRY* file_found_entry(int32_t entry);
 // The last integer in the entry's name (0 when none or no such entry).
 int32_t file_found_number(int32_t entry);
 // The smallest unused number below the largest found, else largest + 1.
@@ -28,13 +28,13 @@ int32_t file_next_free_number();
 // 0 ok, 1 source cannot be opened, 2 out of memory, 3 read failed,
 // 4 target cannot be created, 5 write failed. The target is replaced only
 // when the whole copy succeeded.
-int32_t file_copy(const char *source, const char *target);
+int32_t file_copy(const char* source, const char* target);
 
 // A temporary file in the target's folder. file_temp_open fills temp (at
 // least FILE_PATH_MAX bytes) and returns the open file, or nullptr.
-FILE *file_temp_open(const char *target, char *temp);
+FILE* file_temp_open(const char* target, char* temp);
 // Flushes and closes f, then renames temp over target; removes temp on any
 // failure. Returns true when the target now holds the new content.
-bool file_temp_commit(FILE *f, const char *temp, const char *target);
+bool file_temp_commit(FILE* f, const char* temp, const char* target);
 // Closes f (when not null) and removes temp.
-void file_temp_discard(FILE *f, const char *temp);
+void file_temp_discard(FILE* f, const char* temp);

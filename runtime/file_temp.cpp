@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
-FILE *file_temp_open(const char *target, char *temp) {
+FILE* file_temp_open(const char* target, char* temp) {
   if (!target || !temp || !*target) return nullptr;
   temp[0] = '\0';
-  const char *slash = std::strrchr(target, '/');
+  const char* slash = std::strrchr(target, '/');
   int dir_len = slash ? (int)(slash - target) + 1 : 0;
-  const char *base = target + dir_len;
+  const char* base = target + dir_len;
   if (!*base) return nullptr;
   // A hidden name beside the target, so no pattern search picks it up.
   int n = std::snprintf(temp, FILE_PATH_MAX, "%.*s.%s.XXXXXX", dir_len, target, base);
@@ -26,7 +26,7 @@ FILE *file_temp_open(const char *target, char *temp) {
     return nullptr;
   }
   fchmod(fd, 0644);
-  FILE *f = fdopen(fd, "wb");
+  FILE* f = fdopen(fd, "wb");
   if (!f) {
     close(fd);
     unlink(temp);
@@ -35,7 +35,7 @@ FILE *file_temp_open(const char *target, char *temp) {
   return f;
 }
 
-bool file_temp_commit(FILE *f, const char *temp, const char *target) {
+bool file_temp_commit(FILE* f, const char* temp, const char* target) {
   if (!f) return false;
   bool ok = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
   ok = (std::fclose(f) == 0) && ok;
@@ -44,7 +44,7 @@ bool file_temp_commit(FILE *f, const char *temp, const char *target) {
   return ok;
 }
 
-void file_temp_discard(FILE *f, const char *temp) {
+void file_temp_discard(FILE* f, const char* temp) {
   if (f) std::fclose(f);
   if (temp && *temp) plat_files()->remove(temp);
 }

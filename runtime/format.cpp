@@ -8,21 +8,19 @@
 
 static char g_format_buffer[FORMAT_BUFFER_SIZE];
 
-static const char *const g_number_words[32] = {
-    "zero",    "one",     "two",     "three",    "four",    "five",     "six",     "seven",
-    "eight",   "nine",    "ten",     "eleven",   "twelve",  "thirteen", "fourteen", "fifteen",
-    "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",  "fourty",  "fifty",
-    "sixty",   "seventy", "eighty",  "ninety",   "hundred", "thousand", "million", "billion"};
+static const char* const g_number_words[32] = {
+    "zero",    "one",       "two",      "three",    "four",    "five",     "six",      "seven",
+    "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen", "fourteen", "fifteen",
+    "sixteen", "seventeen", "eighteen", "nineteen", "twenty",  "thirty",   "fourty",   "fifty",
+    "sixty",   "seventy",   "eighty",   "ninety",   "hundred", "thousand", "million",  "billion"};
 
-const char *format_thousands(int32_t n) {
+const char* format_thousands(int32_t n) {
   int64_t m = n < 0 ? -(int64_t)n : n;  // the most negative value has no i32 absolute
-  char *out = g_format_buffer;
+  char* out = g_format_buffer;
   const int size = FORMAT_BUFFER_SIZE;
-  const char *sign = n < 0 ? "-" : "";
-  if (m < 1000)
-    std::snprintf(out, size, "%d", n);
-  else if (m < 1000000)
-    std::snprintf(out, size, "%s%lld,%03lld", sign, (long long)(m / 1000), (long long)(m % 1000));
+  const char* sign = n < 0 ? "-" : "";
+  if (m < 1000) std::snprintf(out, size, "%d", n);
+  else if (m < 1000000) std::snprintf(out, size, "%s%lld,%03lld", sign, (long long)(m / 1000), (long long)(m % 1000));
   else if (m < 1000000000)
     std::snprintf(out, size, "%s%lld,%03lld,%03lld", sign, (long long)(m / 1000000), (long long)(m / 1000 % 1000),
                   (long long)(m % 1000));
@@ -32,13 +30,13 @@ const char *format_thousands(int32_t n) {
   return out;
 }
 
-static void format_append(const char *text) {
+static void format_append(const char* text) {
   size_t len = std::strlen(g_format_buffer);
   std::snprintf(g_format_buffer + len, FORMAT_BUFFER_SIZE - len, "%s", text);
 }
 
-const char *format_time(float seconds, bool duration, bool clock24, bool with_seconds, int32_t precision) {
-  char *out = g_format_buffer;
+const char* format_time(float seconds, bool duration, bool clock24, bool with_seconds, int32_t precision) {
+  char* out = g_format_buffer;
   double secs = std::isfinite(seconds) ? (double)seconds : 0.0;
   if (secs > (double)INT_MAX) secs = (double)INT_MAX;
   if (secs < (double)INT_MIN) secs = (double)INT_MIN;
@@ -74,7 +72,7 @@ const char *format_time(float seconds, bool duration, bool clock24, bool with_se
   return out;
 }
 
-static void format_word(const char *word) {
+static void format_word(const char* word) {
   if (g_format_buffer[0]) format_append(" ");
   format_append(word);
 }
@@ -94,7 +92,7 @@ static void format_group_words(int64_t group) {
   }
 }
 
-const char *format_number_words(int32_t n) {
+const char* format_number_words(int32_t n) {
   g_format_buffer[0] = '\0';
   if (n == 0) {
     format_word(g_number_words[0]);
@@ -122,7 +120,7 @@ const char *format_number_words(int32_t n) {
   return g_format_buffer;
 }
 
-bool format_starts_with_vowel(const char *text) {
+bool format_starts_with_vowel(const char* text) {
   if (!text) return false;
   return *text && std::strchr("aeiouAEIOU", *text) != nullptr;
 }
@@ -130,8 +128,8 @@ bool format_starts_with_vowel(const char *text) {
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the run at p (a '-' or digit, then digits) as a clamped integer.
-static int32_t format_read_run(const char *p, const char **end) {
-  const char *q = p + 1;
+static int32_t format_read_run(const char* p, const char** end) {
+  const char* q = p + 1;
   while (is_digit(*q)) q++;
   *end = q;
   if (q - p == 1 && *p == '-') return 0;
@@ -141,7 +139,7 @@ static int32_t format_read_run(const char *p, const char **end) {
   return (int32_t)v;
 }
 
-int32_t format_nth_int(const char *text, int32_t n, bool from_end) {
+int32_t format_nth_int(const char* text, int32_t n, bool from_end) {
   if (!text || !*text) return 0;
   if (!text[1]) return is_digit(text[0]) ? text[0] - '0' : 0;
   if (n <= 0) return 0;
@@ -152,10 +150,10 @@ int32_t format_nth_int(const char *text, int32_t n, bool from_end) {
     int32_t want = from_end ? count - n + 1 : n;
     if (pass == 1 && want < 1) return 0;
     int32_t index = 0;
-    const char *p = text;
+    const char* p = text;
     while (*p) {
       if (*p == '-' || is_digit(*p)) {
-        const char *end;
+        const char* end;
         int32_t v = format_read_run(p, &end);
         index++;
         if (pass == 1 && index == want) return v;

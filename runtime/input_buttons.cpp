@@ -29,8 +29,14 @@ bool axis_raw(const T_PAD_STATE& s, int control, float* raw, float* max) {
     case INPUT_PAD_LY: *raw = s.thumb_ly; return true;
     case INPUT_PAD_RX: *raw = s.thumb_rx; return true;
     case INPUT_PAD_RY: *raw = s.thumb_ry; return true;
-    case INPUT_PAD_LT: *raw = s.left_trigger; *max = 255.0f; return true;
-    case INPUT_PAD_RT: *raw = s.right_trigger; *max = 255.0f; return true;
+    case INPUT_PAD_LT:
+      *raw = s.left_trigger;
+      *max = 255.0f;
+      return true;
+    case INPUT_PAD_RT:
+      *raw = s.right_trigger;
+      *max = 255.0f;
+      return true;
     default: return false;
   }
 }
@@ -190,9 +196,7 @@ void input_unbind(int button, int device_mask) {
   }
 }
 
-bool input_key_down(int key) {
-  return g_input.keyboard && key >= 0 && key < INPUT_KEY_SLOTS && g_input.keys.down[key];
-}
+bool input_key_down(int key) { return g_input.keyboard && key >= 0 && key < INPUT_KEY_SLOTS && g_input.keys.down[key]; }
 
 void input_reinstall_keyboard() {
   if (!g_input.initialised || !g_input.keyboard) return;

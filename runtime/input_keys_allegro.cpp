@@ -81,8 +81,8 @@ bool al_keys_next_event(T_GLYX_KEY_EVENT* out) {
   return true;
 }
 
-const T_GLYX_KEY_SOURCE k_allegro = {al_keys_install, al_keys_uninstall, al_keys_read, al_keys_open_queue,
-                                     al_keys_close_queue, al_keys_flush, al_keys_next_event};
+const T_GLYX_KEY_SOURCE k_allegro = {al_keys_install,     al_keys_uninstall, al_keys_read,      al_keys_open_queue,
+                                     al_keys_close_queue, al_keys_flush,     al_keys_next_event};
 
 }  // namespace
 

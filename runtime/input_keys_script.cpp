@@ -47,8 +47,8 @@ bool sc_next_event(T_GLYX_KEY_EVENT* out) {
   return true;
 }
 
-const T_GLYX_KEY_SOURCE k_script = {sc_install, sc_uninstall, sc_read, sc_open_queue,
-                                    sc_close_queue, sc_flush, sc_next_event};
+const T_GLYX_KEY_SOURCE k_script = {sc_install,     sc_uninstall, sc_read,      sc_open_queue,
+                                    sc_close_queue, sc_flush,     sc_next_event};
 
 }  // namespace
 

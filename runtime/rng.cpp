@@ -27,7 +27,7 @@ uint32_t rng_mix(uint32_t seed, uint32_t counter) {
   return (uint32_t)(z >> 32);
 }
 
-static int32_t rng_draw(T_GLYX_RNG_STREAM &s, int32_t lo, int32_t hi) {
+static int32_t rng_draw(T_GLYX_RNG_STREAM& s, int32_t lo, int32_t hi) {
   if (hi < lo) {
     int32_t t = lo;
     lo = hi;
@@ -74,7 +74,7 @@ void rng_seed_on(int32_t stream, uint32_t seed) { g_streams[rng_clamp(stream)] =
 void rng_set_counter_on(int32_t stream, uint32_t counter) { g_streams[rng_clamp(stream)].counter = counter; }
 
 void rng_reset_all() {
-  for (T_GLYX_RNG_STREAM &s : g_streams) s = {0, 0};
+  for (T_GLYX_RNG_STREAM& s : g_streams) s = {0, 0};
   g_current = 0;
   g_previous = 0;
 }

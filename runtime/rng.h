@@ -14,8 +14,8 @@ void rng_select(int32_t stream);  // previous := current; current := clamp(strea
 void rng_restore();               // swaps current and previous
 int32_t rng_stream();
 
-void rng_seed_time();             // current: seed := seconds since 1970, counter := 0
-void rng_seed(uint32_t seed);     // current: seed, counter := 0
+void rng_seed_time();          // current: seed := seconds since 1970, counter := 0
+void rng_seed(uint32_t seed);  // current: seed, counter := 0
 void rng_set_seed(uint32_t seed);
 void rng_set_counter(uint32_t counter);
 uint32_t rng_get_seed();

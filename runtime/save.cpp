@@ -9,7 +9,7 @@
 
 enum SAVE_MODE { SAVE_MODE_NONE, SAVE_MODE_WRITING, SAVE_MODE_READING };
 
-static FILE *g_save_file = nullptr;
+static FILE* g_save_file = nullptr;
 static SAVE_MODE g_save_mode = SAVE_MODE_NONE;
 static char g_save_temp[FILE_PATH_MAX];
 static char g_save_target[FILE_PATH_MAX];
@@ -22,11 +22,11 @@ static uint32_t save_check_add(uint32_t check, uint8_t stored) { return (check ^
 
 static uint8_t save_key() { return (uint8_t)rng_range_on(RNG_STREAM_SAVE, 0, 255); }
 
-static void save_put_u32(uint8_t *out, uint32_t v) {
+static void save_put_u32(uint8_t* out, uint32_t v) {
   for (int i = 0; i < 4; i++) out[i] = (uint8_t)(v >> (8 * i));
 }
 
-static uint32_t save_get_u32(const uint8_t *in) {
+static uint32_t save_get_u32(const uint8_t* in) {
   return (uint32_t)in[0] | (uint32_t)in[1] << 8 | (uint32_t)in[2] << 16 | (uint32_t)in[3] << 24;
 }
 
@@ -44,7 +44,7 @@ static uint32_t save_fresh_seed() {
   return seed;
 }
 
-int32_t save_open_write(const char *path) {
+int32_t save_open_write(const char* path) {
   if (g_save_mode != SAVE_MODE_NONE) save_abort();
   if (!path) return 1;
   g_save_file = file_temp_open(path, g_save_temp);
@@ -59,9 +59,9 @@ int32_t save_open_write(const char *path) {
   return std::fwrite(bytes, 1, 4, g_save_file) == 4 ? 0 : 2;
 }
 
-int32_t save_write(const void *block, uint32_t length) {
+int32_t save_write(const void* block, uint32_t length) {
   if (length == 0 || !block || g_save_mode != SAVE_MODE_WRITING) return 0;
-  const uint8_t *in = (const uint8_t *)block;
+  const uint8_t* in = (const uint8_t*)block;
   uint8_t chunk[4096];
   while (length > 0) {
     uint32_t n = length < sizeof chunk ? length : (uint32_t)sizeof chunk;
@@ -132,9 +132,9 @@ static int32_t save_verify(long length) {
   return 0;
 }
 
-int32_t save_open_read(const char *path) {
+int32_t save_open_read(const char* path) {
   if (g_save_mode != SAVE_MODE_NONE) save_abort();
-  FILE *f = path ? std::fopen(path, "rb") : nullptr;
+  FILE* f = path ? std::fopen(path, "rb") : nullptr;
   if (!f) return 1;
   g_save_file = f;
   g_save_mode = SAVE_MODE_READING;
@@ -147,10 +147,10 @@ int32_t save_open_read(const char *path) {
   return save_verify(length);
 }
 
-int32_t save_read(void *block, uint32_t length) {
+int32_t save_read(void* block, uint32_t length) {
   if (length == 0 || !block || g_save_mode != SAVE_MODE_READING) return 0;
   if (length > g_save_payload_left) return 0;  // would reach into the trailer
-  uint8_t *out = (uint8_t *)block;
+  uint8_t* out = (uint8_t*)block;
   if (std::fread(out, 1, length, g_save_file) != length) {
     g_save_payload_left = 0;
     return 0;
@@ -161,10 +161,8 @@ int32_t save_read(void *block, uint32_t length) {
 }
 
 void save_abort() {
-  if (g_save_mode == SAVE_MODE_WRITING)
-    file_temp_discard(g_save_file, g_save_temp);
-  else if (g_save_mode == SAVE_MODE_READING)
-    std::fclose(g_save_file);
+  if (g_save_mode == SAVE_MODE_WRITING) file_temp_discard(g_save_file, g_save_temp);
+  else if (g_save_mode == SAVE_MODE_READING) std::fclose(g_save_file);
   g_save_file = nullptr;
   g_save_mode = SAVE_MODE_NONE;
 }

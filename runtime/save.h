@@ -5,16 +5,16 @@
 #include <cstdint>
 
 // 0 ok, 1 the file cannot be created, 2 the seed cannot be written.
-int32_t save_open_write(const char *path);
+int32_t save_open_write(const char* path);
 // 1 ok; 0 write error, length 0 or no file open for writing.
-int32_t save_write(const void *block, uint32_t length);
+int32_t save_write(const void* block, uint32_t length);
 // 0 ok (also when nothing is open); 1 the trailer, the close or the
 // replacement of the target failed.
 int32_t save_close();
 // 0 ok, 1 cannot be opened, 2 too short or unreadable, 3 check values differ.
-int32_t save_open_read(const char *path);
+int32_t save_open_read(const char* path);
 // 1 ok; 0 short read (never reads into the trailer), length 0 or not reading.
-int32_t save_read(void *block, uint32_t length);
+int32_t save_read(void* block, uint32_t length);
 // Closes without a trailer; a save being written is dropped and the
 // previous file at the target is left as it was.
 void save_abort();

@@ -76,10 +76,8 @@ void T_GLYX_SAVE_HEAD::draw_preview(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y,
   for (int32_t row = 0; row < SAVE_PREVIEW_H; ++row)
     for (int32_t col = 0; col < SAVE_PREVIEW_W; ++col) {
       const T_GLYX_SAVE_CELL& c = preview[row * SAVE_PREVIEW_W + col];
-      if (chars_only)
-        grid_set_char(grid, x + col, y + row, c.ch);
-      else
-        grid_set_cell(grid, x + col, y + row, c.ch, c.fg, c.bg);
+      if (chars_only) grid_set_char(grid, x + col, y + row, c.ch);
+      else grid_set_cell(grid, x + col, y + row, c.ch, c.fg, c.bg);
     }
 }
 

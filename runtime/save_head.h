@@ -24,7 +24,7 @@ struct T_GLYX_SAVE_CELL {
 
 struct T_GLYX_SAVE_HEAD {
   char magic[SAVE_MAGIC_BYTES] = {};
-  char label[SAVE_LABEL_BYTES] = {};  // NUL-terminated when set by set_label
+  char label[SAVE_LABEL_BYTES] = {};             // NUL-terminated when set by set_label
   T_GLYX_SAVE_CELL preview[SAVE_PREVIEW_CELLS];  // row by row from the top
 
   // The first four characters of magic (the rest zero when shorter).

@@ -21,8 +21,7 @@ void sound_al_uninstall() { al_uninstall_audio(); }
 bool sound_al_init_codecs() { return al_init_acodec_addon(); }
 
 int sound_al_voice_create(int hz) {
-  sound_al_voice = al_create_voice(static_cast<unsigned>(hz), ALLEGRO_AUDIO_DEPTH_INT16,
-                             ALLEGRO_CHANNEL_CONF_2);
+  sound_al_voice = al_create_voice(static_cast<unsigned>(hz), ALLEGRO_AUDIO_DEPTH_INT16, ALLEGRO_CHANNEL_CONF_2);
   return sound_al_voice ? static_cast<int>(al_get_voice_frequency(sound_al_voice)) : 0;
 }
 
@@ -32,8 +31,7 @@ void sound_al_voice_destroy() {
 }
 
 bool sound_al_mixer_create(int hz) {
-  sound_al_mixer = al_create_mixer(static_cast<unsigned>(hz), ALLEGRO_AUDIO_DEPTH_FLOAT32,
-                             ALLEGRO_CHANNEL_CONF_2);
+  sound_al_mixer = al_create_mixer(static_cast<unsigned>(hz), ALLEGRO_AUDIO_DEPTH_FLOAT32, ALLEGRO_CHANNEL_CONF_2);
   return sound_al_mixer != nullptr;
 }
 
@@ -58,8 +56,7 @@ void sound_al_channel_destroy(int ch) {
   sound_al_channel[ch] = nullptr;
 }
 
-bool sound_al_channel_start(int ch, int, void* sample, float gain, float pan, float speed,
-                         bool loop) {
+bool sound_al_channel_start(int ch, int, void* sample, float gain, float pan, float speed, bool loop) {
   ALLEGRO_SAMPLE_INSTANCE* inst = sound_al_channel[ch];
   if (!al_set_sample(inst, static_cast<ALLEGRO_SAMPLE*>(sample))) return false;
   if (!al_attach_sample_instance_to_mixer(inst, sound_al_mixer)) return false;
@@ -92,9 +89,9 @@ double sound_al_frame_seconds() { return tick_frame_delta(); }
 }  // namespace
 
 const T_SOUND_BACKEND sound_backend_allegro = {
-    sound_al_install,       sound_al_uninstall,       sound_al_init_codecs,   sound_al_voice_create,
-    sound_al_voice_destroy, sound_al_mixer_create,    sound_al_mixer_destroy, sound_al_mixer_attach,
+    sound_al_install,       sound_al_uninstall,       sound_al_init_codecs,     sound_al_voice_create,
+    sound_al_voice_destroy, sound_al_mixer_create,    sound_al_mixer_destroy,   sound_al_mixer_attach,
     sound_al_mixer_detach,  sound_al_channel_create,  sound_al_channel_destroy, sound_al_channel_start,
-    sound_al_channel_stop,  sound_al_channel_playing, sound_al_sample_load,   sound_al_sample_destroy,
+    sound_al_channel_stop,  sound_al_channel_playing, sound_al_sample_load,     sound_al_sample_destroy,
     sound_al_frame_seconds,
 };

@@ -47,10 +47,8 @@ bool fake_channel_create(int ch) {
 }
 void fake_channel_destroy(int) { sound_fake.channels--; }
 
-bool fake_channel_start(int ch, int slot, void* sample, float gain, float pan, float speed,
-                        bool loop) {
-  sound_fake.played.push_back(
-      {ch, slot, static_cast<T_FAKE_SAMPLE*>(sample)->path, gain, pan, speed, loop});
+bool fake_channel_start(int ch, int slot, void* sample, float gain, float pan, float speed, bool loop) {
+  sound_fake.played.push_back({ch, slot, static_cast<T_FAKE_SAMPLE*>(sample)->path, gain, pan, speed, loop});
   sound_fake.playing[ch] = true;
   return true;
 }
@@ -73,11 +71,10 @@ void fake_sample_destroy(void* sample) {
 double fake_frame_seconds() { return sound_fake.frame_seconds; }
 
 const T_SOUND_BACKEND fake_backend = {
-    fake_install,       fake_uninstall,       fake_init_codecs,     fake_voice_create,
-    fake_voice_destroy, fake_mixer_create,    fake_mixer_destroy,   fake_mixer_attach,
-    fake_mixer_detach,  fake_channel_create,  fake_channel_destroy, fake_channel_start,
-    fake_channel_stop,  fake_channel_playing, fake_sample_load,     fake_sample_destroy,
-    fake_frame_seconds,
+    fake_install,         fake_uninstall,     fake_init_codecs,  fake_voice_create,    fake_voice_destroy,
+    fake_mixer_create,    fake_mixer_destroy, fake_mixer_attach, fake_mixer_detach,    fake_channel_create,
+    fake_channel_destroy, fake_channel_start, fake_channel_stop, fake_channel_playing, fake_sample_load,
+    fake_sample_destroy,  fake_frame_seconds,
 };
 
 }  // namespace

@@ -16,13 +16,13 @@ struct T_SOUND_FAKE_PLAY {
 
 struct T_SOUND_FAKE {
   // What the device does.
-  int max_hz = 48000;         // highest output rate it accepts
+  int max_hz = 48000;  // highest output rate it accepts
   bool fail_install = false;
   bool fail_codecs = false;
   bool fail_mixer = false;
-  int fail_mixers = 0;        // mixers refused before the device works again
+  int fail_mixers = 0;  // mixers refused before the device works again
   bool fail_attach = false;
-  int fail_channel = -1;      // sample instance that cannot be created
+  int fail_channel = -1;  // sample instance that cannot be created
   double frame_seconds = 1.0 / 60.0;
   // What happened.
   std::vector<T_SOUND_FAKE_PLAY> played;

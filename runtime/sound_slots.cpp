@@ -25,9 +25,7 @@ double sound_block_timer = 0.0;
 
 float sound_clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
-bool sound_slot_valid(int32_t slot) {
-  return slot >= 0 && slot < static_cast<int32_t>(sound_table.size());
-}
+bool sound_slot_valid(int32_t slot) { return slot >= 0 && slot < static_cast<int32_t>(sound_table.size()); }
 
 void sound_free_channel(int ch) {
   sound_be->channel_stop(ch);
@@ -36,8 +34,7 @@ void sound_free_channel(int ch) {
 
 void sound_stop_matching(int32_t slot) {  // slot < 0: every busy voice
   for (int ch = 0; ch < SOUND_VOICES; ch++)
-    if (sound_channel_slot[ch] >= 0 && (slot < 0 || sound_channel_slot[ch] == slot))
-      sound_free_channel(ch);
+    if (sound_channel_slot[ch] >= 0 && (slot < 0 || sound_channel_slot[ch] == slot)) sound_free_channel(ch);
 }
 
 void sound_release_output() {
@@ -166,8 +163,7 @@ void sound_play(int32_t slot, float gain, float pan, float speed, bool loop) {
     float p = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     if (sound_be->channel_start(ch, slot, sound_table[slot], sound_master * g, p, speed, loop))
       sound_channel_slot[ch] = slot;
-    else
-      sound_be->channel_stop(ch);
+    else sound_be->channel_stop(ch);
     return;
   }
 }

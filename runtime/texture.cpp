@@ -5,9 +5,9 @@
 
 #include "runtime/error.h"
 
-static T_GLYX_TEXTURE *g_textures = nullptr;
+static T_GLYX_TEXTURE* g_textures = nullptr;
 static int32_t g_texture_count = 0;
-static T_GLYX_FONT *g_fonts = nullptr;
+static T_GLYX_FONT* g_fonts = nullptr;
 static int32_t g_font_count = 0;
 static int32_t g_current = 0;
 static bool g_destroy_registered = false;
@@ -27,7 +27,7 @@ void texture_create_tables(int32_t texture_count, int32_t font_count) {
   g_current = 0;
 }
 
-T_GLYX_TEXTURE *texture_record(int32_t index) {
+T_GLYX_TEXTURE* texture_record(int32_t index) {
   if (!g_textures || index < 0 || index >= g_texture_count) return nullptr;
   return &g_textures[index];
 }
@@ -35,8 +35,8 @@ T_GLYX_TEXTURE *texture_record(int32_t index) {
 int32_t texture_count() { return g_texture_count; }
 int32_t texture_current() { return g_current; }
 
-void texture_register(int32_t index, const char *path, int32_t region_count) {
-  T_GLYX_TEXTURE *t = texture_record(index);
+void texture_register(int32_t index, const char* path, int32_t region_count) {
+  T_GLYX_TEXTURE* t = texture_record(index);
   if (!t || t->registered) return;
   t->path = path ? path : "";
   t->bitmap_flags = TEXTURE_DEFAULT_FLAGS;
@@ -46,7 +46,7 @@ void texture_register(int32_t index, const char *path, int32_t region_count) {
   g_current = index;
 }
 
-static void texture_free_regions(T_GLYX_TEXTURE *t) {
+static void texture_free_regions(T_GLYX_TEXTURE* t) {
   for (int32_t i = 0; i < t->region_count; i++) {
     if (t->regions[i].bitmap) al_destroy_bitmap(t->regions[i].bitmap);
     t->regions[i].bitmap = nullptr;
@@ -64,7 +64,7 @@ int32_t T_GLYX_TEXTURE::load() {
   al_set_new_bitmap_flags(old_flags);
   int32_t code = bitmap ? 0 : TEXTURE_IMAGE_FAILED;
   for (int32_t i = 0; code == 0 && i < region_count; i++) {
-    T_GLYX_TEXTURE_REGION &r = regions[i];
+    T_GLYX_TEXTURE_REGION& r = regions[i];
     r.bitmap = al_create_sub_bitmap(bitmap, r.x, r.y, r.w, r.h);
     if (!r.bitmap) code = i + 1;
   }
@@ -86,8 +86,8 @@ void T_GLYX_TEXTURE::unload() {
   loaded = 0;
 }
 
-static ALLEGRO_BITMAP *texture_fetch(int32_t index, int32_t *code) {
-  T_GLYX_TEXTURE *t = texture_record(index);
+static ALLEGRO_BITMAP* texture_fetch(int32_t index, int32_t* code) {
+  T_GLYX_TEXTURE* t = texture_record(index);
   if (!t) {
     *code = TEXTURE_NOT_REGISTERED;
     return nullptr;
@@ -97,14 +97,14 @@ static ALLEGRO_BITMAP *texture_fetch(int32_t index, int32_t *code) {
   return *code == 0 ? t->bitmap : nullptr;
 }
 
-ALLEGRO_BITMAP *texture_get(int32_t index) {
+ALLEGRO_BITMAP* texture_get(int32_t index) {
   int32_t code;
   return texture_fetch(index, &code);
 }
 
-ALLEGRO_BITMAP *texture_require(int32_t index) {
+ALLEGRO_BITMAP* texture_require(int32_t index) {
   int32_t code;
-  ALLEGRO_BITMAP *b = texture_fetch(index, &code);
+  ALLEGRO_BITMAP* b = texture_fetch(index, &code);
   if (!b) error_fatal(8, code);
   return b;
 }
@@ -112,7 +112,7 @@ ALLEGRO_BITMAP *texture_require(int32_t index) {
 void texture_unload_all() {
   for (int32_t i = 0; i < g_texture_count; i++) g_textures[i].unload();
   for (int32_t i = 0; i < g_font_count; i++) {
-    T_GLYX_FONT &f = g_fonts[i];
+    T_GLYX_FONT& f = g_fonts[i];
     if (f.font) al_destroy_font(f.font);
     f.font = nullptr;
     f.loaded = 0;

@@ -65,8 +65,8 @@ static bool spans_overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
   return reach < (a1 - a0) + (b1 - b0);
 }
 
-bool util_rects_overlap(int32_t ax0, int32_t ay0, int32_t ax1, int32_t ay1,
-                        int32_t bx0, int32_t by0, int32_t bx1, int32_t by1) {
+bool util_rects_overlap(int32_t ax0, int32_t ay0, int32_t ax1, int32_t ay1, int32_t bx0, int32_t by0, int32_t bx1,
+                        int32_t by1) {
   return spans_overlap(ax0, ax1, bx0, bx1) && spans_overlap(ay0, ay1, by0, by1);
 }
 
@@ -75,13 +75,13 @@ float util_lerp_step(float a, float b, int32_t n, int32_t i) {
   return a + (b - a) / (float)(n - 1) * (float)i;
 }
 
-void util_swap_ints(int32_t &a, int32_t &b) {
+void util_swap_ints(int32_t& a, int32_t& b) {
   int32_t t = a;
   a = b;
   b = t;
 }
 
-void util_anim_counter(int32_t steps, int32_t frames, int32_t rows, int32_t &frame, int32_t &row) {
+void util_anim_counter(int32_t steps, int32_t frames, int32_t rows, int32_t& frame, int32_t& row) {
   int64_t cycle = (int64_t)frames * rows;
   if (frames <= 0 || rows <= 0) {
     frame = 0;

@@ -33,8 +33,7 @@ void shimmer(T_GLYX_TEXTGRID* grid, int32_t x0, int32_t x1, const char* letters,
     const int32_t y = rng_range(6, 14);
     if (!letter_of(grid_get_char(grid, x, y), letters)) continue;
     const int32_t e = rng_range(32, 128);
-    grid_set_colours(grid, x, y, left ? colour_from_rgb_bytes(e, 0, e) : colour_from_rgb_bytes(0, e, e),
-                     GRID_BLACK);
+    grid_set_colours(grid, x, y, left ? colour_from_rgb_bytes(e, 0, e) : colour_from_rgb_bytes(0, e, e), GRID_BLACK);
   }
 }
 

@@ -67,10 +67,8 @@ int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* t
     for (int32_t dir : {-1, 1})
       while (input_button_take_press(dir < 0 ? b.prev : b.next)) {
         ui_sound(UI_SOUND_MOVE);
-        if (view->menu >= 0)
-          view->menu = (view->menu + dir + SAVEMGR_ITEMS) % SAVEMGR_ITEMS;
-        else if (count > 0)
-          view->selection = (view->selection + dir + count) % count;
+        if (view->menu >= 0) view->menu = (view->menu + dir + SAVEMGR_ITEMS) % SAVEMGR_ITEMS;
+        else if (count > 0) view->selection = (view->selection + dir + count) % count;
       }
     screen_run_ticks(ease_tick);
     savemgr_draw(list, *view, title, pages, background, shell().screen);
@@ -91,8 +89,7 @@ void done_box(const char* text, ALLEGRO_COLOR colour) {
 }
 
 void copy_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTONS& b) {
-  if (!dialog_yes_no("Copy this file?", GRID_YELLOW, 24, b.prev, b.next, b.confirm, b.cancel))
-    return;
+  if (!dialog_yes_no("Copy this file?", GRID_YELLOW, 24, b.prev, b.next, b.confirm, b.cancel)) return;
   int32_t code = savemgr_copy(list, entry, nullptr);
   if (code != 0) {
     dialog_message_box("ERROR - Unable to Copy Save File!", "Check your read/write permissions", code);
@@ -103,9 +100,7 @@ void copy_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTO
 }
 
 void delete_entry(const T_SAVEMGR_LIST& list, int32_t entry, const T_SAVEMGR_BUTTONS& b) {
-  if (!dialog_yes_no("Permanently remove this file?", GRID_LIGHT_RED, 16, b.prev, b.next, b.confirm,
-                     b.cancel))
-    return;
+  if (!dialog_yes_no("Permanently remove this file?", GRID_LIGHT_RED, 16, b.prev, b.next, b.confirm, b.cancel)) return;
   int32_t code = savemgr_delete(list, entry);
   if (code != 0) {
     dialog_message_box("ERROR - Problem Deleting Save File!", "It may or may not still exist", code);
@@ -123,8 +118,10 @@ void unreadable_note(int32_t count) {
   char line[64];
   std::snprintf(line, sizeof line, "NOTE: %d save files were detected which could not be", static_cast<int>(count));
   grid_print(g, 40, mid - 1, line, GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
-  grid_print(g, 40, mid, "processed for one reason or another. Any files which", GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
-  grid_print(g, 40, mid + 1, "were missing from this list are the ones causing issues.", GRID_WHITE, GRID_RED, GRID_ALIGN_CENTRE);
+  grid_print(g, 40, mid, "processed for one reason or another. Any files which", GRID_WHITE, GRID_RED,
+             GRID_ALIGN_CENTRE);
+  grid_print(g, 40, mid + 1, "were missing from this list are the ones causing issues.", GRID_WHITE, GRID_RED,
+             GRID_ALIGN_CENTRE);
   ui_wait_any_input_plain();
 }
 
@@ -153,12 +150,9 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
     savemgr_clamp_selection(&view, static_cast<int32_t>(list.entries.size()));
     view.menu = -1;
     action = run_loop(list, &view, title, pages, dimmed, buttons, opening);
-    if (action == COPY)
-      copy_entry(list, view.selection, buttons);
-    else if (action == DELETE)
-      delete_entry(list, view.selection, buttons);
-    else
-      break;
+    if (action == COPY) copy_entry(list, view.selection, buttons);
+    else if (action == DELETE) delete_entry(list, view.selection, buttons);
+    else break;
   }
   bool loaded = action == LOAD && view.selection < static_cast<int32_t>(list.entries.size());
   if (loaded && out_number) *out_number = list.entries[view.selection].number;

@@ -28,10 +28,8 @@ void draw_card(const T_SAVEMGR_ENTRY& e, bool selected, T_GLYX_TEXTGRID* cards, 
   // The label ends where the number begins.
   char label[LABEL_CELLS + 1];
   std::snprintf(label, sizeof label, "%.*s", static_cast<int>(LABEL_CELLS), e.label);
-  grid_print(grid, x + LABEL_X, top + 5, label, selected ? GRID_LIGHT_CYAN : grey, black,
-             GRID_ALIGN_LEFT);
-  grid_print(grid, x + NUMBER_X, top + 5, number, selected ? GRID_CYAN : grey, black,
-             GRID_ALIGN_LEFT);
+  grid_print(grid, x + LABEL_X, top + 5, label, selected ? GRID_LIGHT_CYAN : grey, black, GRID_ALIGN_LEFT);
+  grid_print(grid, x + NUMBER_X, top + 5, number, selected ? GRID_CYAN : grey, black, GRID_ALIGN_LEFT);
   if (e.preview)
     grid_blit_rect(e.preview.get(), grid, 0, 0, e.preview->width, e.preview->height, x + 1, top + 7, true, selected,
                    selected);
@@ -41,10 +39,8 @@ void draw_card(const T_SAVEMGR_ENTRY& e, bool selected, T_GLYX_TEXTGRID* cards, 
 
 void savemgr_ease(T_SAVEMGR_VIEW* view) {
   float target = static_cast<float>(view->selection) * SAVEMGR_CARD_STEP + 0.5f;
-  if (std::fabs(target - view->position) < 0.5f)
-    view->position = target;
-  else
-    view->position += (target - view->position) * 10.0f / 120.0f;
+  if (std::fabs(target - view->position) < 0.5f) view->position = target;
+  else view->position += (target - view->position) * 10.0f / 120.0f;
 }
 
 void savemgr_clamp_selection(T_SAVEMGR_VIEW* view, int32_t count) {
@@ -64,11 +60,11 @@ void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const 
 
   const int32_t count = static_cast<int32_t>(list.entries.size());
   if (count == 0) {
-    grid_print(grid, 40, top + 21, "            No saved games found!            ", GRID_LIGHT_RED,
-               GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(grid, 40, top + 21, "            No saved games found!            ", GRID_LIGHT_RED, GRID_BLACK,
+               GRID_ALIGN_CENTRE);
   } else if (view.menu < 0) {
-    grid_print(grid, 40, top + 21, "                  Select a File                  ",
-               GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(grid, 40, top + 21, "                  Select a File                  ", GRID_YELLOW, GRID_BLACK,
+               GRID_ALIGN_CENTRE);
   } else if (view.menu < SAVEMGR_ITEMS) {
     ui_highlight_cells(grid, k_items[view.menu].x0, k_items[view.menu].x1, top + 21);
   }
@@ -82,6 +78,5 @@ void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const 
     draw_card(list.entries[index], index == view.selection, pages.cards, grid, x0 + SAVEMGR_CARD_STEP * k, top);
   }
   for (int32_t x : {37, 42})
-    for (int32_t y : {top + 3, top + 19})
-      grid_set_cell(grid, x, y, LINE_CHAR, GRID_WHITE, GRID_BLACK);
+    for (int32_t y : {top + 3, top + 19}) grid_set_cell(grid, x, y, LINE_CHAR, GRID_WHITE, GRID_BLACK);
 }

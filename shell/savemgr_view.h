@@ -13,8 +13,8 @@ constexpr int32_t SAVEMGR_CARD_W = 20;
 
 struct T_SAVEMGR_VIEW {
   int32_t selection = 0;
-  int32_t menu = -1;       // -1 closed, else the item
-  float position = 0.5f;   // scroll position in columns, eased toward selection x 22 + 0.5
+  int32_t menu = -1;      // -1 closed, else the item
+  float position = 0.5f;  // scroll position in columns, eased toward selection x 22 + 0.5
 };
 
 // One logic tick of the scroll.

@@ -19,8 +19,8 @@ void screen_show_battery_banner(bool low) {
   const int32_t level = s.banner_depth++;
   if (!screen || !saved || level >= saved->height) return;
   grid_blit_rect(screen, saved, BANNER_X, 0, BANNER_W, 1, 0, level, true, true, true);
-  grid_print(screen, BANNER_X, 0, low ? "!  BATTERY LOW  !" : "! BATTERY EMPTY !", GRID_YELLOW,
-             GRID_RED, GRID_ALIGN_LEFT);
+  grid_print(screen, BANNER_X, 0, low ? "!  BATTERY LOW  !" : "! BATTERY EMPTY !", GRID_YELLOW, GRID_RED,
+             GRID_ALIGN_LEFT);
 }
 
 void screen_restore_battery_banner() {

@@ -70,8 +70,7 @@ void battery_tick(int32_t mode) {
   const int32_t pad = selected_pad();
   // A pad that reports no level (-1) is not warned about: many pads never
   // report one, and "empty" every 30 s would be a false alarm.
-  if (!input_pad_activity() || !input_pad_connected(pad) || s.battery_level > BATTERY_LOW ||
-      s.battery_level < 0) {
+  if (!input_pad_activity() || !input_pad_connected(pad) || s.battery_level > BATTERY_LOW || s.battery_level < 0) {
     s.banner_shown = 0;
     return;
   }

@@ -14,8 +14,8 @@
 
 namespace {
 
-const T_GLYX_HOTKEY_WINDOWS g_real_windows = {ui_system_menu, ui_manual_window, ui_audio_window,
-                                              ui_controls_window, ui_mappings_window};
+const T_GLYX_HOTKEY_WINDOWS g_real_windows = {ui_system_menu, ui_manual_window, ui_audio_window, ui_controls_window,
+                                              ui_mappings_window};
 const T_GLYX_HOTKEY_WINDOWS* g_windows = &g_real_windows;
 bool g_fullscreen_claimed = false;  // Alt+Enter taken from the screens this frame
 

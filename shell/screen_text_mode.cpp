@@ -35,8 +35,8 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
   }
   sh.columns = 80;
 
-  const bool keep = sh.screen && sh.screen->created && sh.screen->width == sh.columns &&
-                    sh.screen->height == sh.rows && sh.screen->page_count == 1;
+  const bool keep = sh.screen && sh.screen->created && sh.screen->width == sh.columns && sh.screen->height == sh.rows &&
+                    sh.screen->page_count == 1;
   if (!keep) {
     delete sh.screen;
     sh.screen = new T_GLYX_TEXTGRID;

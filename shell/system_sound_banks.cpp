@@ -15,11 +15,10 @@ const char k_shell_bank[][NAME_BYTES] = {
 };
 
 const char k_vorn_bank[][NAME_BYTES] = {
-    "glyx_sfx0008", "glyx_sfx0009", "glyx_sfx0010", "glyx_sfx0011", "glyx_sfx0012", "glyx_sfx0013",
-    "glyx_sfx0014", "glyx_sfx0015", "glyx_sfx0016", "glyx_sfx0017", "glyx_sfx0018", "glyx_sfx0019",
-    "glyx_sfx0020", "glyx_sfx0021", "glyx_sfx0022", "glyx_sfx0023", "glyx_sfx0024", "glyx_sfx0025",
-    "glyx_sfx0026", "glyx_sfx0027", "glyx_sfx0028", "glyx_sfx0029", "glyx_sfx0030", "glyx_sfx0031",
-    "glyx_sfx0032", "glyx_sfx0033",
+    "glyx_sfx0008", "glyx_sfx0009", "glyx_sfx0010", "glyx_sfx0011", "glyx_sfx0012", "glyx_sfx0013", "glyx_sfx0014",
+    "glyx_sfx0015", "glyx_sfx0016", "glyx_sfx0017", "glyx_sfx0018", "glyx_sfx0019", "glyx_sfx0020", "glyx_sfx0021",
+    "glyx_sfx0022", "glyx_sfx0023", "glyx_sfx0024", "glyx_sfx0025", "glyx_sfx0026", "glyx_sfx0027", "glyx_sfx0028",
+    "glyx_sfx0029", "glyx_sfx0030", "glyx_sfx0031", "glyx_sfx0032", "glyx_sfx0033",
 };
 
 const char k_kx_bank[][NAME_BYTES] = {

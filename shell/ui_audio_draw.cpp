@@ -27,21 +27,17 @@ void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& a
     grid_set_char(grid, x + AUDIO_BAR_COLUMN + i, y + ITEM_ROW[0], BAR_CHAR);
     grid_set_fg(grid, x + AUDIO_BAR_COLUMN + i, y + ITEM_ROW[0], bar);
   }
-  if (audio.volume <= 0)
-    std::snprintf(text, sizeof text, "OFF");
-  else if (audio.volume >= 100)
-    std::snprintf(text, sizeof text, "MAX");
-  else
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(audio.volume));
+  if (audio.volume <= 0) std::snprintf(text, sizeof text, "OFF");
+  else if (audio.volume >= 100) std::snprintf(text, sizeof text, "MAX");
+  else std::snprintf(text, sizeof text, "%d", static_cast<int>(audio.volume));
   ui_put_text(grid, x + AUDIO_VALUE_COLUMN, y + ITEM_ROW[0], text, value, GRID_ALIGN_LEFT);
 
   if (audio.frequency == 0)
     std::snprintf(text, sizeof text, "Auto (Detected: %d)", static_cast<int>(sound_frequency()));
-  else
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(sound_frequency()));
+  else std::snprintf(text, sizeof text, "%d", static_cast<int>(sound_frequency()));
   ui_put_text(grid, x + AUDIO_VALUE_COLUMN, y + ITEM_ROW[1], text, value, GRID_ALIGN_RIGHT);
-  ui_put_text(grid, x + AUDIO_VALUE_COLUMN, y + ITEM_ROW[2], audio.multichannel ? "Multi-Channel" : "Authentic",
-              value, GRID_ALIGN_RIGHT);
+  ui_put_text(grid, x + AUDIO_VALUE_COLUMN, y + ITEM_ROW[2], audio.multichannel ? "Multi-Channel" : "Authentic", value,
+              GRID_ALIGN_RIGHT);
 
   const char* help = audio_help_text(item);
   if (*help)
@@ -50,6 +46,5 @@ void audio_window_draw(const T_GLYX_TEXTGRID* page, const T_GLYX_AUDIO_CONFIG& a
 
   if (item >= AUDIO_ITEM_VOLUME && item <= AUDIO_ITEM_FX)
     ui_highlight_cells(grid, x + LABEL_X0, x + LABEL_X1, y + ITEM_ROW[item]);
-  else if (item == AUDIO_ITEM_CLOSE)
-    ui_highlight_cells(grid, x + CLOSE_X0, x + CLOSE_X1, y + ITEM_ROW[item]);
+  else if (item == AUDIO_ITEM_CLOSE) ui_highlight_cells(grid, x + CLOSE_X0, x + CLOSE_X1, y + ITEM_ROW[item]);
 }

@@ -38,10 +38,8 @@ bool audio_volume_step(T_GLYX_AUDIO_CONFIG* audio, int32_t direction) {
 
 void audio_toggle_fx(T_GLYX_AUDIO_CONFIG* audio) {
   audio->multichannel = audio->multichannel ? 0 : 1;
-  if (audio->multichannel)
-    sound_single_channel_off();
-  else
-    sound_single_channel_on();
+  if (audio->multichannel) sound_single_channel_off();
+  else sound_single_channel_on();
 }
 
 int32_t audio_item_move(int32_t item, int32_t direction) {

@@ -25,15 +25,12 @@ void draw_devices(const T_CONTROLS_STATE& st, const T_GLYX_INPUT_CONFIG& input, 
   // Absent devices in light grey: readable on the blue, yet plainly dimmer than white.
   for (int i = 0; i < 5; ++i) {
     const T_CONTROLS_SPAN& sp = controls_device_spans[i];
-    ALLEGRO_COLOR fg =
-        device_present(devices[i]) ? GRID_WHITE : GRID_LIGHT_GREY;
+    ALLEGRO_COLOR fg = device_present(devices[i]) ? GRID_WHITE : GRID_LIGHT_GREY;
     if (devices[i] == input.selected_device)
       grid_fill_rect_colours(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg,
                              GRID_CYAN);
-    else
-      grid_fill_rect_fg(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg);
-    if (st.cursor == devices[i])
-      ui_highlight_cells(grid, x + sp.x0, x + sp.x1, y + CONTROLS_DEVICE_ROW);
+    else grid_fill_rect_fg(grid, x + sp.x0, y + CONTROLS_DEVICE_ROW, x + sp.x1, y + CONTROLS_DEVICE_ROW, fg);
+    if (st.cursor == devices[i]) ui_highlight_cells(grid, x + sp.x0, x + sp.x1, y + CONTROLS_DEVICE_ROW);
   }
   ALLEGRO_COLOR value = GRID_YELLOW;
   ui_put_text(grid, x + CONTROLS_VALUE_COLUMN, y + NAME_ROW, controls_device_name(input.selected_device), value,
@@ -60,8 +57,7 @@ const char* controls_device_name(int32_t device) {
   static char text[32];
   if (device >= 5 && device <= 8)
     std::snprintf(text, sizeof text, "XInput Controller #%d", static_cast<int>(device - 4));
-  else
-    std::snprintf(text, sizeof text, "Keyboard");
+  else std::snprintf(text, sizeof text, "Keyboard");
   return text;
 }
 
@@ -103,8 +99,7 @@ void controls_window_draw(T_GLYX_TEXTGRID* pages, const T_CONTROLS_STATE& st, co
     char number[12];
     int32_t device = input.selected_device >= 5 && input.selected_device <= 8 ? input.selected_device : 5;
     std::snprintf(number, sizeof number, "%d", static_cast<int>(device - 4));
-    ui_put_text(grid, x + PAD_NUMBER_X, y + PAD_NUMBER_Y, number, GRID_WHITE,
-                GRID_ALIGN_LEFT);
+    ui_put_text(grid, x + PAD_NUMBER_X, y + PAD_NUMBER_Y, number, GRID_WHITE, GRID_ALIGN_LEFT);
     const char* values[CONTROLS_PAD_ITEMS] = {input.swap_sticks ? "Right" : "Left", input.swap_dpad_face ? "Yes" : "No",
                                               input.battery_warnings ? "Yes" : "No",
                                               input.vibration ? "Enabled" : "Disabled"};

@@ -29,12 +29,9 @@ void controls_up_down(T_CONTROLS_STATE* st, const T_GLYX_INPUT_CONFIG& input, in
       break;
     case CONTROLS_PAGE_KEYBOARD: st->cursor = st->cursor < 0 ? 0 : CONTROLS_BUTTON_CLOSE; break;
     default:
-      if (st->cursor < 0)
-        st->cursor = direction < 0 ? CONTROLS_PAD_ITEMS - 1 : 0;
-      else if (direction < 0)
-        st->cursor = st->cursor == 0 ? CONTROLS_BUTTON_CLOSE : st->cursor - 1;
-      else
-        st->cursor = st->cursor == CONTROLS_PAD_ITEMS - 1 ? CONTROLS_BUTTON_CLOSE : st->cursor + 1;
+      if (st->cursor < 0) st->cursor = direction < 0 ? CONTROLS_PAD_ITEMS - 1 : 0;
+      else if (direction < 0) st->cursor = st->cursor == 0 ? CONTROLS_BUTTON_CLOSE : st->cursor - 1;
+      else st->cursor = st->cursor == CONTROLS_PAD_ITEMS - 1 ? CONTROLS_BUTTON_CLOSE : st->cursor + 1;
       break;
   }
 }
@@ -51,14 +48,11 @@ bool controls_confirm(T_CONTROLS_STATE* st, T_GLYX_INPUT_CONFIG* input) {
       }
       return false;
     case CONTROLS_PAGE_KEYBOARD:
-      if (st->cursor == CONTROLS_BUTTON_CLOSE)
-        *st = T_CONTROLS_STATE{};
-      else if (st->cursor == CONTROLS_BUTTON_FIRST)
-        input->virtual_keypad_mode = 1;
+      if (st->cursor == CONTROLS_BUTTON_CLOSE) *st = T_CONTROLS_STATE{};
+      else if (st->cursor == CONTROLS_BUTTON_FIRST) input->virtual_keypad_mode = 1;
       else
-        input->virtual_keypad_mode = input->virtual_keypad_mode >= 0 && input->virtual_keypad_mode < 2
-                                         ? input->virtual_keypad_mode + 1
-                                         : 0;
+        input->virtual_keypad_mode =
+            input->virtual_keypad_mode >= 0 && input->virtual_keypad_mode < 2 ? input->virtual_keypad_mode + 1 : 0;
       return false;
     default:
       switch (st->cursor) {

@@ -13,7 +13,10 @@ struct T_GLYX_EVENT {
   virtual ~T_GLYX_EVENT() = default;
   virtual void update() {}
   virtual void draw(T_GLYX_TEXTGRID* grid) { (void)grid; }
-  void restart() { ticks = 0; seconds = 0.0f; }
+  void restart() {
+    ticks = 0;
+    seconds = 0.0f;
+  }
 };
 
 T_GLYX_EVENT* event_add(T_GLYX_EVENT* event);

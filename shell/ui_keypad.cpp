@@ -136,13 +136,14 @@ int32_t keypad_update() {
 void keypad_draw() {
   T_GLYX_SHELL& s = shell();
   if (!s.keypad_page || !s.keypad_backing || !s.screen) return;
-  grid_blit_rect(s.screen, s.keypad_backing, g_keypad.x, g_keypad.y, s.keypad_backing->width,
-                 s.keypad_backing->height, 0, 0, true, true, true);
+  grid_blit_rect(s.screen, s.keypad_backing, g_keypad.x, g_keypad.y, s.keypad_backing->width, s.keypad_backing->height,
+                 0, 0, true, true, true);
   grid_blit(s.keypad_page, s.screen, g_keypad.x, g_keypad.y);
   int32_t first, last, row;
   key_cells(g_keypad.cursor, &first, &last, &row);
   const ALLEGRO_COLOR fg = ui_blink_colour(BLINK_PERIOD, GRID_WHITE, GRID_RED);
-  grid_fill_rect_colours(s.screen, g_keypad.x + first, g_keypad.y + row, g_keypad.x + last, g_keypad.y + row, fg, GRID_RED);
+  grid_fill_rect_colours(s.screen, g_keypad.x + first, g_keypad.y + row, g_keypad.x + last, g_keypad.y + row, fg,
+                         GRID_RED);
 }
 
 void keypad_restore_cells() {

@@ -53,8 +53,7 @@ void ui_manual_window() {
     const int32_t left = ui_popup_left(manual->width), top = ui_popup_top(manual->height);
     manual->set_page(page);
     grid_blit(manual, shell().screen, left, top);
-    grid_print(shell().screen, left + prompt.x, top + prompt.y, prompt_text(), prompt.fg, prompt.bg,
-               GRID_ALIGN_RIGHT);
+    grid_print(shell().screen, left + prompt.x, top + prompt.y, prompt_text(), prompt.fg, prompt.bg, GRID_ALIGN_RIGHT);
     screen_end_frame();
   }
   screen_pop_mode();

@@ -16,15 +16,15 @@ constexpr int32_t MAPPINGS_SLOT_COLUMN = 30;  // right edge of slot 0; 8 apart
 constexpr int32_t MAPPINGS_HELP_ROWS = 8;
 
 // Rows of the page "glyx_mappingswindow".
-constexpr int32_t MAPPINGS_PAGE_TITLE = 0;      // 2 rows
-constexpr int32_t MAPPINGS_PAGE_BLANK = 1;      // the empty line under every mapping row
-constexpr int32_t MAPPINGS_PAGE_GAME = 2;       // the "Current Game:" line
-constexpr int32_t MAPPINGS_PAGE_HEADS = 3;      // 2 rows
-constexpr int32_t MAPPINGS_PAGE_FOOTER = 9;     // 8 rows, the menu line 6th
-constexpr int32_t MAPPINGS_PAGE_HELP = 19;      // 8 rows
-constexpr int32_t MAPPINGS_PAGE_KEY_BOX = 34;   // 42 x 5
-constexpr int32_t MAPPINGS_PAGE_PAD_BOX = 39;   // 44 x 5
-constexpr int32_t MAPPINGS_PAGE_NO_PAD = 44;    // 61 x 5
+constexpr int32_t MAPPINGS_PAGE_TITLE = 0;     // 2 rows
+constexpr int32_t MAPPINGS_PAGE_BLANK = 1;     // the empty line under every mapping row
+constexpr int32_t MAPPINGS_PAGE_GAME = 2;      // the "Current Game:" line
+constexpr int32_t MAPPINGS_PAGE_HEADS = 3;     // 2 rows
+constexpr int32_t MAPPINGS_PAGE_FOOTER = 9;    // 8 rows, the menu line 6th
+constexpr int32_t MAPPINGS_PAGE_HELP = 19;     // 8 rows
+constexpr int32_t MAPPINGS_PAGE_KEY_BOX = 34;  // 42 x 5
+constexpr int32_t MAPPINGS_PAGE_PAD_BOX = 39;  // 44 x 5
+constexpr int32_t MAPPINGS_PAGE_NO_PAD = 44;   // 61 x 5
 
 enum { MAPPINGS_ITEM_HELP, MAPPINGS_ITEM_DEFAULTS, MAPPINGS_ITEM_REVERT, MAPPINGS_ITEM_DONE, MAPPINGS_ITEMS };
 
@@ -67,8 +67,7 @@ struct T_MAPPINGS_STATE {
 
 // Keeps a copy of the rows for revert; rows past MAPPINGS_MAX_ROWS are
 // neither shown nor changed.
-void mappings_begin(T_MAPPINGS_STATE* st, int32_t count, T_GLYX_CTLMAP_ROW* rows,
-                    const T_GLYX_CTLMAP_ROW* defaults);
+void mappings_begin(T_MAPPINGS_STATE* st, int32_t count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults);
 void mappings_up(T_MAPPINGS_STATE* st);
 void mappings_down(T_MAPPINGS_STATE* st);
 void mappings_left(T_MAPPINGS_STATE* st);

@@ -48,8 +48,7 @@ int32_t capture(const T_GLYX_TEXTGRID* page, int32_t box_row, int32_t box_w, int
       show_box(page, box_row, box_w, &x, &y);  // kept if the screen grid was made anew
       char secs[8];
       std::snprintf(secs, sizeof secs, "%d", static_cast<int>(std::ceil(left)));
-      ui_put_text(shell().screen, x + countdown_x, y + 2, secs, GRID_WHITE,
-                  GRID_ALIGN_RIGHT);
+      ui_put_text(shell().screen, x + countdown_x, y + 2, secs, GRID_WHITE, GRID_ALIGN_RIGHT);
     }
     screen_end_frame();
   }

@@ -50,7 +50,8 @@ void mappings_draw(const T_MAPPINGS_STATE& st, const T_GLYX_TEXTGRID* window, T_
   for (int32_t i = 0; i < st.count; ++i)
     for (int32_t s = 0; s < MAPPINGS_SLOTS; ++s) {
       const char* text = ui_mapping_slot_text(st.rows[i], s);
-      if (*text) ui_put_text(grid, x + MAPPINGS_SLOT_COLUMN + 8 * s, y + 5 + i, text, s < 3 ? key : pad, GRID_ALIGN_RIGHT);
+      if (*text)
+        ui_put_text(grid, x + MAPPINGS_SLOT_COLUMN + 8 * s, y + 5 + i, text, s < 3 ? key : pad, GRID_ALIGN_RIGHT);
     }
   if (st.row >= 0 && st.row < st.count) {
     int32_t x0 = x + MAPPINGS_SLOT_COLUMN - 5 + 8 * st.slot;

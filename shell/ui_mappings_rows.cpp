@@ -13,8 +13,7 @@ bool on_row(const T_MAPPINGS_STATE& st) { return st.row >= 0 && st.row < st.coun
 
 const T_MAPPINGS_SPAN mappings_item_spans[MAPPINGS_ITEMS] = {{3, 10}, {14, 30}, {34, 49}, {63, 70}};
 
-void mappings_begin(T_MAPPINGS_STATE* st, int32_t count, T_GLYX_CTLMAP_ROW* rows,
-                    const T_GLYX_CTLMAP_ROW* defaults) {
+void mappings_begin(T_MAPPINGS_STATE* st, int32_t count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults) {
   *st = T_MAPPINGS_STATE{};
   st->rows = rows;
   st->defaults = defaults;
@@ -27,17 +26,13 @@ void mappings_up(T_MAPPINGS_STATE* st) { st->row = st->row <= -1 ? st->count - 1
 void mappings_down(T_MAPPINGS_STATE* st) { st->row = st->row >= st->count - 1 ? -1 : st->row + 1; }
 
 void mappings_left(T_MAPPINGS_STATE* st) {
-  if (st->row < 0)
-    st->item = wrap(st->item - 1, MAPPINGS_ITEMS);
-  else
-    st->slot = wrap(st->slot - 1, MAPPINGS_SLOTS);
+  if (st->row < 0) st->item = wrap(st->item - 1, MAPPINGS_ITEMS);
+  else st->slot = wrap(st->slot - 1, MAPPINGS_SLOTS);
 }
 
 void mappings_right(T_MAPPINGS_STATE* st) {
-  if (st->row < 0)
-    st->item = wrap(st->item + 1, MAPPINGS_ITEMS);
-  else
-    st->slot = wrap(st->slot + 1, MAPPINGS_SLOTS);
+  if (st->row < 0) st->item = wrap(st->item + 1, MAPPINGS_ITEMS);
+  else st->slot = wrap(st->slot + 1, MAPPINGS_SLOTS);
 }
 
 void mappings_revert(T_MAPPINGS_STATE* st) {

@@ -38,8 +38,7 @@ void show_help(const T_GLYX_POPUP& popup, const T_GLYX_TEXTGRID* page, const T_M
   ui_popup_backdrop(popup);
   grid_blit(&help, shell().screen, x, y);
   if (ui_prompt_style() == 2)
-    ui_put_text(shell().screen, x + 70, y + 2, " Press any button to continue", GRID_WHITE,
-                GRID_ALIGN_RIGHT);
+    ui_put_text(shell().screen, x + 70, y + 2, " Press any button to continue", GRID_WHITE, GRID_ALIGN_RIGHT);
   input_wait_released();
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
 }

@@ -8,28 +8,26 @@ namespace {
 
 // Key codes 0-106 in key-code order; 107-214 have no name.
 const char* const k_keys[] = {
-    "-",      "A",      "B",      "C",      "D",      "E",      "F",      "G",      "H",      "I",
-    "J",      "K",      "L",      "M",      "N",      "O",      "P",      "Q",      "R",      "S",
-    "T",      "U",      "V",      "W",      "X",      "Y",      "Z",      "0",      "1",      "2",
-    "3",      "4",      "5",      "6",      "7",      "8",      "9",      "Kpd 0",  "Kpd 1",  "Kpd 2",
-    "Kpd 3",  "Kpd 4",  "Kpd 5",  "Kpd 6",  "Kpd 7",  "Kpd 8",  "Kpd 9",  "F1",     "F2",     "F3",
-    "F4",     "F5",     "F6",     "F7",     "F8",     "F9",     "F10",    "F11",    "F12",    "Escape",
-    "Tilde",  "Minus",  "Equals", "BkSpac", "Tab",    "[",      "]",      "Enter",  "Semi ;", "Quote",
-    "\\",     "< > |",  "Comma,", "Period", "Slash/", "Space",  "Insert", "Delete", "Home",   "End",
-    "PageUp", "PageDn", "Left",   "Right",  "Up",     "Down",   "Kpd /",  "Kpd *",  "Kpd -",  "Kpd +",
-    "Kpd .",  "KpdEnt", "PrnScr", "Pause",  "AbntC1", "Yen",    "Kana",   "Convrt", "NoConv", "@",
-    "^",      "Colon:", "Kanji",  "Kpd =",  "BckQut", "Mac ;",  "Cmd"};
+    "-",      "A",     "B",      "C",      "D",      "E",      "F",      "G",      "H",      "I",      "J",
+    "K",      "L",     "M",      "N",      "O",      "P",      "Q",      "R",      "S",      "T",      "U",
+    "V",      "W",     "X",      "Y",      "Z",      "0",      "1",      "2",      "3",      "4",      "5",
+    "6",      "7",     "8",      "9",      "Kpd 0",  "Kpd 1",  "Kpd 2",  "Kpd 3",  "Kpd 4",  "Kpd 5",  "Kpd 6",
+    "Kpd 7",  "Kpd 8", "Kpd 9",  "F1",     "F2",     "F3",     "F4",     "F5",     "F6",     "F7",     "F8",
+    "F9",     "F10",   "F11",    "F12",    "Escape", "Tilde",  "Minus",  "Equals", "BkSpac", "Tab",    "[",
+    "]",      "Enter", "Semi ;", "Quote",  "\\",     "< > |",  "Comma,", "Period", "Slash/", "Space",  "Insert",
+    "Delete", "Home",  "End",    "PageUp", "PageDn", "Left",   "Right",  "Up",     "Down",   "Kpd /",  "Kpd *",
+    "Kpd -",  "Kpd +", "Kpd .",  "KpdEnt", "PrnScr", "Pause",  "AbntC1", "Yen",    "Kana",   "Convrt", "NoConv",
+    "@",      "^",     "Colon:", "Kanji",  "Kpd =",  "BckQut", "Mac ;",  "Cmd"};
 constexpr int32_t NAMED_KEYS = sizeof k_keys / sizeof k_keys[0];
 static_assert(NAMED_KEYS == 107);
 
-const char* const k_modifiers[] = {"LShift", "RShift", "LCtrl",  "RCtrl",  "LAlt",   "RAlt",
-                                   "LWin",   "RWin",   "Menu",   "ScrLck", "NumLck", "CapLck"};
+const char* const k_modifiers[] = {"LShift", "RShift", "LCtrl", "RCtrl",  "LAlt",   "RAlt",
+                                   "LWin",   "RWin",   "Menu",  "ScrLck", "NumLck", "CapLck"};
 constexpr int32_t FIRST_MODIFIER = 215;
 
 const char* const k_pads[CTLMAP_PAD_CODES] = {
-    "LSUp",   "LSDown", "LSLeft", "LSRght", "RSUp", "RSDown", "RSLeft", "RSRght",
-    "LTrig",  "RTrig",  "DPad-U", "DPad-D", "DPad-L", "DPad-R", "(A)", "(B)",
-    "(X)",    "(Y)",    "Back",   "Start",  "LBump", "RBump",  "LS-Btn", "RS-Btn"};
+    "LSUp",   "LSDown", "LSLeft", "LSRght", "RSUp", "RSDown", "RSLeft", "RSRght", "LTrig", "RTrig", "DPad-U", "DPad-D",
+    "DPad-L", "DPad-R", "(A)",    "(B)",    "(X)",  "(Y)",    "Back",   "Start",  "LBump", "RBump", "LS-Btn", "RS-Btn"};
 
 const char* const k_key_schemes[CTLMAP_SCHEMES] = {"Arrows", "Keypad", "WSAD", "P;L'"};
 const char* const k_pad_schemes[CTLMAP_SCHEMES] = {"LStick", "RStick", "D-Pad", "ABXY"};
@@ -37,12 +35,20 @@ const char* const k_pad_schemes[CTLMAP_SCHEMES] = {"LStick", "RStick", "D-Pad", 
 struct T_BUTTON_CODE {
   int mask, code;
 };
-const T_BUTTON_CODE k_button_codes[] = {
-    {PAD_BUTTON_DPAD_UP, 10},       {PAD_BUTTON_DPAD_DOWN, 11},      {PAD_BUTTON_DPAD_LEFT, 12},
-    {PAD_BUTTON_DPAD_RIGHT, 13},    {PAD_BUTTON_START, 19},          {PAD_BUTTON_BACK, 18},
-    {PAD_BUTTON_LEFT_THUMB, 22},    {PAD_BUTTON_RIGHT_THUMB, 23},    {PAD_BUTTON_LEFT_SHOULDER, 20},
-    {PAD_BUTTON_RIGHT_SHOULDER, 21}, {PAD_BUTTON_A, 14},             {PAD_BUTTON_B, 15},
-    {PAD_BUTTON_X, 16},             {PAD_BUTTON_Y, 17}};
+const T_BUTTON_CODE k_button_codes[] = {{PAD_BUTTON_DPAD_UP, 10},
+                                        {PAD_BUTTON_DPAD_DOWN, 11},
+                                        {PAD_BUTTON_DPAD_LEFT, 12},
+                                        {PAD_BUTTON_DPAD_RIGHT, 13},
+                                        {PAD_BUTTON_START, 19},
+                                        {PAD_BUTTON_BACK, 18},
+                                        {PAD_BUTTON_LEFT_THUMB, 22},
+                                        {PAD_BUTTON_RIGHT_THUMB, 23},
+                                        {PAD_BUTTON_LEFT_SHOULDER, 20},
+                                        {PAD_BUTTON_RIGHT_SHOULDER, 21},
+                                        {PAD_BUTTON_A, 14},
+                                        {PAD_BUTTON_B, 15},
+                                        {PAD_BUTTON_X, 16},
+                                        {PAD_BUTTON_Y, 17}};
 
 }  // namespace
 
@@ -52,9 +58,7 @@ const char* ui_mapping_key_name(int32_t key) {
   return "???";
 }
 
-const char* ui_mapping_pad_name(int32_t code) {
-  return code >= 0 && code < CTLMAP_PAD_CODES ? k_pads[code] : "";
-}
+const char* ui_mapping_pad_name(int32_t code) { return code >= 0 && code < CTLMAP_PAD_CODES ? k_pads[code] : ""; }
 
 const char* ui_mapping_key_scheme_name(int32_t scheme) {
   return scheme >= 0 && scheme < CTLMAP_SCHEMES ? k_key_schemes[scheme] : "";

@@ -16,9 +16,7 @@ constexpr int32_t BASE_MENU = 12000;
 enum { ITEM_RESUME = 0, ITEM_MANUAL, ITEM_AUDIO, ITEM_CONTROLS, ITEM_MAPPINGS, ITEM_QUIT, ITEM_COUNT };
 
 // The key label of items 1-4 blinks in light grey instead of white.
-ALLEGRO_COLOR key_label_fg() {
-  return ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_LIGHT_GREY, ui_highlight_bg());
-}
+ALLEGRO_COLOR key_label_fg() { return ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_LIGHT_GREY, ui_highlight_bg()); }
 
 void highlight(int32_t item, int32_t left, int32_t top) {
   T_GLYX_TEXTGRID* screen = shell().screen;

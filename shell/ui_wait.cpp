@@ -20,8 +20,7 @@ struct T_WAIT {
 // True when the wait's own condition holds after this frame's ticks.
 bool wait_over(T_WAIT& w) {
   switch (w.kind) {
-    case T_WAIT_KIND::EVENTS:
-      return event_count() == 0;
+    case T_WAIT_KIND::EVENTS: return event_count() == 0;
     case T_WAIT_KIND::BUTTON:
     case T_WAIT_KIND::BUTTON_CONFIRM: {
       T_GLYX_BUTTON* b = button_selected();
@@ -32,11 +31,8 @@ bool wait_over(T_WAIT& w) {
       }
       return w.kind == T_WAIT_KIND::BUTTON && b->state == BUTTON_STATE_CANCELLED;
     }
-    case T_WAIT_KIND::SECONDS:
-      w.remaining -= shell().frame_delta;
-      return w.remaining <= 0.0f;
-    case T_WAIT_KIND::ANY_INPUT:
-      return ui_any_input_held();
+    case T_WAIT_KIND::SECONDS: w.remaining -= shell().frame_delta; return w.remaining <= 0.0f;
+    case T_WAIT_KIND::ANY_INPUT: return ui_any_input_held();
   }
   return true;
 }

@@ -82,10 +82,8 @@ void videocfg_run() {
         ui_sound(UI_SOUND_MOVE);
         item = videocfg_move(item, button);
       }
-    if (input_button_pressed(BUTTON_CONFIRM))
-      done = confirm(config, item, boxes);
-    else if (input_button_pressed(BUTTON_CANCEL))
-      done = true;
+    if (input_button_pressed(BUTTON_CONFIRM)) done = confirm(config, item, boxes);
+    else if (input_button_pressed(BUTTON_CANCEL)) done = true;
     screen_run_ticks(nullptr);
     draw(config, item, page, boxes);
     screen_end_frame();

@@ -63,10 +63,8 @@ int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, const SCREEN_C
       ui_sound(UI_SOUND_MOVE);
       choice = 1 - choice;
     }
-    if (input_button_pressed(BUTTON_CONFIRM))
-      result = choice;
-    else if (input_button_pressed(BUTTON_CANCEL))
-      result = -1;
+    if (input_button_pressed(BUTTON_CONFIRM)) result = choice;
+    else if (input_button_pressed(BUTTON_CANCEL)) result = -1;
     screen_run_ticks(nullptr);
     T_GLYX_TEXTGRID* screen = shell().screen;
     restore_screen(under);

@@ -11,8 +11,7 @@ namespace {
 
 // Cursor moves per item: up, down, left, right.
 constexpr int32_t MOVES[VIDEOCFG_ITEM_COUNT][4] = {
-    {5, 1, 0, 0}, {0, 2, 1, 1}, {1, 3, 2, 2}, {2, 4, 3, 3},
-    {3, 5, 4, 4}, {4, 0, 7, 6}, {4, 0, 5, 7}, {4, 0, 6, 5},
+    {5, 1, 0, 0}, {0, 2, 1, 1}, {1, 3, 2, 2}, {2, 4, 3, 3}, {3, 5, 4, 4}, {4, 0, 7, 6}, {4, 0, 5, 7}, {4, 0, 6, 5},
 };
 
 const char* const FONT_NAMES[] = {"Classic", "High Resolution"};
@@ -55,13 +54,11 @@ const char* videocfg_value_text(const T_GLYX_CONFIG& config, int32_t item) {
     case VIDEOCFG_SYNC: return name_of(SYNC_NAMES, 4, mode.syncmode);
     case VIDEOCFG_REFRESH:
       if (config.windowed_mode) return "N/A";
-      if (!mode.autorefresh)
-        std::snprintf(value_buffer, sizeof value_buffer, "%d", mode.refresh);
-      else if (mode.refresh < 1)
-        return "??? (Invalid Resolution?)";
+      if (!mode.autorefresh) std::snprintf(value_buffer, sizeof value_buffer, "%d", mode.refresh);
+      else if (mode.refresh < 1) return "??? (Invalid Resolution?)";
       else
-        std::snprintf(value_buffer, sizeof value_buffer, mode.saferefresh ? "Auto (Detected: %d)" : "Max (Detected: %d)",
-                      mode.refresh);
+        std::snprintf(value_buffer, sizeof value_buffer,
+                      mode.saferefresh ? "Auto (Detected: %d)" : "Max (Detected: %d)", mode.refresh);
       break;
     default: break;
   }

@@ -27,10 +27,10 @@ inline void test_reconnect() {
 }
 
 // An OpenGL window, as start-up opens it.
-inline ALLEGRO_DISPLAY *test_display_create(int32_t width, int32_t height, bool vsync) {
+inline ALLEGRO_DISPLAY* test_display_create(int32_t width, int32_t height, bool vsync) {
   display_prefer_opengl();
   for (int attempt = 1; attempt <= TEST_WINDOW_TRIES; ++attempt) {
-    if (ALLEGRO_DISPLAY *d = display_create(width, height, 0, true, vsync)) return d;
+    if (ALLEGRO_DISPLAY* d = display_create(width, height, 0, true, vsync)) return d;
     test_window_pause(attempt);
     test_reconnect();
   }

@@ -7,8 +7,16 @@
 #include "games/arenarch/core/vorn_battle_turn.h"
 
 enum {
-  VORN_PHASE_CHOOSE = 0, VORN_PHASE_COMPUTER_ATTACK, VORN_PHASE_TARGET, VORN_PHASE_REEL, VORN_PHASE_COMPUTER_DEFENCE,
-  VORN_PHASE_DEFENCE, VORN_PHASE_RESOLVE, VORN_PHASE_SHOW, VORN_PHASE_END_OF_TURN, VORN_PHASE_OVER
+  VORN_PHASE_CHOOSE = 0,
+  VORN_PHASE_COMPUTER_ATTACK,
+  VORN_PHASE_TARGET,
+  VORN_PHASE_REEL,
+  VORN_PHASE_COMPUTER_DEFENCE,
+  VORN_PHASE_DEFENCE,
+  VORN_PHASE_RESOLVE,
+  VORN_PHASE_SHOW,
+  VORN_PHASE_END_OF_TURN,
+  VORN_PHASE_OVER
 };
 
 // Requests a frame hands back to the screen. EFFECT: the player has fallen;
@@ -18,12 +26,12 @@ enum { VORN_ARENA_REQUEST_EFFECT = 1, VORN_ARENA_REQUEST_OVER = 2 };
 constexpr int32_t VORN_SOUND_REEL = 21;
 
 struct T_VORN_ARENA_INPUT {
-  int32_t confirm = 0;       // new presses
+  int32_t confirm = 0;  // new presses
   int32_t cancel = 0;
   bool confirm_held = false;
   bool cancel_held = false;
-  int32_t up = 0, down = 0;  // counted presses
-  int32_t defence_pick = -1; // 0..5 by buttons 22..27
+  int32_t up = 0, down = 0;   // counted presses
+  int32_t defence_pick = -1;  // 0..5 by buttons 22..27
   bool glance_held = false;
   bool auto_pressed = false;
 };
@@ -35,9 +43,9 @@ struct T_VORN_ARENA {
   bool released = false;       // confirm and cancel seen released in this wait
   bool events = false;         // end-of-turn events queued
   bool finished = false;
-  int32_t cursor = 0;          // display position of the target cursor
-  int32_t defence = 4;         // Dodge
-  int32_t glance = -1;         // roster index whose weapon is shown, -1 none
+  int32_t cursor = 0;   // display position of the target cursor
+  int32_t defence = 4;  // Dodge
+  int32_t glance = -1;  // roster index whose weapon is shown, -1 none
   T_VORN_TURN turn{};
 };
 

@@ -80,7 +80,8 @@ int32_t vorn_draw_arena_crowd(T_GLYX_TEXTGRID* page, const T_VORN_SPECTATOR* spe
       const uint8_t ch = grid_get_char(page, x, y);
       if (ch != SEAT_TAKEN && ch != SEAT_EMPTY) continue;
       // Seats beyond the spectators stay empty.
-      if (seat < count && spectators[seat].present) grid_set_cell(page, x, y, SEAT_TAKEN, spectators[seat].colour, GRID_BLACK);
+      if (seat < count && spectators[seat].present)
+        grid_set_cell(page, x, y, SEAT_TAKEN, spectators[seat].colour, GRID_BLACK);
       else grid_set_cell(page, x, y, SEAT_EMPTY, GRID_DARK_GREY, GRID_BLACK);
       ++seat;
     }

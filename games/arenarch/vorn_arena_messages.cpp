@@ -63,7 +63,8 @@ void outcome_line(const T_VORN_EXCHANGE_REPORT& r, const T_VORN_FIGHTER& d, T_LI
       else std::snprintf(out, VORN_MESSAGE_BYTES, "%s tries to block with their weapon, but fails!", n);
       break;
     case DEF_STAND:
-      std::snprintf(out, VORN_MESSAGE_BYTES, held ? "%s stands fast and takes no damage!" : "%s stands fast, but still gets hit!", n);
+      std::snprintf(out, VORN_MESSAGE_BYTES,
+                    held ? "%s stands fast and takes no damage!" : "%s stands fast, but still gets hit!", n);
       break;
     case DEF_PARRY:
       std::snprintf(out, VORN_MESSAGE_BYTES, held ? "%s parries the attack!" : "%s attempts to parry, but fails!", n);
@@ -72,7 +73,8 @@ void outcome_line(const T_VORN_EXCHANGE_REPORT& r, const T_VORN_FIGHTER& d, T_LI
       std::snprintf(out, VORN_MESSAGE_BYTES, held ? "%s dodges the attack!" : "%s attempts to dodge, but gets hit!", n);
       break;
     case DEF_ROLL:
-      std::snprintf(out, VORN_MESSAGE_BYTES, held ? "%s rolls out of the way!" : "%s tries to roll away, but can't!", n);
+      std::snprintf(out, VORN_MESSAGE_BYTES, held ? "%s rolls out of the way!" : "%s tries to roll away, but can't!",
+                    n);
       break;
     default: out[0] = '\0'; break;
   }
@@ -108,7 +110,8 @@ void damage_line(const T_VORN_EXCHANGE_REPORT& r, const char* n, T_LINE out) {
       std::snprintf(out, VORN_MESSAGE_BYTES, "%s takes %d points of damage and misses their next turn!", n, hp);
       break;
     case 8:
-      if (r.enhancer_out == VORN_OUT_ICE) std::snprintf(out, VORN_MESSAGE_BYTES, "%s is frozen solid by an ice enhancement!", n);
+      if (r.enhancer_out == VORN_OUT_ICE)
+        std::snprintf(out, VORN_MESSAGE_BYTES, "%s is frozen solid by an ice enhancement!", n);
       else if (r.enhancer_out == VORN_OUT_SLUMBER)
         std::snprintf(out, VORN_MESSAGE_BYTES, "%s is knocked out by a slumber enhancement!", n);
       else std::snprintf(out, VORN_MESSAGE_BYTES, "%s is killed by a death enhancement!", n);
@@ -144,7 +147,9 @@ void vorn_end_of_turn_line(const T_VORN_EXCHANGE_REPORT& r, const T_VORN_BATTLE&
   const char* name = fighter(b, r.actor).name;
   const int32_t hp = r.eot_hp[n];
   switch (r.eot_codes[n]) {
-    case VORN_EOT_WEAR: std::snprintf(line, VORN_MESSAGE_BYTES, "%s notices their weapon has worn down a bit.", name); break;
+    case VORN_EOT_WEAR:
+      std::snprintf(line, VORN_MESSAGE_BYTES, "%s notices their weapon has worn down a bit.", name);
+      break;
     case VORN_EOT_POISON: std::snprintf(line, VORN_MESSAGE_BYTES, "%s loses %d HP due to poison!", name, hp); break;
     case VORN_EOT_BURNING: std::snprintf(line, VORN_MESSAGE_BYTES, "%s is on fire and loses %d HP!", name, hp); break;
     case VORN_EOT_FIRE_OUT:
@@ -173,5 +178,6 @@ void vorn_print_arena_messages(T_GLYX_TEXTGRID* screen, const T_VORN_EXCHANGE_RE
     vorn_exchange_lines(r, b, lines);
   }
   grid_fill_rect(screen, 0, VORN_MESSAGE_ROW, 79, VORN_MESSAGE_ROW + count - 1, ' ', GRID_WHITE, GRID_BLACK);
-  for (int32_t n = 0; n < count; ++n) grid_print(screen, 0, VORN_MESSAGE_ROW + n, lines[n], GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
+  for (int32_t n = 0; n < count; ++n)
+    grid_print(screen, 0, VORN_MESSAGE_ROW + n, lines[n], GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
 }

@@ -29,6 +29,6 @@ void vorn_draw_defence_window(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* wi
     grid_print(screen, CHANCE_X, y, text, GRID_YELLOW, GRID_BLACK, GRID_ALIGN_LEFT);
     if (d == chosen) grid_fill_rect_bg(screen, CHOSEN_X0, y, CHOSEN_X1, y, GRID_RED);
   }
-  grid_print_wrapped(screen, HELP_X, HELP_Y, HELP_WIDTH, VORN_DEFENCES[std::clamp(chosen, 0, 5)].help,
-                     GRID_LIGHT_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print_wrapped(screen, HELP_X, HELP_Y, HELP_WIDTH, VORN_DEFENCES[std::clamp(chosen, 0, 5)].help, GRID_LIGHT_GREY,
+                     GRID_BLACK, GRID_ALIGN_LEFT);
 }

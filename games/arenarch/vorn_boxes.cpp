@@ -17,8 +17,7 @@ constexpr int32_t MESSAGE_W = 56, MESSAGE_H = 7, MESSAGE_SX = 0, MESSAGE_SY = 21
 constexpr int32_t MESSAGE_TEXT_W = 52;
 constexpr int32_t CENTRE_COLUMN = 40;
 
-void draw_message_text(T_GLYX_TEXTGRID* screen, int32_t box_y, const char* text, ALLEGRO_COLOR colour,
-                       int32_t layout) {
+void draw_message_text(T_GLYX_TEXTGRID* screen, int32_t box_y, const char* text, ALLEGRO_COLOR colour, int32_t layout) {
   if (layout != 2 && layout != 3) {
     grid_print(screen, CENTRE_COLUMN, box_y + 3, text, colour, GRID_BLACK, GRID_ALIGN_CENTRE);
     return;

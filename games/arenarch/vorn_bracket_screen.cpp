@@ -32,8 +32,8 @@ void draw_rule(T_GLYX_TEXTGRID* screen, const T_VORN_BRACKET_LAYOUT& l, int32_t 
 void vorn_draw_bracket(T_GLYX_TEXTGRID* screen, const T_VORN_BATTLE& b, const T_VORN_MATCH& m) {
   const T_VORN_BRACKET_LAYOUT l = vorn_bracket_layout(b.roster_size, m.group_size, m.eliminated_per_group, b.rounds);
   grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
-  grid_draw_box(screen, l.box_x, l.box_y, l.box_x + l.box_width - 1, l.box_y + l.box_height - 1, ' ', GRID_LIGHT_CYAN, GRID_BLACK,
-                GRID_BOX_DOUBLE, true);
+  grid_draw_box(screen, l.box_x, l.box_y, l.box_x + l.box_width - 1, l.box_y + l.box_height - 1, ' ', GRID_LIGHT_CYAN,
+                GRID_BLACK, GRID_BOX_DOUBLE, true);
   for (int32_t column = 1; column < l.columns; ++column)
     for (int32_t y = l.box_y + 1; y < l.box_y + l.box_height - 1; ++y)
       grid_set_cell(screen, l.box_x + column * 17, y, RULE_DOWN, GRID_LIGHT_CYAN, GRID_BLACK);
@@ -46,9 +46,9 @@ void vorn_draw_bracket(T_GLYX_TEXTGRID* screen, const T_VORN_BATTLE& b, const T_
     const ALLEGRO_COLOR fg = b.out_of_bracket[n] ? GRID_DARK_GREY : GRID_WHITE;
     grid_print(screen, x, y, name, fg, GRID_BLACK, GRID_ALIGN_LEFT);
     if ((n + 1) % l.group_size == 0)
-      draw_rule(screen, l, n,
-                vorn_bracket_rule_colour(n / l.group_size, m.group_size, m.eliminated_per_group, b.bracket_round,
-                                         b.rounds));
+      draw_rule(
+          screen, l, n,
+          vorn_bracket_rule_colour(n / l.group_size, m.group_size, m.eliminated_per_group, b.bracket_round, b.rounds));
   }
   char caption[64];
   grid_print(screen, 40, l.caption_y, vorn_bracket_caption(b.bracket_round, b.rounds, caption, sizeof caption),

@@ -44,7 +44,8 @@ int32_t try_offer(int32_t cursor) {
     return -1;
   }
   s.silent_yes = 1;
-  const bool yes = vorn_confirm_box(kind == VORN_MATCH_TOURNAMENT ? "Enter this tournament?" : "Ready for combat?", true, -1);
+  const bool yes =
+      vorn_confirm_box(kind == VORN_MATCH_TOURNAMENT ? "Enter this tournament?" : "Ready for combat?", true, -1);
   s.silent_yes = 0;
   if (!yes) return -1;
   const int32_t next = vorn_accept_offer(cursor);

@@ -20,10 +20,8 @@ constexpr int32_t CELLS_PER_TICK = 128;
 void vorn_effect_colours(int32_t state, ALLEGRO_COLOR& fg, ALLEGRO_COLOR& bg) {
   struct T_PAIR {
     ALLEGRO_COLOR fg, bg;
-  } const pairs[6] = {
-      {GRID_WHITE, GRID_GREEN}, {GRID_DARK_GREY, GRID_BLACK},
-      {GRID_LIGHT_RED, GRID_RED},   {GRID_LIGHT_GREY, GRID_WHITE},
-      {GRID_BLACK, GRID_RED},       {GRID_LIGHT_BLUE, GRID_BLUE}};
+  } const pairs[6] = {{GRID_WHITE, GRID_GREEN},      {GRID_DARK_GREY, GRID_BLACK}, {GRID_LIGHT_RED, GRID_RED},
+                      {GRID_LIGHT_GREY, GRID_WHITE}, {GRID_BLACK, GRID_RED},       {GRID_LIGHT_BLUE, GRID_BLUE}};
   const T_PAIR& p = pairs[std::clamp(state, 0, 5)];
   fg = p.fg;
   bg = p.bg;

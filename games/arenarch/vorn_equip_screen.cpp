@@ -232,7 +232,8 @@ void draw_shields(T_EQUIP& e) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(e.list_page, screen, 0, 0);
   const bool two_handed = equipped_valid() && vorn().player.two_handed;
-  vorn_shop_centred(8, two_handed ? "Select a Shield to Prep when Using a One-Handed Weapon" : "Select a Shield to Equip",
+  vorn_shop_centred(8,
+                    two_handed ? "Select a Shield to Prep when Using a One-Handed Weapon" : "Select a Shield to Equip",
                     GRID_LIGHT_CYAN);
   e.shields.draw(e.focus == 0);
   if (e.focus == 1) {

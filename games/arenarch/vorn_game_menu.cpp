@@ -73,8 +73,7 @@ void vorn_game_menu_screen() {
     vorn_highlight_option(screen, x, x + 13, x + 2, x + 11, y);
     if (s.story_flag) show_story();
     screen_end_frame();
-    if (next < 0 && ask_quit && vorn_confirm_box("Are you sure you wish to quit?", false, -1))
-      next = VORN_SUB_TITLE;
+    if (next < 0 && ask_quit && vorn_confirm_box("Are you sure you wish to quit?", false, -1)) next = VORN_SUB_TITLE;
   }
   screen_pop_mode();
   s.sub_state = next;

@@ -73,8 +73,7 @@ void vorn_draw_weapon_picture(T_GLYX_TEXTGRID* grid, const T_VORN_WEAPON& weapon
   if (corners) vorn_draw_picture_corners(grid, 0, 0);
 }
 
-void vorn_draw_enhancer_picture(T_GLYX_TEXTGRID* grid, const T_VORN_ENHANCER& enhancer, bool initial,
-                                bool corners) {
+void vorn_draw_enhancer_picture(T_GLYX_TEXTGRID* grid, const T_VORN_ENHANCER& enhancer, bool initial, bool corners) {
   const T_GLYX_TEXTGRID* tpl =
       template_page(vorn_resident().enhancer_templates, vorn_clamp_index(enhancer.duration, VORN_DURATION_COUNT));
   if (tpl && initial) {

@@ -78,7 +78,7 @@ void build_picture(T_GLYX_TEXTGRID* out, int32_t kind, int32_t i) {
 
 void build_values(T_VORN_ITEMLIST& list) {
   const T_VORN_GAME_BLOCK& b = vorn().block;
-  const int32_t* counts = list.kind == ITEMLIST_OWNED_INGOTS  ? b.ingots
+  const int32_t* counts = list.kind == ITEMLIST_OWNED_INGOTS   ? b.ingots
                           : list.kind == ITEMLIST_STORE_INGOTS ? b.store_ingots
                                                                : b.stars;
   const int32_t n = list.kind == ITEMLIST_STARS ? VORN_STAR_COUNT : VORN_MATERIAL_COUNT;

@@ -28,7 +28,7 @@ constexpr int32_t VORN_ITEMLIST_VALUES = 64;
 // lists of vorn(): after any change to its list, setup again before the
 // next update.
 struct T_VORN_ITEMLIST {
-  T_GLYX_TEXTGRID* pictures = nullptr;  // one 20 x 20 page per entry; null when none
+  T_GLYX_TEXTGRID* pictures = nullptr;        // one 20 x 20 page per entry; null when none
   int32_t values[VORN_ITEMLIST_VALUES] = {};  // material or star colour per entry (ingots, stars)
   int32_t kind = -1;
   int32_t selection = -1;  // callers may set it between setup and update

@@ -64,7 +64,8 @@ void draw_carousel(const T_VORN_ITEMLIST& list, T_GLYX_TEXTGRID* screen, bool hi
     if (p < -24.0f || p > 82.0f) continue;
     const int32_t x = vorn_itemlist_column(list, i);
     framed_picture(screen, list, i, x, CAROUSEL_Y);
-    if (is_equipped(list, i)) grid_print(screen, x + 6, CAROUSEL_Y, " Equipped ", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
+    if (is_equipped(list, i))
+      grid_print(screen, x + 6, CAROUSEL_Y, " Equipped ", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
     if (i == list.selection && highlight) selection_box(screen, x - 1, CAROUSEL_Y - 1, x + 22, CAROUSEL_Y + 22);
   }
 }
@@ -116,7 +117,7 @@ void T_VORN_ITEMLIST::draw_compact(int32_t x, int32_t y, bool show_equipped, boo
   if (kind == ITEMLIST_OWNED_INGOTS || kind == ITEMLIST_STORE_INGOTS || kind == ITEMLIST_STARS) return;
   const int32_t i = vorn_clamp_index(selection, count);
   framed_picture(screen, *this, i, x, y);
-  if (show_equipped && is_equipped(*this, i)) grid_print(screen, x + 6, y, " Equipped ", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
-  if (show_opponent)
-    grid_print(screen, x + 6, y, " Opponent ", GRID_LIGHT_RED, GRID_BLACK, GRID_ALIGN_LEFT);
+  if (show_equipped && is_equipped(*this, i))
+    grid_print(screen, x + 6, y, " Equipped ", GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
+  if (show_opponent) grid_print(screen, x + 6, y, " Opponent ", GRID_LIGHT_RED, GRID_BLACK, GRID_ALIGN_LEFT);
 }

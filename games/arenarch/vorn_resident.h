@@ -9,7 +9,7 @@ struct T_VORN_RESIDENT {
   T_GLYX_TEXTGRID* enhancers = nullptr;  // one frame per duration
   T_GLYX_TEXTGRID* shields = nullptr;
   T_GLYX_TEXTGRID* stars = nullptr;
-  T_GLYX_TEXTGRID* misc = nullptr;       // the window atlas
+  T_GLYX_TEXTGRID* misc = nullptr;  // the window atlas
   T_GLYX_TEXTGRID* weapon_templates = nullptr;
   T_GLYX_TEXTGRID* enhancer_templates = nullptr;
 };

@@ -27,8 +27,7 @@ constexpr int32_t k_tier_cells[3][2] = {{23, 25}, {28, 30}, {33, 36}};
 constexpr int32_t k_item_cells[4][2] = {{2, 17}, {19, 29}, {31, 41}, {50, 57}};
 
 void draw_traits(T_GLYX_TEXTGRID* screen, int32_t x, int32_t y, const T_VORN_FIGHTER& p) {
-  grid_fill_rect(screen, x + 11, y + TRAIT_TOP, x + 55, y + TRAIT_TOP + TRAIT_ROWS - 1, 0, GRID_WHITE,
-                 GRID_BLACK);
+  grid_fill_rect(screen, x + 11, y + TRAIT_TOP, x + 55, y + TRAIT_TOP + TRAIT_ROWS - 1, 0, GRID_WHITE, GRID_BLACK);
   char text[48];
   int32_t plus = 0, minus = 0;
   for (int32_t t = 0; t < VORN_TRAIT_COUNT; ++t) {
@@ -106,9 +105,7 @@ void vorn_roll_act(T_VORN_NEW_FIGHTER& nf, bool& finished) {
         std::swap(p, nf.kept);
       }
       return;
-    case ITEM_CONTINUE:
-      finished = nf.rolled;
-      return;
+    case ITEM_CONTINUE: finished = nf.rolled; return;
     default:
       ui_sound(UI_SOUND_MOVE);
       nf.tiers[nf.roll_choice] = (nf.tiers[nf.roll_choice] + 1) % 3;

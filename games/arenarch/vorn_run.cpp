@@ -16,22 +16,22 @@ using T_VORN_SCREEN = void (*)();
 
 // One screen per sub-state 0..16; the later screens fill their rows.
 constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
-    vorn_load_data,        // 0
-    vorn_title_screen,     // 1
+    vorn_load_data,     // 0
+    vorn_title_screen,  // 1
     vorn_new_fighter_screen,
     vorn_load_game_screen,
     vorn_game_menu_screen,
-    vorn_combat_board_screen,  // 5
-    vorn_store_screen,      // 6
-    vorn_inventory_screen,  // 7
-    vorn_equip_screen,      // 8
-    vorn_workshop_screen,   // 9
-    vorn_training_screen,   // 10
-    vorn_stats_screen,      // 11
-    vorn_begin_combat_screen,  // 12
-    vorn_arena_screen,      // 13
-    vorn_standings_screen,  // 14
-    vorn_bracket_screen,    // 15
+    vorn_combat_board_screen,      // 5
+    vorn_store_screen,             // 6
+    vorn_inventory_screen,         // 7
+    vorn_equip_screen,             // 8
+    vorn_workshop_screen,          // 9
+    vorn_training_screen,          // 10
+    vorn_stats_screen,             // 11
+    vorn_begin_combat_screen,      // 12
+    vorn_arena_screen,             // 13
+    vorn_standings_screen,         // 14
+    vorn_bracket_screen,           // 15
     vorn_tournament_board_screen,  // 16
 };
 

@@ -69,8 +69,7 @@ void vorn_shop_details(T_VORN_ITEMLIST& list, const T_GLYX_TEXTGRID* page, const
   if (!weapon && page)
     grid_blit_rect(page, screen, PANEL_X, PANEL_Y, PANEL_W, PANEL_H, PANEL_X, PANEL_TO_Y, true, true, true);
   list.draw_compact(4, 17, true, false);
-  grid_print_wrapped(screen, TEXT_X, TEXT_Y, TEXT_W, description, GRID_WHITE, GRID_BLACK,
-                     GRID_ALIGN_LEFT);
+  grid_print_wrapped(screen, TEXT_X, TEXT_Y, TEXT_W, description, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
   if (weapon) vorn_draw_weapon_bars(*weapon);
 }
 

@@ -43,8 +43,8 @@ struct T_VORN_TABLE_LINE {
   ALLEGRO_COLOR colour = GRID_WHITE;
 };
 // The frame with n lines and its title centred at (40, top + 2); returns top.
-int32_t vorn_draw_table_frame(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows, int32_t layout,
-                              int32_t lines, const char* title);
+int32_t vorn_draw_table_frame(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows, int32_t layout, int32_t lines,
+                              const char* title);
 void vorn_draw_table_line(T_GLYX_TEXTGRID* screen, int32_t layout, int32_t y, const T_VORN_TABLE_LINE& line);
 
 // A whole results page on a cleared screen, without the footer: the

@@ -24,7 +24,8 @@ void print_number(T_GLYX_TEXTGRID* screen, int32_t x, int32_t y, int32_t n, ALLE
 
 void draw_award(T_GLYX_TEXTGRID* screen, int32_t top, int32_t lines, const char* sentence) {
   if (sentence && sentence[0])
-    grid_print_wrapped(screen, AWARD_X, top + lines + 11, AWARD_WIDTH, sentence, GRID_WHITE, GRID_BLACK, GRID_ALIGN_LEFT);
+    grid_print_wrapped(screen, AWARD_X, top + lines + 11, AWARD_WIDTH, sentence, GRID_WHITE, GRID_BLACK,
+                       GRID_ALIGN_LEFT);
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ int32_t vorn_table_line_entry(int32_t line, int32_t listed, int32_t player_row) 
   return line == VORN_TABLE_LINES ? -1 : player_row;
 }
 
-int32_t vorn_draw_table_frame(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows, int32_t layout,
-                              int32_t lines, const char* title) {
+int32_t vorn_draw_table_frame(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* windows, int32_t layout, int32_t lines,
+                              const char* title) {
   const T_VORN_TABLE_FRAME f = vorn_table_frame(layout);
   const int32_t top = vorn_table_top(lines);
   grid_blit_rect(windows, screen, f.source_x, f.header_y, f.width, HEADER_ROWS, f.x, top, true, true, true);
@@ -127,8 +128,8 @@ void vorn_draw_tournament_page(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* w
   const T_VORN_TOURNAMENT& t = vorn().block.tournament;
   grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   if (totals && pages.sentence[0])
-    grid_print(screen, 40, SENTENCE_ROW, pages.sentence,
-               pages.eliminated ? GRID_LIGHT_RED : GRID_LIGHT_CYAN, GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(screen, 40, SENTENCE_ROW, pages.sentence, pages.eliminated ? GRID_LIGHT_RED : GRID_LIGHT_CYAN,
+               GRID_BLACK, GRID_ALIGN_CENTRE);
   const int32_t* order = totals ? pages.total_order : pages.day_order;
   const int32_t player = totals ? pages.total_position : pages.day_position;
   const int32_t listed = std::clamp(pages.count, 0, VORN_ROSTER_MAX);

@@ -39,7 +39,8 @@ void show_pages(const T_VORN_RESULTS& r, T_GLYX_TEXTGRID* windows) {
   for (int32_t p = 0; p < r.page_count && p < 2; ++p) {
     const T_VORN_STANDINGS_PAGE& page = r.pages[p];
     // The award sentence goes under the page that carries the award's footer.
-    const bool award_page = r.award_made && (page.footer == VORN_FOOTER_NEXT_DAY || page.footer == VORN_FOOTER_TOURNAMENT);
+    const bool award_page =
+        r.award_made && (page.footer == VORN_FOOTER_NEXT_DAY || page.footer == VORN_FOOTER_TOURNAMENT);
     vorn_draw_standings_page(shell().screen, windows, page, award_page ? s.award.sentence : nullptr);
     char footer[96];
     std::snprintf(footer, sizeof footer, vorn_footer_text(page.footer), vorn_prompt_word());
@@ -69,7 +70,8 @@ void vorn_wait_page(const char* footer) {
 void vorn_standings_screen() {
   T_VORN_STATE& s = vorn();
   T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, VORN_PAGE_ERROR, VORN_PAGES_STANDINGS_WINDOWS);
-  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGE_ERROR, VORN_PAGES_STANDINGS_CHAMPIONS);
+  T_GLYX_TEXTGRID* champions =
+      ui_load_page("vorn_champion_messages", true, VORN_PAGE_ERROR, VORN_PAGES_STANDINGS_CHAMPIONS);
   T_VORN_RESULTS results;
   vorn_results_prepare(&results);
   if (!results.forfeited && results.player_in_battle) {

@@ -74,10 +74,18 @@ void draw_counters(T_GLYX_TEXTGRID* page, const T_VORN_GAME_BLOCK& b) {
   const struct {
     int32_t row, value;
     ALLEGRO_COLOR colour;
-  } counters[] = {{14, b.wins, GRID_LIGHT_GREEN},           {15, b.losses, GRID_LIGHT_RED},          {17, b.knockouts_dealt, GRID_LIGHT_GREEN},
-                  {18, b.kills, GRID_LIGHT_GREEN},          {19, b.times_knocked_out, GRID_LIGHT_RED}, {20, b.times_out_otherwise, GRID_LIGHT_RED},
-                  {25, b.weapons_won, GRID_LIGHT_CYAN},     {26, b.enhancers_won, GRID_LIGHT_CYAN},  {27, b.ingots_won, GRID_LIGHT_CYAN},
-                  {28, b.stars_won, GRID_LIGHT_CYAN},       {30, b.damage_dealt, GRID_LIGHT_GREEN},  {31, b.damage_taken, GRID_LIGHT_RED}};
+  } counters[] = {{14, b.wins, GRID_LIGHT_GREEN},
+                  {15, b.losses, GRID_LIGHT_RED},
+                  {17, b.knockouts_dealt, GRID_LIGHT_GREEN},
+                  {18, b.kills, GRID_LIGHT_GREEN},
+                  {19, b.times_knocked_out, GRID_LIGHT_RED},
+                  {20, b.times_out_otherwise, GRID_LIGHT_RED},
+                  {25, b.weapons_won, GRID_LIGHT_CYAN},
+                  {26, b.enhancers_won, GRID_LIGHT_CYAN},
+                  {27, b.ingots_won, GRID_LIGHT_CYAN},
+                  {28, b.stars_won, GRID_LIGHT_CYAN},
+                  {30, b.damage_dealt, GRID_LIGHT_GREEN},
+                  {31, b.damage_taken, GRID_LIGHT_RED}};
   for (const auto& c : counters) print_right(page, COUNTER_X, c.row, format_thousands(c.value), c.colour);
   const int32_t days = b.day - 1 < 1 ? 1 : b.day - 1;
   const int32_t money[2] = {b.winnings, b.winnings / days};

@@ -33,9 +33,7 @@ const T_SECTION k_sections[9] = {
     {ITEMLIST_STARS, "Selling - Stars", "You have no stars to sell!"},
 };
 
-const T_SECTION& section(int32_t view) {
-  return k_sections[vorn_clamp_index(view - VORN_STORE_BUY_CHEAP, 9)];
-}
+const T_SECTION& section(int32_t view) { return k_sections[vorn_clamp_index(view - VORN_STORE_BUY_CHEAP, 9)]; }
 
 void draw_main(const T_VORN_STORE_VIEW& v) {
   static const int32_t options[3][4] = {{13, 25, 15, 23}, {32, 45, 34, 43}, {52, 66, 54, 64}};
@@ -109,7 +107,8 @@ void draw_confirmation(T_VORN_STORE_VIEW& v) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   const T_GLYX_TEXTGRID* page = v.pages[4];
   grid_blit(page, screen, 0, 0);
-  if (v.view == VORN_STORE_SELL_CONFIRM) grid_print(screen, 26, 45, "Sell", GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
+  if (v.view == VORN_STORE_SELL_CONFIRM)
+    grid_print(screen, 26, 45, "Sell", GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_LEFT);
   vorn_shop_centred(8, section(v.back_view).title, GRID_LIGHT_GREEN);
   T_VORN_WEAPON* weapon = nullptr;
   T_VORN_ENHANCER* enhancer = nullptr;

@@ -98,8 +98,8 @@ void confirm_entry(T_VORN_STORE_VIEW& v, T_VORN_WEAPON* weapon, T_VORN_ENHANCER*
     v.can_sell = enhancer != nullptr || s.holdings.weapons.size() > 1;
   } else {
     v.view = VORN_STORE_BUY_CONFIRM;
-    v.afford = vorn_store_judge(v.price, s.block.money, s.block.winnings, enhancer != nullptr,
-                                !s.holdings.weapons.empty());
+    v.afford =
+        vorn_store_judge(v.price, s.block.money, s.block.winnings, enhancer != nullptr, !s.holdings.weapons.empty());
   }
 }
 
@@ -175,7 +175,8 @@ void vorn_store_screen() {
   T_VORN_STORE_VIEW v;
   static const char* const names[5] = {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3",
                                        "vorn_store_entry4", "vorn_store_entry5"};
-  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, VORN_PAGE_ERROR, VORN_PAGES_STORE + 100 * i);
+  for (int32_t i = 0; i < 5; ++i)
+    v.pages[i] = ui_load_page(names[i], false, VORN_PAGE_ERROR, VORN_PAGES_STORE + 100 * i);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   while (!v.leave) {

@@ -32,9 +32,7 @@ void vorn_count_steps(T_VORN_STEP_COUNTER& c, float clock, float tick_length) {
   c.accumulator -= tick_length;
 }
 
-int32_t vorn_steps_for_frame(const T_VORN_STEP_COUNTER& c, float clock) {
-  return c.frame_clock == clock ? c.steps : 0;
-}
+int32_t vorn_steps_for_frame(const T_VORN_STEP_COUNTER& c, float clock) { return c.frame_clock == clock ? c.steps : 0; }
 
 int32_t vorn_animation_steps() { return vorn_steps_for_frame(vorn_step_counter(), shell().clock); }
 

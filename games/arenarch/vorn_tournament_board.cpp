@@ -58,8 +58,7 @@ T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day) {
   const int32_t r = rank >= 0 && rank < VORN_TOURNAMENT_RANKS ? rank : 0;
   if (day >= VORN_TOURNAMENT_DAYS[r])
     std::snprintf(n.title, sizeof n.title, "%ss Tournament - Final Day", VORN_RANK_NAMES[r]);
-  else
-    std::snprintf(n.title, sizeof n.title, "%ss Tournament - Day %d", VORN_RANK_NAMES[r], day);
+  else std::snprintf(n.title, sizeof n.title, "%ss Tournament - Day %d", VORN_RANK_NAMES[r], day);
   const int32_t out = vorn_tournament_eliminations(r, day);
   n.match_row = 17;
   switch (schedule.rule) {

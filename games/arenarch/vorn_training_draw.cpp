@@ -17,7 +17,7 @@ constexpr int32_t BOX_W = 32, BOX_H = 7;
 constexpr int32_t TRAIT_ROWS = 7;
 
 ALLEGRO_COLOR star_colour(int32_t k) {
-  static const uint8_t c[VORN_STAR_COUNT][3] = {{32, 255, 32},  {255, 48, 48}, {64, 96, 255},  {112, 64, 255},
+  static const uint8_t c[VORN_STAR_COUNT][3] = {{32, 255, 32}, {255, 48, 48},  {64, 96, 255},  {112, 64, 255},
                                                 {255, 133, 0}, {32, 255, 255}, {255, 240, 32}, {255, 255, 255}};
   return colour_from_rgb_bytes(c[k][0], c[k][1], c[k][2]);
 }
@@ -26,8 +26,9 @@ int32_t box_x(int32_t k) { return k < 4 ? 6 : 42; }
 int32_t box_y(int32_t k) { return 11 + 8 * (k % 4); }
 
 int32_t clamp_level(int32_t level) {
-  return level < -VORN_TRAIN_TRAIT_MAX ? -VORN_TRAIN_TRAIT_MAX
-                                       : level > VORN_TRAIN_TRAIT_MAX ? VORN_TRAIN_TRAIT_MAX : level;
+  return level < -VORN_TRAIN_TRAIT_MAX  ? -VORN_TRAIN_TRAIT_MAX
+         : level > VORN_TRAIN_TRAIT_MAX ? VORN_TRAIN_TRAIT_MAX
+                                        : level;
 }
 
 void trait_cell(int32_t i, int32_t& x, int32_t& y) {
@@ -42,7 +43,8 @@ void vorn_train_draw_star_panel(T_GLYX_TEXTGRID* page, const int32_t stars[VORN_
   for (int32_t k = 0; k < VORN_STAR_COUNT; ++k) any |= stars[k] > 0;
   if (any) {
     grid_print(page, CENTRE, 6, "Welcome to the Training Grounds!", GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
-    grid_print(page, CENTRE, 8, "Select a star to commence with you training!", GRID_YELLOW, GRID_BLACK, GRID_ALIGN_CENTRE);
+    grid_print(page, CENTRE, 8, "Select a star to commence with you training!", GRID_YELLOW, GRID_BLACK,
+               GRID_ALIGN_CENTRE);
   } else {
     grid_print(page, CENTRE, 6, "Once you have some stars, return here for training!", GRID_YELLOW, GRID_BLACK,
                GRID_ALIGN_CENTRE);

@@ -267,7 +267,8 @@ int32_t vorn_star_option_box(T_GLYX_TEXTGRID* page, int32_t star) {
       const int32_t y = 25 + 2 * i;
       grid_print(screen, 40, y, texts[i], GRID_DARK_GREY, GRID_BLACK, GRID_ALIGN_CENTRE);
       if (i == choice)
-        grid_fill_rect_colours(screen, 28, y, 51, y, ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, GRID_RED), GRID_RED);
+        grid_fill_rect_colours(screen, 28, y, 51, y, ui_blink_colour(UI_HIGHLIGHT_PERIOD, GRID_WHITE, GRID_RED),
+                               GRID_RED);
       else grid_fill_rect_colours(screen, 28, y, 51, y, GRID_DARK_GREY, GRID_BLACK);
     }
     screen_end_frame();

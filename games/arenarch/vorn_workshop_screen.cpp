@@ -133,8 +133,7 @@ void input_weapons(T_WORKSHOP& w) {
       w.focus = 1;
     }
   }
-  if (input_list_bottom(w, w.weapons))
-    to_main(w, w.view == VIEW_ENHANCE_WEAPONS ? CURSOR_ENHANCE : CURSOR_REPAIR);
+  if (input_list_bottom(w, w.weapons)) to_main(w, w.view == VIEW_ENHANCE_WEAPONS ? CURSOR_ENHANCE : CURSOR_REPAIR);
 }
 
 void input_enhancers(T_WORKSHOP& w) {
@@ -218,13 +217,9 @@ void draw_main(const T_WORKSHOP& w) {
   vorn_highlight_option(shell().screen, o[0], o[1], o[2], o[3], 23);
 }
 
-void weapon_line(const T_VORN_WEAPON& weapon) {
-  vorn_shop_name_line(weapon.format_name(false), weapon.price);
-}
+void weapon_line(const T_VORN_WEAPON& weapon) { vorn_shop_name_line(weapon.format_name(false), weapon.price); }
 
-void enhancer_line(const T_VORN_ENHANCER& enhancer) {
-  vorn_shop_name_line(enhancer.format_name(), enhancer.price);
-}
+void enhancer_line(const T_VORN_ENHANCER& enhancer) { vorn_shop_name_line(enhancer.format_name(), enhancer.price); }
 
 const char* weapons_title(int32_t view) {
   return view <= VIEW_APPLY_QUESTION ? "Select a Weapon to Enhance" : "Select a Weapon to Repair";
@@ -232,7 +227,8 @@ const char* weapons_title(int32_t view) {
 
 void draw_list(T_WORKSHOP& w, T_VORN_ITEMLIST& list, bool weapons) {
   grid_blit(w.pages[1], shell().screen, 0, 0);
-  vorn_shop_centred(8, weapons ? weapons_title(w.view) : k_enhancer_title, weapons ? GRID_LIGHT_GREEN : GRID_LIGHT_CYAN);
+  vorn_shop_centred(8, weapons ? weapons_title(w.view) : k_enhancer_title,
+                    weapons ? GRID_LIGHT_GREEN : GRID_LIGHT_CYAN);
   if (list.count == 0) {
     vorn_shop_centred(13, weapons ? "You don't have any weapons!" : "You don't have any enhancers!", GRID_LIGHT_RED);
   } else {

@@ -22,8 +22,7 @@ int32_t positive_mod(int32_t a, int32_t m) {
 
 }  // namespace
 
-void T_KX_BUTTON::set_list_range(int32_t first, int32_t last_entry, int32_t selected, int32_t list_mode,
-                                 bool none) {
+void T_KX_BUTTON::set_list_range(int32_t first, int32_t last_entry, int32_t selected, int32_t list_mode, bool none) {
   first_entry = first;
   last = last_entry;
   mode = list_mode;

@@ -71,10 +71,8 @@ void draw_list(const T_KX_BUTTON& b, T_GLYX_TEXTGRID* grid) {
       fg = item_colour(*item, b.mode);
       put_clipped(grid, b.left + 2, y, b.right, item->name, fg);
       const T_KX_GAME* game = kx_game();
-      if (b.mode == KX_LIST_GEAR && item->item_class == KX_CLASS_GEAR && item->kind >= 0 &&
-          item->kind < KX_GEAR_MODELS)
-        ui_put_text(grid, b.right, y, format_thousands(game->gear_models[item->kind].rating), fg,
-                    GRID_ALIGN_RIGHT);
+      if (b.mode == KX_LIST_GEAR && item->item_class == KX_CLASS_GEAR && item->kind >= 0 && item->kind < KX_GEAR_MODELS)
+        ui_put_text(grid, b.right, y, format_thousands(game->gear_models[item->kind].rating), fg, GRID_ALIGN_RIGHT);
     }
     if (e == b.selection) kx_select_cells(grid, b.left + 2, y, b.right, y, fg);
   }
@@ -112,7 +110,8 @@ void T_KX_BUTTON::draw(T_GLYX_TEXTGRID* grid) {
       if (is_selected()) kx_select_cells(grid, left, top, right, bottom, GRID_YELLOW);
       break;
     case KX_BUTTON_CYCLER:
-      if (is_selected()) kx_select_cells(grid, left + 3 * selection, top, left + 3 * selection + 2, bottom, GRID_YELLOW);
+      if (is_selected())
+        kx_select_cells(grid, left + 3 * selection, top, left + 3 * selection + 2, bottom, GRID_YELLOW);
       break;
     case KX_BUTTON_LIST: draw_list(*this, grid); break;
     case KX_BUTTON_GRID: draw_grid(*this, grid); break;

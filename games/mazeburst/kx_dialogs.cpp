@@ -33,8 +33,7 @@ T_GLYX_TEXTGRID* popups(int32_t frame) {
 
 void kx_darken(T_GLYX_TEXTGRID* grid) {
   if (!grid) return;
-  grid_fill_rect_colours(grid, 0, 0, grid->width - 1, grid->height - 1, colour_from_rgb_bytes(43, 43, 43),
-                         GRID_BLACK);
+  grid_fill_rect_colours(grid, 0, 0, grid->width - 1, grid->height - 1, colour_from_rgb_bytes(43, 43, 43), GRID_BLACK);
 }
 
 int32_t kx_window_row(int32_t row) { return row < 0 ? (shell().rows - 5) / 2 : row; }

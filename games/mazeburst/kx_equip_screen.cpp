@@ -94,8 +94,7 @@ void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
   b->id = 0;
   b->no_horizontal = b->no_vertical = 1;
   b->set_geometry(d.widget[0], d.widget[1], d.widget[2], d.widget[3], 0, 0);
-  b->set_list_range(first, last, index_of(game.inventory, d.in_use(game), first, last), d.list_mode,
-                    d.with_none(game));
+  b->set_list_range(first, last, index_of(game.inventory, d.in_use(game), first, last), d.list_mode, d.with_none(game));
   b->select();
   ui_sound(UI_SOUND_ACCEPT);
 

@@ -21,7 +21,7 @@ struct T_KX_EQUIP_SCREEN {
   int32_t prompt_row;
   int32_t widget[4];  // left, top, right, bottom
   int32_t list_mode;
-  int32_t list_block[4];  // x, y, width, height of the page block
+  int32_t list_block[4];         // x, y, width, height of the page block
   int32_t picture_x, picture_y;  // beside the list; below 0 for none
   bool (*with_none)(const T_KX_GAME& game);
   T_KX_ITEM* (*in_use)(const T_KX_GAME& game);

@@ -8,21 +8,33 @@
 namespace {
 
 const char* const KX_GEAR_TEXTS[] = {
-    "Gravitix Inc. makes a decent although basic line of Pellet Gear for newcomers serious about hunting down energy beasts.",
+    "Gravitix Inc. makes a decent although basic line of Pellet Gear for newcomers serious about hunting down energy "
+    "beasts.",
     "Gravitix apparently has an experimental Dual-Weapon Gear. Not very powerful overall but very well balanced.",
-    "Omnicorp is a massive corporate entity seeking to profit off the energy beast crisis. They also have pretty decent Pellet Gear to boot.",
-    "Omnicorp's top-of-the-line Gear is typically only available to those who pass a rigorous physical exam due to how heavy it is.",
+    "Omnicorp is a massive corporate entity seeking to profit off the energy beast crisis. They also have pretty "
+    "decent Pellet Gear to boot.",
+    "Omnicorp's top-of-the-line Gear is typically only available to those who pass a rigorous physical exam due to how "
+    "heavy it is.",
     "Dynatron Gear is specialized for high-energy, high-damage combat. Alas, that's pretty much all its good for.",
-    "Ion Tactics is a serious contender for high-end pellet gear models. They're also made in very limited quantities and are surprisingly fragile due to lightweight components.",
-    "Valuegear is meant for newcomers but their standard models aren't very impressive... their \"Pro\" models on the other hand aren't too shabby.",
-    "Star Phasor is the best when it comes to highly customizable pellet gear, but they don't offer as many features from the get-go.",
-    "Star Phasor apparently has been working on an even stronger prototype. Definitely stronger than their normal models, but not by much.",
-    "Luminessence is a very tight-lipped company which makes pellet gear for military purposes. This stuff is seriously powerful but difficult to customize.",
-    "Unlike most Luminessence gear, the Retaliator is designed for extreme damage potential through quick, precision strikes.",
+    "Ion Tactics is a serious contender for high-end pellet gear models. They're also made in very limited quantities "
+    "and are surprisingly fragile due to lightweight components.",
+    "Valuegear is meant for newcomers but their standard models aren't very impressive... their \"Pro\" models on the "
+    "other hand aren't too shabby.",
+    "Star Phasor is the best when it comes to highly customizable pellet gear, but they don't offer as many features "
+    "from the get-go.",
+    "Star Phasor apparently has been working on an even stronger prototype. Definitely stronger than their normal "
+    "models, but not by much.",
+    "Luminessence is a very tight-lipped company which makes pellet gear for military purposes. This stuff is "
+    "seriously powerful but difficult to customize.",
+    "Unlike most Luminessence gear, the Retaliator is designed for extreme damage potential through quick, precision "
+    "strikes.",
     "There's apparently an ultra-secret Mk II version of the Retaliator. This thing is ridiculously powerful!",
-    "The serial number suggests this was made by Kirowa Hensai Corp., but they typically only make weapons and accessories, not the gear itself...",
-    "The serial number doesn't really help identify who made this gear... It's extremely powerful, has thick armour, but only supports one weapon mount... curious...",
-    "There's no identifying markings on this gear at all yet it's incredibly powerful and lightweight. Must be a prototype... but from whom?",
+    "The serial number suggests this was made by Kirowa Hensai Corp., but they typically only make weapons and "
+    "accessories, not the gear itself...",
+    "The serial number doesn't really help identify who made this gear... It's extremely powerful, has thick armour, "
+    "but only supports one weapon mount... curious...",
+    "There's no identifying markings on this gear at all yet it's incredibly powerful and lightweight. Must be a "
+    "prototype... but from whom?",
 };
 
 const char* const KX_WEAPON_KIND_TEXTS[] = {
@@ -33,9 +45,11 @@ const char* const KX_WEAPON_KIND_TEXTS[] = {
     "Has a low rate of fire but each rocket explodes on impact, possibly damaging multiple targets.",
     "Although not very powerful, this weapon fires rapidly, uses very little energy, and can break away armour.",
     "Extremely powerful weapon but has a low rate of fire.",
-    "Not very powerful and doesn't fire very rapidly, but each slot slows down the target temporarily, making them easier to shoot.",
+    "Not very powerful and doesn't fire very rapidly, but each slot slows down the target temporarily, making them "
+    "easier to shoot.",
     "Powerful weapon which automatically turns corners to potentially hit things.",
-    "Instantly hits its mark but consumes a ton of power, though it also causes flux which can absorb some power back from the target.",
+    "Instantly hits its mark but consumes a ton of power, though it also causes flux which can absorb some power back "
+    "from the target.",
 };
 
 const char* const KX_VARIANT_TEXTS[] = {
@@ -58,17 +72,22 @@ const char* const KX_VARIANT_TEXTS[] = {
 const char* const KX_SPECIAL_TEXTS[] = {
     "Stops time for a few seconds for everything except you and your attacks.",
     "Engages a powerful shield which makes you invulnerable to all damage for a few seconds.",
-    "Doubles your energy rate for a short while, allowing you to collect much more energy from the pellets you pick up.",
+    "Doubles your energy rate for a short while, allowing you to collect much more energy from the pellets you pick "
+    "up.",
     "Instantly grabs many of the pellets within a sizable field around you, even through the walls.",
     "Allows your weapons to damage armour for a short while.",
     "Overcharges the next shot you fire by an extreme amount, causing a massive damage boost.",
-    "Simply activate next to a beast lair and it will be instantly destroyed, though it only functions on \"normal\" beast lairs, whatever THAT means...",
+    "Simply activate next to a beast lair and it will be instantly destroyed, though it only functions on \"normal\" "
+    "beast lairs, whatever THAT means...",
     "Greatly improves your movement speed for a short while.",
     "Restores some of your life when used.",
     "Allows you to fire any of your weapons without losing any energy for a few seconds.",
-    "Drops a mine which can instantly destroy any beast or cyborg who travels overtop, though if left alone it will disappear after a minute.",
-    "Makes you invisible to all beasts, cyborgs and tracking weapons until the next time you fire, though you won't be able to collect pellets either.",
-    "Flashes the area around you dealing damage equal to double the amount of life you've lost. Higher effectiveness results in a larger area of effect.",
+    "Drops a mine which can instantly destroy any beast or cyborg who travels overtop, though if left alone it will "
+    "disappear after a minute.",
+    "Makes you invisible to all beasts, cyborgs and tracking weapons until the next time you fire, though you won't be "
+    "able to collect pellets either.",
+    "Flashes the area around you dealing damage equal to double the amount of life you've lost. Higher effectiveness "
+    "results in a larger area of effect.",
 };
 
 const char* const KX_UPGRADE_TEXTS[] = {

@@ -11,7 +11,7 @@
 #include "shell/ui_wait.h"
 
 const int32_t KX_SLICE_RECTS[KX_SLICES][4] = {
-    {0, 7, 49, 17},  {0, 19, 49, 23}, {52, 7, 79, 23},  {0, 25, 23, 32}, {26, 25, 49, 32},
+    {0, 7, 49, 17},   {0, 19, 49, 23}, {52, 7, 79, 23},  {0, 25, 23, 32}, {26, 25, 49, 32},
     {52, 25, 79, 32}, {0, 34, 58, 43}, {61, 34, 79, 43}, {0, 45, 79, 49},
 };
 
@@ -79,9 +79,7 @@ void T_KX_EVENT::set_kind(int32_t k) {
       characters = 0;
       started = typed = 0;
       break;
-    case KX_EVENT_DEATH_WIPE:
-      band_top = 1, band_end = 41, band_bottom = 41, band_centre = 21;
-      break;
+    case KX_EVENT_DEATH_WIPE: band_top = 1, band_end = 41, band_bottom = 41, band_centre = 21; break;
     case KX_EVENT_DEATH_WIPE_FULL:
       kind = KX_EVENT_DEATH_WIPE;
       band_top = 0, band_end = 50, band_bottom = 49, band_centre = 25;

@@ -57,9 +57,9 @@ void swap_weapons(T_KXBOT_PLAYER* p) {
 
 void ask_surrender(T_KX_GAME& game, T_KXBOT_PLAYER* p) {
   const bool revives = game.profile.revives > 0;
-  const bool yes =
-      revives ? game.ask_yes_no(" Surrender? (You will lose a life!) ", GRID_YELLOW, false, -1)
-              : game.ask_yes_no(" Surrender? (This will result in a Game Over!) ", GRID_LIGHT_RED, false, -1);
+  const bool yes = revives
+                       ? game.ask_yes_no(" Surrender? (You will lose a life!) ", GRID_YELLOW, false, -1)
+                       : game.ask_yes_no(" Surrender? (This will result in a Game Over!) ", GRID_LIGHT_RED, false, -1);
   if (!yes || !p || p->is_dead() || game.won || game.died) return;
   p->life = 0;
   p->die();

@@ -45,8 +45,7 @@ void kx_draw_challenge_panel() {
   static const int32_t rows[KX_CHALLENGE_SLOTS] = {39, 43, 44};
   for (int32_t i = 0; i < KX_CHALLENGE_SLOTS; ++i) {
     char text[64];
-    ui_put_text(screen, 7, rows[i], kx_challenge_text(lv, i, text, sizeof text), GRID_WHITE,
-                GRID_ALIGN_LEFT);
+    ui_put_text(screen, 7, rows[i], kx_challenge_text(lv, i, text, sizeof text), GRID_WHITE, GRID_ALIGN_LEFT);
     const T_KX_ITEM& reward = lv.rewards[size_t(i)];
     ui_put_text(screen, 70, rows[i], reward.name, reward.text_colour(true), GRID_ALIGN_RIGHT);
     const int32_t id = lv.challenge_ids[size_t(i)];

@@ -84,8 +84,7 @@ void T_KX_GAME::prep_screen() {
     }
     case ID_RECYCLER: sub_state = KX_SUBSTATE_RECYCLER; break;
     case ID_QUIT:
-      if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", GRID_YELLOW,
-                     false, -1))
+      if (ask_yes_no(" Quit the game? (Progress is automatically saved) ", GRID_YELLOW, false, -1))
         sub_state = KX_SUBSTATE_TITLE;
       break;
     case ID_GEAR: sub_state = KX_SUBSTATE_GEAR; break;

@@ -101,7 +101,8 @@ void kx_particles_build(T_KX_PARTICLES& p, T_GLYX_TEXTGRID* screen, T_GLYX_TEXTG
     }
 
   const int32_t last = KX_CHAMBER_X + KX_CHAMBER_SIZE - 1;
-  grid_fill_rect(screen, KX_CHAMBER_X, KX_CHAMBER_Y, last, KX_CHAMBER_Y + KX_CHAMBER_SIZE - 1, 0, GRID_BLACK, GRID_BLACK);
+  grid_fill_rect(screen, KX_CHAMBER_X, KX_CHAMBER_Y, last, KX_CHAMBER_Y + KX_CHAMBER_SIZE - 1, 0, GRID_BLACK,
+                 GRID_BLACK);
   grid_fill_rect(screen, 0, 34, screen->width - 1, 38, 0, GRID_BLACK, GRID_BLACK);
   grid_blit(screen, background, 0, 0);
   for (int32_t o = 0; o < p.overflow; ++o)

@@ -43,8 +43,7 @@ void picture(const T_KX_ITEM& item, T_GLYX_TEXTGRID* grid, int32_t x, int32_t y,
   item.draw_picture(grid, x + shift, y + shift, blacken, false);
 }
 
-void draw_selection(const T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_PICKS& picks,
-                    const T_KX_BUTTON& list) {
+void draw_selection(const T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_PICKS& picks, const T_KX_BUTTON& list) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit_rect(page, screen, 10, 3, 60, 24, 10, 3, true, true, true);
   grid_blit_rect(page, screen, 0, 44, 80, 6, 0, 44, true, true, true);
@@ -177,13 +176,15 @@ void T_KX_GAME::recycler_screen() {
     show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, KX_PAGE_ERROR, KX_PAGES_RECYCLE_SELECT));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(
+      ui_load_page("kx_recycleselect", false, KX_PAGE_ERROR, KX_PAGES_RECYCLE_SELECT));
   std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, KX_PAGE_ERROR, KX_PAGES_RECYCLER));
   T_GRID_PTR dimmed = make_grid(), work = make_grid();
   T_GLYX_TEXTGRID* screen = shell().screen;
   kx_darken(screen);
   grid_blit(screen, dimmed.get(), 0, 0);
-  if (const char* key = kx_cancel_key_name()) grid_print(page.get(), 10, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);
+  if (const char* key = kx_cancel_key_name())
+    grid_print(page.get(), 10, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);
 
   button_push_layer(false);
   auto* list = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));

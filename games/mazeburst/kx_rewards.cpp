@@ -27,7 +27,9 @@ const char* label(int32_t j) {
   return j == 3 ? "Weapon Reward" : "Upgrade Reward";
 }
 
-bool big_picture(const T_KX_ITEM& item) { return item.item_class != KX_CLASS_UPGRADE && item.item_class != KX_CLASS_PLAIN; }
+bool big_picture(const T_KX_ITEM& item) {
+  return item.item_class != KX_CLASS_UPGRADE && item.item_class != KX_CLASS_PLAIN;
+}
 
 void pay(T_KX_GAME& g, const T_KX_ITEM& item) {
   T_KX_PROFILE& p = g.profile;

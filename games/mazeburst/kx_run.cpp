@@ -37,9 +37,9 @@ void run_play(T_KX_GAME& g) { g.play_level(); }
 void run_win(T_KX_GAME& g) { g.win_screen(); }
 
 const T_KX_SUBSTATE_TABLE TABLE = {
-    run_load_data, run_title,    run_new_game, run_continue, run_prep, run_gear, run_weapon, run_special,
-    run_upgrade,   run_recycler, run_play,     nullptr,      nullptr,  nullptr,  run_next_level, run_win,
-    run_keep_item,
+    run_load_data, run_title,   run_new_game,   run_continue, run_prep,      run_gear,
+    run_weapon,    run_special, run_upgrade,    run_recycler, run_play,      nullptr,
+    nullptr,       nullptr,     run_next_level, run_win,      run_keep_item,
 };
 
 }  // namespace
@@ -93,8 +93,7 @@ void T_KX_GAME::next_level_state() {
 
 void T_KX_GAME::continue_state() {
   int32_t slot = 0;
-  if (!savemgr_run("Mazeburst", "kx_*.sav", &slot, "-KX-", BUTTON_LEFT, BUTTON_RIGHT, BUTTON_CONFIRM,
-                   BUTTON_CANCEL) ||
+  if (!savemgr_run("Mazeburst", "kx_*.sav", &slot, "-KX-", BUTTON_LEFT, BUTTON_RIGHT, BUTTON_CONFIRM, BUTTON_CANCEL) ||
       !load_game(slot)) {
     sub_state = KX_SUBSTATE_TITLE;
     return;

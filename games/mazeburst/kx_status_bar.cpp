@@ -51,7 +51,8 @@ void energy_row(T_GLYX_TEXTGRID* g, int32_t y, const T_KXBOT_PLAYER& p, int32_t 
   bar(g, BAR_X, y, std::min(cells, BAR_CELLS), GRID_YELLOW);
   if (cells > BAR_CELLS) {
     const float phase = std::fmod(shell().clock * 2.0f, 1.0f);
-    bar(g, BAR_X, y, cells - BAR_CELLS, util_colour_pulse(GRID_WHITE, colour_from_rgb_bytes(160, 144, 0), phase, false));
+    bar(g, BAR_X, y, cells - BAR_CELLS,
+        util_colour_pulse(GRID_WHITE, colour_from_rgb_bytes(160, 144, 0), phase, false));
   }
   char text[24];
   if (p.energy >= 10000) std::snprintf(text, sizeof text, "%dK", p.energy / 1000);

@@ -9,4 +9,4 @@
 
 constexpr int SOUND_RATE = 44100;
 
-bool synth_render(const SOUND_RECIPE &r, std::vector<int16_t> &out, std::string &error);
+bool synth_render(const SOUND_RECIPE& r, std::vector<int16_t>& out, std::string& error);

@@ -24,7 +24,7 @@ TEST(VornArenaCursor, DefenceCursorPassesOverWhatIsNotOffered) {
   ASSERT_FALSE(vorn_defence_offered(f, 0));
   ASSERT_FALSE(vorn_defence_offered(f, 1));
   EXPECT_EQ(vorn_defence_cursor_step(f, 4, 1), 5);
-  EXPECT_EQ(vorn_defence_cursor_step(f, 5, 1), 2);   // wraps past both blocks
+  EXPECT_EQ(vorn_defence_cursor_step(f, 5, 1), 2);  // wraps past both blocks
   EXPECT_EQ(vorn_defence_cursor_step(f, 2, -1), 5);
   f.shield = 1;
   f.weapon.condition = 3;

@@ -95,8 +95,11 @@ TEST(VornArenaDraw, BloodByStateStaysOnTheFloor) {
     bool bleed;
     int32_t x, y;
     int blood;
-  } cases[] = {{VORN_FROZEN, true, 20, 35, 0}, {VORN_STANDING, false, 20, 35, 0}, {VORN_STANDING, true, 20, 35, 1},
-               {VORN_KNOCKED_OUT, false, 0, 27, 1}, {VORN_ASHES, false, 49, 43, 12}};
+  } cases[] = {{VORN_FROZEN, true, 20, 35, 0},
+               {VORN_STANDING, false, 20, 35, 0},
+               {VORN_STANDING, true, 20, 35, 1},
+               {VORN_KNOCKED_OUT, false, 0, 27, 1},
+               {VORN_ASHES, false, 49, 43, 12}};
   for (const Case& c : cases) {
     Grid grid;
     T_VORN_FIGHTER f;
@@ -125,7 +128,7 @@ TEST(VornArenaDraw, HpColourIsClampedAndSafeAtZeroMaximum) {
     int32_t hp, max;
     unsigned rgb;
   } cases[] = {{100, 100, 0x00FF00u}, {50, 100, 0xFFFF00u}, {0, 100, 0xFF0000u}, {-5, 100, 0xFF0000u},
-               {150, 100, 0x00FF00u}, {10, 0, 0xFF0000u}, {10, -3, 0xFF0000u}};
+               {150, 100, 0x00FF00u}, {10, 0, 0xFF0000u},   {10, -3, 0xFF0000u}};
   for (const Case& c : cases) EXPECT_EQ(harness_rgb(vorn_hp_colour(c.hp, c.max)), c.rgb) << c.hp << "/" << c.max;
   EXPECT_EQ(harness_rgb(vorn_hp_colour(1, 100)) & 0xFF0000u, 0xFF0000u);
 }

@@ -31,28 +31,103 @@ TEST(VornArenaFeedback, SoundAndRumbleByOutcomeAndRole) {
       {"broken, attacking", [](T_VORN_EXCHANGE_REPORT& r) { r.fumble = 20; }, false, 38, 2, 1},
       {"broken, defending", [](T_VORN_EXCHANGE_REPORT& r) { r.fumble = 20; }, true, 38, 0, 0},
       {"slip, attacking", [](T_VORN_EXCHANGE_REPORT& r) { r.fumble = 21; }, false, 28, 1, 1},
-      {"damage class 1", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 0; r.move_class = 1; }, true, 22, 1, 3},
+      {"damage class 1",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 0;
+         r.move_class = 1;
+       },
+       true, 22, 1, 3},
       {"damage class 0 attacking", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 0; }, false, 23, 0, 0},
-      {"damage class 2", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 0; r.move_class = 2; }, true, 24, 1, 1},
+      {"damage class 2",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 0;
+         r.move_class = 2;
+       },
+       true, 24, 1, 1},
       {"knocked out", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 1; }, true, 29, 1, 3},
       {"dies", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 2; }, true, 30, 1, 3},
       {"poisoned", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 3; }, true, 35, 1, 2},
-      {"ice", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 8; r.enhancer_out = VORN_OUT_ICE; }, true, 34, 1, 3},
-      {"death", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 8; r.enhancer_out = VORN_OUT_DEATH; }, true, 30, 1, 3},
-      {"slumber", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 8; r.enhancer_out = VORN_OUT_SLUMBER; }, true, 29, 1, 3},
+      {"ice",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 8;
+         r.enhancer_out = VORN_OUT_ICE;
+       },
+       true, 34, 1, 3},
+      {"death",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 8;
+         r.enhancer_out = VORN_OUT_DEATH;
+       },
+       true, 30, 1, 3},
+      {"slumber",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 8;
+         r.enhancer_out = VORN_OUT_SLUMBER;
+       },
+       true, 29, 1, 3},
       {"white", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 9; }, true, 32, 1, 3},
-      {"knockout move", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 10; r.one_hit_move = 15; }, true, 29, 1, 3},
-      {"decap", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 10; r.one_hit_move = 16; }, true, 30, 1, 3},
-      {"splatter", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 10; r.one_hit_move = 17; }, true, 31, 1, 3},
-      {"impale", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 10; r.one_hit_move = 18; }, true, 33, 1, 3},
+      {"knockout move",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 10;
+         r.one_hit_move = 15;
+       },
+       true, 29, 1, 3},
+      {"decap",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 10;
+         r.one_hit_move = 16;
+       },
+       true, 30, 1, 3},
+      {"splatter",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 10;
+         r.one_hit_move = 17;
+       },
+       true, 31, 1, 3},
+      {"impale",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 10;
+         r.one_hit_move = 18;
+       },
+       true, 33, 1, 3},
       {"mithril", [](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 11; }, true, 38, 2, 1},
-      {"shield block, attacking", [](T_VORN_EXCHANGE_REPORT& r) { r.defence_held = 1; r.defence = 0; }, false, 26, 1, 1},
+      {"shield block, attacking",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_held = 1;
+         r.defence = 0;
+       },
+       false, 26, 1, 1},
       {"weapon block damaged",
-       [](T_VORN_EXCHANGE_REPORT& r) { r.defence_held = 1; r.defence = 1; r.weapon_damaged = 1; }, true, 38, 2, 1},
-      {"stand fast", [](T_VORN_EXCHANGE_REPORT& r) { r.defence_held = 1; r.defence = 2; }, true, 25, 0, 0},
-      {"parry", [](T_VORN_EXCHANGE_REPORT& r) { r.defence_held = 1; r.defence = 3; }, true, 27, 1, 3},
-      {"dodge, attacking", [](T_VORN_EXCHANGE_REPORT& r) { r.defence_held = 1; r.defence = 4; }, false, 25, 0, 0},
-      {"roll", [](T_VORN_EXCHANGE_REPORT& r) { r.defence_held = 1; r.defence = 5; }, true, 28, 1, 1},
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_held = 1;
+         r.defence = 1;
+         r.weapon_damaged = 1;
+       },
+       true, 38, 2, 1},
+      {"stand fast",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_held = 1;
+         r.defence = 2;
+       },
+       true, 25, 0, 0},
+      {"parry",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_held = 1;
+         r.defence = 3;
+       },
+       true, 27, 1, 3},
+      {"dodge, attacking",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_held = 1;
+         r.defence = 4;
+       },
+       false, 25, 0, 0},
+      {"roll",
+       [](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_held = 1;
+         r.defence = 5;
+       },
+       true, 28, 1, 1},
   };
   for (const Case& c : cases) {
     T_VORN_EXCHANGE_REPORT r = report(c.player_defends);

@@ -38,26 +38,60 @@ TEST(VornArenaMessages, LinesWordForWord) {
     void (*set)(T_VORN_EXCHANGE_REPORT&);
     const char *attack, *defence, *damage;
   } cases[] = {
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.attack_message = 4; r.defence_message = 0; }, "Rex attacks Mora...",
-       "It's a miss!", ""},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.attack_message = 4;
+         r.defence_message = 0;
+       },
+       "Rex attacks Mora...", "It's a miss!", ""},
       {[](T_VORN_EXCHANGE_REPORT& r) { r.attack_message = 2; }, "Rex misses a turn trying to get back up...", "", ""},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.defence_message = 1; r.fumble = 20; r.infinity_spared = 1; }, "",
-       "Broken! Fortunately, their weapon is protected from wear!", ""},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.defence_message = 1; r.fumble = 21; }, "",
-       "Slip! They'll need a turn to get themselves back up!", ""},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.defence_message = 8; r.defence = 0; r.defence_held = 1; }, "",
-       "Mora blocks the attack with their Buckler!", ""},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.defence_message = 8; r.defence = 0; r.shield_broke = 1; }, "",
-       "Mora tries to block, but their shield breaks!", ""},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.defence_message = 8; r.defence = 1; r.defence_held = 1; r.weapon_damaged = 1; },
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_message = 1;
+         r.fumble = 20;
+         r.infinity_spared = 1;
+       },
+       "", "Broken! Fortunately, their weapon is protected from wear!", ""},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_message = 1;
+         r.fumble = 21;
+       },
+       "", "Slip! They'll need a turn to get themselves back up!", ""},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_message = 8;
+         r.defence = 0;
+         r.defence_held = 1;
+       },
+       "", "Mora blocks the attack with their Buckler!", ""},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_message = 8;
+         r.defence = 0;
+         r.shield_broke = 1;
+       },
+       "", "Mora tries to block, but their shield breaks!", ""},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_message = 8;
+         r.defence = 1;
+         r.defence_held = 1;
+         r.weapon_damaged = 1;
+       },
        "", "Mora blocks the attack, but damages their weapon!", ""},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.defence_message = 8; r.defence = 4; r.damage_message = 3; r.damage = 12; }, "",
-       "Mora attempts to dodge, but gets hit!", "Mora takes 12 points of damage... and gets poisoned!"},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 8; r.enhancer_out = VORN_OUT_ICE; }, "", "",
-       "Mora is frozen solid by an ice enhancement!"},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.defence_message = 8;
+         r.defence = 4;
+         r.damage_message = 3;
+         r.damage = 12;
+       },
+       "", "Mora attempts to dodge, but gets hit!", "Mora takes 12 points of damage... and gets poisoned!"},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 8;
+         r.enhancer_out = VORN_OUT_ICE;
+       },
+       "", "", "Mora is frozen solid by an ice enhancement!"},
       {[](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 9; }, "", "", "The white weapon incinerates Mora!"},
-      {[](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 10; r.one_hit_move = 16; }, "", "",
-       "Mora has their head lopped off!"},
+      {[](T_VORN_EXCHANGE_REPORT& r) {
+         r.damage_message = 10;
+         r.one_hit_move = 16;
+       },
+       "", "", "Mora has their head lopped off!"},
       {[](T_VORN_EXCHANGE_REPORT& r) { r.damage_message = 11; }, "", "", "Mora is protected by their Mithril weapon!"},
   };
   for (const Case& c : cases) {

@@ -36,7 +36,7 @@ TEST(VornArenaPanels, HpBarStaysInItsFifteenCells) {
     int32_t hp, max, cells;
     const char* value;
   } cases[] = {{100, 100, 15, " 100"}, {50, 100, 7, "  50"}, {1, 100, 0, "   1"},
-               {0, 100, 0, "   0"},   {-5, 100, 0, "  -5"}, {10, 0, 0, "  10"}};
+               {0, 100, 0, "   0"},    {-5, 100, 0, "  -5"}, {10, 0, 0, "  10"}};
   for (const Case& c : cases) {
     Grid grid;
     T_VORN_FIGHTER f;

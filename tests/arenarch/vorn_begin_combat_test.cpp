@@ -62,7 +62,7 @@ TEST_F(VornScreens, OpeningEndsOnlyAfterTheSetUpAndAnnouncesTheMatch) {
   std::string rank_line, word;
   vorn_tap(ALLEGRO_KEY_ENTER);  // before 0.35 s: ignored
   harness_then([&] { size_early = vorn().battle.roster_size; });
-  harness_wait(4 * 60 + 10);    // past 4 s
+  harness_wait(4 * 60 + 10);  // past 4 s
   harness_then([&] {
     rank_line = harness_text(20, 11, 40);
     word = harness_text(20, 13, 40);

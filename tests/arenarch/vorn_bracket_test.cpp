@@ -50,7 +50,7 @@ TEST(VornBracketLayout, EveryShapeFitsItsBoxInsideTheScreen) {
 TEST(VornBracketLayout, ColumnsAndTheTallestBox) {
   struct Case {
     int32_t fighters, group, out, rounds, columns;
-  } cases[] = {{16, 2, 1, 4, 4}, {24, 2, 1, 3, 3}, {28, 2, 1, 3, 1}, {4, 2, 1, 2, 2},
+  } cases[] = {{16, 2, 1, 4, 4},  {24, 2, 1, 3, 3}, {28, 2, 1, 3, 1}, {4, 2, 1, 2, 2},
                {40, 10, 5, 3, 2}, {16, 6, 3, 2, 2}, {18, 6, 3, 2, 3}};
   for (const Case& c : cases)
     EXPECT_EQ(vorn_bracket_columns(c.fighters, c.group, c.out, c.rounds), c.columns)
@@ -78,10 +78,10 @@ TEST(VornBracketLayout, RuleColoursFollowTheRound) {
     int32_t group_index, round;
     unsigned colour;
   } cases[] = {
-      {0, 1, YELLOW}, {1, 1, YELLOW},            // round 1: every group closes
-      {0, 2, OLIVE},  {1, 2, YELLOW},            // round 2 spans two first-round groups
-      {2, 3, OLIVE},  {3, 3, YELLOW},            // round 3 spans four
-      {7, 4, OLIVE},                             // the final round: all dim
+      {0, 1, YELLOW}, {1, 1, YELLOW},  // round 1: every group closes
+      {0, 2, OLIVE},  {1, 2, YELLOW},  // round 2 spans two first-round groups
+      {2, 3, OLIVE},  {3, 3, YELLOW},  // round 3 spans four
+      {7, 4, OLIVE},                   // the final round: all dim
   };
   for (const Case& c : cases)
     EXPECT_EQ(rgb(vorn_bracket_rule_colour(c.group_index, 2, 1, c.round, 4)), c.colour)

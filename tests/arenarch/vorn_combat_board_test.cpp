@@ -12,7 +12,8 @@ namespace {
 void offers_with_tournament_last() {
   T_VORN_STATE& s = vorn();
   s.player.rank = 0;
-  for (int32_t n = 0; n < VORN_OFFER_COUNT; ++n) s.block.offers[n].configure(n == 1 ? VORN_MATCH_EQUAL_FOOTING : VORN_MATCH_FREE_FOR_ALL, 0, true);
+  for (int32_t n = 0; n < VORN_OFFER_COUNT; ++n)
+    s.block.offers[n].configure(n == 1 ? VORN_MATCH_EQUAL_FOOTING : VORN_MATCH_FREE_FOR_ALL, 0, true);
   s.block.offers[7].configure(VORN_MATCH_TOURNAMENT, 0, true);
   s.block.offers[7].fighters = VORN_TOURNAMENT_FIELD[0];
 }
@@ -39,13 +40,22 @@ TEST_F(VornScreens, CombatBoardLeadsWhereTheAnswerSays) {
     int32_t sub_state;
     int32_t current_kind;  // -1: the current match untouched
   } cases[] = {
-      {"yes on a free-for-all", true, {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER}, VORN_SUB_BEGIN_COMBAT,
+      {"yes on a free-for-all",
+       true,
+       {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER},
+       VORN_SUB_BEGIN_COMBAT,
        VORN_MATCH_FREE_FOR_ALL},
-      {"equal footing without a weapon", false, {ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER},
-       VORN_SUB_BEGIN_COMBAT, VORN_MATCH_EQUAL_FOOTING},
+      {"equal footing without a weapon",
+       false,
+       {ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER},
+       VORN_SUB_BEGIN_COMBAT,
+       VORN_MATCH_EQUAL_FOOTING},
       {"no, then cancel", true, {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE}, VORN_SUB_GAME_MENU, -1},
-      {"refused without a weapon", false, {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE},
-       VORN_SUB_GAME_MENU, -1},
+      {"refused without a weapon",
+       false,
+       {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE},
+       VORN_SUB_GAME_MENU,
+       -1},
       {"leave wraps above the first offer", true, {ALLEGRO_KEY_UP, ALLEGRO_KEY_ENTER}, VORN_SUB_GAME_MENU, -1},
       {"leave is the ninth position", true, {8, ALLEGRO_KEY_ENTER}, VORN_SUB_GAME_MENU, -1},
   };

@@ -44,8 +44,8 @@ TEST_F(VornScreens, TitleWrapsOverItsThreeOptionsAndTakesTheQuitRequestAsLeave) 
   vorn_load_data();
   struct Case {
     int key, presses, choice_x;
-  } cases[] = {{ALLEGRO_KEY_RIGHT, 1, 36}, {ALLEGRO_KEY_RIGHT, 3, 19}, {ALLEGRO_KEY_LEFT, 1, 54},
-               {ALLEGRO_KEY_LEFT, 2, 36}};
+  } cases[] = {
+      {ALLEGRO_KEY_RIGHT, 1, 36}, {ALLEGRO_KEY_RIGHT, 3, 19}, {ALLEGRO_KEY_LEFT, 1, 54}, {ALLEGRO_KEY_LEFT, 2, 36}};
   for (const Case& c : cases) {
     sound_fake.played.clear();
     for (int i = 0; i < c.presses; ++i) vorn_tap(c.key);

@@ -50,7 +50,8 @@ class VornItems : public ::testing::Test {
     for (int p = 0; p < pages; ++p) {
       g->set_page(p);
       grid_clear(g, 0, black, black);
-      for (int code = weapon ? 1 : 5; code <= 5; ++code) grid_set_char(g, VORN_FIX_SLOT_X[code], VORN_FIX_Y, uint8_t(code));
+      for (int code = weapon ? 1 : 5; code <= 5; ++code)
+        grid_set_char(g, VORN_FIX_SLOT_X[code], VORN_FIX_Y, uint8_t(code));
     }
     g->set_page(0);
     return g;

@@ -41,8 +41,13 @@ TEST_F(VornPictures, WeaponSlotCodesTakeMaterialGripAndEnhancerColours) {
     int material, grip;
     bool enhanced;
     int style;  // of the enhancer type, when enhanced
-  } cases[] = {{0, 0, false, 0}, {13, 1, false, 0}, {5, 2, true, VORN_ANIM_SPARKLE}, {7, 3, true, VORN_ANIM_PULSE},
-               {2, 0, true, VORN_ANIM_CYCLE}, {9, 1, true, VORN_ANIM_EMBERS}, {4, 2, true, VORN_ANIM_SWEEP}};
+  } cases[] = {{0, 0, false, 0},
+               {13, 1, false, 0},
+               {5, 2, true, VORN_ANIM_SPARKLE},
+               {7, 3, true, VORN_ANIM_PULSE},
+               {2, 0, true, VORN_ANIM_CYCLE},
+               {9, 1, true, VORN_ANIM_EMBERS},
+               {4, 2, true, VORN_ANIM_SWEEP}};
   const T_VORN_KEY_COLOURS& k = vorn_key_colours();
   shell().clock = 0.3f;  // the cycle style's colour 2
   for (const Case& c : cases) {
@@ -140,7 +145,7 @@ TEST_F(VornPictures, ClockStylesAtFixedTimes) {
   struct Case {
     float t;
     int x, colour;
-  } sweeps[] = {{0.0f, 19, 3}, {0.0f, 18, 2}, {0.0f, 16, 0}, {0.0f, 12, 3}, {0.0f, 11, 3},
+  } sweeps[] = {{0.0f, 19, 3},  {0.0f, 18, 2},  {0.0f, 16, 0},  {0.0f, 12, 3}, {0.0f, 11, 3},
                 {0.35f, 19, 0}, {0.35f, 16, 2}, {0.35f, 15, 3}, {0.79f, 19, 3}};
   for (const Case& c : sweeps) {
     shell().clock = c.t;

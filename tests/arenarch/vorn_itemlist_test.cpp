@@ -45,8 +45,8 @@ TEST_F(VornItems, SetupBuildsEachPictureKindFromItsSourcePages) {
     int kind;
     const char* marks;
   } cases[] = {{ITEMLIST_OWNED_WEAPONS, "azh"}, {ITEMLIST_OWNED_ENHANCERS, "DA"}, {ITEMLIST_STORE_CHEAP, "c"},
-               {ITEMLIST_STORE_STANDARD, "de"},  {ITEMLIST_STORE_RARE, "f"},          {ITEMLIST_STORE_ENHANCERS, "C"},
-               {ITEMLIST_SHIELDS, "0123456"},    {ITEMLIST_BATTLE_ROSTER, "jb"}};
+               {ITEMLIST_STORE_STANDARD, "de"}, {ITEMLIST_STORE_RARE, "f"},       {ITEMLIST_STORE_ENHANCERS, "C"},
+               {ITEMLIST_SHIELDS, "0123456"},   {ITEMLIST_BATTLE_ROSTER, "jb"}};
   T_VORN_ITEMLIST list;
   for (const Case& c : cases) {
     list.setup(c.kind);

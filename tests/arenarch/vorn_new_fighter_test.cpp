@@ -45,7 +45,7 @@ TEST_F(VornScreens, ColourStepStepsThePaletteIndices) {
   vorn_tap(ALLEGRO_KEY_RIGHT);
   vorn_tap(ALLEGRO_KEY_RIGHT);  // foreground 15 -> 1
   vorn_tap(ALLEGRO_KEY_DOWN);
-  vorn_tap(ALLEGRO_KEY_LEFT);   // background 1 -> 0
+  vorn_tap(ALLEGRO_KEY_LEFT);  // background 1 -> 0
   vorn_tap(ALLEGRO_KEY_DOWN);
   vorn_tap(ALLEGRO_KEY_ENTER);  // Done
   harness_run(vorn_new_fighter_screen);
@@ -205,7 +205,7 @@ TEST_F(VornScreens, PadAloneMakesACareerThroughTheKeypad) {
   press(PAD_BUTTON_A);  // the keypad shows on the pad's first press
   bool keypad = false;
   harness_then([&] { keypad = keypad_is_visible(); });
-  press(PAD_BUTTON_A);  // types the key under the cursor
+  press(PAD_BUTTON_A);                                            // types the key under the cursor
   harness_then([] { keypad_set_cursor(KEYPAD_POSITIONS - 1); });  // the done key
   press(PAD_BUTTON_A);
   press(PAD_BUTTON_A);  // Roll

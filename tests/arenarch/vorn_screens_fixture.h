@@ -74,7 +74,7 @@ inline void vorn_script_new_career(const std::string& name) {
   vorn_tap(ALLEGRO_KEY_ENTER);
   harness_wait(2);
   vorn_tap(ALLEGRO_KEY_DOWN);
-  vorn_tap(ALLEGRO_KEY_DOWN);   // Done
+  vorn_tap(ALLEGRO_KEY_DOWN);  // Done
   vorn_tap(ALLEGRO_KEY_ENTER);
   harness_wait(3);
 }

@@ -86,7 +86,7 @@ TEST_F(VornScreens, StandingsPagesByKindWithThePlayersLine) {
     const char* name;
     int32_t kind, count, player_place;
     const char* title;
-    int32_t player_row;       // the player's table line, 0-based
+    int32_t player_row;        // the player's table line, 0-based
     int32_t name_x, name_end;  // the name's run: right-aligned at 53, or from 25
     const char* figure;        // the text left of the name (position or "Win")
     int32_t figure_x;
@@ -108,7 +108,7 @@ TEST_F(VornScreens, StandingsPagesByKindWithThePlayersLine) {
     const int32_t lines = vorn_table_line_count(page.count, page.player_row);
     const int32_t top = 18 - lines / 2;
     EXPECT_EQ(trim(harness_row(4)), c.kind == VORN_MATCH_BERSERKER ? "The battle is over... You survived to the end!"
-                                                                    : "The battle is over... You stand victorious!");
+                                                                   : "The battle is over... You stand victorious!");
     EXPECT_EQ(harness_fg(40, 4), GREEN);
     EXPECT_NE(harness_row(top + 2).find(c.title), std::string::npos) << harness_row(top + 2);
     const int32_t y = top + 6 + c.player_row;
@@ -118,7 +118,8 @@ TEST_F(VornScreens, StandingsPagesByKindWithThePlayersLine) {
     // Every other listed line is white; the table's frame is closed below.
     const int32_t other = c.player_row == 0 ? 1 : 0;
     EXPECT_EQ(harness_fg(c.name_end, top + 6 + other), WHITE);
-    EXPECT_EQ(static_cast<unsigned char>(harness_text(40, top + 7 + lines, 1)[0]), 0xCD) << harness_row(top + 7 + lines);
+    EXPECT_EQ(static_cast<unsigned char>(harness_text(40, top + 7 + lines, 1)[0]), 0xCD)
+        << harness_row(top + 7 + lines);
     if (lines == 18) {
       EXPECT_EQ(trim(harness_text(24, top + 6 + 16, 32)), "") << "the 17th line stays empty";
     }

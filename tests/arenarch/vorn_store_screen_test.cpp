@@ -68,8 +68,8 @@ TEST_F(VornScreens, StoreConfirmationRefusesWhatItCannotSellOrTheBuyerCannotAffo
   std::vector<std::string> rare, only;
   unsigned first_bg = 0;
   // Buy -> Rare Weapons -> the weapon; Left does nothing, Enter goes back.
-  tap_all({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER,
-           ALLEGRO_KEY_LEFT});
+  tap_all(
+      {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT});
   vorn_grab_rows(rare);
   harness_then([&] { first_bg = harness_bg(21, 45); });
   tap_all({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
@@ -97,16 +97,16 @@ TEST_F(VornScreens, StoreIngotsAndStarsTradeOnePerConfirmAndTheLastBoxStays) {
   s.block.stars[0] = 1;
   std::vector<std::string> no_weapon, emptied;
   // Buy -> Ingots without any weapon: the notice, and nothing bought.
-  tap_all({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER,
-           ALLEGRO_KEY_ENTER});
+  tap_all(
+      {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(no_weapon);
   harness_then([] { vorn().holdings.weapons = {vorn_fixture_weapon(0, 0, 3)}; });
   tap_all({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(emptied);
   // Back, Sell -> Stars -> the star, twice.
-  tap_all({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_UP,
-           ALLEGRO_KEY_UP, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE,
-           ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  tap_all({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_UP, ALLEGRO_KEY_UP,
+           ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE,
+           ALLEGRO_KEY_ESCAPE});
   run_store();
   const int32_t each = vorn_ingot_trade_price(3, false);
   EXPECT_TRUE(vorn_rows_have(no_weapon, "You must own at least one weapon before you can buy ingots!"));
@@ -169,8 +169,8 @@ TEST_F(VornScreens, StoreEnhancerAndIngotTradesFromTheMenus) {
   tap_all({ALLEGRO_KEY_SPACE});
   tap_all({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
   // Sell -> Enhancers -> the enhancer -> Sell; then Sell -> Ingots -> the ingot.
-  tap_all({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER,
-           ALLEGRO_KEY_ENTER});
+  tap_all(
+      {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_DOWN, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
   tap_all({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(sold);
   tap_all({ALLEGRO_KEY_SPACE});

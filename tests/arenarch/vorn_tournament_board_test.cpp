@@ -80,8 +80,12 @@ TEST_F(VornScreens, TournamentBoardFightLeaveAndRefusal) {
       {"fight, yes", true, {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER}, VORN_SUB_BEGIN_COMBAT, true, 0},
       {"leave by right", true, {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, VORN_SUB_GAME_MENU, false, 0},
       {"cancel", true, {ALLEGRO_KEY_ESCAPE}, VORN_SUB_GAME_MENU, false, 0},
-      {"no weapon", false, {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER},
-       VORN_SUB_GAME_MENU, false, 1},
+      {"no weapon",
+       false,
+       {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER},
+       VORN_SUB_GAME_MENU,
+       false,
+       1},
   };
   for (const Case& c : cases) {
     vorn_reset_state();

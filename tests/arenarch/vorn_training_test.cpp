@@ -49,10 +49,10 @@ void run_training() {
 TEST(VornTrainingCursor, StarMovesStayOnTheTable) {
   struct Case {
     int32_t from, button, to;
-  } cases[] = {{0, BUTTON_UP, 8},    {4, BUTTON_UP, 8},    {8, BUTTON_UP, 3},     {5, BUTTON_UP, 4},
-               {3, BUTTON_DOWN, 8},  {8, BUTTON_DOWN, 0},  {7, BUTTON_DOWN, 8},   {1, BUTTON_DOWN, 2},
-               {0, BUTTON_LEFT, 4},  {2, BUTTON_RIGHT, 6}, {4, BUTTON_RIGHT, 0},  {7, BUTTON_LEFT, 3},
-               {8, BUTTON_LEFT, 8},  {8, BUTTON_RIGHT, 8}};
+  } cases[] = {{0, BUTTON_UP, 8},   {4, BUTTON_UP, 8},    {8, BUTTON_UP, 3},    {5, BUTTON_UP, 4},
+               {3, BUTTON_DOWN, 8}, {8, BUTTON_DOWN, 0},  {7, BUTTON_DOWN, 8},  {1, BUTTON_DOWN, 2},
+               {0, BUTTON_LEFT, 4}, {2, BUTTON_RIGHT, 6}, {4, BUTTON_RIGHT, 0}, {7, BUTTON_LEFT, 3},
+               {8, BUTTON_LEFT, 8}, {8, BUTTON_RIGHT, 8}};
   for (const Case& c : cases) EXPECT_EQ(vorn_train_star_move(c.from, c.button), c.to) << c.from << " " << c.button;
   // Any walk of the four buttons stays within 0..8.
   int32_t k = 8;
@@ -137,7 +137,7 @@ TEST_F(VornScreens, TrainingGoldStarAtFullHpStillGivesPointsAndTrait) {
   std::vector<std::string> seen;
   go_to_star(6);
   vorn_tap(ALLEGRO_KEY_ENTER);
-  read_box(seen);  // the HP refusal
+  read_box(seen);              // the HP refusal
   vorn_tap(ALLEGRO_KEY_DOWN);  // CON
   for (int i = 0; i < 20; ++i) vorn_tap(ALLEGRO_KEY_ENTER);
   harness_wait(2);

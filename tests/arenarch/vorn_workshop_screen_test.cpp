@@ -39,8 +39,8 @@ TEST_F(VornScreens, WorkshopRepairsWithExactlyTheIngotsNeeded) {
   keys({ALLEGRO_KEY_ESCAPE});
   run_workshop();
   EXPECT_TRUE(vorn_rows_have(question, "Select a Weapon to Repair"));
-  EXPECT_TRUE(vorn_rows_have(question, std::string("You need 2 ") + VORN_MATERIALS[4].name +
-                                           " Ingots to repair this weapon; You have 2"));
+  EXPECT_TRUE(vorn_rows_have(
+      question, std::string("You need 2 ") + VORN_MATERIALS[4].name + " Ingots to repair this weapon; You have 2"));
   EXPECT_EQ(line_fg, 0xFFFF57u);  // exactly as many: yellow
   EXPECT_TRUE(vorn_rows_have(done, "Weapon Repaired!"));
   EXPECT_EQ(s.holdings.weapons[0].condition, 3);
@@ -173,7 +173,8 @@ TEST_F(VornScreens, WorkshopWeaponPictureIsColouredAnewAfterAnApply) {
   };
   keys({ALLEGRO_KEY_ENTER});
   black_slots(before);
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  keys(
+      {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
   keys({ALLEGRO_KEY_SPACE});
   keys({ALLEGRO_KEY_ENTER});  // Enhance: the weapons list again
   black_slots(after);

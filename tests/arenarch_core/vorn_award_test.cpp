@@ -23,7 +23,8 @@ TEST(VornAward, FirstOfSixteenInABattleRoyale) {
   vorn_place_audience(50);
   int64_t whole = 0;
   for (const T_VORN_SPECTATOR& s : vorn().spectators)
-    if (s.present && s.disliked_fighter != 0) whole += s.favourite_fighter == 0 ? s.excitement / 40 + 1 : s.excitement / 60 + 1;
+    if (s.present && s.disliked_fighter != 0)
+      whole += s.favourite_fighter == 0 ? s.excitement / 40 + 1 : s.excitement / 60 + 1;
   const T_VORN_MATCH m = plain_match(VORN_MATCH_BATTLE_ROYALE, 16);
   T_VORN_AWARD& a = vorn().award;
   a.compute(m, vorn().battle.roster, 1);
@@ -67,7 +68,9 @@ TEST(VornAward, CyanStarsByLiveStatuses) {
   struct Case {
     int32_t poison, blind, state;
     int32_t lo, hi;
-  } cases[] = {{0, 0, VORN_STANDING, 0, 0}, {3, 0, VORN_STANDING, 1, 2}, {3, 2, VORN_STANDING, 2, 2},
+  } cases[] = {{0, 0, VORN_STANDING, 0, 0},
+               {3, 0, VORN_STANDING, 1, 2},
+               {3, 2, VORN_STANDING, 2, 2},
                {3, 2, VORN_KNOCKED_OUT, 0, 0}};
   for (const Case& c : cases) {
     vorn_test_battle(4, vorn_test_fighter());
@@ -97,7 +100,8 @@ TEST(VornAward, SentencesWordForWord) {
     const T_VORN_AWARD& a = vorn().award;
     if (a.stars[0] == 1 && a.stars[1] == 0) text = a.sentence;
   }
-  EXPECT_EQ(text, "For your triumphant victory you are awarded with a Fine Steel Axe, one Green Star and 4,000 credits.");
+  EXPECT_EQ(text,
+            "For your triumphant victory you are awarded with a Fine Steel Axe, one Green Star and 4,000 credits.");
 
   vorn_test_battle(8, vorn_test_fighter());
   vorn().battle.roster[0].place = 8;

@@ -15,14 +15,11 @@ struct Shape {
   const char* what;
   int32_t fighters;  // in battle
   int32_t left_to_end;
-  bool player;       // roster entry 0 in battle
+  bool player;  // roster entry 0 in battle
 };
 const Shape SHAPES[] = {
-    {"free-for-all of 12", 12, 1, true},
-    {"battle royale of 32", 32, 1, true},
-    {"one-on-one", 2, 1, true},
-    {"bracket group of 4, 2 go on", 4, 2, false},
-    {"berserker round of 10", 10, 1, true},
+    {"free-for-all of 12", 12, 1, true},          {"battle royale of 32", 32, 1, true},   {"one-on-one", 2, 1, true},
+    {"bracket group of 4, 2 go on", 4, 2, false}, {"berserker round of 10", 10, 1, true},
 };
 
 // A varied roster: stats, traits, weapons, shields and enhancers by entry.

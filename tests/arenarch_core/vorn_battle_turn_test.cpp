@@ -47,12 +47,9 @@ TEST(VornExchange, UndefendableHits) {
     int32_t defender_misses, miss_reason;
     int32_t message;
   } cases[] = {
-      {"counterattack", 0, true, 0, 0, 5},
-      {"charge", VORN_MOVE_CHARGE, false, 0, 0, 6},
-      {"recovering the weapon", 0, false, 1, 0, 2},
-      {"recovering from the attack", 0, false, 1, 1, 3},
-      {"getting back up", 0, false, 2, 2, 4},
-      {"a plain hit is defended", 0, false, 0, 0, 8},
+      {"counterattack", 0, true, 0, 0, 5},          {"charge", VORN_MOVE_CHARGE, false, 0, 0, 6},
+      {"recovering the weapon", 0, false, 1, 0, 2}, {"recovering from the attack", 0, false, 1, 1, 3},
+      {"getting back up", 0, false, 2, 2, 4},       {"a plain hit is defended", 0, false, 0, 0, 8},
   };
   for (const Case& c : cases) {
     vorn_test_battle(2, vorn_test_fighter());
@@ -416,8 +413,8 @@ TEST(VornTurn, EndOfTurnEventsInOrderAndAFaintStopsThem) {
   T_VORN_TURN turn = rigged_turn(0, 1, 50, 0);
   turn.wear_queued = 1;
   ASSERT_TRUE(vorn_turn_end(&turn));
-  EXPECT_EQ(turn.report.events, VORN_EVENT_WEAR | VORN_EVENT_POISON | VORN_EVENT_BURN | VORN_EVENT_SIGHT |
-                                    VORN_EVENT_SPEED);
+  EXPECT_EQ(turn.report.events,
+            VORN_EVENT_WEAR | VORN_EVENT_POISON | VORN_EVENT_BURN | VORN_EVENT_SIGHT | VORN_EVENT_SPEED);
   vorn_turn_apply_events(&turn);
   const int32_t codes[] = {VORN_EOT_WEAR, VORN_EOT_POISON, VORN_EOT_FIRE_OUT, VORN_EOT_SIGHT, VORN_EOT_SPEED};
   ASSERT_EQ(turn.report.eot_count, 5);

@@ -26,8 +26,8 @@ inline void vorn_test_career(uint32_t seed, bool strong, int32_t rank = 0) {
     w.type = 10;
     w.material = 4;
     w.condition = 5;
-    for (int32_t t : {VORN_TRAIT_BLADES, VORN_TRAIT_BLOCKING, VORN_TRAIT_NIMBLENESS, VORN_TRAIT_STEALTH,
-                      VORN_TRAIT_INTUITION})
+    for (int32_t t :
+         {VORN_TRAIT_BLADES, VORN_TRAIT_BLOCKING, VORN_TRAIT_NIMBLENESS, VORN_TRAIT_STEALTH, VORN_TRAIT_INTUITION})
       p.traits[t] = 2;
     p.base_hp = p.max_hp = p.hp = 60000;
   } else {

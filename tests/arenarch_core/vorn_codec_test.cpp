@@ -83,18 +83,18 @@ TEST(VornCodec, FieldsSitAtTheirPayloadOffsets) {
     size_t at;
     int32_t value;
   } const cases[] = {
-      {6570, 1},                  // version
-      {6574, 1111},               // player STR
-      {6574 + 108, -77},          // the player's second reserved i32
-      {6878, 1},                  // the block's own version
-      {7026, 2222},               // day
-      {7030, 3333},               // money
-      {6878 + 208, 4444},         // reserved
-      {7118, 7},                  // offer 0 kind
-      {7118 + 428, -2},           // offer 0 roster seed, as a bit pattern
-      {13030, 5555},              // tournament roster entry 0 STR
-      {32486, 1},                 // owned weapons count
-      {32486 + 4 + 44, 400},      // owned weapon 0 price
+      {6570, 1},              // version
+      {6574, 1111},           // player STR
+      {6574 + 108, -77},      // the player's second reserved i32
+      {6878, 1},              // the block's own version
+      {7026, 2222},           // day
+      {7030, 3333},           // money
+      {6878 + 208, 4444},     // reserved
+      {7118, 7},              // offer 0 kind
+      {7118 + 428, -2},       // offer 0 roster seed, as a bit pattern
+      {13030, 5555},          // tournament roster entry 0 STR
+      {32486, 1},             // owned weapons count
+      {32486 + 4 + 44, 400},  // owned weapon 0 price
   };
   for (const auto& k : cases) EXPECT_EQ(get_i32_at(b, k.at), k.value) << "offset " << k.at;
   EXPECT_EQ(std::memcmp(&b[6854], "Brannoc", 8), 0);

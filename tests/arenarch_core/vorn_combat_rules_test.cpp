@@ -66,12 +66,9 @@ TEST(VornAttack, HitChanceAndRawDamageByHand) {
     bool glory;
     int32_t hit, damage;
   } cases[] = {
-      {"low power slash", 30, 0, 200, 0, 0, false, 68, 80},
-      {"high power slash", 80, 0, 200, 0, 0, false, 130, 107},
-      {"strong slash", 80, 0, 600, 0, 0, false, 130, 214},
-      {"thrust with skills", 80, 4, 200, 2, 1, false, 174, 91},
-      {"decap", 80, 16, 200, 0, 0, false, 32, 107},
-      {"decap with glory", 80, 16, 200, 0, 0, true, 48, 107},
+      {"low power slash", 30, 0, 200, 0, 0, false, 68, 80},   {"high power slash", 80, 0, 200, 0, 0, false, 130, 107},
+      {"strong slash", 80, 0, 600, 0, 0, false, 130, 214},    {"thrust with skills", 80, 4, 200, 2, 1, false, 174, 91},
+      {"decap", 80, 16, 200, 0, 0, false, 32, 107},           {"decap with glory", 80, 16, 200, 0, 0, true, 48, 107},
       {"slash with glory", 80, 0, 200, 0, 0, true, 130, 107},
   };
   for (const Case& c : cases) {
@@ -182,8 +179,7 @@ TEST(VornDefence, ComputerChoiceByRule) {
   } cases[] = {
       {"class 2 with a shield", 7, 50, 3, 0, 0, false, false, 200, 200, VORN_DEFENCE_SHIELD_BLOCK},
       {"class 2 with a blocking weapon", 7, 50, 0, 0, 0, true, true, 200, 200, VORN_DEFENCE_WEAPON_BLOCK},
-      {"class 2 against diamond at rank 2", 7, 50, 3, 2, VORN_MAT_DIAMOND, false, false, 200, 200,
-       VORN_DEFENCE_ROLL},
+      {"class 2 against diamond at rank 2", 7, 50, 3, 2, VORN_MAT_DIAMOND, false, false, 200, 200, VORN_DEFENCE_ROLL},
       {"class 2 against diamond at rank 1", 7, 50, 3, 1, VORN_MAT_DIAMOND, false, false, 200, 200,
        VORN_DEFENCE_SHIELD_BLOCK},
       {"class 2 without either", 7, 50, 0, 0, 0, true, false, 200, 200, VORN_DEFENCE_ROLL},
@@ -194,8 +190,7 @@ TEST(VornDefence, ComputerChoiceByRule) {
       {"class 1 early, strong", 0, 10, 0, 0, 0, false, false, 400, 200, VORN_DEFENCE_PARRY},
       {"class 1 early, enduring", 0, 10, 0, 0, 0, false, false, 200, 400, VORN_DEFENCE_STAND_FAST},
       {"class 1 early, plain", 0, 10, 0, 0, 0, false, false, 200, 200, VORN_DEFENCE_DODGE},
-      {"class 0 early, diamond, strong", 4, 10, 0, 2, VORN_MAT_DIAMOND, false, false, 400, 200,
-       VORN_DEFENCE_PARRY},
+      {"class 0 early, diamond, strong", 4, 10, 0, 2, VORN_MAT_DIAMOND, false, false, 400, 200, VORN_DEFENCE_PARRY},
       {"class 1 midway", 0, 50, 0, 0, 0, false, false, 400, 200, VORN_DEFENCE_DODGE},
   };
   for (const Case& c : cases) {

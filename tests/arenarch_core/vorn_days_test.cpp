@@ -36,7 +36,7 @@ TEST(VornDays, OffersOverThirtyDays) {
   vorn_test_career(3, false);
   for (int32_t day = 2; day <= 31; ++day) {
     T_VORN_STATE& st = vorn();
-    if (day == 12) st.player.rank = 1;   // a challenge level of 1 is now due
+    if (day == 12) st.player.rank = 1;  // a challenge level of 1 is now due
     if (day == 20) st.block.challenge_cooldown = 2;
     vorn_advance_day(false);
     ASSERT_EQ(st.block.day, day);

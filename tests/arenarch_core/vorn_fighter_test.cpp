@@ -247,8 +247,8 @@ TEST_F(VornFighter, DrawCountsOfEachMode) {
     int level;
     uint32_t draws;
   } const cases[] = {
-      {VORN_GEN_CHAMPION, 0, 1}, {VORN_GEN_CHAMPION, 4, 2},
-      {VORN_GEN_RANDOM, 2, 28},  {VORN_GEN_NAMED, 2, 35},  {VORN_GEN_NUMBERED, 2, 35},
+      {VORN_GEN_CHAMPION, 0, 1}, {VORN_GEN_CHAMPION, 4, 2},  {VORN_GEN_RANDOM, 2, 28},
+      {VORN_GEN_NAMED, 2, 35},   {VORN_GEN_NUMBERED, 2, 35},
   };
   for (const auto& c : cases) {
     rng_seed_on(RNG_STREAM_DEFAULT, 1234);

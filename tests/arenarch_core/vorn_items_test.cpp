@@ -88,8 +88,8 @@ TEST_F(VornItems, PriceRoundingByMagnitude) {
     int64_t in;
     int out;
   } const cases[] = {
-      {999, 975},         {1000, 1000},       {1049, 1000},       {9999, 9950},       {10000, 10000},
-      {10249, 10000},     {99999, 99750},     {100000, 100000},   {100499, 100000},   {999999, 999500},
+      {999, 975},         {1000, 1000},       {1049, 1000},       {9999, 9950},         {10000, 10000},
+      {10249, 10000},     {99999, 99750},     {100000, 100000},   {100499, 100000},     {999999, 999500},
       {1000000, 1000000}, {1002499, 1000000}, {9999999, 9997500}, {10000001, 10000001}, {0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(vorn_round_price(c.in), c.out) << c.in;
@@ -137,8 +137,8 @@ TEST_F(VornItems, WeaponNamesAndDescriptions) {
   EXPECT_STREQ(weapon(0, 0, 3).format_name(false), "Iron Dagger");
   EXPECT_STREQ(weapon(0, 0, 0).format_name(false), "Shoddy Iron Dagger");
   const std::string normal = weapon(0, 0, 3).format_description();
-  EXPECT_EQ(normal, std::string(VORN_WEAPON_NAMED_SENTENCES[0]) + " It is made out of Iron, " +
-                        VORN_MATERIAL_SENTENCES[0]);
+  EXPECT_EQ(normal,
+            std::string(VORN_WEAPON_NAMED_SENTENCES[0]) + " It is made out of Iron, " + VORN_MATERIAL_SENTENCES[0]);
   const std::string shoddy = weapon(0, 0, 0, VORN_ENH_ICE, false, 1).format_description();
   EXPECT_EQ(shoddy, "This Dagger has been badly neglected and is in dire need of repair. " +
                         std::string(VORN_WEAPON_IT_SENTENCES[0]) + " It is made out of Iron, " +
@@ -181,18 +181,30 @@ TEST_F(VornItems, MaterialAndEnhancerSentencesNameTheirRule) {
     const char* text;
     const char* keyword;
   } const cases[] = {
-      {VORN_MATERIAL_SENTENCES[3], "pleases the audience"}, {VORN_MATERIAL_SENTENCES[4], "instant death"},
-      {VORN_MATERIAL_SENTENCES[6], "blind"},                {VORN_MATERIAL_SENTENCES[8], "poison"},
-      {VORN_MATERIAL_SENTENCES[9], "pleases audiences less"}, {VORN_MATERIAL_SENTENCES[10], "slows"},
-      {VORN_MATERIAL_SENTENCES[12], "damages whatever blocks it"}, {VORN_MATERIAL_SENTENCES[13], "incinerate"},
-      {VORN_ENHANCER_VERB_PHRASES[0], "ablaze"},  {VORN_ENHANCER_PARTICIPLES[1], "freeze"},
-      {VORN_ENHANCER_VERB_PHRASES[2], "damage"},  {VORN_ENHANCER_VERB_PHRASES[3], "speed"},
-      {VORN_ENHANCER_VERB_PHRASES[4], "accuracy"}, {VORN_ENHANCER_PARTICIPLES[5], "blind"},
-      {VORN_ENHANCER_VERB_PHRASES[6], "poison"},  {VORN_ENHANCER_PARTICIPLES[7], "slay"},
-      {VORN_ENHANCER_VERB_PHRASES[8], "miss a turn"}, {VORN_ENHANCER_PARTICIPLES[9], "sleep"},
-      {VORN_ENHANCER_VERB_PHRASES[10], "audience"}, {VORN_ENHANCER_PARTICIPLES[11], "double damage"},
-      {VORN_ENHANCER_VERB_PHRASES[12], "blocking"}, {VORN_ENHANCER_PARTICIPLES[13], "damage, speed and accuracy"},
-      {VORN_ENHANCER_VERB_PHRASES[14], "heals"},  {VORN_ENHANCER_PARTICIPLES[15], "wearing out"},
+      {VORN_MATERIAL_SENTENCES[3], "pleases the audience"},
+      {VORN_MATERIAL_SENTENCES[4], "instant death"},
+      {VORN_MATERIAL_SENTENCES[6], "blind"},
+      {VORN_MATERIAL_SENTENCES[8], "poison"},
+      {VORN_MATERIAL_SENTENCES[9], "pleases audiences less"},
+      {VORN_MATERIAL_SENTENCES[10], "slows"},
+      {VORN_MATERIAL_SENTENCES[12], "damages whatever blocks it"},
+      {VORN_MATERIAL_SENTENCES[13], "incinerate"},
+      {VORN_ENHANCER_VERB_PHRASES[0], "ablaze"},
+      {VORN_ENHANCER_PARTICIPLES[1], "freeze"},
+      {VORN_ENHANCER_VERB_PHRASES[2], "damage"},
+      {VORN_ENHANCER_VERB_PHRASES[3], "speed"},
+      {VORN_ENHANCER_VERB_PHRASES[4], "accuracy"},
+      {VORN_ENHANCER_PARTICIPLES[5], "blind"},
+      {VORN_ENHANCER_VERB_PHRASES[6], "poison"},
+      {VORN_ENHANCER_PARTICIPLES[7], "slay"},
+      {VORN_ENHANCER_VERB_PHRASES[8], "miss a turn"},
+      {VORN_ENHANCER_PARTICIPLES[9], "sleep"},
+      {VORN_ENHANCER_VERB_PHRASES[10], "audience"},
+      {VORN_ENHANCER_PARTICIPLES[11], "double damage"},
+      {VORN_ENHANCER_VERB_PHRASES[12], "blocking"},
+      {VORN_ENHANCER_PARTICIPLES[13], "damage, speed and accuracy"},
+      {VORN_ENHANCER_VERB_PHRASES[14], "heals"},
+      {VORN_ENHANCER_PARTICIPLES[15], "wearing out"},
   };
   for (const auto& c : cases) EXPECT_NE(std::strstr(c.text, c.keyword), nullptr) << c.text;
 }

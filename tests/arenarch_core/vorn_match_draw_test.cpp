@@ -48,8 +48,8 @@ TEST(VornMatchDraw, Titles) {
   struct Case {
     int32_t kind;
     const char* text;
-  } cases[] = {{0, "12 Fighter Free-for-All"},     {1, "12 Fighter Battle Royale"},
-               {2, "12 Fighter 3-Tier Bracket"},   {3, "12 Fighter 3-Round Berserker"},
+  } cases[] = {{0, "12 Fighter Free-for-All"},      {1, "12 Fighter Battle Royale"},
+               {2, "12 Fighter 3-Tier Bracket"},    {3, "12 Fighter 3-Round Berserker"},
                {4, "12 Fighter 3-Round Endurance"}, {5, "12 Fighter Equal Footing"},
                {6, "Iron Wolf Challenge"},          {7, "Initiate a Challenge"},
                {8, "Intermediates Tournament"},     {9, "Iron Wolf One-on-One"}};

@@ -43,12 +43,11 @@ TEST(VornPreview, RowsColumnsAndFace) {
   vorn_build_preview(&g);
   struct {
     int row;
-    const char* left;   // columns 0..8
+    const char* left;  // columns 0..8
     ALLEGRO_COLOR number;
   } const rows[] = {
-      {0, "Day....42", rgb(0, 171, 0)},    {1, "HP....345", rgb(171, 0, 0)},
-      {2, "STR...200", rgb(255, 87, 87)}, {3, "CON..1000", rgb(255, 255, 87)},
-      {4, "AGI.....5", rgb(87, 255, 87)}, {5, "END...260", rgb(87, 255, 255)},
+      {0, "Day....42", rgb(0, 171, 0)},    {1, "HP....345", rgb(171, 0, 0)},   {2, "STR...200", rgb(255, 87, 87)},
+      {3, "CON..1000", rgb(255, 255, 87)}, {4, "AGI.....5", rgb(87, 255, 87)}, {5, "END...260", rgb(87, 255, 255)},
       {6, "LUCK...75", rgb(255, 87, 255)},
   };
   for (const auto& r : rows) {
@@ -119,7 +118,7 @@ TEST(VornTemplates, KeysBecomeSlotCodes) {
     grid_clear(&sheet, 'x', rgb(1, 2, 3), black);
   }
   sheet.set_page(1);
-  const ALLEGRO_COLOR cells[9] = {k.material[0][0], k.material[0][1], k.material[0][2], k.grip[1], k.slot,
+  const ALLEGRO_COLOR cells[9] = {k.material[0][0], k.material[0][1], k.material[0][2], k.grip[1],   k.slot,
                                   k.grip[0],        k.grip[2],        k.grip[3],        rgb(9, 9, 9)};
   for (int i = 0; i < 9; ++i) grid_set_cell(&sheet, i, 4, 'a', cells[i], black);
   // Alpha does not matter, only red, green and blue.

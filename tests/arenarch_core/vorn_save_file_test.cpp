@@ -55,8 +55,8 @@ TEST_F(VornSaveFile, TheHeadCarriesMagicLabelAndPreview) {
   char label[SAVE_LABEL_BYTES + 1];
   head.label_text(label);
   EXPECT_STREQ(label, "Brannoc");
-  EXPECT_EQ(head.preview[0].ch, 'D');            // "Day"
-  EXPECT_EQ(head.preview[10].ch, 0);             // the face's top-left corner
+  EXPECT_EQ(head.preview[0].ch, 'D');  // "Day"
+  EXPECT_EQ(head.preview[10].ch, 0);   // the face's top-left corner
   EXPECT_EQ(head.preview[11].ch, 219);
 }
 

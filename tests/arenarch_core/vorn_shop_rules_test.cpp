@@ -42,13 +42,13 @@ TEST(VornStoreRules, AffordabilityJudgement) {
     int32_t message;
     bool allowed;
   } cases[] = {
-      {1000, 940, 0, false, true, 1, false},        // r = 94
-      {1000, 950, 0, false, true, 2, true},         // r = 95
+      {1000, 940, 0, false, true, 1, false},  // r = 94
+      {1000, 950, 0, false, true, 2, true},   // r = 95
       {1000, 1020, 0, false, true, 3, true},
       {1000, 1050, 0, false, true, 4, true},
       {12000, 0, 0, false, true, 0, false},
       {5000, 0, 0, false, true, 1, false},
-      {20000, 500, 5000, false, true, 0, false},    // |d| = 2, more digits than the winnings
+      {20000, 500, 5000, false, true, 0, false},  // |d| = 2, more digits than the winnings
       {20000, 500, 50000, false, true, 1, false},
       {15000, 14000, 2000, false, true, 0, false},  // |d| = 0, r < 95, dear and unheard of
       {1500, 100000, 100000, false, true, 5, true},
@@ -56,7 +56,7 @@ TEST(VornStoreRules, AffordabilityJudgement) {
       {2500, 100000, 100000, false, true, 4, true},  // above the pocket-change price
       {500, 100, 0, true, false, 6, false},
       {500, 100000, 0, true, false, 6, false},
-      {0, 0, 0, false, true, 4, true},              // an unchecked stored price
+      {0, 0, 0, false, true, 4, true},  // an unchecked stored price
       {-5, 10, 0, true, true, 4, true},
       {8000000, 30000000, 0, false, true, 4, true},  // r = 375: the product passes 32 bits
       {2147483647, 2147483647, 0, false, true, 3, true},
@@ -206,7 +206,7 @@ TEST(VornWorkshopRules, RepairBySmithingConditionAndIngots) {
   EXPECT_EQ(s.holdings.weapons[0].condition, 3);
   EXPECT_EQ(s.block.ingots[4], 0);
   EXPECT_GT(s.holdings.weapons[0].damage, damage_before);
-  EXPECT_EQ(s.player.weapon.condition, 3);  // the equipped copy follows
+  EXPECT_EQ(s.player.weapon.condition, 3);      // the equipped copy follows
   EXPECT_FALSE(vorn_workshop_repair_owned(0));  // now as good as it gets
   EXPECT_FALSE(vorn_workshop_repair_owned(1));
   // A Smithing level out of range still forges within 0..5.

@@ -30,19 +30,47 @@ TEST(VornTables, WordModifiersAreInRangeForTheirCode) {
     lo = 0;
     hi = 0;
     switch (code) {
-      case 1: case 2: case 3: case 4: case 5: case 6: case 20: lo = 50; hi = 200; break;
-      case 7: case 8: break;
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+      case 20:
+        lo = 50;
+        hi = 200;
+        break;
+      case 7:
+      case 8: break;
       case 9: hi = 3; break;
       case 10: hi = 13; break;
       case 11: hi = 25; break;
-      case 12: case 13: case 14: lo = 1; hi = 1000; break;
+      case 12:
+      case 13:
+      case 14:
+        lo = 1;
+        hi = 1000;
+        break;
       case 15: hi = 5; break;
-      case 16: lo = 1; hi = 3; break;
-      case 17: lo = -1; hi = 15; break;
-      case 18: case 19: hi = 13; break;
+      case 16:
+        lo = 1;
+        hi = 3;
+        break;
+      case 17:
+        lo = -1;
+        hi = 15;
+        break;
+      case 18:
+      case 19: hi = 13; break;
       case 21: hi = 6; break;
-      case 22: lo = 1; hi = 100; break;
-      default: lo = 1; hi = 0; break;  // no such code
+      case 22:
+        lo = 1;
+        hi = 100;
+        break;
+      default:
+        lo = 1;
+        hi = 0;
+        break;  // no such code
     }
   };
   auto check = [&](const T_VORN_NAME_WORD* words, int n) {
@@ -147,7 +175,8 @@ TEST(VornTables, SpotValues) {
   EXPECT_EQ(VORN_TOURNAMENT_DAYS[4], 5);
   EXPECT_EQ(VORN_TOURNAMENT_FIELD[1], 40);
   EXPECT_EQ(VORN_LEVEL_STAT_PCT[5], 300);
-  EXPECT_STREQ(VORN_DEFENCES[5].help, "Rolling out of the way works very well, but will delay your next turn by a bit.");
+  EXPECT_STREQ(VORN_DEFENCES[5].help,
+               "Rolling out of the way works very well, but will delay your next turn by a bit.");
   EXPECT_STREQ(VORN_STARS[7].caption, "(+200 Stat Points, +100 Max HP, +1 Trait)");
   EXPECT_EQ(VORN_BRACKETS[4][10].fighters, 36);
   EXPECT_EQ(VORN_BRACKETS[1][5].chance, 0);

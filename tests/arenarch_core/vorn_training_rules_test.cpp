@@ -7,8 +7,8 @@ TEST(VornTrainingRules, StarRewardsAndTheirOptions) {
   struct Case {
     int32_t star, option, hp, points;
     bool trait;
-  } cases[] = {{0, 0, 5, 0, false},  {1, 0, 0, 50, false},  {2, 0, 0, 0, true},     {3, 0, 0, 10, false},
-               {4, 0, 40, 0, false}, {4, 1, 0, 20, false},  {5, 0, 0, 100, false},  {5, 1, 0, 0, true},
+  } cases[] = {{0, 0, 5, 0, false},   {1, 0, 0, 50, false},   {2, 0, 0, 0, true},    {3, 0, 0, 10, false},
+               {4, 0, 40, 0, false},  {4, 1, 0, 20, false},   {5, 0, 0, 100, false}, {5, 1, 0, 0, true},
                {6, 0, 50, 100, true}, {7, 1, 100, 200, true}, {8, 0, 0, 0, false}};
   for (const Case& c : cases) {
     const T_VORN_STAR_REWARD r = vorn_star_reward(c.star, c.option);

@@ -103,74 +103,145 @@ TEST(VornValidate, SingleBrokenFieldsAreRefusedWithTheirStep) {
       {"offer of 65", [](T_VORN_CAREER& c) { c.block.offers[0].fighters = 65; }, 19},
       {"match rounds", [](T_VORN_CAREER& c) { c.block.current_match.rounds = 65; }, 19},
       {"match group size", [](T_VORN_CAREER& c) { c.block.current_match.group_size = 65; }, 19},
-      {"offer group size", [](T_VORN_CAREER& c) {
+      {"offer group size",
+       [](T_VORN_CAREER& c) {
          T_VORN_MATCH& m = c.block.offers[2];
          m.fighters = 14;
          m.rounds = 2;
          m.group_size = 7;
          m.eliminated_per_group = 1;
          m.final_size = 12;
-       }, 19},
-      {"match eliminated per group", [](T_VORN_CAREER& c) {
+       },
+       19},
+      {"match eliminated per group",
+       [](T_VORN_CAREER& c) {
          c.block.current_match.group_size = 3;
          c.block.current_match.eliminated_per_group = 3;
-       }, 19},
+       },
+       19},
       {"match place", [](T_VORN_CAREER& c) { c.block.current_match.weapon_place = 4; }, 19},
-      {"ingot material", [](T_VORN_CAREER& c) {
+      {"ingot material",
+       [](T_VORN_CAREER& c) {
          c.block.current_match.ingot_place = 1;
          c.block.current_match.ingot_material = 14;
-       }, 19},
+       },
+       19},
       {"prize enhancer type", [](T_VORN_CAREER& c) { c.block.current_match.prize_enhancer.type = -2; }, 19},
       {"prize weapon in use", [](T_VORN_CAREER& c) { c.block.offers[1].weapon_place = 1; }, 19},
       {"bracket that does not divide", [](T_VORN_CAREER& c) { c.block.offers[2].fighters = 18; }, 19},
       {"bracket with the wrong final", [](T_VORN_CAREER& c) { c.block.offers[2].final_size = 8; }, 19},
       {"bracket of one round", [](T_VORN_CAREER& c) { c.block.offers[2].rounds = 1; }, 19},
-      {"tournament offer at Champion", [](T_VORN_CAREER& c) {
+      {"tournament offer at Champion",
+       [](T_VORN_CAREER& c) {
          c.player.rank = 5;
          c.block.offers[3].kind = VORN_MATCH_TOURNAMENT;
-       }, 19},
+       },
+       19},
       {"challenger with maximum HP 0", [](T_VORN_CAREER& c) { c.block.offers[6].opponent.max_hp = 0; }, 19},
       {"stale opponent trait", [](T_VORN_CAREER& c) { c.block.offers[0].opponent.traits[0] = 5; }, 19},
-      {"tournament last day", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.last_day = 5; }, 19},
-      {"tournament field", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.field_size = 32; }, 19},
-      {"tournament remaining", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.remaining = 0; }, 19},
-      {"tournament day", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.day = 5; }, 19},
-      {"tournament eliminated", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.eliminated[9] = 2; }, 19},
-      {"tournament match kind", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament_match.kind = 2; }, 19},
-      {"tournament at rank 5", [](T_VORN_CAREER& c) { start_tournament(c); c.player.rank = 5; }, 19},
-      {"tournament entry", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.roster[63].stats[0] = 0; }, 19},
+      {"tournament last day",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.last_day = 5;
+       },
+       19},
+      {"tournament field",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.field_size = 32;
+       },
+       19},
+      {"tournament remaining",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.remaining = 0;
+       },
+       19},
+      {"tournament day",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.day = 5;
+       },
+       19},
+      {"tournament eliminated",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.eliminated[9] = 2;
+       },
+       19},
+      {"tournament match kind",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament_match.kind = 2;
+       },
+       19},
+      {"tournament at rank 5",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.player.rank = 5;
+       },
+       19},
+      {"tournament entry",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.roster[63].stats[0] = 0;
+       },
+       19},
       // What today's tournament battle and its bracket fill from the entries still in.
       {"every entry out, one remaining", crash_at_load, 19},
-      {"player eliminated", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.eliminated[0] = 1; }, 19},
-      {"remaining off the day's field", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.remaining = 63; }, 19},
-      {"too few entries still in", [](T_VORN_CAREER& c) { start_tournament(c); c.block.tournament.eliminated[40] = 1; }, 19},
-      {"day two with its field short", [](T_VORN_CAREER& c) {
+      {"player eliminated",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.eliminated[0] = 1;
+       },
+       19},
+      {"remaining off the day's field",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.remaining = 63;
+       },
+       19},
+      {"too few entries still in",
+       [](T_VORN_CAREER& c) {
+         start_tournament(c);
+         c.block.tournament.eliminated[40] = 1;
+       },
+       19},
+      {"day two with its field short",
+       [](T_VORN_CAREER& c) {
          start_tournament(c);
          second_day(c, 31);
-       }, 19},
+       },
+       19},
       {"one-on-one offer of three", [](T_VORN_CAREER& c) { c.block.offers[6].fighters = 3; }, 19},
-      {"Equal Footing prize off its type", [](T_VORN_CAREER& c) {
+      {"Equal Footing prize off its type",
+       [](T_VORN_CAREER& c) {
          T_VORN_MATCH& m = c.block.offers[1];
          m.kind = VORN_MATCH_EQUAL_FOOTING;
          m.prize_weapon = fixture_weapon(3, 2, 4);
          m.prize_weapon.speed = 0;
-       }, 19},
+       },
+       19},
       {"owned weapon material", [](T_VORN_CAREER& c) { c.holdings.weapons[0].material = 14; }, 20},
       {"shelf weapon condition", [](T_VORN_CAREER& c) { c.holdings.cheap[0].condition = 6; }, 20},
       {"shelf weapon grip", [](T_VORN_CAREER& c) { c.holdings.standard[0].grip = 4; }, 20},
       {"shelf weapon flag byte", [](T_VORN_CAREER& c) { c.holdings.rare[0].blue_star = 2; }, 20},
       {"shelf weapon accuracy", [](T_VORN_CAREER& c) { c.holdings.rare[0].accuracy += 1; }, 20},
-      {"timed enhancement days", [](T_VORN_CAREER& c) {
+      {"timed enhancement days",
+       [](T_VORN_CAREER& c) {
          T_VORN_WEAPON& w = c.holdings.standard[0];
          w.enhanced = 1;
          w.enhancer = VORN_ENH_FIRE;
          w.days_left = 8;
          w.recompute_stats();
-       }, 20},
-      {"enhanced with type 16", [](T_VORN_CAREER& c) {
+       },
+       20},
+      {"enhanced with type 16",
+       [](T_VORN_CAREER& c) {
          c.holdings.cheap[0].enhanced = 1;
          c.holdings.cheap[0].enhancer = 16;
-       }, 20},
+       },
+       20},
       {"enhancer duration", [](T_VORN_CAREER& c) { c.holdings.enhancers[0].duration = 4; }, 20},
       {"store enhancer type", [](T_VORN_CAREER& c) { c.holdings.store_enhancers[0].type = 16; }, 20},
   };

@@ -33,7 +33,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot write (%d, %d)\n", argv[1], written.kind, written.code);
     return 1;
   }
-  std::printf("%s: %s equipped, strength %d\n", argv[1], s.player.weapon.format_name(false),
-              s.player.stats[VORN_STR]);
+  std::printf("%s: %s equipped, strength %d\n", argv[1], s.player.weapon.format_name(false), s.player.stats[VORN_STR]);
   return 0;
 }

@@ -26,7 +26,10 @@ TEST(BlockRect, SpansBothCornersInEitherOrder) {
   const struct {
     int ax, ay, cx, cy, left, top, w, h;
   } cases[] = {
-      {2, 3, 2, 3, 2, 3, 1, 1}, {1, 1, 4, 2, 1, 1, 4, 2}, {4, 2, 1, 1, 1, 1, 4, 2}, {0, 5, 3, 0, 0, 0, 4, 6},
+      {2, 3, 2, 3, 2, 3, 1, 1},
+      {1, 1, 4, 2, 1, 1, 4, 2},
+      {4, 2, 1, 1, 1, 1, 4, 2},
+      {0, 5, 3, 0, 0, 0, 4, 6},
   };
   for (const auto& c : cases) {
     const T_EDIT_RECT r = editor_block_rect(c.ax, c.ay, c.cx, c.cy);
@@ -53,8 +56,8 @@ TEST(BlockActions, FillsTouchOnlyTheirPlanesInsideTheRectangle) {
   EXPECT_EQ(art_rows(*page), (Rows{"abcd", "efgh", "ijkl"}));  // characters stay
   EXPECT_TRUE(same_rgb(grid_get_fg(page.get(), 2, 1), WHITE));
   EXPECT_TRUE(same_rgb(grid_get_bg(page.get(), 1, 0), rgb(0, 171, 0)));
-  EXPECT_TRUE(same_rgb(grid_get_bg(page.get(), 3, 0), RED));   // beside the block
-  EXPECT_TRUE(same_rgb(grid_get_bg(page.get(), 1, 2), RED));   // below it
+  EXPECT_TRUE(same_rgb(grid_get_bg(page.get(), 3, 0), RED));  // beside the block
+  EXPECT_TRUE(same_rgb(grid_get_bg(page.get(), 1, 2), RED));  // below it
 
   editor_block_fill(page.get(), r, '*', RED, BLUE);
   EXPECT_EQ(art_rows(*page), (Rows{"a**d", "e**h", "ijkl"}));

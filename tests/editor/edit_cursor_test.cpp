@@ -92,7 +92,7 @@ TEST(Slots, SwitchingKeepsEachSlotsCursorAndView) {
   EXPECT_EQ(st.view_y, 40);
   EXPECT_EQ(st.status_row, 23);  // screen row 20 of 25: the down rule keeps it
   editor_select_slot(st, 1, rows);
-  EXPECT_EQ(st.cursor_y, 24);  // stored when slot 2 was chosen from it
+  EXPECT_EQ(st.cursor_y, 24);   // stored when slot 2 was chosen from it
   EXPECT_EQ(st.status_row, 0);  // screen row 24: the down rule moves it up
   for (T_EDIT_SLOT& s : st.slots) s.page = nullptr;
 }

@@ -14,10 +14,9 @@ TEST(FileName, OnlyNamesAFileInsideTheDocumentsFolder) {
     const char* name;
     bool ok;
   } cases[] = {
-      {"page", true},          {"abc.txt", true},        {"my page 2.gxp", true}, {"a.b.c", true},
-      {"", false},             {"../page", false},       {"..", false},           {"a..b", false},
-      {"sub/page", false},     {"/etc/passwd", false},   {"sub\\page", false},    {"C:page", false},
-      {".gxp", false},         {".", false},
+      {"page", true},       {"abc.txt", true}, {"my page 2.gxp", true}, {"a.b.c", true},     {"", false},
+      {"../page", false},   {"..", false},     {"a..b", false},         {"sub/page", false}, {"/etc/passwd", false},
+      {"sub\\page", false}, {"C:page", false}, {".gxp", false},         {".", false},
   };
   for (const auto& c : cases) EXPECT_EQ(editor_file_name_ok(c.name), c.ok) << '"' << c.name << '"';
 }
@@ -40,8 +39,16 @@ TEST(Numbers, LeadingSignAndDigitsClampedTo32Bits) {
   const struct {
     const char* text;
     int32_t want;
-  } cases[] = {{"80", 80},  {"-3", -3}, {"12.5", 12}, {"1-2", 1},           {"", 0},
-               {"-", 0},    {".", 0},   {"0080", 80}, {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}};
+  } cases[] = {{"80", 80},
+               {"-3", -3},
+               {"12.5", 12},
+               {"1-2", 1},
+               {"", 0},
+               {"-", 0},
+               {".", 0},
+               {"0080", 80},
+               {"99999999999", INT32_MAX},
+               {"-99999999999", INT32_MIN}};
   for (const auto& c : cases) EXPECT_EQ(editor_parse_int(c.text), c.want) << '"' << c.text << '"';
 }
 
@@ -62,8 +69,10 @@ TEST(AnimSettings, OnlyHeadersTheReaderCanCutAreSound) {
   const struct {
     int32_t count, w, h;
     float duration;
-  } bad[] = {{2, 0, 50, 0.1f},       {2, 80, -1, 0.1f},         {0, 80, 50, 0.1f},  {-4, 80, 50, 0.1f},
-             {2, 80, 50, 0.0f},      {2, 80, 50, -1.0f},        {2, 80, 50, NAN},   {2, 80, 50, INFINITY},
+  } bad[] = {{2, 0, 50, 0.1f},         {2, 80, -1, 0.1f},
+             {0, 80, 50, 0.1f},        {-4, 80, 50, 0.1f},
+             {2, 80, 50, 0.0f},        {2, 80, 50, -1.0f},
+             {2, 80, 50, NAN},         {2, 80, 50, INFINITY},
              {1000, 2048, 2048, 1.0f}, {INT32_MAX, INT32_MAX, INT32_MAX, 1.0f}};
   for (const auto& b : bad)
     EXPECT_NE(editor_anim_fault(b.count, b.w, b.h, b.duration), nullptr)

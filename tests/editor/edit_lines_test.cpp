@@ -30,11 +30,11 @@ TEST(LineArms, EveryBoxCharacterHasItsOwnArmSetAndGlyphShape) {
     EXPECT_EQ(editor_line_char_for_arms(arms), c);
   }
   // Spot checks against the glyphs: one of each class and shape.
-  EXPECT_EQ(editor_line_arms(179), EDIT_ARM_UP | EDIT_ARM_DOWN);                 // │
-  EXPECT_EQ(editor_line_arms(181), EDIT_ARM_UP | EDIT_ARM_DOWN | EDIT_ARM_LEFT2); // ╡
-  EXPECT_EQ(editor_line_arms(206), EDIT_ARMS_DOUBLE);                           // ╬
-  EXPECT_EQ(editor_line_arms(218), EDIT_ARM_DOWN | EDIT_ARM_RIGHT);             // ┌
-  EXPECT_EQ(editor_line_arms(211), EDIT_ARM_UP2 | EDIT_ARM_RIGHT);              // ╙
+  EXPECT_EQ(editor_line_arms(179), EDIT_ARM_UP | EDIT_ARM_DOWN);                   // │
+  EXPECT_EQ(editor_line_arms(181), EDIT_ARM_UP | EDIT_ARM_DOWN | EDIT_ARM_LEFT2);  // ╡
+  EXPECT_EQ(editor_line_arms(206), EDIT_ARMS_DOUBLE);                              // ╬
+  EXPECT_EQ(editor_line_arms(218), EDIT_ARM_DOWN | EDIT_ARM_RIGHT);                // ┌
+  EXPECT_EQ(editor_line_arms(211), EDIT_ARM_UP2 | EDIT_ARM_RIGHT);                 // ╙
   EXPECT_EQ(editor_line_class(196), 1);
   EXPECT_EQ(editor_line_class(205), 2);
   EXPECT_EQ(editor_line_class(216), 3);  // ╪
@@ -51,9 +51,8 @@ TEST(LineArms, JunctionTablesJoinTheNeighbourSet) {
     uint32_t set;
     uint8_t single, dbl;
   } cases[] = {
-      {0, 197, 206}, {1, 179, 186}, {3, 179, 186},  {4, 196, 205},  {12, 196, 205}, {5, 192, 200},
-      {6, 218, 201}, {9, 217, 188}, {10, 191, 187}, {7, 195, 204},  {11, 180, 185}, {13, 193, 202},
-      {14, 194, 203}, {15, 197, 206},
+      {0, 197, 206}, {1, 179, 186},  {3, 179, 186}, {4, 196, 205},  {12, 196, 205}, {5, 192, 200},  {6, 218, 201},
+      {9, 217, 188}, {10, 191, 187}, {7, 195, 204}, {11, 180, 185}, {13, 193, 202}, {14, 194, 203}, {15, 197, 206},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(editor_line_junction(c.set, false), c.single) << c.set;
@@ -107,15 +106,11 @@ TEST(LineRejoin, JoinsOnlyArmsThatPointAtTheCell) {
     const char* centre;
   } cases[] = {
       {{".│.", "...", "..."}, "│"},  // a lone arm: the straight line through it
-      {{"...", "..─", "..."}, "─"},
-      {{".║.", "...", "..."}, "║"},
-      {{"...", "═..", "..."}, "═"},
-      {{".│.", "═..", "..."}, "╛"},  // a set with a glyph, mixed styles
-      {{".│.", "..═", "..."}, "╘"},
-      {{".│.", "─.─", ".│."}, "┼"},
-      {{".─.", "│.│", ".─."}, "X"},  // box neighbours, none pointing here: unchanged
-      {{"...", "...", "..."}, "X"},
-      {{".║.", "═.─", "..."}, "X"},  // a mix no glyph draws: unchanged
+      {{"...", "..─", "..."}, "─"}, {{".║.", "...", "..."}, "║"},
+      {{"...", "═..", "..."}, "═"}, {{".│.", "═..", "..."}, "╛"},  // a set with a glyph, mixed styles
+      {{".│.", "..═", "..."}, "╘"}, {{".│.", "─.─", ".│."}, "┼"},
+      {{".─.", "│.│", ".─."}, "X"},                                // box neighbours, none pointing here: unchanged
+      {{"...", "...", "..."}, "X"}, {{".║.", "═.─", "..."}, "X"},  // a mix no glyph draws: unchanged
   };
   for (const auto& c : cases) {
     auto page = art_page(c.around);
@@ -132,8 +127,8 @@ TEST(LineFill, RectangleBecomesAGridOfLines) {
   for (const bool dbl : {false, true}) {
     auto page = art_page({".....", ".xxx.", ".xxx.", ".xxx.", "....."});
     editor_box_lines(page.get(), 2, 2, rgb(87, 255, 87), rgb(0, 0, 171), dbl);
-    const Rows want = dbl ? Rows{".....", ".╔╦╗.", ".╠╬╣.", ".╚╩╝.", "....."}
-                          : Rows{".....", ".┌┬┐.", ".├┼┤.", ".└┴┘.", "....."};
+    const Rows want =
+        dbl ? Rows{".....", ".╔╦╗.", ".╠╬╣.", ".╚╩╝.", "....."} : Rows{".....", ".┌┬┐.", ".├┼┤.", ".└┴┘.", "....."};
     EXPECT_EQ(art_rows(*page), want);
     EXPECT_TRUE(same_rgb(grid_get_fg(page.get(), 1, 1), rgb(87, 255, 87)));
     EXPECT_TRUE(same_rgb(grid_get_bg(page.get(), 3, 3), rgb(0, 0, 171)));

@@ -76,8 +76,8 @@ TEST(ColourSteps, SingleStepsRowsAndTheStepToggle) {
     int v, step;
     bool up;
     int want;
-  } cases[] = {{255, 1, false, 254}, {254, 1, true, 255}, {3, 8, false, 0}, {250, 8, true, 255}, {0, 1, false, 0},
-               {255, 8, true, 255},  {200, 8, false, 192}};
+  } cases[] = {{255, 1, false, 254}, {254, 1, true, 255}, {3, 8, false, 0},    {250, 8, true, 255},
+               {0, 1, false, 0},     {255, 8, true, 255}, {200, 8, false, 192}};
   for (const auto& c : cases)
     EXPECT_EQ(editor_value_step(uint8_t(c.v), uint8_t(c.step), c.up), c.want) << c.v << " " << c.step;
 
@@ -137,8 +137,8 @@ TEST(ColourSteps, PaletteStartsAtWhiteOrBlackAndWrapsOnItsGrid) {
 TEST(ColourSteps, BarBrightness) {
   const struct {
     int v, i, want;
-  } cases[] = {{0, 0, 32}, {8, 0, 144}, {16, 0, 255}, {16, 1, 32}, {100, 6, 88}, {254, 15, 228}, {255, 0, 255},
-               {255, 15, 255}};
+  } cases[] = {{0, 0, 32},   {8, 0, 144},    {16, 0, 255},  {16, 1, 32},
+               {100, 6, 88}, {254, 15, 228}, {255, 0, 255}, {255, 15, 255}};
   for (const auto& c : cases) EXPECT_EQ(editor_bar_brightness(uint8_t(c.v), c.i), c.want) << c.v << " " << c.i;
 }
 
@@ -154,8 +154,8 @@ TEST(ColourPanels, PaletteSwatchesRecolourTheEditedPlane) {
     for (int k = 0; k < 16; ++k) {
       const int c = k % 4, r = k / 4;
       for (const auto& [x, y] : {std::pair{3 + 6 * c, 2 + 4 * r}, std::pair{6 + 6 * c, 4 + 4 * r}}) {
-        EXPECT_TRUE(same_rgb(background ? grid_get_bg(&work, x, y) : grid_get_fg(&work, x, y),
-                             editor_palette_colour(k)));
+        EXPECT_TRUE(
+            same_rgb(background ? grid_get_bg(&work, x, y) : grid_get_fg(&work, x, y), editor_palette_colour(k)));
         EXPECT_TRUE(same_rgb(background ? grid_get_fg(&work, x, y) : grid_get_bg(&work, x, y), background ? fg : bg));
       }
     }
@@ -165,8 +165,9 @@ TEST(ColourPanels, PaletteSwatchesRecolourTheEditedPlane) {
     const int c = e.selection % 4, r = e.selection / 4;
     EXPECT_EQ(grid_get_char(&work, 2 + 6 * c, 1 + 4 * r), 218);
     EXPECT_EQ(grid_get_char(&work, 7 + 6 * c, 5 + 4 * r), 217);
-    EXPECT_EQ(grid_get_char(&work, 4 + 6 * c, 3 + 4 * r),
-              grid_get_char(page.get(), EDIT_PANEL_PALETTE_X + 4 + 6 * c, EDIT_PANEL_PALETTE_Y + 3 + 4 * r));  // not filled
+    EXPECT_EQ(
+        grid_get_char(&work, 4 + 6 * c, 3 + 4 * r),
+        grid_get_char(page.get(), EDIT_PANEL_PALETTE_X + 4 + 6 * c, EDIT_PANEL_PALETTE_Y + 3 + 4 * r));  // not filled
   }
 }
 
@@ -216,7 +217,7 @@ TEST(ColourPanels, HsvEditorShowsTheHueRibbonAndTintedRows) {
   T_GLYX_TEXTGRID work;
   ASSERT_EQ(work.create(28, 19, 1), 0);
   T_EDIT_COLOUR_EDIT e = editor_colour_edit_start(EDIT_COLOUR_HSV, false, rgb(255, 0, 0), BLACK);
-  e.value[0] = 40;   // yellow
+  e.value[0] = 40;  // yellow
   e.value[1] = 128;
   editor_colour_edit_panel(e, page.get(), &work, rgb(255, 0, 0), BLACK, false);
   EXPECT_EQ(grid_get_char(&work, 3, 2), 'H');

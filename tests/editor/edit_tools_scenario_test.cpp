@@ -42,14 +42,22 @@ class ToolRun : public ::testing::Test {
     const struct {
       int button, key;
     } keys[] = {
-        {EDIT_BUTTON_ENTER, ALLEGRO_KEY_ENTER},      {EDIT_BUTTON_ESCAPE, ALLEGRO_KEY_ESCAPE},
-        {EDIT_BUTTON_UP, ALLEGRO_KEY_UP},            {EDIT_BUTTON_DOWN, ALLEGRO_KEY_DOWN},
-        {EDIT_BUTTON_LEFT, ALLEGRO_KEY_LEFT},        {EDIT_BUTTON_RIGHT, ALLEGRO_KEY_RIGHT},
-        {EDIT_BUTTON_CHARS, ALLEGRO_KEY_LCTRL},      {EDIT_BUTTON_COLOURS, ALLEGRO_KEY_LSHIFT},
-        {EDIT_BUTTON_PAINT, ALLEGRO_KEY_SPACE},      {EDIT_BUTTON_BLOCK, ALLEGRO_KEY_B},
-        {EDIT_BUTTON_BLOCK_MOVE, ALLEGRO_KEY_Z},     {EDIT_BUTTON_BLOCK_COPY, ALLEGRO_KEY_C},
-        {EDIT_BUTTON_BLOCK_CLEAR, ALLEGRO_KEY_DELETE}, {EDIT_BUTTON_BLOCK_FILL, ALLEGRO_KEY_F},
-        {EDIT_BUTTON_BLOCK_MIRROR_X, ALLEGRO_KEY_X}, {EDIT_BUTTON_BLOCK_MIRROR_Y, ALLEGRO_KEY_Y},
+        {EDIT_BUTTON_ENTER, ALLEGRO_KEY_ENTER},
+        {EDIT_BUTTON_ESCAPE, ALLEGRO_KEY_ESCAPE},
+        {EDIT_BUTTON_UP, ALLEGRO_KEY_UP},
+        {EDIT_BUTTON_DOWN, ALLEGRO_KEY_DOWN},
+        {EDIT_BUTTON_LEFT, ALLEGRO_KEY_LEFT},
+        {EDIT_BUTTON_RIGHT, ALLEGRO_KEY_RIGHT},
+        {EDIT_BUTTON_CHARS, ALLEGRO_KEY_LCTRL},
+        {EDIT_BUTTON_COLOURS, ALLEGRO_KEY_LSHIFT},
+        {EDIT_BUTTON_PAINT, ALLEGRO_KEY_SPACE},
+        {EDIT_BUTTON_BLOCK, ALLEGRO_KEY_B},
+        {EDIT_BUTTON_BLOCK_MOVE, ALLEGRO_KEY_Z},
+        {EDIT_BUTTON_BLOCK_COPY, ALLEGRO_KEY_C},
+        {EDIT_BUTTON_BLOCK_CLEAR, ALLEGRO_KEY_DELETE},
+        {EDIT_BUTTON_BLOCK_FILL, ALLEGRO_KEY_F},
+        {EDIT_BUTTON_BLOCK_MIRROR_X, ALLEGRO_KEY_X},
+        {EDIT_BUTTON_BLOCK_MIRROR_Y, ALLEGRO_KEY_Y},
     };
     for (const auto& k : keys) input_bind_key(k.button, k.key);
     editor_state_release();
@@ -76,7 +84,7 @@ class ToolRun : public ::testing::Test {
 
 TEST_F(ToolRun, RgbEditorStepsTheChosenRowsAndStoresOnRelease) {
   input_script_key(ALLEGRO_KEY_LSHIFT, true);
-  tap(ALLEGRO_KEY_UP);    // foreground
+  tap(ALLEGRO_KEY_UP);  // foreground
   harness_then([] { EXPECT_NE(harness_text(26, 3, 24).find("Edit With"), std::string::npos); });
   tap(ALLEGRO_KEY_LEFT);  // red, green, blue
   tap(ALLEGRO_KEY_LEFT);  // red 255 -> 248
@@ -88,7 +96,7 @@ TEST_F(ToolRun, RgbEditorStepsTheChosenRowsAndStoresOnRelease) {
     EXPECT_EQ(harness_text(26 + 3, 3 + 2, 1), "R");
     EXPECT_EQ(harness_text(26 + 22, 3 + 2, 3), "248");
     EXPECT_EQ(harness_text(26 + 22, 3 + 4, 3), "240");
-    EXPECT_EQ(harness_bg(26 + 8, 3 + 10), hex(0, 0, 171));   // before: the brush as it is
+    EXPECT_EQ(harness_bg(26 + 8, 3 + 10), hex(0, 0, 171));      // before: the brush as it is
     EXPECT_EQ(harness_fg(26 + 8, 3 + 14), hex(248, 240, 255));  // after: the edit
   });
   harness_key(ALLEGRO_KEY_LSHIFT, false);
@@ -152,7 +160,7 @@ TEST_F(ToolRun, CharacterSelectorMovesAndShowsTheCodeAtOnce) {
     EXPECT_EQ(g_brush.ch, 33);
     EXPECT_EQ(harness_text(51, 6, 6), " [33] ");  // ends at column 20 + 36
     EXPECT_EQ(harness_fg(55, 6), hex(87, 255, 87));
-    EXPECT_EQ(harness_text(24 + 1, 8 + 2, 1), "A");  // 'A' at (4 + 1, 2 + 2) of the table
+    EXPECT_EQ(harness_text(24 + 1, 8 + 2, 1), "A");        // 'A' at (4 + 1, 2 + 2) of the table
     EXPECT_EQ(harness_bg(24 + 1, 8 + 2), hex(0, 0, 171));  // in the brush's colours
   });
   tap(ALLEGRO_KEY_LEFT);

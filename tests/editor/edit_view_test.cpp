@@ -103,9 +103,7 @@ TEST_F(StatusBar, DrawModePrintsTheCursorInTheTemplateColours) {
 
 TEST_F(StatusBar, EachModeHasItsTemplateRow) {
   st.slots[0].page = page.get();
-  const struct {
-    int mode, row;
-  } cases[] = {{EDIT_MODE_TYPE, 2}, {EDIT_MODE_PASTE, 5}};
+  const struct { int mode, row; } cases[] = {{EDIT_MODE_TYPE, 2}, {EDIT_MODE_PASTE, 5}};
   for (const auto& c : cases) {
     st.mode = c.mode;
     build();

@@ -85,7 +85,8 @@ TEST_F(EditorRun, AnimationWindowFillsTheFrameCountAndTheSaveCarriesTheHeader) {
   ed_tap(ALLEGRO_KEY_A);
   ed_tap(ALLEGRO_KEY_N);
   harness_then([] { EXPECT_EQ(editor_state().slots[0].animated, 0); });
-  ed_file_dialog(ALLEGRO_KEY_F3, "still", [] {}, 4);
+  ed_file_dialog(
+      ALLEGRO_KEY_F3, "still", [] {}, 4);
   quit();
   ASSERT_TRUE(run());
   const T_HEADER anim = header_of("anim.gxp");

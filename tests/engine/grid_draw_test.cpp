@@ -20,7 +20,8 @@ std::string codes(const T_GLYX_TEXTGRID& g, int y, int x0, int n) {
 // A small grid with a distinct character in every cell.
 void fill_numbered(T_GLYX_TEXTGRID& g) {
   for (int y = 0; y < g.height; ++y)
-    for (int x = 0; x < g.width; ++x) grid_set_cell(&g, x, y, uint8_t('A' + y * g.width + x), rgb(x, y, 1), rgb(1, x, y));
+    for (int x = 0; x < g.width; ++x)
+      grid_set_cell(&g, x, y, uint8_t('A' + y * g.width + x), rgb(x, y, 1), rgb(1, x, y));
 }
 
 }  // namespace
@@ -96,7 +97,9 @@ TEST(GridBlit, WholeGridBetweenPages) {
   dst.set_page(2);
   grid_clear(&dst, '.', WHITE, BLACK);
   grid_blit(&src, &dst, 3, 1);
-  EXPECT_EQ(row_text(dst, 0) + row_text(dst, 1), "...." "...s");
+  EXPECT_EQ(row_text(dst, 0) + row_text(dst, 1),
+            "...."
+            "...s");
 }
 
 TEST(GridFlood, FillsOnlyTheConnectedRegionIgnoringAlpha) {
@@ -164,11 +167,21 @@ TEST(Colours, PaletteNamesAreTheTextPalette) {
     int r, g, b;
   };
   const Entry palette[16] = {
-      {GRID_BLACK, 0, 0, 0},           {GRID_BLUE, 0, 0, 171},           {GRID_GREEN, 0, 171, 0},
-      {GRID_CYAN, 0, 171, 171},        {GRID_RED, 171, 0, 0},            {GRID_MAGENTA, 171, 0, 171},
-      {GRID_BROWN, 171, 87, 0},        {GRID_DARK_GREY, 87, 87, 87},     {GRID_LIGHT_GREY, 171, 171, 171},
-      {GRID_LIGHT_BLUE, 87, 87, 255},  {GRID_LIGHT_GREEN, 87, 255, 87},  {GRID_LIGHT_CYAN, 87, 255, 255},
-      {GRID_LIGHT_RED, 255, 87, 87},   {GRID_LIGHT_MAGENTA, 255, 87, 255}, {GRID_YELLOW, 255, 255, 87},
+      {GRID_BLACK, 0, 0, 0},
+      {GRID_BLUE, 0, 0, 171},
+      {GRID_GREEN, 0, 171, 0},
+      {GRID_CYAN, 0, 171, 171},
+      {GRID_RED, 171, 0, 0},
+      {GRID_MAGENTA, 171, 0, 171},
+      {GRID_BROWN, 171, 87, 0},
+      {GRID_DARK_GREY, 87, 87, 87},
+      {GRID_LIGHT_GREY, 171, 171, 171},
+      {GRID_LIGHT_BLUE, 87, 87, 255},
+      {GRID_LIGHT_GREEN, 87, 255, 87},
+      {GRID_LIGHT_CYAN, 87, 255, 255},
+      {GRID_LIGHT_RED, 255, 87, 87},
+      {GRID_LIGHT_MAGENTA, 255, 87, 255},
+      {GRID_YELLOW, 255, 255, 87},
       {GRID_WHITE, 255, 255, 255},
   };
   for (int i = 0; i < 16; ++i) {
@@ -188,7 +201,7 @@ TEST(Colours, RgbToHsv240) {
       {0, 255, 0, 80, 255, 255},    {0, 255, 255, 120, 255, 255}, {0, 0, 255, 160, 255, 255},
       {255, 0, 255, 200, 255, 255}, {255, 128, 0, 20, 255, 255},  {128, 255, 0, 60, 255, 255},
       {255, 0, 128, 220, 255, 255}, {128, 0, 255, 180, 255, 255}, {0, 255, 128, 100, 255, 255},
-      {0, 128, 255, 140, 255, 255}, {255, 100, 50, 15, 205, 255},  {0, 0, 0, 0, 0, 0},
+      {0, 128, 255, 140, 255, 255}, {255, 100, 50, 15, 205, 255}, {0, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     uint8_t h, s, v;
@@ -203,15 +216,16 @@ TEST(Colours, Hsv240ToRgb) {
     int hue, sat, val, r, g, b;
   };
   const Case cases[] = {
-      {80, 255, 255, 0, 255, 0},    {0, 0, 255, 255, 255, 255}, {0, 255, 255, 255, 0, 0},
-      {160, 255, 255, 0, 0, 255},   {40, 255, 255, 255, 255, 0}, {200, 255, 255, 255, 0, 255},
-      {120, 255, 0, 0, 0, 0},       {240, 255, 255, 255, 0, 0},  {250, 255, 255, 255, 63, 0},
+      {80, 255, 255, 0, 255, 0},  {0, 0, 255, 255, 255, 255},  {0, 255, 255, 255, 0, 0},
+      {160, 255, 255, 0, 0, 255}, {40, 255, 255, 255, 255, 0}, {200, 255, 255, 255, 0, 255},
+      {120, 255, 0, 0, 0, 0},     {240, 255, 255, 255, 0, 0},  {250, 255, 255, 255, 63, 0},
   };
   for (const Case& c : cases) {
     const ALLEGRO_COLOR col = colour_from_hsv240(uint8_t(c.hue), uint8_t(c.sat), uint8_t(c.val));
     uint8_t r, g, b;
     colour_to_rgb_bytes(col, r, g, b);
-    EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{c.r, c.g, c.b})) << c.hue << "," << c.sat << "," << c.val;
+    EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{c.r, c.g, c.b}))
+        << c.hue << "," << c.sat << "," << c.val;
     EXPECT_EQ(col.a, 1.0f);
   }
   EXPECT_TRUE(same_rgb(colour_from_hsv240(80, 255, 255), al_map_rgb(0, 255, 0)));

@@ -37,14 +37,10 @@ TEST_F(PrintFixture, AlignmentAndLeftClipping) {
     std::string shown;
   };
   const Case cases[] = {
-      {10, GRID_ALIGN_CENTRE, "HELLO", 8, "HELLO"},
-      {10, GRID_ALIGN_RIGHT, "HELLO", 6, "HELLO"},
-      {10, GRID_ALIGN_LEFT, "HELLO", 10, "HELLO"},
-      {10, 7, "HELLO", 10, "HELLO"},
-      {-2, GRID_ALIGN_LEFT, "ABCDEF", 0, "CDEF"},
-      {1, GRID_ALIGN_RIGHT, "ABCDEF", 0, "EF"},
-      {-6, GRID_ALIGN_LEFT, "ABCDEF", 0, ""},
-      {77, GRID_ALIGN_LEFT, "ABCDEF", 77, "ABC"},
+      {10, GRID_ALIGN_CENTRE, "HELLO", 8, "HELLO"}, {10, GRID_ALIGN_RIGHT, "HELLO", 6, "HELLO"},
+      {10, GRID_ALIGN_LEFT, "HELLO", 10, "HELLO"},  {10, 7, "HELLO", 10, "HELLO"},
+      {-2, GRID_ALIGN_LEFT, "ABCDEF", 0, "CDEF"},   {1, GRID_ALIGN_RIGHT, "ABCDEF", 0, "EF"},
+      {-6, GRID_ALIGN_LEFT, "ABCDEF", 0, ""},       {77, GRID_ALIGN_LEFT, "ABCDEF", 77, "ABC"},
   };
   for (const Case& c : cases) {
     grid_clear(&g, '.', WHITE, BLACK);

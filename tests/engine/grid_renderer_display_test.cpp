@@ -88,8 +88,8 @@ TEST_F(GridRendererDisplay, EveryCellShowsItsGlyphInItsColours) {
         const Rgb right = to_rgb(al_get_pixel(vb, int((x + 0.75f) * cw), py));
         const Rgb want_left = kind == 0 ? bg : fg, want_right = kind == 2 ? bg : want_left;
         if (!(left == want_left) || !(right == want_right)) {
-          ADD_FAILURE() << "cell " << x << "," << y << " kind " << kind << ": left " << left.r << "," << left.g
-                        << "," << left.b << " right " << right.r << "," << right.g << "," << right.b;
+          ADD_FAILURE() << "cell " << x << "," << y << " kind " << kind << ": left " << left.r << "," << left.g << ","
+                        << left.b << " right " << right.r << "," << right.g << "," << right.b;
           ++wrong;
         }
       }

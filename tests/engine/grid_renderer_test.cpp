@@ -66,10 +66,15 @@ TEST(GridRendererCreate, RefusesBadFontModesAndSizesWithoutAllocating) {
   struct Case {
     int32_t cols, rows, mode, code;
   } cases[] = {
-      {80, 50, 2, 2}, {80, 50, -1, 2},
-      {0, 50, 0, 1}, {80, 0, 0, 1}, {-80, -50, 0, 1},
+      {80, 50, 2, 2},
+      {80, 50, -1, 2},
+      {0, 50, 0, 1},
+      {80, 0, 0, 1},
+      {-80, -50, 0, 1},
       // 36-byte vertices: 12 per cell over 10^7 or 2^31 cells pass 4 GiB.
-      {10000, 1000, 0, 1}, {65536, 32768, 1, 1}, {INT32_MAX, INT32_MAX, 0, 1},
+      {10000, 1000, 0, 1},
+      {65536, 32768, 1, 1},
+      {INT32_MAX, INT32_MAX, 0, 1},
       // A size that fails wins over a bad font mode.
       {0, 0, 7, 1},
   };
@@ -122,9 +127,8 @@ TEST(GridRendererRefresh, GlyphUvsFollowTheCharacterInBothFontModes) {
     uint8_t ch;
     Quad uv;
   } cases[] = {
-      {0, 'A', {64, 256, 128, 320}}, {1, 'A', {64, 512, 128, 640}},
-      {0, 0, {0, 0, 64, 64}},        {1, 0, {0, 0, 64, 128}},
-      {0, 255, {960, 960, 1024, 1024}}, {1, 219, {704, 1664, 768, 1792}},
+      {0, 'A', {64, 256, 128, 320}}, {1, 'A', {64, 512, 128, 640}},    {0, 0, {0, 0, 64, 64}},
+      {1, 0, {0, 0, 64, 128}},       {0, 255, {960, 960, 1024, 1024}}, {1, 219, {704, 1664, 768, 1792}},
   };
   for (const Case& c : cases) {
     T_GLYX_GRIDRENDERER r;

@@ -25,12 +25,20 @@ TEST(GridCreate, RefusesSizesOutsideTheCap) {
     int32_t w, h, pages;
   };
   const Case cases[] = {
-      {0, 10, 1}, {10, 0, 1}, {10, 10, 0}, {-1, 10, 1}, {10, -5, 1}, {-65536, -65536, 1},
+      {0, 10, 1},
+      {10, 0, 1},
+      {10, 10, 0},
+      {-1, 10, 1},
+      {10, -5, 1},
+      {-65536, -65536, 1},
       // The 32-bit product of these wraps to a small positive number.
-      {65536, 65536, 1}, {65537, 65537, 1}, {1 << 16, 1 << 8, 1 << 9},
+      {65536, 65536, 1},
+      {65537, 65537, 1},
+      {1 << 16, 1 << 8, 1 << 9},
       {int32_t(GRID_MAX_CELLS), 1, 2},
       // Three large factors overflow even 64 bits when multiplied at once.
-      {INT32_MAX, INT32_MAX, INT32_MAX}, {1 << 30, 1 << 30, 1 << 30},
+      {INT32_MAX, INT32_MAX, INT32_MAX},
+      {1 << 30, 1 << 30, 1 << 30},
   };
   for (const Case& c : cases) {
     T_GLYX_TEXTGRID g;
@@ -69,9 +77,16 @@ TEST(GridPages, SetPageClampsOrWraps) {
     int32_t n, page;
   };
   const Case cases[] = {
-      {false, 5, 2}, {false, -4, 0}, {false, 1, 1}, {false, std::numeric_limits<int32_t>::min(), 0},
-      {true, 5, 2},  {true, -1, 2},  {true, -3, 0}, {true, 3, 0},
-      {true, std::numeric_limits<int32_t>::min(), 1}, {true, std::numeric_limits<int32_t>::max(), 1},
+      {false, 5, 2},
+      {false, -4, 0},
+      {false, 1, 1},
+      {false, std::numeric_limits<int32_t>::min(), 0},
+      {true, 5, 2},
+      {true, -1, 2},
+      {true, -3, 0},
+      {true, 3, 0},
+      {true, std::numeric_limits<int32_t>::min(), 1},
+      {true, std::numeric_limits<int32_t>::max(), 1},
   };
   for (const Case& c : cases) {
     T_GLYX_TEXTGRID g;

@@ -113,8 +113,11 @@ TEST(PageRead, ValidPageAndIndexWidths) {
     uint32_t flags;
     int index_size;
   };
-  const Case cases[] = {{PAGE_FLAG_INDEX8, 1}, {PAGE_FLAG_INDEX16, 2}, {PAGE_FLAG_INDEX32, 4},
-                        {PAGE_FLAG_INDEX16 | PAGE_FLAG_INDEX32, 2}, {7, 1}};
+  const Case cases[] = {{PAGE_FLAG_INDEX8, 1},
+                        {PAGE_FLAG_INDEX16, 2},
+                        {PAGE_FLAG_INDEX32, 4},
+                        {PAGE_FLAG_INDEX16 | PAGE_FLAG_INDEX32, 2},
+                        {7, 1}};
   TempDir dir;
   for (const Case& c : cases) {
     PageBytes p;
@@ -124,7 +127,7 @@ TEST(PageRead, ValidPageAndIndexWidths) {
       for (int i = 1; i < c.index_size; ++i) p.raw({0});
     };
     p.raw({0, 2}), index(0), index(1);  // fg: literal red, blue
-    p.raw({2}), index(1);              // bg: run of blue
+    p.raw({2}), index(1);               // bg: run of blue
     p.save(dir.file("p.gxp"));
     int32_t code;
     GridPtr g = read(dir.file("p.gxp"), false, code);
@@ -232,14 +235,25 @@ TEST(PageRead, SplitRefusesBrokenHeadersAndReturnsTheSheet) {
     int32_t code;
   };
   const Case cases[] = {
-      {0, 1, 2, 1.0f, 10},     {1, -1, 2, 1.0f, 11},         {1, 1, 0, 1.0f, 12},
-      {1, 1, -7, 1.0f, 12},    {1, 1, 2, 0.0f, 13},          {1, 1, 2, -1.0f, 13},
-      {1, 1, 2, std::nanf(""), 13}, {1, 1, 2, INFINITY, 13},
+      {0, 1, 2, 1.0f, 10},
+      {1, -1, 2, 1.0f, 11},
+      {1, 1, 0, 1.0f, 12},
+      {1, 1, -7, 1.0f, 12},
+      {1, 1, 2, 0.0f, 13},
+      {1, 1, 2, -1.0f, 13},
+      {1, 1, 2, std::nanf(""), 13},
+      {1, 1, 2, INFINITY, 13},
       // Frames must fit the 2 x 1 sheet, and it holds two of 1 x 1 (or one
       // of 2 x 1): a tiny file never asks for a large frame grid.
-      {3, 1, 1, 1.0f, 10},          {2048, 2048, 2, 1.0f, 10},    {1, 2, 1, 1.0f, 11},
-      {4, 262144, 4, 1.0f, 10},     {2, 262144, 4, 1.0f, 11},     {1, 1, 3, 1.0f, 12},
-      {2, 1, 2, 1.0f, 12},          {1, 1, 0x7fffffff, 1.0f, 12}, {0x7fffffff, 0x7fffffff, 0x7fffffff, 1.0f, 10},
+      {3, 1, 1, 1.0f, 10},
+      {2048, 2048, 2, 1.0f, 10},
+      {1, 2, 1, 1.0f, 11},
+      {4, 262144, 4, 1.0f, 10},
+      {2, 262144, 4, 1.0f, 11},
+      {1, 1, 3, 1.0f, 12},
+      {2, 1, 2, 1.0f, 12},
+      {1, 1, 0x7fffffff, 1.0f, 12},
+      {0x7fffffff, 0x7fffffff, 0x7fffffff, 1.0f, 10},
   };
   TempDir dir;
   for (const Case& c : cases) {

@@ -133,8 +133,7 @@ TEST(PageWrite, PaletteSharesRgbAndWidensIndices) {
     // Foreground colours all distinct; one shared background adds an entry.
     T_GLYX_TEXTGRID w;
     ASSERT_EQ(w.create(c.colours - 1, 1, 1), 0);
-    for (int x = 0; x < c.colours - 1; ++x)
-      grid_set_cell(&w, x, 0, 'c', rgb(x & 255, (x >> 8) & 255, 1), rgb(0, 0, 0));
+    for (int x = 0; x < c.colours - 1; ++x) grid_set_cell(&w, x, 0, 'c', rgb(x & 255, (x >> 8) & 255, 1), rgb(0, 0, 0));
     ASSERT_EQ(page_write_file(dir.file("w.gxp").c_str(), &w, 1, 0, 0, 0.0f), 0);
     b = file_bytes(dir.file("w.gxp"));
     EXPECT_EQ(page_get_u32(&b[4]), c.flag) << c.colours;
@@ -184,11 +183,11 @@ TEST(PageWrite, EveryFailedWriteKeepsTheOldPage) {
   for (int x = 0; x < 6; ++x) grid_set_cell(&g, x, 0, uint8_t("XYZZZW"[x]), fg[x], BLACK);
   // Palette: red, black, white, blue, green. Code of each write call:
   const int32_t expected[] = {
-      2, 4, 5, 6, 7, 8, 9, 10, 11,      // magic, flags, count, size, frame header
-      12, 12, 12, 12, 12,               // palette entries
+      2,  4,  5,  6,  7,  8,  9,  10, 11,  // magic, flags, count, size, frame header
+      12, 12, 12, 12, 12,                  // palette entries
       17, 18, 19, 19, 19, 15, 16, 13, 14,  // characters: literal, run, single
       25, 26, 27, 27, 27, 23, 24, 21, 22,  // foreground
-      30, 31,                           // background: one run
+      30, 31,                              // background: one run
   };
   TempDir dir;
   const std::string path = dir.file("keep.gxp");

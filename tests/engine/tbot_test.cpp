@@ -71,8 +71,7 @@ TEST(Tbot, PositionsSetCellCentreOrFloorAndReportTheMove) {
   struct Case {
     float x, y;
     int32_t cx, cy;
-  } cases[] = {{1e20f, -1e20f, INT32_MAX, INT32_MIN}, {inf, -inf, INT32_MAX, INT32_MIN},
-               {std::nanf(""), 2.5f, 0, 2}};
+  } cases[] = {{1e20f, -1e20f, INT32_MAX, INT32_MIN}, {inf, -inf, INT32_MAX, INT32_MIN}, {std::nanf(""), 2.5f, 0, 2}};
   for (const Case& c : cases) {
     b.set_float_pos(c.x, c.y);
     EXPECT_EQ(b.cell.x, c.cx) << c.x;
@@ -281,8 +280,8 @@ TEST_F(TbotFixture, SteppedCellMoveGoesXThenYOneCellAtATime) {
   TbotProbe* m = mover("m", 0, 0, TBOT_STEPPED);
   take_log();
   m->move_cells(2, -1);
-  EXPECT_EQ(take_log(), (Log{"m.moved 1,0", "m.after_step", "m.moved 2,0", "m.after_step", "m.moved 2,-1",
-                             "m.after_step"}));
+  EXPECT_EQ(take_log(),
+            (Log{"m.moved 1,0", "m.after_step", "m.moved 2,0", "m.after_step", "m.moved 2,-1", "m.after_step"}));
   EXPECT_EQ(m->prev_cell.x, 0);
   EXPECT_FLOAT_EQ(m->pos.y, -0.5f);
 }
@@ -294,8 +293,7 @@ TEST_F(TbotFixture, SteppedMoveEndsWhereTheBotDies) {
   m->on_collide = [](TbotProbe& self, T_TBOT*) { self.kill(); };
   take_log();
   m->move_cells(3, 2);
-  EXPECT_EQ(take_log(),
-            (Log{"m.moved 1,0", "m.after_step", "m.moved 2,0", "trap.collide m", "m.collide trap"}));
+  EXPECT_EQ(take_log(), (Log{"m.moved 1,0", "m.after_step", "m.moved 2,0", "trap.collide m", "m.collide trap"}));
   EXPECT_EQ(m->cell.x, 2);
   EXPECT_EQ(m->cell.y, 0);
 }
@@ -312,8 +310,8 @@ TEST_F(TbotFixture, SteppedFloatMoveSplitsIntoEqualSubSteps) {
     EXPECT_NEAR(seen[size_t(i)].x, 0.833333f * (i + 1), 1e-5) << i;
     EXPECT_NEAR(seen[size_t(i)].y, 0.333333f * (i + 1), 1e-5) << i;
   }
-  EXPECT_EQ(take_log(), (Log{"m.moved 0,0", "m.after_step", "m.moved 1,0", "m.after_step", "m.moved 2,1",
-                             "m.after_step"}));
+  EXPECT_EQ(take_log(),
+            (Log{"m.moved 0,0", "m.after_step", "m.moved 1,0", "m.after_step", "m.moved 2,1", "m.after_step"}));
   // A zero move still places the bot and runs one pass, without a step.
   m->set_float_pos(4.2f, 1.7f);
   m->cell.set(0, 0);

@@ -145,9 +145,8 @@ TEST_F(KxButtonTest, CyclerWrapsWithinUsableSlots) {
   struct Case {
     int32_t slots, start, dir, want;
   } cases[] = {
-      {4, 0, BUTTON_DIR_LEFT, 3},  {4, 3, BUTTON_DIR_RIGHT, 0}, {4, 1, BUTTON_DIR_RIGHT, 2},
-      {4, 2, BUTTON_DIR_LEFT, 1},  {0, 0, BUTTON_DIR_LEFT, 0},  {0, 0, BUTTON_DIR_RIGHT, 0},
-      {1, 0, BUTTON_DIR_LEFT, 0},  {4, 1, BUTTON_DIR_UP, 1},
+      {4, 0, BUTTON_DIR_LEFT, 3}, {4, 3, BUTTON_DIR_RIGHT, 0}, {4, 1, BUTTON_DIR_RIGHT, 2}, {4, 2, BUTTON_DIR_LEFT, 1},
+      {0, 0, BUTTON_DIR_LEFT, 0}, {0, 0, BUTTON_DIR_RIGHT, 0}, {1, 0, BUTTON_DIR_LEFT, 0},  {4, 1, BUTTON_DIR_UP, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.slots) + " slots from " + std::to_string(c.start));
@@ -186,9 +185,9 @@ TEST_F(KxButtonTest, ListDrawsNamesNoneMarksAndScrollMarks) {
   EXPECT_EQ(text(15, 11, 16), "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(grid_get_char(&grid_, 31, 11), 0);  // cut at the right column
   EXPECT_TRUE(same(grid_get_fg(&grid_, 15, 11), 255, 255, 255));
-  EXPECT_TRUE(same(grid_get_bg(&grid_, 20, 12), 0, 171, 0));     // marked
-  EXPECT_TRUE(same(grid_get_fg(&grid_, 15, 12), 87, 255, 87));   // equipped
-  EXPECT_TRUE(same(grid_get_bg(&grid_, 15, 13), 171, 0, 0));     // selected, from left + 2
+  EXPECT_TRUE(same(grid_get_bg(&grid_, 20, 12), 0, 171, 0));    // marked
+  EXPECT_TRUE(same(grid_get_fg(&grid_, 15, 12), 87, 255, 87));  // equipped
+  EXPECT_TRUE(same(grid_get_bg(&grid_, 15, 13), 171, 0, 0));    // selected, from left + 2
   EXPECT_TRUE(same(grid_get_bg(&grid_, 30, 13), 171, 0, 0));
   EXPECT_TRUE(same(grid_get_bg(&grid_, 20, 14), 0, 0, 171));
   EXPECT_EQ(grid_get_char(&grid_, 13, 10), 30);
@@ -205,7 +204,7 @@ TEST_F(KxButtonTest, GridDrawsBoxesIconsAndSelection) {
   EXPECT_EQ(grid_get_char(&grid_, 10, 10), 218);  // the none entry
   EXPECT_TRUE(same(grid_get_fg(&grid_, 10, 10), 171, 171, 171));
   EXPECT_TRUE(same(grid_get_bg(&grid_, 17, 11), 171, 0, 0));  // entry 2, the third icon
-  EXPECT_EQ(grid_get_char(&grid_, 16, 13), 218);             // past the last entry: empty box
+  EXPECT_EQ(grid_get_char(&grid_, 16, 13), 218);              // past the last entry: empty box
   EXPECT_TRUE(same(grid_get_fg(&grid_, 16, 13), 0, 0, 0));
   EXPECT_EQ(grid_get_char(&grid_, 14, 9), 30);
   EXPECT_EQ(grid_get_char(&grid_, 15, 16), 31);

@@ -135,8 +135,7 @@ TEST_F(KxEquip, ConfirmsChangeTheLoadoutAsTheirTableSays) {
          harness_tap(ALLEGRO_KEY_UP);
          harness_tap(ALLEGRO_KEY_ENTER);
        },
-       [](const T_KX_PROFILE& p, T_KX_ITEM** k) { EXPECT_EQ(p.weapons[0], k[3]); },
-       1},
+       [](const T_KX_PROFILE& p, T_KX_ITEM** k) { EXPECT_EQ(p.weapons[0], k[3]); }, 1},
       {"the gear in use changes nothing", 5,
        [](KxEquip& t, T_KX_ITEM** k) {
          k[0] = t.add(KX_CLASS_GEAR, t.roomy_);
@@ -371,7 +370,7 @@ TEST_F(KxEquip, GearPanelsCompareTheModelsStats) {
   EXPECT_EQ(texts[4], "100|80");
   EXPECT_EQ(texts[6], "No|No");
   EXPECT_EQ(texts[7], "230|215");
-  const int pairs[6][2] = {{a.life, b.life},   {a.power, b.power},   {a.energy_rate, b.energy_rate},
+  const int pairs[6][2] = {{a.life, b.life},     {a.power, b.power},   {a.energy_rate, b.energy_rate},
                            {a.armour, b.armour}, {a.weight, b.weight}, {a.upgrade_slots, b.upgrade_slots}};
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);

@@ -180,9 +180,9 @@ TEST_F(KxEventTest, DeathWipeBandsAtThreeInstants) {
     int row;
     const char* want;  // "grey" background kept, "black", "white"
   } cases[] = {
-      {KX_EVENT_DEATH_WIPE, 0.0f, 1, "grey"},       {KX_EVENT_DEATH_WIPE, 0.1f, 1, "black"},
-      {KX_EVENT_DEATH_WIPE, 0.1f, 21, "grey"},      {KX_EVENT_DEATH_WIPE, 0.2f, 21, "white"},
-      {KX_EVENT_DEATH_WIPE, 0.2f, 20, "black"},     {KX_EVENT_DEATH_WIPE, 0.2f, 45, "untouched"},
+      {KX_EVENT_DEATH_WIPE, 0.0f, 1, "grey"},        {KX_EVENT_DEATH_WIPE, 0.1f, 1, "black"},
+      {KX_EVENT_DEATH_WIPE, 0.1f, 21, "grey"},       {KX_EVENT_DEATH_WIPE, 0.2f, 21, "white"},
+      {KX_EVENT_DEATH_WIPE, 0.2f, 20, "black"},      {KX_EVENT_DEATH_WIPE, 0.2f, 45, "untouched"},
       {KX_EVENT_DEATH_WIPE_FULL, 0.2f, 25, "white"}, {KX_EVENT_DEATH_WIPE_FULL, 0.2f, 49, "black"},
   };
   for (const Case& c : cases) {

@@ -76,4 +76,3 @@ inline int kx_sound_plays(int slot) {
   for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) n += p.slot == slot;
   return n;
 }
-

@@ -72,7 +72,7 @@ TEST_F(KxScreens, StatusBarDrawsGaugesMarksAndUtilities) {
   T_KXBOT_PLAYER p;
   p.profile = &prof;
   p.level = &lv;
-  p.life = 1000, p.max_life = 1000;  // full: 35 cells
+  p.life = 1000, p.max_life = 1000;    // full: 35 cells
   p.armour = 5, p.armour_start = 100;  // one cell, flashing
   p.energy = 0, p.max_energy = 100, p.energy_per_shot[0] = 10;
   p.cooldown = 100, p.cooldown_counter = 100;
@@ -129,7 +129,7 @@ TEST_F(KxScreens, WonLevelLeadsThroughTheRewardsToTheNextLevel) {
     for (int32_t i = 0; i < lv.lair_count; ++i) lv.lairs[size_t(i)].life = 0;
     lv.lairs_alive = 0;
   });
-  harness_wait(330);  // the end, then the dissolve
+  harness_wait(330);               // the end, then the dissolve
   harness_tap(ALLEGRO_KEY_ENTER);  // the rest of the reveal at 0.1 s steps
   harness_wait(120);
   harness_then([&] { rewards = harness_row(29); });

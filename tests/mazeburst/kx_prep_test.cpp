@@ -121,10 +121,10 @@ TEST_F(KxScreens, PreparationPageShowsTheRunItsLevelAndItsLairs) {
 // fit, and leave every label as the page has it.
 TEST_F(KxScreens, PreparationFitsHugeStatsBesideTheirLabels) {
   struct Row {
-    int32_t x, y, end;        // the label's first column, the row, the value's last column
-    const char* label;        // as the page or the code writes it
-    const char* high;         // the value for INT32_MAX
-    const char* low;          // and for INT32_MIN
+    int32_t x, y, end;  // the label's first column, the row, the value's last column
+    const char* label;  // as the page or the code writes it
+    const char* high;   // the value for INT32_MAX
+    const char* low;    // and for INT32_MIN
   };
   const Row rows[] = {
       {54, 9, 77, "Life", "2147483647", "-2147483648"},

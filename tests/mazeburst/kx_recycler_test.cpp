@@ -30,8 +30,11 @@ class KxRecycler : public KxScreens {
   // An equipped gear and unequipped items of several classes.
   std::vector<T_KX_ITEM*> stock(int unequipped) {
     game_->profile.equip(add(KX_CLASS_GEAR, 0), 0);
-    const int32_t made[5][3] = {{KX_CLASS_GEAR, 3, 0}, {KX_CLASS_WEAPON, 1, 2}, {KX_CLASS_WEAPON, 4, 5},
-                                {KX_CLASS_SPECIAL, 2, 1}, {KX_CLASS_UPGRADE, 0, 2}};
+    const int32_t made[5][3] = {{KX_CLASS_GEAR, 3, 0},
+                                {KX_CLASS_WEAPON, 1, 2},
+                                {KX_CLASS_WEAPON, 4, 5},
+                                {KX_CLASS_SPECIAL, 2, 1},
+                                {KX_CLASS_UPGRADE, 0, 2}};
     std::vector<T_KX_ITEM*> items;
     for (int i = 0; i < unequipped; ++i)
       items.push_back(made[i][0] == KX_CLASS_UPGRADE ? add(made[i][0], made[i][1], 0, made[i][2])

@@ -69,9 +69,8 @@ struct T_REWARD_CASE {
 // without a kill.
 TEST_F(KxScreens, RewardsPaidAreTheRewardsShown) {
   const T_REWARD_CASE cases[] = {
-      {0, 0, {false, false, false, false}}, {0, 1, {false, false, false, false}},
-      {1, 3, {true, true, false, false}},   {2, 1, {true, true, true, false}},
-      {3, 0, {true, true, true, true}},
+      {0, 0, {false, false, false, false}}, {0, 1, {false, false, false, false}}, {1, 3, {true, true, false, false}},
+      {2, 1, {true, true, true, false}},    {3, 0, {true, true, true, true}},
   };
   for (const T_REWARD_CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "k " << c.k << " c " << c.c);

@@ -35,8 +35,8 @@ bool in_area(const T_KX_LAIR& l, int32_t x, int32_t y) {
   return x >= l.left && x <= l.right && y >= l.top && y <= l.bottom;
 }
 
-constexpr uint32_t LANE_STOP = KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN |
-                               KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
+constexpr uint32_t LANE_STOP =
+    KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN | KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
 
 }  // namespace
 
@@ -201,8 +201,8 @@ T_KX_PILOT_RUN kx_autopilot_play(int32_t skill, int32_t level, int32_t seed, int
     T_KX_HEADLESS_OPTIONS opt;
     opt.tick_limit = tick_limit;
     opt.start_index = seed % 4;
-    const T_KX_HEADLESS_RESULT r =
-        kx_run_headless(*game, [&pilot](T_KX_WORLD& w, int64_t t, T_KX_INPUT& i) { pilot(w, t, i); }, opt);
+    const T_KX_HEADLESS_RESULT r = kx_run_headless(
+        *game, [&pilot](T_KX_WORLD& w, int64_t t, T_KX_INPUT& i) { pilot(w, t, i); }, opt);
     out.won = r.outcome == T_KX_PLAY::over_won;
     out.seconds = double(r.ticks) / 120.0;
   }

@@ -55,8 +55,7 @@ TEST_F(KxAutopilot, DISABLED_Table) {
   std::printf("level  Easy wins  median s   Normal wins  median s\n");
   for (int32_t level = 1; level <= 5; ++level) {
     const ROW e = play(KX_SKILL_EASY, level, 30), n = play(KX_SKILL_NORMAL, level, 30);
-    std::printf("%5d  %6d/%-2d  %8.1f   %8d/%-2d  %8.1f\n", level, e.wins, e.runs, e.median, n.wins, n.runs,
-                n.median);
+    std::printf("%5d  %6d/%-2d  %8.1f   %8d/%-2d  %8.1f\n", level, e.wins, e.runs, e.median, n.wins, n.runs, n.median);
     std::fflush(stdout);
   }
 }

@@ -8,12 +8,8 @@ namespace {
 
 // Row 1 with a T at (11, 1); column 11 leads down to row 4.
 const std::vector<std::string> CROSS = {
-    "#######################",
-    "#.S........ ..........#",
-    "########### ###########",
-    "########### ###########",
-    "#.......... #.........#",
-    "#######################",
+    "#######################", "#.S........ ..........#", "########### ###########",
+    "########### ###########", "#.......... #.........#", "#######################",
 };
 
 class BeastScenes : public KxWorldFixture {
@@ -146,9 +142,12 @@ TEST_F(BeastScenes, WhoHitsWhom) {
     T_TBOT* bot;
     const T_TBOT_LIST* list;
   } bots[] = {
-      {"human", p, &w->lists[KX_LIST_PLAYERS]},         {"cyborg", c, &w->lists[KX_LIST_PLAYERS]},
-      {"beast", b, &w->lists[KX_LIST_BEASTS]},          {"blob", blob, &w->lists[KX_LIST_BEASTS]},
-      {"human shot", human_shot, &w->lists[KX_LIST_SHOTS]}, {"cyborg shot", cyborg_shot, &w->lists[KX_LIST_SHOTS]},
+      {"human", p, &w->lists[KX_LIST_PLAYERS]},
+      {"cyborg", c, &w->lists[KX_LIST_PLAYERS]},
+      {"beast", b, &w->lists[KX_LIST_BEASTS]},
+      {"blob", blob, &w->lists[KX_LIST_BEASTS]},
+      {"human shot", human_shot, &w->lists[KX_LIST_SHOTS]},
+      {"cyborg shot", cyborg_shot, &w->lists[KX_LIST_SHOTS]},
       {"beast shot", beast_shot, &w->lists[KX_LIST_SHOTS]},
   };
   // Rows: movers; columns: the bots above in the same order.

@@ -15,12 +15,8 @@ using Steps = std::vector<std::pair<uint16_t, uint16_t>>;
 // Row 1 is a corridor with a T at (11, 1); column 11 leads down to row 4,
 // where (11, 4) is a bend between up and left.
 const std::vector<std::string> CROSS = {
-    "#######################",
-    "#.S........ ..........#",
-    "########### ###########",
-    "########### ###########",
-    "#.......... #.........#",
-    "#######################",
+    "#######################", "#.S........ ..........#", "########### ###########",
+    "########### ###########", "#.......... #.........#", "#######################",
 };
 
 struct CodeCase {
@@ -72,7 +68,9 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
   const std::vector<CodeCase> cases = {
       {"0 watches, refreshes and restarts the loop",
        {{0, 1}, {24, 0}, {95, 0}},
-       5, 1, 2,
+       5,
+       1,
+       2,
        [&] { be().open_count = 9; },
        [&] {
          EXPECT_EQ(game->watched, &be());
@@ -82,11 +80,17 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"0 without an argument watches nothing",
        {{0, 0}, {24, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] { EXPECT_EQ(game->watched, nullptr); }},
       {"1-5 set the parameters again",
        {{24, 0}, {1, 1}, {2, 50}, {3, 1}, {4, 1}, {5, 7}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(be().may_reverse, 1);
          EXPECT_EQ(be().speed, 50);
@@ -97,7 +101,9 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"6 ends a disguise",
        {{24, 0}, {6, 0}, {95, 0}},
-       5, 1, 2,
+       5,
+       1,
+       2,
        [&] { b->set_look('?', kx_test_rgb(1, 2, 3), kx_test_rgb(4, 5, 6)); },
        [&] {
          EXPECT_EQ(b->ch, game->beast_glyphs[0]);
@@ -105,7 +111,10 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"7 reverses",
        {{24, 0}, {7, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(b->direction, 3);
          EXPECT_EQ(b->wanted, 3);
@@ -115,7 +124,10 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
       // second pass through 31 falls through to the 95.
       {"21 restarts the loop; 30 and 31 count",
        {{24, 0}, {31, 4}, {95, 0}, {254, 0}, {30, 5}, {21, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(be().pc, 2);
          EXPECT_EQ(be().counter, 5);
@@ -124,19 +136,26 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"the counter runs down once per call, not per step",
        {{24, 0}, {254, 0}, {254, 0}, {95, 0}},
-       5, 1, 2,
+       5,
+       1,
+       2,
        [&] { be().counter = 5; },
        [&] { EXPECT_EQ(be().counter, 4); }},
       {"22 jumps and clears",
        {{24, 0}, {22, 3}, {95, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(be().pc, 3);
          EXPECT_EQ(be().in_action, 0);
        }},
       {"23 goes to the return mark and keeps the in-action mark",
        {{24, 0}, {23, 0}, {95, 0}, {95, 0}},
-       5, 1, 2,
+       5,
+       1,
+       2,
        [&] { be().return_mark = 3; },
        [&] {
          EXPECT_EQ(be().pc, 3);
@@ -144,7 +163,9 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"24 sets the loop mark",
        {{254, 0}, {24, 0}, {95, 0}},
-       5, 1, 2,
+       5,
+       1,
+       2,
        [&] { be().loop_mark = 7; },
        [&] {
          EXPECT_EQ(be().loop_index, 1);
@@ -152,26 +173,34 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"33 at 100 sets the coin, 34 jumps",
        {{24, 0}, {33, 100}, {34, 4}, {95, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] { EXPECT_EQ(be().pc, 4); }},
       {"33 at 0 leaves it clear, 35 jumps",
        {{24, 0}, {33, 0}, {34, 5}, {35, 5}, {95, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] { EXPECT_EQ(be().pc, 5); }},
-      {"the coin starts clear",
-       {{24, 0}, {34, 3}, {95, 0}, {95, 0}},
-       5, 1, 2, nullptr,
-       [&] { EXPECT_EQ(be().pc, 2); }},
+      {"the coin starts clear", {{24, 0}, {34, 3}, {95, 0}, {95, 0}}, 5, 1, 2, nullptr, [&] { EXPECT_EQ(be().pc, 2); }},
       {"254 does nothing",
        {{24, 0}, {254, 0}, {254, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(be().pc, 3);
          EXPECT_EQ(be().return_mark, 3);
        }},
       {"255 jumps to the loop mark without clearing",
        {{254, 0}, {255, 0}, {95, 0}, {95, 0}},
-       5, 1, 2,
+       5,
+       1,
+       2,
        [&] { be().loop_mark = 3; },
        [&] {
          EXPECT_EQ(be().pc, 3);
@@ -179,7 +208,10 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        }},
       {"an unknown code ends the turn",
        {{24, 0}, {200, 0}, {95, 0}},
-       5, 1, 2, nullptr,
+       5,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(be().pc, 1);
          EXPECT_EQ(be().return_mark, 0);
@@ -204,9 +236,7 @@ TEST_F(BehaviourCodes, ConditionalJumps) {
   build(CROSS);
   auto hold_human = [&] { b->link(p); };
   auto hold_dead = [&] { this->hold_dead(); };
-  auto alert_at = [&](int32_t x, int32_t y) {
-    return [&, x, y] { be().alert = 1, be().mem_x = x, be().mem_y = y; };
-  };
+  auto alert_at = [&](int32_t x, int32_t y) { return [&, x, y] { be().alert = 1, be().mem_x = x, be().mem_y = y; }; };
   const CondCase cases[] = {
       {"25 on the alert", 25, 5, 1, 2, alert_at(9, 1), true, -1},
       {"25 on a living target", 25, 5, 1, 2, hold_human, true, 1},
@@ -221,8 +251,8 @@ TEST_F(BehaviourCodes, ConditionalJumps) {
       {"28 facing a wall", 28, 5, 1, 0, nullptr, true, -1},
       {"28 facing the corridor", 28, 5, 1, 2, nullptr, false, -1},
       {"29 with the target along the row", 29, 5, 1, 2, hold_human, false, 1},
-      {"29 with the target behind walls in the column", 29, 5, 1, 2,
-       [&] { p->set_cell_pos(5, 4), b->link(p); }, true, 1},
+      {"29 with the target behind walls in the column", 29, 5, 1, 2, [&] { p->set_cell_pos(5, 4), b->link(p); }, true,
+       1},
       {"29 without a target", 29, 5, 1, 2, nullptr, true, 0},
       // The hunter lets go of a cloaked human at its next step.
       {"29 after the target cloaked", 29, 5, 1, 2, [&] { b->link(p), p->active = 11; }, true, 0},
@@ -286,10 +316,8 @@ TEST_F(BehaviourCodes, ActionsAndTargets) {
          EXPECT_EQ(be().pc, 5);
          EXPECT_EQ(target(), nullptr);
        }},
-      {"51 waits while a target is held", sighting_ahead, 5, 1, 3, [&] { b->link(p); },
-       [&] { EXPECT_EQ(be().pc, 5); }},
-      {"51 misses a cloaked human", sighting_ahead, 5, 1, 3, [&] { p->active = 11; },
-       [&] { EXPECT_EQ(be().pc, 5); }},
+      {"51 waits while a target is held", sighting_ahead, 5, 1, 3, [&] { b->link(p); }, [&] { EXPECT_EQ(be().pc, 5); }},
+      {"51 misses a cloaked human", sighting_ahead, 5, 1, 3, [&] { p->active = 11; }, [&] { EXPECT_EQ(be().pc, 5); }},
       {"52 looks all around", sighting, 5, 1, 2, nullptr,
        [&] {
          EXPECT_EQ(be().pc, 3);
@@ -315,14 +343,10 @@ TEST_F(BehaviourCodes, ActionsAndTargets) {
          EXPECT_EQ(target(), p);
          EXPECT_EQ(be().alert, 0);
        }},
-      {"72 finds nothing behind", one(72), 5, 1, 2, [&] { b->link(p); },
-       [&] { EXPECT_EQ(target(), nullptr); }},
-      {"73 targets the find all around", one(73), 5, 1, 2, nullptr,
-       [&] { EXPECT_EQ(target(), p); }},
-      {"74 targets the nearest", one(74), 12, 1, 2, nullptr,
-       [&] { EXPECT_EQ(target(), p); }},
-      {"75 targets the human", one(75), 12, 1, 2, nullptr,
-       [&] { EXPECT_EQ(target(), p); }},
+      {"72 finds nothing behind", one(72), 5, 1, 2, [&] { b->link(p); }, [&] { EXPECT_EQ(target(), nullptr); }},
+      {"73 targets the find all around", one(73), 5, 1, 2, nullptr, [&] { EXPECT_EQ(target(), p); }},
+      {"74 targets the nearest", one(74), 12, 1, 2, nullptr, [&] { EXPECT_EQ(target(), p); }},
+      {"75 targets the human", one(75), 12, 1, 2, nullptr, [&] { EXPECT_EQ(target(), p); }},
       {"75 passes over a cloaked human", one(75), 12, 1, 2, [&] { p->active = 11; },
        [&] { EXPECT_EQ(target(), nullptr); }},
       {"76 at 0 remembers the human's cell", one(76, 0), 12, 1, 2, [&] { b->link(p); },
@@ -366,32 +390,27 @@ TEST_F(BehaviourCodes, ActionsAndTargets) {
          EXPECT_EQ(b->cell.x, 11);  // it only turns
        }},
       {"78 routes toward the remembered cell", one(78), 11, 1, 2,
-       [&] { be().alert = 1, be().mem_x = 5, be().mem_y = 4; },
-       [&] { EXPECT_EQ(b->direction, 1); }},
+       [&] { be().alert = 1, be().mem_x = 5, be().mem_y = 4; }, [&] { EXPECT_EQ(b->direction, 1); }},
       {"78 with neither wants the way it faces", one(78), 12, 1, 2, [&] { b->wanted = 0; },
        [&] {
          EXPECT_EQ(b->direction, 2);
          EXPECT_EQ(b->wanted, 2);
        }},
-      {"79 flees from the target", one(79), 12, 1, 3, [&] { b->link(p); },
-       [&] { EXPECT_EQ(b->direction, 2); }},
-      {"79 with neither keeps its way", one(79), 12, 1, 3, nullptr,
-       [&] { EXPECT_EQ(b->direction, 3); }},
+      {"79 flees from the target", one(79), 12, 1, 3, [&] { b->link(p); }, [&] { EXPECT_EQ(b->direction, 2); }},
+      {"79 with neither keeps its way", one(79), 12, 1, 3, nullptr, [&] { EXPECT_EQ(b->direction, 3); }},
       {"80 drops target and alert", one(80), 12, 1, 3, [&] { b->link(p), be().alert = 1; },
        [&] {
          EXPECT_EQ(target(), nullptr);
          EXPECT_EQ(be().alert, 0);
        }},
-      {"81 turns toward a wall", one(81), 12, 1, 2,
-       [&] { be().alert = 1, be().mem_x = 12, be().mem_y = 0; },
+      {"81 turns toward a wall", one(81), 12, 1, 2, [&] { be().alert = 1, be().mem_x = 12, be().mem_y = 0; },
        [&] {
          EXPECT_EQ(b->direction, 0);
          EXPECT_EQ(b->wanted, 0);
          EXPECT_EQ(b->cell.y, 1);
        }},
       {"81 on the remembered cell does nothing", one(81), 12, 1, 2,
-       [&] { be().alert = 1, be().mem_x = 12, be().mem_y = 1; },
-       [&] { EXPECT_EQ(b->direction, 2); }},
+       [&] { be().alert = 1, be().mem_x = 12, be().mem_y = 1; }, [&] { EXPECT_EQ(b->direction, 2); }},
       {"82 turns the target into a remembered cell", one(82), 12, 1, 2, [&] { b->link(p); },
        [&] {
          EXPECT_EQ(target(), nullptr);
@@ -399,13 +418,17 @@ TEST_F(BehaviourCodes, ActionsAndTargets) {
          EXPECT_EQ(be().mem_x, 2);
          EXPECT_EQ(be().mem_y, 1);
        }},
-      {"82 without a target sets no alert", one(82), 12, 1, 2, nullptr,
-       [&] { EXPECT_EQ(be().alert, 0); }},
+      {"82 without a target sets no alert", one(82), 12, 1, 2, nullptr, [&] { EXPECT_EQ(be().alert, 0); }},
       // A cyborg nearer than the human: a beast's searches take it unless
       // it ignores rivals.
       {"74 takes a nearer cyborg", one(74), 12, 1, 2, [&] { rival = cyborg(0, 14, 1, 3); },
        [&] { EXPECT_EQ(target(), rival); }},
-      {"74 ignoring rivals takes the human", {{4, 1}, {24, 0}, {74, 0}, {95, 0}}, 12, 1, 2, nullptr,
+      {"74 ignoring rivals takes the human",
+       {{4, 1}, {24, 0}, {74, 0}, {95, 0}},
+       12,
+       1,
+       2,
+       nullptr,
        [&] {
          EXPECT_EQ(target(), p);
          rival->kill();
@@ -451,7 +474,11 @@ TEST_F(BehaviourCodes, Movement) {
       // Pellets at (4, 1) behind and none at (6, 1) ahead.
       {"93 does not turn back for a pellet", one(93), 5, 1, 2, [&] { lv.cell(6, 1).flags &= ~KX_CELL_PELLET; },
        [&] { EXPECT_EQ(b->cell.x, 6); }},
-      {"93 turns back for it when it may reverse", {{1, 1}, {24, 0}, {93, 0}, {95, 0}}, 6, 1, 2,
+      {"93 turns back for it when it may reverse",
+       {{1, 1}, {24, 0}, {93, 0}, {95, 0}},
+       6,
+       1,
+       2,
        [&] { lv.cell(7, 1).flags &= ~KX_CELL_PELLET; },
        [&] {
          EXPECT_EQ(b->cell.x, 5);

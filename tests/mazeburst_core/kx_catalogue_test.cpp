@@ -118,8 +118,8 @@ bool known_code(int c) {
 }
 
 bool jump_code(int c) {
-  return c == 22 || c == 25 || c == 26 || c == 27 || c == 28 || c == 29 || c == 31 || c == 32 || c == 34 ||
-         c == 35 || c == 94;
+  return c == 22 || c == 25 || c == 26 || c == 27 || c == 28 || c == 29 || c == 31 || c == 32 || c == 34 || c == 35 ||
+         c == 94;
 }
 
 // What the interpreter relies on, list by list.

@@ -174,8 +174,9 @@ TEST_F(KxLevelFlowTest, ReviveRewardsOnlyOnNormalAndWeaponlessTargets) {
       game->new_run(skill, 0, 0, nullptr);
       game->profile.level = 5;
       game->roll_rewards();
-      for (int i = 4; i < 8; ++i) revive |= game->level.rewards[size_t(i)].kind == KX_UPGRADE_REVIVE &&
-                                            game->level.rewards[size_t(i)].item_class == KX_CLASS_PLAIN;
+      for (int i = 4; i < 8; ++i)
+        revive |= game->level.rewards[size_t(i)].kind == KX_UPGRADE_REVIVE &&
+                  game->level.rewards[size_t(i)].item_class == KX_CLASS_PLAIN;
     }
     EXPECT_EQ(revive, skill == KX_SKILL_NORMAL) << skill;
   }

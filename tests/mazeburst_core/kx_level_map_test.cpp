@@ -102,8 +102,7 @@ TEST_F(KxLevelMap, LineOfSight) {
       {3, 6, 7, 6, 2, false, false, true, "teleporters that circle for ever"},
   };
   for (auto c : cases)
-    EXPECT_EQ(lv.path_blocked(c.x, c.y, c.tx, c.ty, c.dir, c.ignore_arrows, c.pass_barriers), c.blocked)
-        << c.what;
+    EXPECT_EQ(lv.path_blocked(c.x, c.y, c.tx, c.ty, c.dir, c.ignore_arrows, c.pass_barriers), c.blocked) << c.what;
 }
 
 TEST_F(KxLevelMap, HazardColoursAreOpaqueAndShowTheirHazard) {

@@ -115,7 +115,8 @@ void check_page(CHECKED& p) {
   ALLEGRO_COLOR key[3];
   for (int32_t k = 0; k < 3; ++k) key[k] = grid_get_fg(raw, 20, 42 + k);
   for (int32_t k = 0; k < 3; ++k) {
-    EXPECT_FALSE(same(key[k], colour_from_rgb_bytes(255, 255, 255))) << page_name(p.n) << ": rule 6, key " << k + 1 << " is white";
+    EXPECT_FALSE(same(key[k], colour_from_rgb_bytes(255, 255, 255)))
+        << page_name(p.n) << ": rule 6, key " << k + 1 << " is white";
     EXPECT_FALSE(same(key[k], key[(k + 1) % 3])) << page_name(p.n) << ": rule 6, keys not distinct";
   }
   // 2: four starts, distinct, on open ground outside lairs and hazards.
@@ -125,7 +126,8 @@ void check_page(CHECKED& p) {
     for (int32_t j = 0; j < i; ++j)
       EXPECT_FALSE(s.x == lv.starts[size_t(j)].x && s.y == lv.starts[size_t(j)].y) << p.where("2", s.x, s.y);
     EXPECT_FALSE(p.flags(s.x, s.y) & HAZARDS) << p.where("2", s.x, s.y);
-    for (int32_t l = 0; l < lv.lair_count; ++l) EXPECT_FALSE(in_area(lv.lairs[size_t(l)], s.x, s.y)) << p.where("2", s.x, s.y);
+    for (int32_t l = 0; l < lv.lair_count; ++l)
+      EXPECT_FALSE(in_area(lv.lairs[size_t(l)], s.x, s.y)) << p.where("2", s.x, s.y);
     EXPECT_TRUE(p.reach(s.x, s.y)) << p.where("2/11 start unreachable", s.x, s.y);
   }
   // 3, 4: lairs.
@@ -276,7 +278,8 @@ void check_first_layout(const CHECKED& p) {
     EXPECT_GE(down->top - s.y, 6) << p.where("layout 1 start near a lair", s.x, s.y);
     // Up and Fire, then Down and Fire.
     int32_t hit_up = shot_hits(lv, s.x, s.y - 1, 0), hit_down = shot_hits(lv, s.x, s.y + 1, 1);
-    EXPECT_TRUE(hit_up >= 0 && in_area(*up, hit_up / KX_MAP_H, hit_up % KX_MAP_H)) << p.where("layout 1 up shot", s.x, s.y);
+    EXPECT_TRUE(hit_up >= 0 && in_area(*up, hit_up / KX_MAP_H, hit_up % KX_MAP_H))
+        << p.where("layout 1 up shot", s.x, s.y);
     EXPECT_TRUE(hit_down >= 0 && in_area(*down, hit_down / KX_MAP_H, hit_down % KX_MAP_H))
         << p.where("layout 1 down shot", s.x, s.y);
   }

@@ -170,8 +170,8 @@ TEST_F(KxLoadoutTest, DeferredTrimKeepsUpgradesAcrossAnUnequipAndEquip) {
   for (bool trim : {false, true}) {
     T_KX_PROFILE p;
     T_KX_ITEM gear, shaper, up2, up3;
-    gear.set(0, 0, 0, 0);     // 2 slots
-    shaper.set(1, 0, 7, 0);   // +2
+    gear.set(0, 0, 0, 0);    // 2 slots
+    shaper.set(1, 0, 7, 0);  // +2
     up2.set(3, 3, 0, 10);
     up3.set(3, 13, 0, 0);
     p.equip(&gear, 0);

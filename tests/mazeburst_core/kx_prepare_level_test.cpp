@@ -75,8 +75,7 @@ TEST_F(KxPrepareLevel, ContinuingRebuildsTheSavedLevel) {
   game->prepare_level();
   EXPECT_EQ(game->profile.level, 5);
   EXPECT_EQ(game->profile.level_seed, seed);
-  for (size_t i = 0; i < before->cells.size(); ++i)
-    ASSERT_EQ(game->level.cells[i].flags, before->cells[i].flags) << i;
+  for (size_t i = 0; i < before->cells.size(); ++i) ASSERT_EQ(game->level.cells[i].flags, before->cells[i].flags) << i;
   for (int32_t i = 0; i < KX_REWARDS; ++i)
     EXPECT_TRUE(same_item(game->level.rewards[size_t(i)], before->rewards[size_t(i)])) << i;
   EXPECT_EQ(game->level.challenge_ids, before->challenge_ids);

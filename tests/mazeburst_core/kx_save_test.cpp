@@ -201,7 +201,7 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
   const size_t item0 = KX_AT_ITEMS, laser = KX_AT_ITEMS + 56 * 2, blaster = KX_AT_ITEMS + 56 * 3;
   ASSERT_EQ(game->inventory.items[2]->slot, 1);  // Gearshaper Fast Laser
   ASSERT_EQ(game->inventory.items[3]->slot, 0);  // Gravitix Blaster
-  size_t goop = 0;  // the upgrade in slot 7 of the 8 usable ones
+  size_t goop = 0;                               // the upgrade in slot 7 of the 8 usable ones
   for (size_t i = 0; i < game->inventory.items.size(); ++i)
     if (game->inventory.items[i]->item_class == KX_CLASS_UPGRADE && game->inventory.items[i]->slot == 7)
       goop = KX_AT_ITEMS + 56 * i;
@@ -294,11 +294,11 @@ TEST_F(KxSaveTest, ForcedFieldsAreMendedNotRefused) {
   KxGameScope game;
   kx_level3_run(*game);
   std::vector<uint8_t> bytes = kx_payload(kx_save_snapshot(*game));
-  bytes[KX_AT_PROFILE + 654] = 1;                                    // owns items
-  std::memset(&bytes[KX_AT_PROFILE + 80], 'A', KX_NAME_BYTES);       // no NUL in the name
+  bytes[KX_AT_PROFILE + 654] = 1;                                     // owns items
+  std::memset(&bytes[KX_AT_PROFILE + 80], 'A', KX_NAME_BYTES);        // no NUL in the name
   std::memset(&bytes[KX_AT_PROFILE + 104], 'B', 2 * KX_LABEL_BYTES);  // nor in the labels
-  kx_put_i32(bytes, KX_AT_REWARDS + 52, 3);                          // a reward with a slot
-  std::memset(&bytes[KX_AT_ITEMS + 4], 'C', KX_ITEM_NAME_BYTES);     // an item name of junk
+  kx_put_i32(bytes, KX_AT_REWARDS + 52, 3);                           // a reward with a slot
+  std::memset(&bytes[KX_AT_ITEMS + 4], 'C', KX_ITEM_NAME_BYTES);      // an item name of junk
   kx_write_container(path, bytes);
   T_KX_SAVE_DATA data;
   ASSERT_TRUE(kx_save_read_file(path, &data).ok());

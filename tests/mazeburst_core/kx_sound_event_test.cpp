@@ -68,13 +68,15 @@ TEST_F(SoundEvents, PlayersAndBeasts) {
          game->level.cell(3, 1).flags |= KX_CELL_STAR;
          p->move_cells(1, 0);
        },
-       {41}, 3},
+       {41},
+       3},
       {"the human's active special ends",
        [&] {
          p->active = 1, p->active_time = 0.001f;
          p->update();
        },
-       {65}, NO_PAN},
+       {65},
+       NO_PAN},
       {"a beast dies", [&] { beast(0, 10, 1, 3)->die(); }, {66}, 10},
       {"a Bomber dies", [&] { beast(4, 10, 1, 3)->die(); }, {27}, 10},
       {"the human dies", [&] { p->die(); }, {67}, 2},
@@ -84,13 +86,15 @@ TEST_F(SoundEvents, PlayersAndBeasts) {
          T_KXBOT_BEAST* b = beast(0, 8, 1, 3);
          kx_make_shot(w, KX_SHOT_MINE, 0, KX_CAT_HUMAN, 8, 1, 0, 0, 100, KX_MASK_HUMAN, KX_BITS_HUMAN)->collide(b);
        },
-       {26}, NO_PAN},
+       {26},
+       NO_PAN},
       {"a rocket explodes",
        [&] {
          T_KXBOT_BEAST* b = beast(0, 8, 1, 3);
          kx_make_shot(w, KX_SHOT_ROCKET, 0, KX_CAT_HUMAN, 8, 1, 2, 10, 100, KX_MASK_HUMAN, KX_BITS_HUMAN)->collide(b);
        },
-       {27}, NO_PAN},
+       {27},
+       NO_PAN},
   };
   run(cases);
 }
@@ -179,14 +183,13 @@ TEST_F(SoundEvents, RefillSoundsAtMultiplesOf40) {
   }
   ASSERT_LT(spots, 40);
   lv.pellet_refill = 41;  // passes 40 once, then runs out of free spots
-  tick(3000);  // 20 random cells a tick find every free spot
+  tick(3000);             // 20 random cells a tick find every free spot
   EXPECT_EQ(lv.pellet_refill, 41 - spots);
   ASSERT_EQ(sounds.slots(), std::vector<int32_t>{16});
   EXPECT_FLOAT_EQ(sound_fake.played[0].gain, 0.75f);
   EXPECT_GE(sound_fake.played[0].speed, 8.0f);
   EXPECT_LE(sound_fake.played[0].speed, 16.0f);
 }
-
 
 // A destroyed super lair erupts every 20-30 ticks through play and the first
 // 3 s of the win's 8, each time with a shake, a rumble and slot 27.

@@ -68,12 +68,10 @@ TEST_F(Specials, EachKindWithItsSound) {
   int32_t pellets = 0, energy = 0, damage = 0, shots = 0;
   int64_t cost = 0;
   const SpecialCase cases[] = {
-      {0, "Chronosphere Generator", 44, nullptr,
-       [](Specials& t) { EXPECT_EQ(t.game->level.time_stop, 600); }},
+      {0, "Chronosphere Generator", 44, nullptr, [](Specials& t) { EXPECT_EQ(t.game->level.time_stop, 600); }},
       {1, "Hypershield", 50, nullptr, active_for(1, 5.0f)},
       {2, "Energizing Coil", 56, nullptr, active_for(2, 10.0f)},
-      {3, "Magnetizer", 45,
-       [&](Specials& t) { pellets = t.game->level.pellets_on_map, energy = t.p->energy; },
+      {3, "Magnetizer", 45, [&](Specials& t) { pellets = t.game->level.pellets_on_map, energy = t.p->energy; },
        [&](Specials& t) {
          T_KX_LEVEL& lv = t.game->level;
          int32_t near = 0;
@@ -174,7 +172,7 @@ TEST_F(Specials, LairEliminatorCountsDownToALairblast) {
   c->direction = c->wanted = -1;
   T_KXBOT_BEAST* near = beast(0, 8, 1, 2);  // in the blast's box (-1..9, -2..8)
   T_KXBOT_BEAST* far = beast(0, 15, 1, 2);
-  near->speed = far->speed = 1;            // they keep their cells
+  near->speed = far->speed = 1;  // they keep their cells
   const int32_t beast_life = near->life;
   ASSERT_TRUE(use(6));
   EXPECT_EQ(lair.charging, 1);

@@ -64,8 +64,8 @@ TEST_F(TargetSearch, NearestBySumOfDistancesWithoutWrap) {
   T_KXBOT_PLAYER* c = cyborg(0, 70, 1, 3);
   T_KXBOT_BEAST* b = beast(0, 40, 6, 0);
   b->speed = 1;
-  EXPECT_EQ(w->find_nearest_target(60, 1, true, true, false), c);   // 10 against 60
-  EXPECT_EQ(w->find_nearest_target(78, 1, true, true, false), c);   // no wrap: 8 against 78
+  EXPECT_EQ(w->find_nearest_target(60, 1, true, true, false), c);  // 10 against 60
+  EXPECT_EQ(w->find_nearest_target(78, 1, true, true, false), c);  // no wrap: 8 against 78
   EXPECT_EQ(w->find_nearest_target(60, 1, true, false, false), p);
   EXPECT_EQ(w->find_nearest_target(40, 3, true, true, true), b);
   EXPECT_EQ(w->find_nearest_target(40, 3, false, false, false), nullptr);

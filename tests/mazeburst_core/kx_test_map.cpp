@@ -101,8 +101,8 @@ T_KX_LEVEL_BUILD kx_test_build(int32_t level, int32_t layout, int32_t cyborgs, i
   return b;
 }
 
-T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows,
-                                const T_KX_LEVEL_BUILD& what, char fill) {
+T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows, const T_KX_LEVEL_BUILD& what,
+                                char fill) {
   T_KX_LEVEL_REPORT report;
   level.build(what, kx_test_map(rows, fill), kx_test_theme(), &report);
   return report;

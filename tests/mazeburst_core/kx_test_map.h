@@ -16,11 +16,10 @@
 //   '^' 'v' '>' '<' one-way arrows, '=' barrier in key 1, 'b' barrier in white,
 //   'g' 'r' 'c' floor on goop, radiation and corruption backgrounds.
 // Cells not given are `fill`. Keys at (20, 42-44), the digit at (17, 45).
-std::unique_ptr<T_GLYX_TEXTGRID> kx_test_map(const std::vector<std::string>& rows, char fill = '#',
-                                             char digit = '3');
+std::unique_ptr<T_GLYX_TEXTGRID> kx_test_map(const std::vector<std::string>& rows, char fill = '#', char digit = '3');
 // A theme page whose three colours are t1-t3.
 std::unique_ptr<T_GLYX_TEXTGRID> kx_test_theme();
-ALLEGRO_COLOR kx_test_key(int32_t k);    // layout keys 1-3
+ALLEGRO_COLOR kx_test_key(int32_t k);  // layout keys 1-3
 ALLEGRO_COLOR kx_test_theme_colour(int32_t k);
 ALLEGRO_COLOR kx_test_rgb(int32_t r, int32_t g, int32_t b);
 
@@ -28,5 +27,5 @@ ALLEGRO_COLOR kx_test_rgb(int32_t r, int32_t g, int32_t b);
 // glyphs 'a' + kind.
 T_KX_LEVEL_BUILD kx_test_build(int32_t level, int32_t layout = 1, int32_t cyborgs = 1, int32_t seed = 7);
 // Builds rows into level; returns the report.
-T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows,
-                                const T_KX_LEVEL_BUILD& what, char fill = '#');
+T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows, const T_KX_LEVEL_BUILD& what,
+                                char fill = '#');

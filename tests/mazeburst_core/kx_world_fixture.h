@@ -66,7 +66,9 @@ struct KxFeedbackLog {
   KxFeedbackLog() {
     shakes().clear(), rumbles().clear();
     kx_set_feedback([](float s) { shakes().push_back(s); },
-                    [](int32_t f, float s, float k) { rumbles().push_back({f, s, k}); });
+                    [](int32_t f, float s, float k) {
+                      rumbles().push_back({f, s, k});
+                    });
   }
   ~KxFeedbackLog() { kx_set_feedback(nullptr, nullptr); }
 };
@@ -120,7 +122,8 @@ class KxWorldFixture : public KxTest {
       kx_world_tick(w);
     }
   }
-  T_KXBOT_SHOT* shot(int32_t kind, int32_t owner, int32_t x, int32_t y, int32_t dir, float speed, int32_t damage = 100) {
+  T_KXBOT_SHOT* shot(int32_t kind, int32_t owner, int32_t x, int32_t y, int32_t dir, float speed,
+                     int32_t damage = 100) {
     const bool human = owner == KX_CAT_HUMAN;
     T_KXBOT_SHOT* s = kx_make_shot(w, kind, 0, owner, x, y, dir, damage, 100, human ? KX_MASK_HUMAN : KX_MASK_BEAST,
                                    human ? KX_BITS_HUMAN : KX_BITS_BEAST);

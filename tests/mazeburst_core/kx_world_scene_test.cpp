@@ -149,8 +149,8 @@ struct SpecialCase {
 
 TEST_F(WorldScene, SpecialsUseOrRefund) {
   const SpecialCase cases[] = {
-      {0, false, true},  {2, false, true},  {6, false, false}, {8, false, false},
-      {8, true, true},   {10, false, true}, {12, false, false}, {12, true, true},
+      {0, false, true}, {2, false, true},  {6, false, false},  {8, false, false},
+      {8, true, true},  {10, false, true}, {12, false, false}, {12, true, true},
   };
   build(CORRIDOR);
   T_KX_ITEM special;
@@ -304,12 +304,8 @@ class WorldCode : public WorldScene {
 };
 
 const std::vector<std::string> CROSS = {
-    "#######################",
-    "#.S........ ..........#",
-    "########### ###########",
-    "########### ###########",
-    "#.......... #.........#",
-    "#######################",
+    "#######################", "#.S........ ..........#", "########### ###########",
+    "########### ###########", "#.......... #.........#", "#######################",
 };
 
 TEST_F(WorldCode, BodyWithoutATurnEndRunsExactly32Steps) {
@@ -446,8 +442,7 @@ TEST_F(WorldScene, WatchedBehaviourIsDroppedWithItsBot) {
 }
 
 TEST_F(WorldScene, TeslaBoltTakesTheTeleporterExit) {
-  build({"###.#########.##############.###", "#S.....T##T.........t####t  .###",
-         "###.#########.##############.###"});
+  build({"###.#########.##############.###", "#S.....T##T.........t####t  .###", "###.#########.##############.###"});
   ASSERT_GE(game->level.find_teleporter(7, 1), 0);
   shot(KX_SHOT_TESLA, KX_CAT_HUMAN, 2, 1, 2, 7777.0f);
   tick(1);

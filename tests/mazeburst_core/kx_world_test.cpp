@@ -17,11 +17,11 @@ TEST(WorldRules, DamageAfterArmour) {
     int64_t power, divisor, armour;
     int32_t want;
   } cases[] = {
-      {100, 100, 200, 12},               // the armour floor: power x 100 / divisor / 8
-      {5, 1000, 0, 1},                   // never below 1
-      {300, 100, 100, 200},              // plain (power - armour) x 100 / divisor
+      {100, 100, 200, 12},                  // the armour floor: power x 100 / divisor / 8
+      {5, 1000, 0, 1},                      // never below 1
+      {300, 100, 100, 200},                 // plain (power - armour) x 100 / divisor
       {int64_t(1) << 40, 1, 0, INT32_MAX},  // a product above 2^31 clamps
-      {50, 0, 0, 5000},                  // no divisor counts as 1
+      {50, 0, 0, 5000},                     // no divisor counts as 1
   };
   for (const Case& c : cases)
     EXPECT_EQ(kx_damage_after_armour(c.power, c.divisor, c.armour), c.want) << c.power << " " << c.armour;
@@ -53,15 +53,17 @@ TEST(WorldRules, CollisionMatrix) {
     const char* name;
     uint32_t mask, category;
   } bots[] = {
-      {"human", KX_MASK_HUMAN, KX_BITS_HUMAN},     {"cyborg", KX_MASK_CYBORG, KX_BITS_CYBORG},
-      {"beast", KX_MASK_BEAST, KX_BITS_BEAST},     {"blob", KX_MASK_BEAST, KX_BITS_BLOB},
+      {"human", KX_MASK_HUMAN, KX_BITS_HUMAN},
+      {"cyborg", KX_MASK_CYBORG, KX_BITS_CYBORG},
+      {"beast", KX_MASK_BEAST, KX_BITS_BEAST},
+      {"blob", KX_MASK_BEAST, KX_BITS_BLOB},
   };
   // Rows: the mover (its shots share its bits); columns: human, cyborg, beast, blob.
   const bool hits[4][4] = {
-      {false, true, true, true},    // human and its shots
-      {true, false, true, false},   // cyborg
-      {true, true, false, false},   // beast: never beast shots (3 & 4 == 0)
-      {true, true, false, false},   // blob
+      {false, true, true, true},   // human and its shots
+      {true, false, true, false},  // cyborg
+      {true, true, false, false},  // beast: never beast shots (3 & 4 == 0)
+      {true, true, false, false},  // blob
   };
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j)
@@ -211,8 +213,8 @@ TEST_F(PlayLevel, WorldCyborgSpecialPolicy) {
   struct Case {
     int32_t kind;
     bool fire_request, used;
-  } cases[] = {{1, false, false}, {1, true, true}, {5, false, false}, {5, true, true},
-               {11, false, true},  {11, true, false}, {6, true, false}, {0, true, false}};
+  } cases[] = {{1, false, false}, {1, true, true},   {5, false, false}, {5, true, true},
+               {11, false, true}, {11, true, false}, {6, true, false},  {0, true, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.kind);
     special.set(KX_CLASS_SPECIAL, k.kind, 0, 0);

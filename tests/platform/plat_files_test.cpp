@@ -28,21 +28,22 @@ TEST(PlatWildcard, Matches) {
       {"", "", true},
       {"", "x", false},
   };
-  for (const Case &c : cases) EXPECT_EQ(plat_wildcard_match(c.wildcard, c.name), c.match) << c.wildcard << " " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(plat_wildcard_match(c.wildcard, c.name), c.match) << c.wildcard << " " << c.name;
   EXPECT_FALSE(plat_wildcard_match(nullptr, "x"));
 }
 
-void collect(const T_PLAT_FILE_ENTRY *e, void *ctx) { ((std::vector<std::string> *)ctx)->push_back(e->name); }
+void collect(const T_PLAT_FILE_ENTRY* e, void* ctx) { ((std::vector<std::string>*)ctx)->push_back(e->name); }
 
 TEST(PlatFiles, ListsRegularFilesOrFoldersInNameOrder) {
   std::string templ = (std::filesystem::temp_directory_path() / "glyx-plat-XXXXXX").string();
   std::string dir = mkdtemp(templ.data());
-  for (const char *n : {"b.sav", "A.sav", ".c.sav", "c.txt"}) std::ofstream(dir + "/" + n) << "x";
+  for (const char* n : {"b.sav", "A.sav", ".c.sav", "c.txt"}) std::ofstream(dir + "/" + n) << "x";
   std::filesystem::create_directory(dir + "/d.sav");
   std::filesystem::create_directory(dir + "/.e.sav");
   std::filesystem::create_symlink(dir + "/nowhere", dir + "/dangling.sav");
 
-  const T_PLAT_FILES *files = plat_files();
+  const T_PLAT_FILES* files = plat_files();
   std::vector<std::string> names;
   EXPECT_EQ(files->list(dir.c_str(), "*.SAV", false, collect, &names), 2);
   EXPECT_EQ(names, (std::vector<std::string>{"A.sav", "b.sav"}));
@@ -58,8 +59,8 @@ TEST(PlatFiles, ListsRegularFilesOrFoldersInNameOrder) {
 }
 
 // A stand-in table reaches every caller of plat_files().
-int fake_list(const char *, const char *, bool, plat_file_visit_fn, void *) { return 42; }
-int fake_remove(const char *) { return 0; }
+int fake_list(const char*, const char*, bool, plat_file_visit_fn, void*) { return 42; }
+int fake_remove(const char*) { return 0; }
 
 TEST(PlatFiles, TableCanBeReplaced) {
   const T_PLAT_FILES fake = {fake_list, fake_remove};

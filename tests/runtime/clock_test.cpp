@@ -98,7 +98,7 @@ struct FakeTimer {
 FakeTimer g_fake;
 
 const T_PLAT_TIMER g_fake_table = {
-    [](uint32_t *ms) {
+    [](uint32_t* ms) {
       if (g_fake.caps_fail) return -1;
       *ms = g_fake.min_ms;
       return 0;
@@ -131,10 +131,10 @@ TEST_F(TimerPeriodTest, EachSyncModeWantsItsPeriodRaisedToTheDeviceMinimum) {
     int32_t syncmode;
     uint32_t min_ms, expected;
   } cases[] = {
-      {SYNC_IDLE, 1, 5},   {SYNC_LOW_POWER, 1, 25}, {SYNC_IDLE, 10, 10},  {SYNC_LOW_POWER, 30, 30},
-      {SYNC_FULL_SPEED, 1, 0}, {SYNC_VERTICAL, 1, 0}, {7, 1, 0},
+      {SYNC_IDLE, 1, 5},       {SYNC_LOW_POWER, 1, 25}, {SYNC_IDLE, 10, 10}, {SYNC_LOW_POWER, 30, 30},
+      {SYNC_FULL_SPEED, 1, 0}, {SYNC_VERTICAL, 1, 0},   {7, 1, 0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     g_fake = FakeTimer{};
     g_fake.min_ms = c.min_ms;
     tick_update_timer_period(c.syncmode);
@@ -176,7 +176,7 @@ TEST(ClockSleep, SyncModeSleeps) {
 }
 
 TEST(ClockPlatform, RealBackendReportsOneMsAndPairsBeginWithEnd) {
-  const T_PLAT_TIMER *t = plat_timer_real();
+  const T_PLAT_TIMER* t = plat_timer_real();
   uint32_t min_ms = 0;
   ASSERT_EQ(t->min_period(&min_ms), 0);
   EXPECT_EQ(min_ms, 1u);
@@ -186,7 +186,7 @@ TEST(ClockPlatform, RealBackendReportsOneMsAndPairsBeginWithEnd) {
   EXPECT_EQ(plat_timer_real_periods_in_force(), before + 2);
   EXPECT_EQ(t->end_period(10), -1);  // never begun
   EXPECT_EQ(t->end_period(5), 0);
-  EXPECT_EQ(t->end_period(5), -1);   // already ended
+  EXPECT_EQ(t->end_period(5), -1);  // already ended
   EXPECT_EQ(t->end_period(25), 0);
   EXPECT_EQ(plat_timer_real_periods_in_force(), before);
   EXPECT_EQ(t->begin_period(0), -1);

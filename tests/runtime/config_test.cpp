@@ -14,15 +14,18 @@ namespace {
 
 int32_t g_desktop_w = 1920, g_desktop_h = 1080;
 const std::vector<T_GLYX_DISPLAY_MODE> g_listed = {
-    {1920, 1080, 0, 60}, {1920, 1080, 0, 144}, {1920, 1080, 0, 75}, {1366, 768, 0, 60},
+    {1920, 1080, 0, 60},
+    {1920, 1080, 0, 144},
+    {1920, 1080, 0, 75},
+    {1366, 768, 0, 60},
 };
 const T_GLYX_DISPLAY_SOURCE g_desktop = {
-    [](int32_t *w, int32_t *h) {
+    [](int32_t* w, int32_t* h) {
       *w = g_desktop_w;
       *h = g_desktop_h;
     },
     []() { return (int32_t)g_listed.size(); },
-    [](int32_t i, T_GLYX_DISPLAY_MODE *out) {
+    [](int32_t i, T_GLYX_DISPLAY_MODE* out) {
       *out = g_listed[i];
       return true;
     },
@@ -49,7 +52,7 @@ class ConfigTest : public ::testing::Test {
     display_modes_free();
     display_set_source(nullptr);
   }
-  T_GLYX_CONFIG load_text(const std::string &text) {
+  T_GLYX_CONFIG load_text(const std::string& text) {
     write_all(path, text);
     T_GLYX_CONFIG c;
     EXPECT_EQ(c.load(path.c_str()), 1);
@@ -57,7 +60,7 @@ class ConfigTest : public ::testing::Test {
   }
 };
 
-void expect_rect(const T_GLYX_VIDEO_MODE &m, float x, float y, float w, float h) {
+void expect_rect(const T_GLYX_VIDEO_MODE& m, float x, float y, float w, float h) {
   EXPECT_FLOAT_EQ(m.letterbox_x, x);
   EXPECT_FLOAT_EQ(m.letterbox_y, y);
   EXPECT_FLOAT_EQ(m.letterbox_w, w);
@@ -107,7 +110,7 @@ TEST_F(ConfigTest, SetDefaultsResetsOnlyItsGroup) {
                {2, false, true, false, false},
                {3, false, false, true, false},
                {4, false, false, false, true}};
-  for (const Case &k : cases) {
+  for (const Case& k : cases) {
     T_GLYX_CONFIG c = changed();
     c.set_defaults(k.group);
     EXPECT_EQ(c.lastgame_id == -1, k.general) << k.group;
@@ -121,10 +124,10 @@ TEST_F(ConfigTest, FitWindowTakesWholeStepsAndNeverGivesZero) {
   struct Case {
     int32_t dw, dh, w, h;
   } cases[] = {
-      {1920, 1080, 1280, 800}, {1366, 768, 640, 400},   {2560, 1600, 1920, 1200}, {3840, 1200, 1280, 800},
-      {760, 480, 640, 400},    {700, 450, 640, 400},    {640, 400, 640, 400},     {0, 0, 640, 400},
+      {1920, 1080, 1280, 800}, {1366, 768, 640, 400}, {2560, 1600, 1920, 1200}, {3840, 1200, 1280, 800},
+      {760, 480, 640, 400},    {700, 450, 640, 400},  {640, 400, 640, 400},     {0, 0, 640, 400},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     T_GLYX_VIDEO_MODE m;
     m.xres = c.dw;
     m.yres = c.dh;
@@ -155,10 +158,12 @@ TEST_F(ConfigTest, LetterboxCentresTheSixteenByTenPicture) {
   struct Case {
     float w, h, lx, ly, lw, lh;
   } cases[] = {
-      {1920, 1080, 96, 0, 1728, 1080}, {1280, 1024, 0, 112, 1280, 800}, {640, 400, 0, 0, 640, 400},
+      {1920, 1080, 96, 0, 1728, 1080},
+      {1280, 1024, 0, 112, 1280, 800},
+      {640, 400, 0, 0, 640, 400},
       {1280, 800, 0, 0, 1280, 800},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     T_GLYX_VIDEO_MODE m;
     m.width = c.w;
     m.height = c.h;
@@ -189,53 +194,68 @@ TEST_F(ConfigTest, EveryKeyIsClampedOnReading) {
   struct Case {
     const char *section, *key, *value;
     int32_t expected;
-    int32_t (*field)(const T_GLYX_CONFIG &);
+    int32_t (*field)(const T_GLYX_CONFIG&);
   };
-  auto volume = [](const T_GLYX_CONFIG &c) { return c.audio.volume; };
-  auto frequency = [](const T_GLYX_CONFIG &c) { return c.audio.frequency; };
-  auto fs_xres = [](const T_GLYX_CONFIG &c) { return c.fullscreen.xres; };
-  auto fs_yres = [](const T_GLYX_CONFIG &c) { return c.fullscreen.yres; };
-  auto win_xres = [](const T_GLYX_CONFIG &c) { return c.windowed.xres; };
-  auto fs_font = [](const T_GLYX_CONFIG &c) { return c.fullscreen.font_style; };
-  auto win_font = [](const T_GLYX_CONFIG &c) { return c.windowed.font_style; };
-  auto fs_sync = [](const T_GLYX_CONFIG &c) { return c.fullscreen.syncmode; };
-  auto win_sync = [](const T_GLYX_CONFIG &c) { return c.windowed.syncmode; };
-  auto fs_refresh = [](const T_GLYX_CONFIG &c) { return c.fullscreen.refresh; };
-  auto keypad = [](const T_GLYX_CONFIG &c) { return c.input.virtual_keypad_mode; };
-  auto device = [](const T_GLYX_CONFIG &c) { return c.input.selected_device; };
-  auto windowed = [](const T_GLYX_CONFIG &c) { return (int32_t)c.windowed_mode; };
-  auto multi = [](const T_GLYX_CONFIG &c) { return (int32_t)c.audio.multichannel; };
-  auto lastgame = [](const T_GLYX_CONFIG &c) { return c.lastgame_id; };
+  auto volume = [](const T_GLYX_CONFIG& c) { return c.audio.volume; };
+  auto frequency = [](const T_GLYX_CONFIG& c) { return c.audio.frequency; };
+  auto fs_xres = [](const T_GLYX_CONFIG& c) { return c.fullscreen.xres; };
+  auto fs_yres = [](const T_GLYX_CONFIG& c) { return c.fullscreen.yres; };
+  auto win_xres = [](const T_GLYX_CONFIG& c) { return c.windowed.xres; };
+  auto fs_font = [](const T_GLYX_CONFIG& c) { return c.fullscreen.font_style; };
+  auto win_font = [](const T_GLYX_CONFIG& c) { return c.windowed.font_style; };
+  auto fs_sync = [](const T_GLYX_CONFIG& c) { return c.fullscreen.syncmode; };
+  auto win_sync = [](const T_GLYX_CONFIG& c) { return c.windowed.syncmode; };
+  auto fs_refresh = [](const T_GLYX_CONFIG& c) { return c.fullscreen.refresh; };
+  auto keypad = [](const T_GLYX_CONFIG& c) { return c.input.virtual_keypad_mode; };
+  auto device = [](const T_GLYX_CONFIG& c) { return c.input.selected_device; };
+  auto windowed = [](const T_GLYX_CONFIG& c) { return (int32_t)c.windowed_mode; };
+  auto multi = [](const T_GLYX_CONFIG& c) { return (int32_t)c.audio.multichannel; };
+  auto lastgame = [](const T_GLYX_CONFIG& c) { return c.lastgame_id; };
   const Case cases[] = {
-      {"Audio", "volume", "150", 100, volume},        {"Audio", "volume", "-3", 0, volume},
-      {"Audio", "volume", "99", 99, volume},          {"Audio", "volume", "1", 1, volume},
-      {"Audio", "frequency", "44100", 44100, frequency}, {"Audio", "frequency", "100000", 96000, frequency},
-      {"Audio", "frequency", "0", 0, frequency},      {"Audio", "frequency", "-1", 0, frequency},
-      {"Audio", "multichannel", "0", 0, multi},       {"Audio", "multichannel", "7", 1, multi},
-      {"General", "windowed_mode", "-2", 1, windowed}, {"General", "lastgame_id", "1", 1, lastgame},
+      {"Audio", "volume", "150", 100, volume},
+      {"Audio", "volume", "-3", 0, volume},
+      {"Audio", "volume", "99", 99, volume},
+      {"Audio", "volume", "1", 1, volume},
+      {"Audio", "frequency", "44100", 44100, frequency},
+      {"Audio", "frequency", "100000", 96000, frequency},
+      {"Audio", "frequency", "0", 0, frequency},
+      {"Audio", "frequency", "-1", 0, frequency},
+      {"Audio", "multichannel", "0", 0, multi},
+      {"Audio", "multichannel", "7", 1, multi},
+      {"General", "windowed_mode", "-2", 1, windowed},
+      {"General", "lastgame_id", "1", 1, lastgame},
       {"General", "lastgame_id", "-7", -7, lastgame},
-      {"Fullscreen", "xres", "320", 640, fs_xres},   {"Fullscreen", "yres", "400", 400, fs_yres},
-      {"Fullscreen", "xres", "1024", 1024, fs_xres},  {"Windowed", "xres", "100", 640, win_xres},
-      {"Fullscreen", "font_style", "5", 1, fs_font},  {"Fullscreen", "font_style", "-1", 0, fs_font},
-      {"Windowed", "font_style", "0", 0, win_font},   {"Fullscreen", "syncmode", "7", 3, fs_sync},
-      {"Fullscreen", "syncmode", "-4", 0, fs_sync},   {"Windowed", "syncmode", "1", 1, win_sync},
-      {"Windowed", "syncmode", "3", 3, win_sync},     {"Fullscreen", "refresh", "75", 75, fs_refresh},
-      {"Fullscreen", "refresh", "-60", 0, fs_refresh}, {"Controls", "virtual_keypad_mode", "9", 2, keypad},
-      {"Controls", "virtual_keypad_mode", "-1", 0, keypad}, {"Controls", "selected_device", "3", 3, device},
-      {"Controls", "selected_device", "12", 8, device}, {"Controls", "selected_device", "-5", 0, device},
+      {"Fullscreen", "xres", "320", 640, fs_xres},
+      {"Fullscreen", "yres", "400", 400, fs_yres},
+      {"Fullscreen", "xres", "1024", 1024, fs_xres},
+      {"Windowed", "xres", "100", 640, win_xres},
+      {"Fullscreen", "font_style", "5", 1, fs_font},
+      {"Fullscreen", "font_style", "-1", 0, fs_font},
+      {"Windowed", "font_style", "0", 0, win_font},
+      {"Fullscreen", "syncmode", "7", 3, fs_sync},
+      {"Fullscreen", "syncmode", "-4", 0, fs_sync},
+      {"Windowed", "syncmode", "1", 1, win_sync},
+      {"Windowed", "syncmode", "3", 3, win_sync},
+      {"Fullscreen", "refresh", "75", 75, fs_refresh},
+      {"Fullscreen", "refresh", "-60", 0, fs_refresh},
+      {"Controls", "virtual_keypad_mode", "9", 2, keypad},
+      {"Controls", "virtual_keypad_mode", "-1", 0, keypad},
+      {"Controls", "selected_device", "3", 3, device},
+      {"Controls", "selected_device", "12", 8, device},
+      {"Controls", "selected_device", "-5", 0, device},
   };
-  for (const Case &k : cases) {
+  for (const Case& k : cases) {
     // Fixed sizes and refresh so the clamps are not overwritten by the automatic values.
-    std::string text = std::string("[Fullscreen]\nautores=0\nautorefresh=0\n[Windowed]\nautores=0\n[") +
-                       k.section + "]\n" + k.key + "=" + k.value + "\n";
+    std::string text = std::string("[Fullscreen]\nautores=0\nautorefresh=0\n[Windowed]\nautores=0\n[") + k.section +
+                       "]\n" + k.key + "=" + k.value + "\n";
     T_GLYX_CONFIG c = load_text(text);
     EXPECT_EQ(k.field(c), k.expected) << k.section << "/" << k.key << "=" << k.value;
   }
 }
 
 TEST_F(ConfigTest, ValuesThatDoNotParseKeepTheirDefaults) {
-  const char *bad[] = {"abc", "12abc", "", "4.5", "99999999999", "0x10", "1 2"};
-  for (const char *v : bad) {
+  const char* bad[] = {"abc", "12abc", "", "4.5", "99999999999", "0x10", "1 2"};
+  for (const char* v : bad) {
     std::string s(v);
     T_GLYX_CONFIG c = load_text("[Audio]\nvolume=" + s + "\nfrequency=" + s + "\n[General]\nlastgame_id=" + s +
                                 "\n[Controls]\nselected_device=" + s + "\nxinput=" + s + ",1,0,0\n");
@@ -248,8 +268,7 @@ TEST_F(ConfigTest, ValuesThatDoNotParseKeepTheirDefaults) {
 }
 
 TEST_F(ConfigTest, ListKeysNeedEveryNumber) {
-  T_GLYX_CONFIG c = load_text(
-      "[Controls]\nxinput=1,0,0,1\ndinput_axises=1,2,3\ndinput_buttons=9,8,7,6,5,4,3,2,1,0\n");
+  T_GLYX_CONFIG c = load_text("[Controls]\nxinput=1,0,0,1\ndinput_axises=1,2,3\ndinput_buttons=9,8,7,6,5,4,3,2,1,0\n");
   EXPECT_EQ(c.input.swap_sticks, 1);
   EXPECT_EQ(c.input.swap_dpad_face, 0);
   EXPECT_EQ(c.input.battery_warnings, 0);
@@ -258,8 +277,8 @@ TEST_F(ConfigTest, ListKeysNeedEveryNumber) {
   for (int i = 0; i < 8; i++) EXPECT_EQ(c.input.dinput_axises[i], axes[i]);
   for (int i = 0; i < 10; i++) EXPECT_EQ(c.input.dinput_buttons[i], 9 - i);
 
-  const char *bad_lists[] = {"1,1,1", "1,1,1,1,1", "1,,1,1", "1;1;1;1", "1,1,1,1,"};
-  for (const char *v : bad_lists) {
+  const char* bad_lists[] = {"1,1,1", "1,1,1,1,1", "1,,1,1", "1;1;1;1", "1,1,1,1,"};
+  for (const char* v : bad_lists) {
     T_GLYX_CONFIG d = load_text(std::string("[Controls]\nxinput=") + v + "\n");
     EXPECT_EQ(d.input.swap_sticks, 0) << v;
     EXPECT_EQ(d.input.battery_warnings, 1) << v;
@@ -301,15 +320,33 @@ TEST_F(ConfigTest, SaveWritesTheHeaderAndEveryKeyInOrder) {
   std::string text = read_all(path);
   EXPECT_EQ(text.rfind("# Glyphdeck Configuration File\n# ----", 0), 0u) << text;
   EXPECT_NE(text.find("# adjustments unless absolutely necessary.\n# ---"), std::string::npos);
-  const char *in_order[] = {"[General]",         "lastgame_id=-1",  "windowed_mode=0", "[Audio]",
-                            "volume=80",         "frequency=0",     "multichannel=1",  "[Fullscreen]",
-                            "autores=1",         "xres=1920",       "yres=1080",       "font_style=1",
-                            "syncmode=2",        "autorefresh=1",   "saferefresh=1",   "refresh=60",
-                            "[Windowed]",        "xres=1280",       "yres=800",        "[Controls]",
-                            "virtual_keypad_mode=1", "selected_device=0", "dinput_axises=0,0,0,1,1,0,1,1",
-                            "dinput_buttons=0,1,2,3,4,5,6,7,8,9", "xinput=0,0,1,1"};
+  const char* in_order[] = {"[General]",
+                            "lastgame_id=-1",
+                            "windowed_mode=0",
+                            "[Audio]",
+                            "volume=80",
+                            "frequency=0",
+                            "multichannel=1",
+                            "[Fullscreen]",
+                            "autores=1",
+                            "xres=1920",
+                            "yres=1080",
+                            "font_style=1",
+                            "syncmode=2",
+                            "autorefresh=1",
+                            "saferefresh=1",
+                            "refresh=60",
+                            "[Windowed]",
+                            "xres=1280",
+                            "yres=800",
+                            "[Controls]",
+                            "virtual_keypad_mode=1",
+                            "selected_device=0",
+                            "dinput_axises=0,0,0,1,1,0,1,1",
+                            "dinput_buttons=0,1,2,3,4,5,6,7,8,9",
+                            "xinput=0,0,1,1"};
   size_t at = 0;
-  for (const char *item : in_order) {
+  for (const char* item : in_order) {
     size_t found = text.find(item, at);
     ASSERT_NE(found, std::string::npos) << item << " after " << at << "\n" << text;
     at = found;

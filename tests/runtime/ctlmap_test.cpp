@@ -123,9 +123,21 @@ TEST_F(CtlmapTest, FaultyFilesGiveTheDefaults) {
       {"one byte long", [](std::vector<uint8_t>& b) { b.push_back(0); }},
       {"empty", [](std::vector<uint8_t>& b) { b.clear(); }},
       {"key 0", [](std::vector<uint8_t>& b) { std::memset(b.data() + 36, 0, 4); }},
-      {"key 227", [](std::vector<uint8_t>& b) { b[36] = 227; b[37] = b[38] = b[39] = 0; }},
-      {"pad code 24", [](std::vector<uint8_t>& b) { b[48] = 24; b[49] = b[50] = b[51] = 0; }},
-      {"group scheme 4", [](std::vector<uint8_t>& b) { b[64 + 52] = 4; b[65 + 52] = b[66 + 52] = b[67 + 52] = 0; }},
+      {"key 227",
+       [](std::vector<uint8_t>& b) {
+         b[36] = 227;
+         b[37] = b[38] = b[39] = 0;
+       }},
+      {"pad code 24",
+       [](std::vector<uint8_t>& b) {
+         b[48] = 24;
+         b[49] = b[50] = b[51] = 0;
+       }},
+      {"group scheme 4",
+       [](std::vector<uint8_t>& b) {
+         b[64 + 52] = 4;
+         b[65 + 52] = b[66 + 52] = b[67 + 52] = 0;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,13 +21,13 @@ const std::vector<T_GLYX_DISPLAY_MODE> g_listed = {
     {1920, 1080, 0, 144}, {1920, 1080, 0, 60}, {1920, 1080, 0, 75}, {1280, 1024, 0, 75}, {1280, 1024, 0, 0},
 };
 const T_GLYX_DISPLAY_SOURCE g_fixed_source = {
-    [](int32_t *w, int32_t *h) {
+    [](int32_t* w, int32_t* h) {
       g_source_scans++;
       *w = 1920;
       *h = 1080;
     },
     []() { return (int32_t)g_listed.size(); },
-    [](int32_t i, T_GLYX_DISPLAY_MODE *out) {
+    [](int32_t i, T_GLYX_DISPLAY_MODE* out) {
       *out = g_listed[i];
       return true;
     },
@@ -48,7 +48,7 @@ TEST(DisplayModes, BestRefreshPicksTheHighestListedRateForTheSize) {
   struct Case {
     int32_t w, h, best, safe;
   } cases[] = {{1920, 1080, 144, 60}, {1280, 1024, 75, 0}, {800, 600, 0, 0}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(display_best_refresh(c.w, c.h), c.best) << c.w << "x" << c.h;
     EXPECT_EQ(display_best_refresh_safe(c.w, c.h), c.safe) << c.w << "x" << c.h;
   }
@@ -57,7 +57,7 @@ TEST(DisplayModes, BestRefreshPicksTheHighestListedRateForTheSize) {
 }
 
 int g_refuse_above = 0;
-ALLEGRO_BITMAP *refusing_creator(int w, int h) { return w > g_refuse_above ? nullptr : al_create_bitmap(w, h); }
+ALLEGRO_BITMAP* refusing_creator(int w, int h) { return w > g_refuse_above ? nullptr : al_create_bitmap(w, h); }
 
 // Allegro with one 640 x 400 OpenGL window, as start-up opens it.
 class DisplayTest : public ::testing::Test {
@@ -66,9 +66,7 @@ class DisplayTest : public ::testing::Test {
     ASSERT_TRUE(al_init());
     ASSERT_TRUE(al_init_image_addon());
   }
-  void SetUp() override {
-    ASSERT_NE(test_display_create(640, 400, true), nullptr);
-  }
+  void SetUp() override { ASSERT_NE(test_display_create(640, 400, true), nullptr); }
   void TearDown() override {
     display_set_bitmap_creator(nullptr);
     texture_destroy_tables();
@@ -78,7 +76,7 @@ class DisplayTest : public ::testing::Test {
 };
 
 TEST_F(DisplayTest, DisplayIsAnOpenGlWindowOfTheAskedSize) {
-  ALLEGRO_DISPLAY *d = display_get();
+  ALLEGRO_DISPLAY* d = display_get();
   EXPECT_TRUE(al_get_display_flags(d) & ALLEGRO_OPENGL);
   EXPECT_TRUE(al_get_display_flags(d) & ALLEGRO_WINDOWED);
   EXPECT_EQ(al_get_display_width(d), 640);
@@ -91,7 +89,7 @@ TEST_F(DisplayTest, DisplayIsAnOpenGlWindowOfTheAskedSize) {
 
 TEST_F(DisplayTest, VideoBufferIsAFullSizeVideoBitmap) {
   ASSERT_EQ(display_create_video_buffer(), 0);
-  ALLEGRO_BITMAP *b = display_video_buffer();
+  ALLEGRO_BITMAP* b = display_video_buffer();
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(al_get_bitmap_flags(b) & ALLEGRO_VIDEO_BITMAP);
   EXPECT_FALSE(al_get_bitmap_flags(b) & ALLEGRO_MEMORY_BITMAP);
@@ -106,10 +104,10 @@ TEST_F(DisplayTest, VideoBufferFallsBackToSmallerSizesThenFails) {
     float scale;
   } cases[] = {{2560, 0, 2560, 0.5f}, {1280, 0, 1280, 0.25f}, {1000, 1, 0, 0.0f}};
   display_set_bitmap_creator(refusing_creator);
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     g_refuse_above = c.refuse_above;
     EXPECT_EQ(display_create_video_buffer(), c.code) << c.refuse_above;
-    ALLEGRO_BITMAP *b = display_video_buffer();
+    ALLEGRO_BITMAP* b = display_video_buffer();
     if (c.code) {
       EXPECT_EQ(b, nullptr);
       continue;
@@ -132,10 +130,10 @@ TEST_F(DisplayTest, MemoryBitmapIsNotAcceptedAsTheVideoBuffer) {
 }
 
 // A 32 x 16 PNG: white at half alpha on the left, opaque red on the right.
-std::string write_png(const TempDir &dir, const char *name) {
+std::string write_png(const TempDir& dir, const char* name) {
   int old = al_get_new_bitmap_flags();
   al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-  ALLEGRO_BITMAP *b = al_create_bitmap(32, 16);
+  ALLEGRO_BITMAP* b = al_create_bitmap(32, 16);
   al_set_new_bitmap_flags(old);
   ALLEGRO_STATE state;
   al_store_state(&state, ALLEGRO_STATE_TARGET_BITMAP | ALLEGRO_STATE_BLENDER);
@@ -156,12 +154,12 @@ TEST_F(DisplayTest, TextureLoadsOnFirstUseAsNonPremultipliedVideoBitmap) {
   std::string path = write_png(dir, "font.png");
   texture_create_tables(4, 0);
   texture_register(TEXTURE_FONT25_LOW, path.c_str(), 0);
-  T_GLYX_TEXTURE *t = texture_record(TEXTURE_FONT25_LOW);
+  T_GLYX_TEXTURE* t = texture_record(TEXTURE_FONT25_LOW);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->bitmap_flags, 1736);
   EXPECT_FALSE(t->loaded);  // registering loads nothing
 
-  ALLEGRO_BITMAP *b = texture_get(TEXTURE_FONT25_LOW);
+  ALLEGRO_BITMAP* b = texture_get(TEXTURE_FONT25_LOW);
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(t->loaded);
   EXPECT_EQ(texture_current(), TEXTURE_FONT25_LOW);
@@ -182,7 +180,7 @@ TEST_F(DisplayTest, UnloadAllThenGetReloadsForANewDisplay) {
   std::string path = write_png(dir, "font.png");
   texture_create_tables(4, 0);
   texture_register(0, path.c_str(), 2);
-  T_GLYX_TEXTURE *t = texture_record(0);
+  T_GLYX_TEXTURE* t = texture_record(0);
   t->regions[0] = {nullptr, 0, 0, 16, 16};
   t->regions[1] = {nullptr, 16, 0, 16, 16};
   ASSERT_NE(texture_get(0), nullptr);
@@ -197,7 +195,7 @@ TEST_F(DisplayTest, UnloadAllThenGetReloadsForANewDisplay) {
   EXPECT_TRUE(t->registered);
   display_destroy();
   ASSERT_NE(test_display_create(640, 400, false), nullptr);
-  ALLEGRO_BITMAP *b = texture_get(0);
+  ALLEGRO_BITMAP* b = texture_get(0);
   ASSERT_NE(b, nullptr);
   EXPECT_TRUE(al_get_bitmap_flags(b) & ALLEGRO_VIDEO_BITMAP);
   EXPECT_NE(t->regions[1].bitmap, nullptr);
@@ -223,9 +221,13 @@ struct FatalRaised {
 };
 char g_last_text[ERROR_TEXT_MAX];
 const T_GLYX_ERROR_SINK g_throwing_sink = {
-    [](const char *, const char *text, bool) { snprintf(g_last_text, sizeof g_last_text, "%s", text); },
-    [](int code) { throw FatalRaised{code, 0}; },
-    [](int code) { throw FatalRaised{code, 0}; },
+    [](const char*, const char* text, bool) { snprintf(g_last_text, sizeof g_last_text, "%s", text); },
+    [](int code) {
+      throw FatalRaised{code, 0};
+    },
+    [](int code) {
+      throw FatalRaised{code, 0};
+    },
 };
 
 TEST_F(DisplayTest, RequiredTextureThatCannotLoadIsFatalError8) {
@@ -239,7 +241,7 @@ TEST_F(DisplayTest, RequiredTextureThatCannotLoadIsFatalError8) {
   struct Case {
     int index, detail;
   } cases[] = {{1, TEXTURE_IMAGE_FAILED}, {3, TEXTURE_NOT_REGISTERED}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     g_last_text[0] = '\0';
     EXPECT_THROW(texture_require(c.index), FatalRaised);
     EXPECT_EQ(std::string(g_last_text).rfind("ERROR 8:" + std::to_string(c.detail) + "\n", 0), 0u) << g_last_text;

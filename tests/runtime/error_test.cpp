@@ -20,7 +20,7 @@ std::vector<Shown> g_shown;
 std::vector<ExitCalled> g_exits;
 bool g_fail_in_shutdown = false;
 
-void record_show(const char *title, const char *text, bool fatal) { g_shown.push_back({title, text, fatal}); }
+void record_show(const char* title, const char* text, bool fatal) { g_shown.push_back({title, text, fatal}); }
 
 void record_abandon(int code) {
   g_exits.push_back({code, true});
@@ -70,20 +70,22 @@ TEST_F(ErrorTest, WarningReturnsWithoutExit) {
 TEST_F(ErrorTest, FormattedTexts) {
   struct Case {
     int number, detail;
-    const char *text;
+    const char* text;
   } cases[] = {
       {40, 2, "ERROR 40:2\n\n"},
       {59, 0, "ERROR 59:0\n\n"},
       {14, -1503, "ERROR 14:-1503\n\nUnable to load GXP data for \"Editor\" program."},
       {34, 1, "ERROR 34:1\n\nUnable to load GXP data for \"Bastion Tide\" program."},
-      {0, 0, "ERROR 0:0\n\nThis message is a test of the error handling system. You should NEVER see this "
-             "message unless you're hacking the EXE file! :P"},
+      {0, 0,
+       "ERROR 0:0\n\nThis message is a test of the error handling system. You should NEVER see this "
+       "message unless you're hacking the EXE file! :P"},
       // Numbers outside the table clamp to its ends instead of reading past it.
-      {-3, 1, "ERROR 0:1\n\nThis message is a test of the error handling system. You should NEVER see this "
-              "message unless you're hacking the EXE file! :P"},
+      {-3, 1,
+       "ERROR 0:1\n\nThis message is a test of the error handling system. You should NEVER see this "
+       "message unless you're hacking the EXE file! :P"},
       {1000, 4, "ERROR 59:4\n\n"},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     char text[ERROR_TEXT_MAX];
     error_format(text, c.number, c.detail);
     EXPECT_EQ(std::string(text), c.text) << c.number;
@@ -113,7 +115,7 @@ TEST_F(ErrorTest, FatalDuringShutdownDoesNotExitTwice) {
 TEST(ErrorDeathTest, RealExitEndsWithCodeOne) {
   // The real exit path, with only the box replaced so nothing blocks.
   T_GLYX_ERROR_SINK sink = *error_real_sink();
-  sink.show = [](const char *, const char *, bool) {};
+  sink.show = [](const char*, const char*, bool) {};
   EXPECT_EXIT(
       {
         error_set_sink(&sink);

@@ -18,7 +18,7 @@ TEST(FileBuildPath, Joins) {
       {"/data", "", "page.old", ".gxp", "/data/page.gxp"},  // the extension replaces the old one
       {"/data", "gxp", "glyx_title", "", "/data/gxp/glyx_title"},
   };
-  for (const Case &c : cases) EXPECT_STREQ(file_build_path(c.base, c.folder, c.name, c.ext), c.path) << c.path;
+  for (const Case& c : cases) EXPECT_STREQ(file_build_path(c.base, c.folder, c.name, c.ext), c.path) << c.path;
 }
 
 TEST(FileBuildPath, TooLongFailsInsteadOfNamingAnotherFile) {
@@ -32,10 +32,10 @@ TEST(FileBuildPath, TooLongFailsInsteadOfNamingAnotherFile) {
 class FileFindTest : public ::testing::Test {
  protected:
   TempDir dir;
-  void make(const std::vector<std::string> &names) {
-    for (const std::string &n : names) write_all(dir.file(n), "x");
+  void make(const std::vector<std::string>& names) {
+    for (const std::string& n : names) write_all(dir.file(n), "x");
   }
-  std::string pattern(const char *wildcard) { return dir.file(wildcard); }
+  std::string pattern(const char* wildcard) { return dir.file(wildcard); }
 };
 
 TEST_F(FileFindTest, NextFreeNumber) {
@@ -51,8 +51,8 @@ TEST_F(FileFindTest, NextFreeNumber) {
       {{"kx_0000.sav", "kx_2147483647.sav"}, 2, 1},  // a huge number from a name is no problem
       {{"vorn_0000.sav", "kx_0001.sav.tmp", ".kx_0002.sav", "KX_0001.SAV"}, 1, 0},
   };
-  for (const Case &c : cases) {
-    for (auto &e : std::filesystem::directory_iterator(dir.path)) std::filesystem::remove(e.path());
+  for (const Case& c : cases) {
+    for (auto& e : std::filesystem::directory_iterator(dir.path)) std::filesystem::remove(e.path());
     make(c.files);
     EXPECT_EQ(file_find(pattern("kx_*.sav").c_str(), false, false), c.count) << c.files.size();
     EXPECT_EQ(file_next_free_number(), c.next) << c.files.size();

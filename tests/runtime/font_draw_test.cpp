@@ -32,7 +32,7 @@ struct Spot {
   int x = -1, y = -1;
 };
 
-Spot uniform_spot(ALLEGRO_BITMAP *tex, int code, int glyph_h, float scale, int alpha) {
+Spot uniform_spot(ALLEGRO_BITMAP* tex, int code, int glyph_h, float scale, int alpha) {
   const int u0 = (code % 16) * 64, v0 = (code / 16) * glyph_h;
   const int w = int(64 * scale), h = int(glyph_h * scale);
   // The first texel of the footprint around a pixel centre, less the slack.
@@ -79,7 +79,7 @@ class FontDraw : public ::testing::Test {
 TEST_F(FontDraw, EachTextureDrawsAWholeGridInItsColours) {
   struct Case {
     int32_t index;
-    const char *name;
+    const char* name;
     int32_t font_mode, rows;
   } cases[] = {
       {TEXTURE_FONT50_LOW, "glyx_font50_low", 0, 50},
@@ -88,15 +88,15 @@ TEST_F(FontDraw, EachTextureDrawsAWholeGridInItsColours) {
       {TEXTURE_FONT25_HI, "glyx_font25_hi", 1, 25},
   };
   texture_create_tables(4, 0);
-  for (const Case &c : cases)
+  for (const Case& c : cases)
     texture_register(c.index, (std::string(GLYX_BIN_DIR) + "/textures/" + c.name + ".png").c_str(), 0);
 
-  ALLEGRO_BITMAP *vb = display_video_buffer();
+  ALLEGRO_BITMAP* vb = display_video_buffer();
   const float scale = display_render_scale();
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int glyph_h = c.font_mode ? 128 : 64;
-    ALLEGRO_BITMAP *tex = texture_get(c.index);
+    ALLEGRO_BITMAP* tex = texture_get(c.index);
     ASSERT_NE(tex, nullptr);
     ASSERT_EQ(al_get_bitmap_width(tex), 1024);
     ASSERT_EQ(al_get_bitmap_height(tex), 16 * glyph_h);
@@ -124,7 +124,8 @@ TEST_F(FontDraw, EachTextureDrawsAWholeGridInItsColours) {
     for (int y = 0; y < c.rows; ++y)
       for (int x = 0; x < 80; ++x) {
         const uint8_t k = kind_of(x, y);
-        grid_set_cell(&g, x, y, k == LETTER ? LETTERS[letter_of(x, y)] : k, to_colour(fg_of(x, y)), to_colour(bg_of(x, y)));
+        grid_set_cell(&g, x, y, k == LETTER ? LETTERS[letter_of(x, y)] : k, to_colour(fg_of(x, y)),
+                      to_colour(bg_of(x, y)));
       }
     T_GLYX_GRIDRENDERER r;
     ASSERT_EQ(r.create(80, c.rows, c.font_mode, tex), 0);
@@ -164,8 +165,8 @@ TEST_F(FontDraw, EachTextureDrawsAWholeGridInItsColours) {
         for (int i = 0; i < n; ++i)
           if (!(probes[i].got == probes[i].want)) {
             ADD_FAILURE() << "cell " << x << "," << y << " char " << int(grid_get_char(&g, x, y)) << " probe " << i
-                          << ": got " << probes[i].got.r << "," << probes[i].got.g << "," << probes[i].got.b
-                          << " want " << probes[i].want.r << "," << probes[i].want.g << "," << probes[i].want.b;
+                          << ": got " << probes[i].got.r << "," << probes[i].got.g << "," << probes[i].got.b << " want "
+                          << probes[i].want.r << "," << probes[i].want.g << "," << probes[i].want.b;
             ++wrong;
           }
       }

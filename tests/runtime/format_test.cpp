@@ -10,13 +10,21 @@ namespace {
 TEST(FormatThousands, Groups) {
   struct Case {
     int32_t n;
-    const char *text;
+    const char* text;
   } cases[] = {
-      {0, "0"},           {999, "999"},           {-999, "-999"},         {1000, "1,000"},
-      {-1234, "-1,234"},  {1005, "1,005"},        {-1234567, "-1,234,567"}, {1000000, "1,000,000"},
-      {2000000000, "2,000,000,000"}, {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"},
+      {0, "0"},
+      {999, "999"},
+      {-999, "-999"},
+      {1000, "1,000"},
+      {-1234, "-1,234"},
+      {1005, "1,005"},
+      {-1234567, "-1,234,567"},
+      {1000000, "1,000,000"},
+      {2000000000, "2,000,000,000"},
+      {INT_MAX, "2,147,483,647"},
+      {INT_MIN, "-2,147,483,648"},
   };
-  for (const Case &c : cases) EXPECT_STREQ(format_thousands(c.n), c.text) << c.n;
+  for (const Case& c : cases) EXPECT_STREQ(format_thousands(c.n), c.text) << c.n;
 }
 
 TEST(FormatTime, Cases) {
@@ -24,7 +32,7 @@ TEST(FormatTime, Cases) {
     float seconds;
     bool duration, clock24, with_seconds;
     int precision;
-    const char *text;
+    const char* text;
   } cases[] = {
       {3725, true, false, false, 0, "1:02"},
       {90000, true, false, false, 0, "25:00"},  // a duration's hours pass 24
@@ -39,7 +47,7 @@ TEST(FormatTime, Cases) {
       {86400 + 3661, false, true, true, 0, "01:01:01"},
       {-60, false, true, false, 0, "23:59"},  // before midnight wraps to the day before
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
     EXPECT_STREQ(format_time(c.seconds, c.duration, c.clock24, c.with_seconds, c.precision), c.text) << c.seconds;
   // Out-of-range input formats something instead of overflowing.
   EXPECT_NE(format_time(1e30f, true, false, true, 3), nullptr);
@@ -49,7 +57,7 @@ TEST(FormatTime, Cases) {
 TEST(FormatNumberWords, Cases) {
   struct Case {
     int32_t n;
-    const char *text;
+    const char* text;
   } cases[] = {
       {0, "zero"},
       {13, "thirteen"},
@@ -60,17 +68,19 @@ TEST(FormatNumberWords, Cases) {
       {1000000, "one million"},
       {2000015, "two million fifteen"},
       {100010, "one hundred thousand ten"},
-      {2147483647, "two billion one hundred fourty seven million four hundred eighty three thousand six hundred "
-                   "fourty seven"},
-      {INT_MIN, "negative two billion one hundred fourty seven million four hundred eighty three thousand six "
-                "hundred fourty eight"},
+      {2147483647,
+       "two billion one hundred fourty seven million four hundred eighty three thousand six hundred "
+       "fourty seven"},
+      {INT_MIN,
+       "negative two billion one hundred fourty seven million four hundred eighty three thousand six "
+       "hundred fourty eight"},
   };
-  for (const Case &c : cases) EXPECT_STREQ(format_number_words(c.n), c.text) << c.n;
+  for (const Case& c : cases) EXPECT_STREQ(format_number_words(c.n), c.text) << c.n;
 }
 
 TEST(FormatSharedBuffer, NextCallOverwrites) {
-  const char *a = format_thousands(1000);
-  const char *b = format_number_words(3);
+  const char* a = format_thousands(1000);
+  const char* b = format_number_words(3);
   EXPECT_EQ(a, b);
   EXPECT_STREQ(a, "three");
 }
@@ -85,7 +95,7 @@ TEST(FormatVowel, Cases) {
 
 TEST(FormatNthInt, Cases) {
   struct Case {
-    const char *text;
+    const char* text;
     int32_t n;
     bool from_end;
     int32_t value;
@@ -110,7 +120,7 @@ TEST(FormatNthInt, Cases) {
       {"n-99999999999999999999", 1, true, INT_MIN},
       {"n000000000000000000000000000000000000042", 1, false, 42},
   };
-  for (const Case &c : cases)
+  for (const Case& c : cases)
     EXPECT_EQ(format_nth_int(c.text, c.n, c.from_end), c.value) << (c.text ? c.text : "(null)") << " " << c.n;
 }
 

@@ -177,13 +177,11 @@ TEST_F(ButtonTest, StickThresholdDeadZoneAndDirection) {
     bool up, down, x, trig;
   };
   const Case cases[] = {
-      {16384, 0, 0, false, false, false, false},    // 50 % reads 0.4
-      {26214, 0, 0, true, false, false, false},     // 80 % reads 0.8, pushed up
-      {-26214, 0, 0, false, true, false, false},
-      {0, -32767, 0, false, false, true, false},
-      {0, 6000, 0, false, false, false, false},     // inside the dead zone
-      {0, 0, 150, false, false, false, false},
-      {0, 0, 200, false, false, false, true},
+      {16384, 0, 0, false, false, false, false},  // 50 % reads 0.4
+      {26214, 0, 0, true, false, false, false},   // 80 % reads 0.8, pushed up
+      {-26214, 0, 0, false, true, false, false}, {0, -32767, 0, false, false, true, false},
+      {0, 6000, 0, false, false, false, false},  // inside the dead zone
+      {0, 0, 150, false, false, false, false},   {0, 0, 200, false, false, false, true},
   };
   for (const Case& c : cases) {
     T_PAD_STATE s;

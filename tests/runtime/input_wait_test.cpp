@@ -78,8 +78,7 @@ TEST_F(WaitTest, NamesEveryStuckInputAfterThreeSecondsAndRestoresTheRows) {
   input_wait_released();
   ASSERT_TRUE(world.bar_seen);
   EXPECT_NE(world.row_a.find("The following inputs may be sticking - Try pressing them:"), std::string::npos);
-  EXPECT_NE(world.row_b.find("Enter, Spacebar, One or more buttons/axises on an XInput controller"),
-            std::string::npos)
+  EXPECT_NE(world.row_b.find("Enter, Spacebar, One or more buttons/axises on an XInput controller"), std::string::npos)
       << world.row_b;
   EXPECT_EQ(world.row_b.find("Shift"), std::string::npos);
   EXPECT_TRUE(util_colour_equal(grid_get_bg(&world.screen, 79, 26), colour_from_rgb_bytes(0, 0, 0), false));
@@ -114,9 +113,9 @@ TEST(KeyNames, TableEntries) {
     int key;
     const char* name;
   };
-  const Case cases[] = {{0, "Blank"},     {1, "A"},         {26, "Z"},           {27, "0"},
-                        {46, "Keypad 9"}, {58, "F12"},      {59, "Escape"},      {69, "Quotes \""},
-                        {75, "Spacebar"}, {104, "Back Quote `"}, {106, "Command"}, {107, "???"},
-                        {214, "???"},     {215, "Left Shift"},   {226, "Caps Lock"}, {227, "???"}};
+  const Case cases[] = {{0, "Blank"},     {1, "A"},       {26, "Z"},         {27, "0"},           {46, "Keypad 9"},
+                        {58, "F12"},      {59, "Escape"}, {69, "Quotes \""}, {75, "Spacebar"},    {104, "Back Quote `"},
+                        {106, "Command"}, {107, "???"},   {214, "???"},      {215, "Left Shift"}, {226, "Caps Lock"},
+                        {227, "???"}};
   for (const Case& c : cases) EXPECT_STREQ(input_key_name(c.key), c.name) << c.key;
 }

@@ -84,7 +84,7 @@ TEST_F(RngTest, SelectClampsAndRestoreSwaps) {
   struct Case {
     int32_t asked, got;
   } cases[] = {{40, 31}, {-2, 0}, {10, 10}, {31, 31}};
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     rng_select(c.asked);
     EXPECT_EQ(rng_stream(), c.got);
   }

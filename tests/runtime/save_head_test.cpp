@@ -37,7 +37,7 @@ TEST(SaveHead, WireLayoutFieldByField) {
   std::memset(bytes, 0xEE, sizeof bytes);
   head.encode(bytes);
   EXPECT_EQ(std::memcmp(bytes, "VORN", 4), 0);
-  EXPECT_EQ(std::memcmp(bytes + 4, "Brannoc", 8), 0);  // with its NUL
+  EXPECT_EQ(std::memcmp(bytes + 4, "Brannoc", 8), 0);         // with its NUL
   for (int i = 12; i < 36; ++i) EXPECT_EQ(bytes[i], 0) << i;  // the rest of the label is zero
   // Cell 0 at 36: character, then fg r g b a, then bg r g b a.
   EXPECT_EQ(bytes[36], 'a');

@@ -14,7 +14,7 @@ const char kA[] = "0123456789";
 const char kB[] = "abcde";
 
 // Writes the two records a reader expects, via an empty record in between.
-int32_t write_container(const std::string &path) {
+int32_t write_container(const std::string& path) {
   if (save_open_write(path.c_str()) != 0) return -1;
   if (save_write(kA, 10) != 1) return -2;
   if (save_write(kA, 0) != 0) return -3;  // an empty record writes nothing
@@ -22,7 +22,7 @@ int32_t write_container(const std::string &path) {
   return save_close();
 }
 
-std::string read_payload(const std::string &path, int32_t *code) {
+std::string read_payload(const std::string& path, int32_t* code) {
   *code = save_open_read(path.c_str());
   char a[10], b[5];
   std::string out;

@@ -24,8 +24,7 @@ struct T_SOUND_WAV_DIR {
   // 16-bit mono PCM: a short sine tone.
   std::string wav(const std::string& name, int frames = 441, int hz = 44100) {
     std::vector<int16_t> pcm(frames);
-    for (int i = 0; i < frames; i++)
-      pcm[i] = static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440.0 / hz));
+    for (int i = 0; i < frames; i++) pcm[i] = static_cast<int16_t>(8000 * std::sin(i * 2 * M_PI * 440.0 / hz));
     return file(name + ".wav", wav_bytes(pcm, static_cast<uint32_t>(hz)));
   }
 

@@ -81,9 +81,8 @@ TEST_F(SoundSlots, OutputRateIsFirstAllowedAndAccepted) {
   struct Case {
     int configured, device_max, expected;
   } cases[] = {
-      {0, 96000, 96000},     {0, 48000, 48000},     {0, 44100, 44100},
-      {48000, 96000, 48000}, {50000, 96000, 48000}, {44100, 96000, 44100},
-      {96000, 48000, 48000}, {100000, 96000, 96000},
+      {0, 96000, 96000},     {0, 48000, 48000},     {0, 44100, 44100},     {48000, 96000, 48000},
+      {50000, 96000, 48000}, {44100, 96000, 44100}, {96000, 48000, 48000}, {100000, 96000, 96000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.configured << " on " << c.device_max);

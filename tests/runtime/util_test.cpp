@@ -20,7 +20,7 @@ TEST(UtilDigits, Counts) {
   struct Case {
     int32_t n, digits;
   } cases[] = {{0, 1}, {9, 1}, {10, 2}, {-10, 2}, {999999999, 9}, {1000000000, 10}, {INT_MAX, 10}, {INT_MIN, 10}};
-  for (const Case &c : cases) EXPECT_EQ(util_digit_count(c.n), c.digits) << c.n;
+  for (const Case& c : cases) EXPECT_EQ(util_digit_count(c.n), c.digits) << c.n;
   EXPECT_EQ(util_digit_count_diff(100, -5), 2);
 }
 
@@ -30,8 +30,10 @@ TEST(UtilColour, EqualAndPulse) {
   EXPECT_FALSE(util_colour_equal(a, rgba(0.0f, 1.0f, 0.5f, 0.2f), true));
   EXPECT_FALSE(util_colour_equal(a, rgba(0.0f, 1.0f, 0.5000001f, 1.0f), false));
   for (bool linear : {true, false}) {
-    for (float t : {0.0f, 2.0f, -2.0f, 4.0f}) EXPECT_TRUE(util_colour_equal(util_colour_pulse(a, b, t, linear), a, true)) << t;
-    for (float t : {1.0f, -1.0f, 3.0f}) EXPECT_TRUE(util_colour_equal(util_colour_pulse(a, b, t, linear), b, true)) << t;
+    for (float t : {0.0f, 2.0f, -2.0f, 4.0f})
+      EXPECT_TRUE(util_colour_equal(util_colour_pulse(a, b, t, linear), a, true)) << t;
+    for (float t : {1.0f, -1.0f, 3.0f})
+      EXPECT_TRUE(util_colour_equal(util_colour_pulse(a, b, t, linear), b, true)) << t;
   }
   // Eased: a rising channel leads the linear one, a falling one lags it.
   ALLEGRO_COLOR lin = util_colour_pulse(a, b, 0.5f, true), eased = util_colour_pulse(a, b, 0.5f, false);
@@ -52,7 +54,7 @@ TEST(UtilEase, EndsAndGuards) {
   util_ease_sinh(0, 0, 10, 20, 5.0f, 1.0f, 3.0f, out);  // clamped past the end
   EXPECT_NEAR(out[0], 10.0f, 1e-5);
   util_ease_sinh(0, 0, 10, 20, 0.5f, 1.0f, 3.0f, out);
-  EXPECT_GT(out[0], 5.0f);  // fast start
+  EXPECT_GT(out[0], 5.0f);                                // fast start
   util_ease_sinh(0, 0, 10, 20, 0.5f, 1.0f, 500.0f, out);  // steep: stays finite
   EXPECT_TRUE(std::isfinite(out[0]));
   out[0] = out[1] = -7.0f;
@@ -68,16 +70,13 @@ TEST(UtilRects, PointAndOverlap) {
     int32_t a[4], b[4];
     bool overlap;
   } cases[] = {
-      {{0, 0, 2, 2}, {2, 0, 4, 2}, false},  // touching edges
-      {{0, 0, 2, 2}, {1, 1, 3, 3}, true},
-      {{2, 2, 0, 0}, {3, 3, 1, 1}, true},  // corners in any order
-      {{0, 0, 10, 10}, {2, 2, 3, 3}, true},  // contained
-      {{2, 2, 3, 3}, {0, 0, 10, 10}, true},
-      {{0, 0, 1, 1}, {5, 5, 6, 6}, false},
-      {{0, 0, 2, 2}, {0, 3, 2, 5}, false},
-      {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1, 1}, true},  // no overflow
+      {{0, 0, 2, 2}, {2, 0, 4, 2}, false},                                       // touching edges
+      {{0, 0, 2, 2}, {1, 1, 3, 3}, true},   {{2, 2, 0, 0}, {3, 3, 1, 1}, true},  // corners in any order
+      {{0, 0, 10, 10}, {2, 2, 3, 3}, true},                                      // contained
+      {{2, 2, 3, 3}, {0, 0, 10, 10}, true}, {{0, 0, 1, 1}, {5, 5, 6, 6}, false},
+      {{0, 0, 2, 2}, {0, 3, 2, 5}, false},  {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1, 1}, true},  // no overflow
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     EXPECT_EQ(util_rects_overlap(c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3]), c.overlap)
         << c.a[0] << "," << c.a[1] << " " << c.b[0] << "," << c.b[1];
   }

@@ -21,7 +21,7 @@ TEST(AudioSettings, FrequencySteps) {
     int32_t from;
     bool up;
     int32_t to;
-  } cases[] = {{0, true, 44100},     {44100, true, 48000}, {48000, true, 96000}, {96000, true, 0},
+  } cases[] = {{0, true, 44100},     {44100, true, 48000},  {48000, true, 96000},  {96000, true, 0},
                {0, false, 96000},    {96000, false, 48000}, {48000, false, 44100}, {44100, false, 0},
                {22050, true, 44100}, {22050, false, 0},     {50000, false, 48000}, {50000, true, 96000}};
   for (const auto& c : cases) EXPECT_EQ(audio_frequency_next(c.from, c.up), c.to) << c.from << " " << c.up;

@@ -22,9 +22,8 @@ namespace {
 std::vector<std::string> g_opened;
 
 const T_GLYX_HOTKEY_WINDOWS g_recording = {
-    [] { g_opened.push_back("menu"); },     [] { g_opened.push_back("manual"); },
-    [] { g_opened.push_back("audio"); },    [] { g_opened.push_back("controls"); },
-    [] { g_opened.push_back("mappings"); },
+    [] { g_opened.push_back("menu"); },     [] { g_opened.push_back("manual"); },   [] { g_opened.push_back("audio"); },
+    [] { g_opened.push_back("controls"); }, [] { g_opened.push_back("mappings"); },
 };
 
 class FrameService : public ::testing::Test {
@@ -61,9 +60,9 @@ TEST_F(FrameService, ClockAndTicksAreTakenEveryFrame) {
 struct HotKeyCase {
   const char* what;
   int32_t mode;
-  int32_t game;       // current game id
-  bool mappings;      // a game's control map installed
-  int modifier;       // held around the key (0 none)
+  int32_t game;   // current game id
+  bool mappings;  // a game's control map installed
+  int modifier;   // held around the key (0 none)
   int key;
   std::vector<std::string> opened;
 };
@@ -89,10 +88,8 @@ TEST_F(FrameService, HotKeysOpenTheirWindowsOnlyWhereAllowed) {
     launcher_set_current_game(c.game);
     system_install_game_mappings(c.mappings ? 1 : 0, rows, defaults);
     harness_wait(1);
-    if (c.modifier)
-      harness_chord(c.modifier, c.key);
-    else
-      harness_tap(c.key);
+    if (c.modifier) harness_chord(c.modifier, c.key);
+    else harness_tap(c.key);
     T_HARNESS_RESULT r = harness_run_frames(c.mode | SCREEN_NO_RELEASE_WAIT);
     EXPECT_FALSE(r.exited) << c.what;
     EXPECT_EQ(g_opened, c.opened) << c.what;

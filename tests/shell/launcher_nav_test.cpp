@@ -59,8 +59,7 @@ TEST(LauncherNav, ColumnsWrapWithinTheRow) {
   struct {
     int32_t row, column, wrapped;
   } cases[] = {
-      {LAUNCHER_TOP_BAR, -1, 4}, {LAUNCHER_TOP_BAR, 5, 0}, {LAUNCHER_TOP_BAR, 7, 2},
-      {0, -1, 1},                {0, 2, 0},                {1, 3, 1},
+      {LAUNCHER_TOP_BAR, -1, 4}, {LAUNCHER_TOP_BAR, 5, 0}, {LAUNCHER_TOP_BAR, 7, 2}, {0, -1, 1}, {0, 2, 0}, {1, 3, 1},
   };
   for (auto c : cases) {
     T_GLYX_LAUNCHER_NAV nav = at(c.row, c.column);

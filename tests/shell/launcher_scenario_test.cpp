@@ -92,7 +92,7 @@ TEST_F(Launcher, TopBarColumnsAndTheCurrentGame) {
     for (int x = 17; x <= 27; ++x) EXPECT_EQ(harness_bg(x, 9), RED) << x;
     EXPECT_EQ(harness_fg(12, 14), 0x005757u);
   });
-  harness_tap(ALLEGRO_KEY_UP);  // nothing above the top bar
+  harness_tap(ALLEGRO_KEY_UP);    // nothing above the top bar
   harness_tap(ALLEGRO_KEY_LEFT);  // wraps to exit
   harness_then([] {
     for (int x = 67; x <= 74; ++x) EXPECT_EQ(harness_bg(x, 9), RED) << x;

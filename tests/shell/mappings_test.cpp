@@ -25,11 +25,11 @@ TEST(MappingNames, KeyTableFollowsTheKeyCodes) {
   struct {
     int key;
     const char* name;
-  } cases[] = {{0, "-"},        {1, "A"},        {26, "Z"},      {27, "0"},      {36, "9"},       {37, "Kpd 0"},
-               {46, "Kpd 9"},   {47, "F1"},      {58, "F12"},    {59, "Escape"}, {63, "BkSpac"},  {68, "Semi ;"},
-               {70, "\\"},      {75, "Space"},   {82, "Left"},   {85, "Down"},   {89, "Kpd +"},   {90, "Kpd ."},
-               {91, "KpdEnt"},  {106, "Cmd"},    {107, "???"},   {214, "???"},   {215, "LShift"}, {220, "RAlt"},
-               {226, "CapLck"}, {227, "???"},    {-1, "???"}};
+  } cases[] = {{0, "-"},        {1, "A"},      {26, "Z"},    {27, "0"},      {36, "9"},       {37, "Kpd 0"},
+               {46, "Kpd 9"},   {47, "F1"},    {58, "F12"},  {59, "Escape"}, {63, "BkSpac"},  {68, "Semi ;"},
+               {70, "\\"},      {75, "Space"}, {82, "Left"}, {85, "Down"},   {89, "Kpd +"},   {90, "Kpd ."},
+               {91, "KpdEnt"},  {106, "Cmd"},  {107, "???"}, {214, "???"},   {215, "LShift"}, {220, "RAlt"},
+               {226, "CapLck"}, {227, "???"},  {-1, "???"}};
   for (const auto& c : cases) EXPECT_STREQ(ui_mapping_key_name(c.key), c.name) << c.key;
   for (int k = 0; k <= INPUT_KEY_LAST; ++k) EXPECT_LE(std::string(ui_mapping_key_name(k)).size(), 6u) << k;
 }
@@ -65,20 +65,32 @@ TEST(MappingNames, PadCodesAndSchemes) {
 }
 
 TEST(MappingNames, CaughtPadInputsBecomePadCodes) {
-  auto axis = [](int control, int dir) {
-    return T_GLYX_INPUT_BINDING{-1, INPUT_DEVICE_XINPUT, 0, control, 0, dir, 0};
+  auto axis = [](int control, int dir) { return T_GLYX_INPUT_BINDING{-1, INPUT_DEVICE_XINPUT, 0, control, 0, dir, 0}; };
+  auto button = [](int mask) {
+    return T_GLYX_INPUT_BINDING{-1, INPUT_DEVICE_XINPUT, 2, INPUT_PAD_BUTTONS, mask, 0, 0};
   };
-  auto button = [](int mask) { return T_GLYX_INPUT_BINDING{-1, INPUT_DEVICE_XINPUT, 2, INPUT_PAD_BUTTONS, mask, 0, 0}; };
   struct {
     T_GLYX_INPUT_BINDING b;
     int code;
   } cases[] = {
-      {axis(INPUT_PAD_LX, 1), 3},  {axis(INPUT_PAD_LX, -1), 2}, {axis(INPUT_PAD_LY, 1), 1},
-      {axis(INPUT_PAD_LY, -1), 0}, {axis(INPUT_PAD_LT, 1), 8},  {axis(INPUT_PAD_RX, 1), 7},
-      {axis(INPUT_PAD_RX, -1), 6}, {axis(INPUT_PAD_RY, 1), 5},  {axis(INPUT_PAD_RY, -1), 4},
-      {axis(INPUT_PAD_RT, 1), 9},  {button(PAD_BUTTON_DPAD_UP), 10}, {button(PAD_BUTTON_DPAD_RIGHT), 13},
-      {button(PAD_BUTTON_START), 19}, {button(PAD_BUTTON_BACK), 18}, {button(PAD_BUTTON_LEFT_THUMB), 22},
-      {button(PAD_BUTTON_RIGHT_SHOULDER), 21}, {button(PAD_BUTTON_A), 14}, {button(PAD_BUTTON_Y), 17},
+      {axis(INPUT_PAD_LX, 1), 3},
+      {axis(INPUT_PAD_LX, -1), 2},
+      {axis(INPUT_PAD_LY, 1), 1},
+      {axis(INPUT_PAD_LY, -1), 0},
+      {axis(INPUT_PAD_LT, 1), 8},
+      {axis(INPUT_PAD_RX, 1), 7},
+      {axis(INPUT_PAD_RX, -1), 6},
+      {axis(INPUT_PAD_RY, 1), 5},
+      {axis(INPUT_PAD_RY, -1), 4},
+      {axis(INPUT_PAD_RT, 1), 9},
+      {button(PAD_BUTTON_DPAD_UP), 10},
+      {button(PAD_BUTTON_DPAD_RIGHT), 13},
+      {button(PAD_BUTTON_START), 19},
+      {button(PAD_BUTTON_BACK), 18},
+      {button(PAD_BUTTON_LEFT_THUMB), 22},
+      {button(PAD_BUTTON_RIGHT_SHOULDER), 21},
+      {button(PAD_BUTTON_A), 14},
+      {button(PAD_BUTTON_Y), 17},
       {button(0x0400), -1},  // no such button
       {T_GLYX_INPUT_BINDING{-1, INPUT_DEVICE_KEYBOARD, 0, 0, 14, 0, 0}, -1},
   };

@@ -21,12 +21,14 @@ TEST(SaveManagerNames, OnlyTheExactFormTheGamesWrite) {
     bool ok;
     int32_t number;
   } cases[] = {
-      {"vorn_0000.sav", true, 0},     {"vorn_0042.sav", true, 42},      {"vorn_12345.sav", true, 12345},
-      {"vorn_042.sav", false, 0},     {"vorn_00042.sav", false, 0},     {"vorn_-001.sav", false, 0},
-      {"vorn_+001.sav", false, 0},    {"VORN_0001.sav", false, 0},      {"vorn_0001.SAV", false, 0},
-      {"vorn_0001.sav.bak", false, 0}, {"vorn_0001 (2).sav", false, 0}, {"vorn_a0001.sav", false, 0},
-      {"vorn_.sav", false, 0},        {"vorn_9999999999.sav", false, 0}, {"kx_0001.sav", false, 0},
-      {"vorn_999999999.sav", true, 999999999},
+      {"vorn_0000.sav", true, 0},      {"vorn_0042.sav", true, 42},
+      {"vorn_12345.sav", true, 12345}, {"vorn_042.sav", false, 0},
+      {"vorn_00042.sav", false, 0},    {"vorn_-001.sav", false, 0},
+      {"vorn_+001.sav", false, 0},     {"VORN_0001.sav", false, 0},
+      {"vorn_0001.SAV", false, 0},     {"vorn_0001.sav.bak", false, 0},
+      {"vorn_0001 (2).sav", false, 0}, {"vorn_a0001.sav", false, 0},
+      {"vorn_.sav", false, 0},         {"vorn_9999999999.sav", false, 0},
+      {"kx_0001.sav", false, 0},       {"vorn_999999999.sav", true, 999999999},
   };
   for (const auto& c : cases) {
     int32_t n = -7;

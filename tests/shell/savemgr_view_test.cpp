@@ -70,7 +70,8 @@ TEST_F(SaveManagerDraw, EmptyList) {
 TEST_F(SaveManagerDraw, SettledSelectionSitsAtColumn30) {
   for (int i = 0; i < 4; ++i) {
     std::string label = "Hero " + std::to_string(i);
-    ASSERT_EQ(write_fixture_save(dir.file("vorn_000" + std::to_string(i) + ".sav"), fixture_head("VORN", label.c_str())), 0);
+    ASSERT_EQ(
+        write_fixture_save(dir.file("vorn_000" + std::to_string(i) + ".sav"), fixture_head("VORN", label.c_str())), 0);
   }
   savemgr_list_build(&list, dir.path.c_str(), "vorn_*.sav", "VORN");
   ASSERT_EQ(list.entries.size(), 4u);

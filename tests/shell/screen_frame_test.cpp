@@ -207,9 +207,7 @@ class BatteryBanner : public ScreenFrame {
     ASSERT_TRUE(input_pad_activity());
   }
 
-  static void draw_corner() {
-    grid_print(shell().screen, 63, 0, "ABCDEFGHIJKLMNOPQ", kWhite, kBlue, GRID_ALIGN_LEFT);
-  }
+  static void draw_corner() { grid_print(shell().screen, 63, 0, "ABCDEFGHIJKLMNOPQ", kWhite, kBlue, GRID_ALIGN_LEFT); }
   static void set_level(uint8_t level) {
     pad_fake_port(0).battery.level = level;
     input_refresh_devices();
@@ -311,8 +309,8 @@ TEST_F(BatteryBanner, ADropFromLowToEmptyWarnsAgainAtOnce) {
 }
 
 TEST_F(ScreenFrame, ShakeEndsAfterItsTimeWithWholeOffsets) {
-  const std::vector<std::vector<float>> runs = {{0.125f, 0.125f, 0.125f, 0.125f}, {0.25f, 0.25f}, {0.5f},
-                                                {0.0625f, 0.1875f, 0.25f}};
+  const std::vector<std::vector<float>> runs = {
+      {0.125f, 0.125f, 0.125f, 0.125f}, {0.25f, 0.25f}, {0.5f}, {0.0625f, 0.1875f, 0.25f}};
   for (const auto& run : runs) {
     screen_set_shake(0.5f);
     bool moved = false;
@@ -341,7 +339,8 @@ TEST_F(ScreenFrame, SharedDrawingHelpers) {
   struct Pal {
     int index;
     unsigned rgb;
-  } pal[] = {{0, 0x000000}, {1, 0x0000AB}, {6, 0xAB5700}, {7, 0x575757}, {8, 0xABABAB}, {15, 0xFFFFFF}, {16 + 4, 0xAB0000}};
+  } pal[] = {{0, 0x000000}, {1, 0x0000AB},  {6, 0xAB5700},     {7, 0x575757},
+             {8, 0xABABAB}, {15, 0xFFFFFF}, {16 + 4, 0xAB0000}};
   for (const Pal& p : pal) EXPECT_EQ(harness_rgb(ui_palette_colour(p.index)), p.rgb) << p.index;
   const ALLEGRO_COLOR a = ui_palette_colour(1), b = ui_palette_colour(2), c = ui_palette_colour(3);
   EXPECT_EQ(harness_rgb(ui_compare_colour(1, 2, a, b, c)), harness_rgb(a));

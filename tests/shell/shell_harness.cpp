@@ -31,7 +31,7 @@
 namespace {
 
 struct T_STEP {
-  int wait = 0;                 // frames to let pass first
+  int wait = 0;                  // frames to let pass first
   std::function<void()> action;  // then this (may be empty)
 };
 
@@ -198,8 +198,7 @@ void harness_start(const T_HARNESS_OPTIONS& options) {
     if (start_once(options)) return;
     const std::string text = g_h.messages.back().text;
     if (attempt == TEST_WINDOW_TRIES) throw std::runtime_error("start-up ended the program: " + text);
-    std::fprintf(stderr, "harness: the first window failed (try %d of %d), trying again\n", attempt,
-                 TEST_WINDOW_TRIES);
+    std::fprintf(stderr, "harness: the first window failed (try %d of %d), trying again\n", attempt, TEST_WINDOW_TRIES);
     test_window_pause(attempt);
     harness_stop();
     test_reconnect();

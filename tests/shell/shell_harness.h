@@ -63,9 +63,9 @@ void harness_start(const T_HARNESS_OPTIONS& options = {});
 void harness_stop();
 
 // Script steps, run in order from the next presented frame on.
-void harness_key(int key, bool down);          // a key goes down or up
+void harness_key(int key, bool down);            // a key goes down or up
 void harness_tap(int key, int hold_frames = 1);  // down for hold_frames, up, one frame released
-void harness_chord(int modifier, int key);     // modifier held around a tap of key
+void harness_chord(int modifier, int key);       // modifier held around a tap of key
 // Pad port's buttons (PAD_BUTTON_* bits) down for two frames, then up for two:
 // each change a new packet of the fake pad.
 void harness_pad_tap(int port, int buttons);
@@ -81,7 +81,7 @@ T_HARNESS_RESULT harness_run_frames(int mode);
 
 int harness_frames();  // frames presented since start
 const std::vector<T_HARNESS_MESSAGE>& harness_messages();
-int harness_exit_calls();  // times the sink's exit ran
+int harness_exit_calls();                       // times the sink's exit ran
 const std::vector<unsigned>& harness_sleeps();  // ms of every frame sleep
 // The settings folder of this run (glyx.cfg lives there), with a slash.
 const std::string& harness_settings_dir();

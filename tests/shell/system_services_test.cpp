@@ -62,7 +62,8 @@ TEST_F(SystemServices, SoundBanksLoadTheShellSetThenTheGamesSet) {
       {-1, 9, {{0, "glyx_sfx0000.wav"}, {7, "glyx_sfx0007.wav"}, {8, "glyx_sfx0034.wav"}}},
       {7, 9, {{8, "glyx_sfx0034.wav"}}},
       {0, 35, {{9, "glyx_sfx0008.wav"}, {34, "glyx_sfx0033.wav"}}},
-      {1, 61,
+      {1,
+       61,
        {{9, "glyx_sfx0035.wav"},
         {23, "glyx_sfx0049.wav"},
         {24, "glyx_sfx0050_a.wav"},
@@ -107,15 +108,11 @@ TEST_F(SystemServices, InstallSwapsPadCodesOfTheDefaultRows) {
     bool group;
     int32_t in[3], out[3];
   } cases[] = {
-      {0, 0, false, {0, 10, 14}, {0, 10, 14}},
-      {1, 0, false, {0, 3, 7}, {4, 7, 3}},
+      {0, 0, false, {0, 10, 14}, {0, 10, 14}},   {1, 0, false, {0, 3, 7}, {4, 7, 3}},
       {1, 0, false, {8, 9, -1}, {8, 9, -1}},  // triggers and none stay
-      {0, 1, false, {10, 11, 12}, {17, 14, 16}},
-      {0, 1, false, {13, 17, 15}, {15, 10, 13}},
-      {1, 1, false, {2, 14, 19}, {6, 11, 19}},
-      {1, 0, true, {0, 1, 2}, {1, 0, 2}},
-      {0, 1, true, {2, 3, 0}, {3, 2, 0}},
-      {1, 1, true, {0, 2, -1}, {1, 3, -1}},
+      {0, 1, false, {10, 11, 12}, {17, 14, 16}}, {0, 1, false, {13, 17, 15}, {15, 10, 13}},
+      {1, 1, false, {2, 14, 19}, {6, 11, 19}},   {1, 0, true, {0, 1, 2}, {1, 0, 2}},
+      {0, 1, true, {2, 3, 0}, {3, 2, 0}},        {1, 1, true, {0, 2, -1}, {1, 3, -1}},
   };
   for (const Case& c : cases) {
     shell().config->input.swap_sticks = c.sticks;

@@ -41,7 +41,6 @@ class DialogTest : public ::testing::Test {
     ui_sounds_load(sounds_);
     g_returned = false;
   }
-
 };
 
 void message_box() {
@@ -54,7 +53,8 @@ TEST_F(DialogTest, MessageBoxIsSizedByItsLongerLineAndStaysDrawn) {
     const char* line1;
     const char* line2;
   };
-  const Case cases[] = {{"A first line that is the longer one", "short"}, {"short", "A second line longer than the first"}};
+  const Case cases[] = {{"A first line that is the longer one", "short"},
+                        {"short", "A second line longer than the first"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line2);
     restart();
@@ -64,7 +64,8 @@ TEST_F(DialogTest, MessageBoxIsSizedByItsLongerLineAndStaysDrawn) {
     harness_tap(ALLEGRO_KEY_SPACE);
     ASSERT_FALSE(harness_run([] { dialog_message_box(now->line1, now->line2, -7); }).exited);
     const int half = shell().rows / 2;
-    const int len = static_cast<int>(std::max(strlen(c.line1), strlen(c.line2))), width = len + 8, x0 = (80 - width) / 2, x1 = x0 + width - 1;
+    const int len = static_cast<int>(std::max(strlen(c.line1), strlen(c.line2))), width = len + 8,
+              x0 = (80 - width) / 2, x1 = x0 + width - 1;
     EXPECT_EQ(grid_get_char(shell().screen, x0, half - 2), 201);  // double-line corners
     EXPECT_EQ(grid_get_char(shell().screen, x1, half + 2), 188);
     EXPECT_EQ(grid_get_char(shell().screen, x0 - 1, half), 0);  // nothing drawn left of it
@@ -112,8 +113,10 @@ TEST_F(DialogTest, MessageBoxIgnoresHeldKeysAndSticksAndRestoresPauseCounters) {
   EXPECT_EQ(event_pause_count(), 0);
 }
 
-void yes_no() { g_answer = dialog_yes_no("Copy this file?", colour_from_rgb_bytes(255, 255, 87), 24, BUTTON_LEFT,
-                                         BUTTON_RIGHT, BUTTON_CONFIRM, BUTTON_CANCEL); }
+void yes_no() {
+  g_answer = dialog_yes_no("Copy this file?", colour_from_rgb_bytes(255, 255, 87), 24, BUTTON_LEFT, BUTTON_RIGHT,
+                           BUTTON_CONFIRM, BUTTON_CANCEL);
+}
 
 TEST_F(DialogTest, YesNoStartsOnNoAndCancelAlwaysAnswersNo) {
   struct Case {
@@ -147,8 +150,8 @@ TEST_F(DialogTest, YesNoDrawsTheQuestionAndBlinksTheChoiceOnRed) {
   harness_wait(2);
   harness_then([row] {
     // " Yes   No " ends at column 80 - 24 - 1, mirroring the message's margin.
-    EXPECT_EQ(harness_row(row), std::string(24, ' ') + "Copy this file?" + std::string(7, ' ') + " Yes   No " +
-                                    std::string(24, ' '));
+    EXPECT_EQ(harness_row(row),
+              std::string(24, ' ') + "Copy this file?" + std::string(7, ' ') + " Yes   No " + std::string(24, ' '));
     EXPECT_EQ(harness_fg(24, row), YELLOW);
     EXPECT_EQ(harness_bg(0, row), BLACK);
     // " No " is chosen at first.

@@ -40,7 +40,6 @@ class KeypadTest : public ::testing::Test {
     input_poll(1.0f / 60);
     return r;
   }
-
 };
 
 TEST_F(KeypadTest, CursorMovesOverKeysAndBar) {
@@ -48,12 +47,12 @@ TEST_F(KeypadTest, CursorMovesOverKeysAndBar) {
     int from, key, to;
   };
   const Case cases[] = {
-      {0, ALLEGRO_KEY_LEFT, 113},   {113, ALLEGRO_KEY_RIGHT, 0},  {50, ALLEGRO_KEY_LEFT, 49},
-      {50, ALLEGRO_KEY_RIGHT, 51},  {93, ALLEGRO_KEY_RIGHT, 94},  {94, ALLEGRO_KEY_LEFT, 93},
-      {97, ALLEGRO_KEY_RIGHT, 101}, {100, ALLEGRO_KEY_LEFT, 93},  {101, ALLEGRO_KEY_LEFT, 100},
+      {0, ALLEGRO_KEY_LEFT, 113},    {113, ALLEGRO_KEY_RIGHT, 0},  {50, ALLEGRO_KEY_LEFT, 49},
+      {50, ALLEGRO_KEY_RIGHT, 51},   {93, ALLEGRO_KEY_RIGHT, 94},  {94, ALLEGRO_KEY_LEFT, 93},
+      {97, ALLEGRO_KEY_RIGHT, 101},  {100, ALLEGRO_KEY_LEFT, 93},  {101, ALLEGRO_KEY_LEFT, 100},
       {104, ALLEGRO_KEY_RIGHT, 107}, {107, ALLEGRO_KEY_LEFT, 106}, {110, ALLEGRO_KEY_LEFT, 106},
-      {94, ALLEGRO_KEY_UP, 56},     {100, ALLEGRO_KEY_UP, 62},    {10, ALLEGRO_KEY_UP, 86},
-      {0, ALLEGRO_KEY_UP, 76},      {76, ALLEGRO_KEY_DOWN, 0},    {56, ALLEGRO_KEY_DOWN, 94},
+      {94, ALLEGRO_KEY_UP, 56},      {100, ALLEGRO_KEY_UP, 62},    {10, ALLEGRO_KEY_UP, 86},
+      {0, ALLEGRO_KEY_UP, 76},       {76, ALLEGRO_KEY_DOWN, 0},    {56, ALLEGRO_KEY_DOWN, 94},
       {113, ALLEGRO_KEY_DOWN, 37},
   };
   for (const Case& c : cases) {
@@ -73,12 +72,9 @@ TEST_F(KeypadTest, TypingInjectsThePagesCharacterSpaceOrBackspace) {
   };
   const T_GLYX_TEXTGRID* page = shell().keypad_page;
   const Case cases[] = {
-      {0, ALLEGRO_KEY_ENTER, grid_get_char(page, 9, 1), 0},
-      {37, ALLEGRO_KEY_ENTER, grid_get_char(page, 46, 1), 0},
-      {38, ALLEGRO_KEY_ENTER, grid_get_char(page, 9, 2), 0},
-      {93, ALLEGRO_KEY_ENTER, grid_get_char(page, 26, 3), 0},
-      {97, ALLEGRO_KEY_ENTER, ' ', ALLEGRO_KEY_SPACE},
-      {20, ALLEGRO_KEY_BACKSPACE, 8, ALLEGRO_KEY_BACKSPACE},
+      {0, ALLEGRO_KEY_ENTER, grid_get_char(page, 9, 1), 0},  {37, ALLEGRO_KEY_ENTER, grid_get_char(page, 46, 1), 0},
+      {38, ALLEGRO_KEY_ENTER, grid_get_char(page, 9, 2), 0}, {93, ALLEGRO_KEY_ENTER, grid_get_char(page, 26, 3), 0},
+      {97, ALLEGRO_KEY_ENTER, ' ', ALLEGRO_KEY_SPACE},       {20, ALLEGRO_KEY_BACKSPACE, 8, ALLEGRO_KEY_BACKSPACE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.at);
@@ -139,8 +135,8 @@ TEST_F(KeypadTest, DrawShowsThePageWithTheCursorKeyLitAndRestorePutsCellsBack) {
   struct Case {
     int cursor, first, last, row;
   };
-  const Case cases[] = {{0, 9, 9, 1}, {40, 11, 11, 2}, {93, 26, 26, 3}, {96, 29, 33, 3}, {101, 36, 39, 3},
-                        {113, 42, 46, 3}};
+  const Case cases[] = {{0, 9, 9, 1},    {40, 11, 11, 2},  {93, 26, 26, 3},
+                        {96, 29, 33, 3}, {101, 36, 39, 3}, {113, 42, 46, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cursor);
     keypad_set_cursor(c.cursor);

@@ -34,7 +34,7 @@ TEST_F(ManualPages, PromptAtTheRightmostMarkOfPageZero) {
   mark(0, 10, 8, yellow, red);
   mark(0, 25, 6, yellow, red);
   mark(0, 25, 3, colour_from_rgb_bytes(87, 255, 87), red);  // first row of that column wins
-  mark(1, 28, 1, yellow, red);                             // other pages do not count
+  mark(1, 28, 1, yellow, red);                              // other pages do not count
   manual.set_page(1);
   const T_GLYX_MANUAL_PROMPT p = ui_manual_find_prompt(&manual);
   EXPECT_EQ(p.x, 25);

@@ -248,7 +248,7 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
   T_GLYX_BUTTON* a = two_buttons();
   TickCounter* counter = new TickCounter;
   event_add(counter);
-  harness_wait(2);  // the first frames belong to the release wait
+  harness_wait(2);              // the first frames belong to the release wait
   harness_tap(ALLEGRO_KEY_UP);  // not one of the two
   harness_tap(ALLEGRO_KEY_RIGHT);
   harness_tap(ALLEGRO_KEY_DOWN);

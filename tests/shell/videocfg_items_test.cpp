@@ -95,8 +95,11 @@ TEST_F(VideoCfgItems, RefreshValueByItsSettings) {
     int32_t refresh;
     const char* shown;
   } cases[] = {
-      {1, 1, 60, "Auto (Detected: 60)"}, {1, 0, 144, "Max (Detected: 144)"},
-      {1, 1, 0, "??? (Invalid Resolution?)"}, {0, 1, 75, "75"}, {0, 0, 0, "0"},
+      {1, 1, 60, "Auto (Detected: 60)"},
+      {1, 0, 144, "Max (Detected: 144)"},
+      {1, 1, 0, "??? (Invalid Resolution?)"},
+      {0, 1, 75, "75"},
+      {0, 0, 0, "0"},
   };
   for (auto k : cases) {
     T_GLYX_CONFIG c;
@@ -128,8 +131,7 @@ TEST_F(VideoCfgItems, OnlyApplyStartsTheSystem) {
   // Cancel ends the screen on any item; the saved configuration is then
   // gone, so every item but apply leaves the program.
   for (int32_t item = 0; item < VIDEOCFG_ITEM_COUNT; ++item)
-    EXPECT_EQ(videocfg_next_state(item),
-              item == VIDEOCFG_APPLY ? PROGRAM_STATE_RECREATE_DISPLAY : PROGRAM_STATE_EXIT)
+    EXPECT_EQ(videocfg_next_state(item), item == VIDEOCFG_APPLY ? PROGRAM_STATE_RECREATE_DISPLAY : PROGRAM_STATE_EXIT)
         << item;
 }
 
@@ -140,11 +142,10 @@ TEST_F(VideoCfgItems, TypedSizesBoundedToWhatTheDisplayOpens) {
     const char* text;
     bool applied;
   } cases[] = {
-      {1, 0, "1024x600", true},    {1, 0, "800x300", false},    {1, 0, "600x480", false},
-      {1, 0, "1920x1080", true},   {1, 0, "1921x1080", false},  {1, 0, "3000x2000", false},
-      {1, 0, "1024", false},       {1, 0, "", false},           {0, 0, "1024x768", true},
-      {0, 0, "1024x600", false},   {0, 0, "800 by 600", true},  {0, 75, "800x600", true},
-      {0, 75, "1024x768", false},  {0, 0, "19200x10800", false},
+      {1, 0, "1024x600", true},   {1, 0, "800x300", false},     {1, 0, "600x480", false},   {1, 0, "1920x1080", true},
+      {1, 0, "1921x1080", false}, {1, 0, "3000x2000", false},   {1, 0, "1024", false},      {1, 0, "", false},
+      {0, 0, "1024x768", true},   {0, 0, "1024x600", false},    {0, 0, "800 by 600", true}, {0, 75, "800x600", true},
+      {0, 75, "1024x768", false}, {0, 0, "19200x10800", false},
   };
   for (auto k : cases) {
     SCOPED_TRACE(std::string(k.text) + (k.windowed ? " windowed" : " full screen"));

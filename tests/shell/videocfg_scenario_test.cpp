@@ -243,7 +243,7 @@ TEST_F(VideoCfg, TypedResolutions) {
     bool applied;
     int32_t w, h;
   } cases[] = {
-      {1, "1024x600", true, 1024, 600}, {1, "800x300", false, 0, 0}, {1, "2560x1440", false, 0, 0},
+      {1, "1024x600", true, 1024, 600}, {1, "800x300", false, 0, 0},  {1, "2560x1440", false, 0, 0},
       {0, "1024x768", true, 1024, 768}, {0, "1024x600", false, 0, 0},
   };
   for (auto c : cases) {

@@ -89,7 +89,7 @@ TEST_F(WindowRun, AudioVolumeChangesAreWrittenAndTheScreenComesBack) {
     EXPECT_NE(harness_text(AL, AT, 50).find("Audio Settings"), std::string::npos);
     EXPECT_EQ(harness_text(AL + 44, AT + 2, 3), "80 ");
     EXPECT_EQ(harness_bg(AL + 3, AT + 2), 0xAB0000u);  // volume highlighted first
-    EXPECT_EQ(harness_fg(0, 0), 0x2B2B2Bu);             // dimmed behind the window
+    EXPECT_EQ(harness_fg(0, 0), 0x2B2B2Bu);            // dimmed behind the window
     EXPECT_EQ(harness_bg(0, 0), 0x000000u);
   });
   harness_tap(ALLEGRO_KEY_RIGHT);
@@ -268,7 +268,8 @@ T_GLYX_CTLMAP_ROW file_row(int i) {
   std::ifstream in(map_file(), std::ios::binary);
   std::string b((std::istreambuf_iterator<char>(in)), {});
   T_GLYX_CTLMAP_ROW r;
-  if (b.size() >= static_cast<size_t>(64 * (i + 1))) ctlmap_decode(reinterpret_cast<const uint8_t*>(b.data()) + 64 * i, &r);
+  if (b.size() >= static_cast<size_t>(64 * (i + 1)))
+    ctlmap_decode(reinterpret_cast<const uint8_t*>(b.data()) + 64 * i, &r);
   return r;
 }
 
@@ -333,7 +334,7 @@ TEST_F(WindowRun, ACaptureThatTimesOutChangesNothing) {
     });
   }
   harness_then([&g] { EXPECT_EQ(g.rows[1].key[0], ALLEGRO_KEY_SPACE); });  // the time ran out: kept
-  harness_tap(ALLEGRO_KEY_ESCAPE);  // back on the window: cancel clears the slot
+  harness_tap(ALLEGRO_KEY_ESCAPE);                                         // back on the window: cancel clears the slot
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_ENTER);
@@ -406,10 +407,10 @@ TEST_F(WindowRun, RevertUndoesAndDefaultsRestore) {
   g.rows[2].key[0] = ALLEGRO_KEY_Q;  // the player's own key from the file
   g.install();
   harness_wait(2);
-  harness_tap(ALLEGRO_KEY_UP);       // "Pause"
-  harness_tap(ALLEGRO_KEY_ESCAPE);   // cleared
-  harness_tap(ALLEGRO_KEY_DOWN);     // menu line, on Done
-  harness_tap(ALLEGRO_KEY_LEFT);     // Revert
+  harness_tap(ALLEGRO_KEY_UP);      // "Pause"
+  harness_tap(ALLEGRO_KEY_ESCAPE);  // cleared
+  harness_tap(ALLEGRO_KEY_DOWN);    // menu line, on Done
+  harness_tap(ALLEGRO_KEY_LEFT);    // Revert
   harness_tap(ALLEGRO_KEY_ENTER);
   harness_then([&g] { EXPECT_EQ(g.rows[2].key[0], ALLEGRO_KEY_Q); });
   harness_tap(ALLEGRO_KEY_LEFT);  // Defaults

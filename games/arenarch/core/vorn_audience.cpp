@@ -120,8 +120,8 @@ void react_to(T_VORN_SPECTATOR* s, const T_TURN_VIEW& v) {
 }
 }  // namespace
 
-void T_VORN_SPECTATOR::react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit,
-                             bool defended, bool knocked_out, bool down) {
+void T_VORN_SPECTATOR::react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit, bool defended,
+                             bool knocked_out, bool down) {
   react_to(this, view_of(attacker, defender, move, defence, hit, defended, knocked_out, down));
 }
 
@@ -159,8 +159,7 @@ void vorn_free_audience() {
   vorn().spectators_present = 0;
 }
 
-void vorn_audience_react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit,
-                         bool defended) {
+void vorn_audience_react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit, bool defended) {
   T_VORN_STATE& st = vorn();
   if (st.spectators_present <= 0) return;
   const int32_t state = st.battle.roster[defender].state;

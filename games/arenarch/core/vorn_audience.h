@@ -10,5 +10,4 @@ void vorn_place_audience(int32_t size);
 // Frees the spectators.
 void vorn_free_audience();
 // Every present spectator reacts to one turn.
-void vorn_audience_react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit,
-                         bool defended);
+void vorn_audience_react(int32_t attacker, int32_t defender, int32_t move, int32_t defence, bool hit, bool defended);

@@ -108,12 +108,9 @@ void T_VORN_AWARD::compute(const T_VORN_MATCH& match, const T_VORN_FIGHTER* rost
     if (place == 1) popularity_delta += 1;
     if (place == f) popularity_delta -= 1;
     int64_t share = tribute_sum;
-    if (place == 2 || place == 3)
-      share = tribute_sum * 50 / 100;
-    else if (place >= 4 && place <= 8)
-      share = tribute_sum * 25 / 100;
-    else if (place != 1)
-      share = tribute_sum * 25 / 200;
+    if (place == 2 || place == 3) share = tribute_sum * 50 / 100;
+    else if (place >= 4 && place <= 8) share = tribute_sum * 25 / 100;
+    else if (place != 1) share = tribute_sum * 25 / 200;
     tribute = static_cast<int32_t>(std::min<int64_t>(share, INT32_MAX));
   }
 
@@ -132,10 +129,8 @@ void T_VORN_AWARD::compute(const T_VORN_MATCH& match, const T_VORN_FIGHTER* rost
     if (player.one_hit_finished != 0) stars[VORN_STAR_BROWN] += 1;
     if (player.state == VORN_STANDING) {
       const int32_t statuses = (player.poison > 0) + (player.burn_turns > 0) + (player.blind > 0) + (player.slowed > 0);
-      if (statuses == 1)
-        stars[VORN_STAR_CYAN] += rng_range(1, 1000) <= (starguided * 5 + 10) * 2 ? 2 : 1;
-      else if (statuses >= 2)
-        stars[VORN_STAR_CYAN] += 2;
+      if (statuses == 1) stars[VORN_STAR_CYAN] += rng_range(1, 1000) <= (starguided * 5 + 10) * 2 ? 2 : 1;
+      else if (statuses >= 2) stars[VORN_STAR_CYAN] += 2;
     }
     if ((int64_t{st.block.wins} + st.block.losses) % 365 == 364) stars[VORN_STAR_WHITE] += 1;
   }
@@ -167,10 +162,8 @@ void T_VORN_AWARD::compute(const T_VORN_MATCH& match, const T_VORN_FIGHTER* rost
   }
   for (int32_t c = 0; c < VORN_STAR_COUNT; ++c) {
     if (stars[c] == 0) continue;
-    if (listed)
-      append(sentence, ",");
-    else if (opening != 6 && opening != 10)
-      append(sentence, " with");
+    if (listed) append(sentence, ",");
+    else if (opening != 6 && opening != 10) append(sentence, " with");
     copy_text(words, sizeof words, format_number_words(stars[c]));
     append(sentence, " %s %s Star%s", words, VORN_STARS[c].colour, stars[c] == 1 ? "" : "s");
     listed = true;

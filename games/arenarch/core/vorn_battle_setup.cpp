@@ -68,8 +68,8 @@ void vorn_battle_setup() {
   b.roster[0].tournament_entry = 0;
   const int32_t rank = std::clamp(st.player.rank, 0, VORN_RANK_COUNT - 1);
   const int32_t size = std::clamp(m.fighters, 2, VORN_ROSTER_MAX);
-  const bool one_on_one = m.kind == VORN_MATCH_CHALLENGED || m.kind == VORN_MATCH_CHALLENGE ||
-                          m.kind == VORN_MATCH_CHAMPION;
+  const bool one_on_one =
+      m.kind == VORN_MATCH_CHALLENGED || m.kind == VORN_MATCH_CHALLENGE || m.kind == VORN_MATCH_CHAMPION;
   int32_t audience;
   b.roster_size = size;
   if (st.block.tournament_running != 0) {

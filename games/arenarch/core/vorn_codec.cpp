@@ -19,8 +19,8 @@ void put_weapon(T_VORN_PACK& o, const T_VORN_WEAPON& w) {
 }
 
 void get_weapon(T_VORN_UNPACK& i, T_VORN_WEAPON& w) {
-  for (int32_t* v : {&w.weapon_class, &w.condition, &w.type, &w.material, &w.enhancer, &w.grip, &w.days_left,
-                     &w.damage, &w.accuracy, &w.speed, &w.wear_rate, &w.price})
+  for (int32_t* v : {&w.weapon_class, &w.condition, &w.type, &w.material, &w.enhancer, &w.grip, &w.days_left, &w.damage,
+                     &w.accuracy, &w.speed, &w.wear_rate, &w.price})
     *v = i.get_i32();
   w.enhanced = i.get_u8();
   w.permanent = i.get_u8();
@@ -43,10 +43,33 @@ void get_enhancer(T_VORN_UNPACK& i, T_VORN_ENHANCER& e) {
 // The fighter's i32 fields from HP to one-hit finishes, in file order.
 template <typename F, typename P>
 void for_fighter_ints(F& f, P each) {
-  for (auto* v : {&f.hp, &f.base_hp, &f.max_hp, &f.shield, &f.weapon_index, &f.popularity, &f.rank, &f.reserved[0],
-                  &f.reserved[1], &f.damage_dealt, &f.turns, &f.place, &f.damage_rate, &f.target, &f.cell_x, &f.cell_y,
-                  &f.state, &f.tournament_entry, &f.reel_speed, &f.slowed, &f.poison, &f.burn_turns, &f.burn_damage,
-                  &f.blind, &f.turns_to_miss, &f.miss_reason, &f.one_hit_finishes})
+  for (auto* v : {&f.hp,
+                  &f.base_hp,
+                  &f.max_hp,
+                  &f.shield,
+                  &f.weapon_index,
+                  &f.popularity,
+                  &f.rank,
+                  &f.reserved[0],
+                  &f.reserved[1],
+                  &f.damage_dealt,
+                  &f.turns,
+                  &f.place,
+                  &f.damage_rate,
+                  &f.target,
+                  &f.cell_x,
+                  &f.cell_y,
+                  &f.state,
+                  &f.tournament_entry,
+                  &f.reel_speed,
+                  &f.slowed,
+                  &f.poison,
+                  &f.burn_turns,
+                  &f.burn_damage,
+                  &f.blind,
+                  &f.turns_to_miss,
+                  &f.miss_reason,
+                  &f.one_hit_finishes})
     each(*v);
 }
 
@@ -103,9 +126,8 @@ void get_match(T_VORN_UNPACK& i, T_VORN_MATCH& m) {
   get_fighter(i, m.opponent);
   get_weapon(i, m.prize_weapon);
   get_enhancer(i, m.prize_enhancer);
-  for (int32_t* v : {&m.ingot_material, &m.weapon_place, &m.enhancer_place, &m.ingot_place, &m.ingot_count,
-                     &m.money[0], &m.money[1], &m.money[2], &m.money[3], &m.group_size, &m.eliminated_per_group,
-                     &m.final_size})
+  for (int32_t* v : {&m.ingot_material, &m.weapon_place, &m.enhancer_place, &m.ingot_place, &m.ingot_count, &m.money[0],
+                     &m.money[1], &m.money[2], &m.money[3], &m.group_size, &m.eliminated_per_group, &m.final_size})
     *v = i.get_i32();
   m.roster_seed = i.get_u32();
   m.roster_counter = i.get_u32();
@@ -132,10 +154,26 @@ void get_tournament(T_VORN_UNPACK& i, T_VORN_TOURNAMENT& t) {
 // The block's i32 fields from the day to the champion day, in file order.
 template <typename B, typename P>
 void for_block_counters(B& b, P each) {
-  for (auto* v : {&b.day, &b.money, &b.wins, &b.losses, &b.knockouts_dealt, &b.kills, &b.times_knocked_out,
-                  &b.times_out_otherwise, &b.winnings, &b.weapons_won, &b.enhancers_won, &b.ingots_won, &b.stars_won,
-                  &b.damage_dealt, &b.damage_taken, &b.reserved, &b.days_to_tournament, &b.challenge_cooldown,
-                  &b.challenge_level, &b.champion_day})
+  for (auto* v : {&b.day,
+                  &b.money,
+                  &b.wins,
+                  &b.losses,
+                  &b.knockouts_dealt,
+                  &b.kills,
+                  &b.times_knocked_out,
+                  &b.times_out_otherwise,
+                  &b.winnings,
+                  &b.weapons_won,
+                  &b.enhancers_won,
+                  &b.ingots_won,
+                  &b.stars_won,
+                  &b.damage_dealt,
+                  &b.damage_taken,
+                  &b.reserved,
+                  &b.days_to_tournament,
+                  &b.challenge_cooldown,
+                  &b.challenge_level,
+                  &b.champion_day})
     each(*v);
 }
 
@@ -245,8 +283,8 @@ void vorn_decode_block(const uint8_t* in, T_VORN_GAME_BLOCK& b) {
   get_tournament(i, b.tournament);
 }
 
-int32_t vorn_encode_payload(const T_GLYX_SAVE_HEAD& head, const T_VORN_FIGHTER& player,
-                            const T_VORN_GAME_BLOCK& block, const T_VORN_HOLDINGS& holdings, T_VORN_WIRE_OUT out) {
+int32_t vorn_encode_payload(const T_GLYX_SAVE_HEAD& head, const T_VORN_FIGHTER& player, const T_VORN_GAME_BLOCK& block,
+                            const T_VORN_HOLDINGS& holdings, T_VORN_WIRE_OUT out) {
   auto head_bytes = std::make_unique<uint8_t[]>(SAVE_HEAD_BYTES);
   head.encode(head_bytes.get());
   const uint8_t* h = head_bytes.get();

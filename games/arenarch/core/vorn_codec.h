@@ -8,7 +8,7 @@
 #include "games/arenarch/core/vorn_wire.h"
 #include "runtime/save_head.h"
 
-constexpr int32_t VORN_PAYLOAD_VERSION_AT = SAVE_HEAD_BYTES;       // 6570
+constexpr int32_t VORN_PAYLOAD_VERSION_AT = SAVE_HEAD_BYTES;  // 6570
 constexpr int32_t VORN_PAYLOAD_PLAYER_AT = VORN_PAYLOAD_VERSION_AT + 4;
 constexpr int32_t VORN_PAYLOAD_BLOCK_AT = VORN_PAYLOAD_PLAYER_AT + VORN_FIGHTER_BYTES;
 constexpr int32_t VORN_PAYLOAD_LISTS_AT = VORN_PAYLOAD_BLOCK_AT + VORN_GAME_BLOCK_BYTES;  // 32486
@@ -38,8 +38,8 @@ void vorn_encode_block(const T_VORN_GAME_BLOCK& b, uint8_t* out);
 void vorn_decode_block(const uint8_t* in, T_VORN_GAME_BLOCK& b);
 
 // Writes head and career in the save's steps; 0, or the failing step code.
-int32_t vorn_encode_payload(const T_GLYX_SAVE_HEAD& head, const T_VORN_FIGHTER& player,
-                            const T_VORN_GAME_BLOCK& block, const T_VORN_HOLDINGS& holdings, T_VORN_WIRE_OUT out);
+int32_t vorn_encode_payload(const T_GLYX_SAVE_HEAD& head, const T_VORN_FIGHTER& player, const T_VORN_GAME_BLOCK& block,
+                            const T_VORN_HOLDINGS& holdings, T_VORN_WIRE_OUT out);
 // Reads a payload into career (head skipped); the result names the failing
 // step. Nothing is validated beyond the magic and the two versions.
 T_VORN_SAVE_RESULT vorn_decode_payload(T_VORN_WIRE_IN& in, T_VORN_CAREER& career);

@@ -9,17 +9,36 @@
 
 // Moves, defences, materials and enhancers the rules name.
 enum {
-  VORN_MOVE_FEINT = 7, VORN_MOVE_CLEAVE = 8, VORN_MOVE_SLAM = 9, VORN_MOVE_FOCUSSED = 12,
-  VORN_MOVE_CHARGE = 13, VORN_MOVE_KNOCKOUT = 15, VORN_MOVE_DECAP = 16, VORN_MOVE_SPLATTER = 17,
-  VORN_MOVE_IMPALE = 18, VORN_MOVE_OOPS = 19, VORN_MOVE_BROKEN = 20, VORN_MOVE_SLIP = 21
+  VORN_MOVE_FEINT = 7,
+  VORN_MOVE_CLEAVE = 8,
+  VORN_MOVE_SLAM = 9,
+  VORN_MOVE_FOCUSSED = 12,
+  VORN_MOVE_CHARGE = 13,
+  VORN_MOVE_KNOCKOUT = 15,
+  VORN_MOVE_DECAP = 16,
+  VORN_MOVE_SPLATTER = 17,
+  VORN_MOVE_IMPALE = 18,
+  VORN_MOVE_OOPS = 19,
+  VORN_MOVE_BROKEN = 20,
+  VORN_MOVE_SLIP = 21
 };
 enum {
-  VORN_DEFENCE_SHIELD_BLOCK = 0, VORN_DEFENCE_WEAPON_BLOCK, VORN_DEFENCE_STAND_FAST, VORN_DEFENCE_PARRY,
-  VORN_DEFENCE_DODGE, VORN_DEFENCE_ROLL
+  VORN_DEFENCE_SHIELD_BLOCK = 0,
+  VORN_DEFENCE_WEAPON_BLOCK,
+  VORN_DEFENCE_STAND_FAST,
+  VORN_DEFENCE_PARRY,
+  VORN_DEFENCE_DODGE,
+  VORN_DEFENCE_ROLL
 };
 enum {
-  VORN_MAT_GOLD = 3, VORN_MAT_MITHRIL = 4, VORN_MAT_COBALT = 6, VORN_MAT_IRADIUM = 8, VORN_MAT_DEMONITE = 9,
-  VORN_MAT_CHRONOMITE = 10, VORN_MAT_DIAMOND = 12, VORN_MAT_WHITE = 13
+  VORN_MAT_GOLD = 3,
+  VORN_MAT_MITHRIL = 4,
+  VORN_MAT_COBALT = 6,
+  VORN_MAT_IRADIUM = 8,
+  VORN_MAT_DEMONITE = 9,
+  VORN_MAT_CHRONOMITE = 10,
+  VORN_MAT_DIAMOND = 12,
+  VORN_MAT_WHITE = 13
 };
 
 // Direction of vorn_stat_roll: which end of 1..n favours the stat's owner.
@@ -55,12 +74,10 @@ void vorn_scroll_attack_reel(const T_VORN_FIGHTER& fighter);
 void vorn_stop_attack_reel(const T_VORN_FIGHTER& fighter);
 
 // Hit chance and raw damage before the draws of vorn_resolve_attack.
-int32_t vorn_hit_chance(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power,
-                        int32_t move);
-int32_t vorn_raw_damage(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power,
-                        int32_t move);
-void vorn_resolve_attack(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power,
-                         int32_t move, uint8_t* hit, int32_t* damage);
+int32_t vorn_hit_chance(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power, int32_t move);
+int32_t vorn_raw_damage(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power, int32_t move);
+void vorn_resolve_attack(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power, int32_t move,
+                         uint8_t* hit, int32_t* damage);
 
 // Defences: offered at all, the base chance, the chance the screen shows
 // (0 when not offered) and the computer's choice.

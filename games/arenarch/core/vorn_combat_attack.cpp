@@ -17,8 +17,7 @@ int64_t skill_factor(int64_t v, const T_VORN_FIGHTER& attacker, const T_VORN_FIG
 }
 }  // namespace
 
-int32_t vorn_hit_chance(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power,
-                        int32_t move) {
+int32_t vorn_hit_chance(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power, int32_t move) {
   int64_t h = power <= 50 ? 20 + int64_t{power} * 80 / 50 : int64_t{power} + 50;
   h = h * attacker.weapon.accuracy / 100;
   h = h * move_row(move).hit_pct / 100;
@@ -27,8 +26,7 @@ int32_t vorn_hit_chance(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& de
   return clamp32(skill_factor(h, attacker, defender));
 }
 
-int32_t vorn_raw_damage(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power,
-                        int32_t move) {
+int32_t vorn_raw_damage(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power, int32_t move) {
   int64_t d = power <= 50 ? int64_t{power} + 50 : 100 + (int64_t{power} - 50) * 25 / 100;
   d = d * attacker.weapon.damage / 100;
   d = d * (int64_t{attacker.stats[VORN_STR]} + 200) / 400;
@@ -36,8 +34,8 @@ int32_t vorn_raw_damage(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& de
   return clamp32(skill_factor(d, attacker, defender));
 }
 
-void vorn_resolve_attack(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power,
-                         int32_t move, uint8_t* hit, int32_t* damage) {
+void vorn_resolve_attack(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHTER& defender, int32_t power, int32_t move,
+                         uint8_t* hit, int32_t* damage) {
   if (move >= VORN_MOVE_OOPS) {
     *hit = 1;
     *damage = 0;

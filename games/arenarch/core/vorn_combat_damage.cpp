@@ -29,8 +29,7 @@ void add_damage_totals(int32_t attacker, int32_t defender, int32_t amount) {
 }
 
 // At most one status per exchange, the enhancer's before the material's.
-void enhancer_status(T_VORN_FIGHTER& attacker, T_VORN_FIGHTER& defender, int32_t damage,
-                     T_VORN_EXCHANGE_REPORT& r) {
+void enhancer_status(T_VORN_FIGHTER& attacker, T_VORN_FIGHTER& defender, int32_t damage, T_VORN_EXCHANGE_REPORT& r) {
   if (attacker.weapon.enhanced == 0) return;
   const int64_t tech = attacker.traits[VORN_TRAIT_TECHNICIAN];
   switch (attacker.weapon.enhancer) {
@@ -200,10 +199,8 @@ void vorn_apply_fumble(T_VORN_TURN* turn) {
   T_VORN_FIGHTER& attacker = vorn().battle.roster[turn->actor];
   T_VORN_EXCHANGE_REPORT& r = turn->report;
   if (r.move == VORN_MOVE_BROKEN) {
-    if (vorn_weapon_has(attacker.weapon, VORN_ENH_INFINITY))
-      r.infinity_spared = 1;
-    else
-      vorn_wear_weapon(attacker.weapon);
+    if (vorn_weapon_has(attacker.weapon, VORN_ENH_INFINITY)) r.infinity_spared = 1;
+    else vorn_wear_weapon(attacker.weapon);
   } else if (r.move == VORN_MOVE_SLIP) {
     ++attacker.turns_to_miss;
     attacker.miss_reason = 2;

@@ -65,8 +65,7 @@ int32_t vorn_computer_defence(const T_VORN_FIGHTER& attacker, const T_VORN_FIGHT
 
   if (c == 2) {
     int32_t choice = -1;
-    if (defender.two_handed == 0 && defender.shield > 0)
-      choice = VORN_DEFENCE_SHIELD_BLOCK;
+    if (defender.two_handed == 0 && defender.shield > 0) choice = VORN_DEFENCE_SHIELD_BLOCK;
     else if (vorn_weapon_has(defender.weapon, VORN_ENH_BLOCKING) && defender.weapon.condition > 0)
       choice = VORN_DEFENCE_WEAPON_BLOCK;
     if (!diamond_threat && choice >= 0) return choice;

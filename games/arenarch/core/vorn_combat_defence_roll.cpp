@@ -34,8 +34,8 @@ bool vorn_roll_defence(T_VORN_TURN* turn) {
       r.shield_broke = 1;
     }
   } else if (held && defence == VORN_DEFENCE_WEAPON_BLOCK) {
-    const bool sturdy = defender.weapon.material == VORN_MAT_DIAMOND ||
-                        vorn_weapon_has(defender.weapon, VORN_ENH_BLOCKING);
+    const bool sturdy =
+        defender.weapon.material == VORN_MAT_DIAMOND || vorn_weapon_has(defender.weapon, VORN_ENH_BLOCKING);
     const bool damaged = (diamond && !sturdy) || rng_range(1, 1000) <= defender.weapon.wear_rate;
     if (damaged) {
       if (vorn_weapon_has(defender.weapon, VORN_ENH_INFINITY)) {

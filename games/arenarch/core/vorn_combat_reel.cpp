@@ -60,10 +60,8 @@ void vorn_stop_attack_reel(const T_VORN_FIGHTER& fighter) {
   const bool fumble3 = reel.move[3] >= VORN_MOVE_OOPS;
   int32_t take;
   if (reel.offset >= -32 - w && reel.offset <= w - 32 && !(fumble2 && fumble3)) {
-    if (fumble2 != fumble3)
-      take = fumble2 ? 3 : 2;
-    else
-      take = reel.power[2] > reel.power[3] ? 2 : 3;
+    if (fumble2 != fumble3) take = fumble2 ? 3 : 2;
+    else take = reel.power[2] > reel.power[3] ? 2 : 3;
   } else {
     take = reel.offset <= -32 ? 3 : 2;
   }

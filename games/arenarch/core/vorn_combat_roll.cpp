@@ -45,9 +45,7 @@ void vorn_add_total(int32_t& total, int64_t amount) {
   total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{total} + amount, INT32_MIN, INT32_MAX));
 }
 
-bool vorn_standing(const T_VORN_FIGHTER& fighter) {
-  return fighter.state == VORN_STANDING && fighter.hp > 0;
-}
+bool vorn_standing(const T_VORN_FIGHTER& fighter) { return fighter.state == VORN_STANDING && fighter.hp > 0; }
 
 void T_VORN_FIGHTER::compute_turn_delay() {
   // AGI + 200 and the speeds divide: a divisor below 1 counts as 1.

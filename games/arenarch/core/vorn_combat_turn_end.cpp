@@ -10,8 +10,7 @@ int32_t damage_message(const T_VORN_EXCHANGE_REPORT& r, int32_t state_before, in
   if (r.one_hit_move >= 0) return 10;
   if (r.incinerated != 0) return 9;
   if (r.enhancer_out != VORN_OUT_NONE) return 8;
-  if (state_before == VORN_STANDING && state_after != VORN_STANDING)
-    return state_after == VORN_KNOCKED_OUT ? 1 : 2;
+  if (state_before == VORN_STANDING && state_after != VORN_STANDING) return state_after == VORN_KNOCKED_OUT ? 1 : 2;
   switch (r.status) {
     case VORN_STATUS_BURNED: return 4;
     case VORN_STATUS_BLINDED: return 6;

@@ -29,12 +29,9 @@ struct T_CHEAP_TOGGLE {
 };
 
 void generate(int32_t shelf, T_VORN_WEAPON& w, T_CHEAP_TOGGLE& toggle) {
-  if (shelf == SHELF_CHEAP)
-    vorn_generate_cheap_weapon(w, toggle.take());
-  else if (shelf == SHELF_STANDARD)
-    vorn_generate_standard_weapon(w);
-  else
-    vorn_generate_rare_weapon(w);
+  if (shelf == SHELF_CHEAP) vorn_generate_cheap_weapon(w, toggle.take());
+  else if (shelf == SHELF_STANDARD) vorn_generate_standard_weapon(w);
+  else vorn_generate_rare_weapon(w);
 }
 
 void stock(std::vector<T_VORN_WEAPON>& list, int32_t shelf, int32_t count, T_CHEAP_TOGGLE& toggle) {

@@ -86,7 +86,13 @@ void apply_modifier(T_VORN_FIGHTER& f, int32_t code, int32_t v) {
   T_VORN_WEAPON& w = f.weapon;
   const T_VORN_WEAPON_TYPE old = type_of(w);
   switch (code) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 20: {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 20: {
       int32_t& s = stat_for_code(f, code);
       s = int32_t(int64_t(s) * v / 100);
       break;
@@ -106,21 +112,30 @@ void apply_modifier(T_VORN_FIGHTER& f, int32_t code, int32_t v) {
         redraw_type(w, [&](const T_VORN_WEAPON_TYPE& t) { return t.weapon_class == v && t.rarity <= old.rarity; });
       f.traits[VORN_TRAIT_BLADES + v] = 2;
       break;
-    case 10: w.material = v; w.recompute_stats(); break;
+    case 10:
+      w.material = v;
+      w.recompute_stats();
+      break;
     case 11:
       w.type = v;
       w.recompute_stats();
       f.traits[VORN_TRAIT_BLADES + type_of(w).weapon_class] = 2;
       break;
-    case 12: case 13: case 14: {
+    case 12:
+    case 13:
+    case 14: {
       auto value = [code](const T_VORN_WEAPON_TYPE& t) {
         return code == 12 ? t.damage : code == 13 ? t.speed : t.accuracy;
       };
       if (value(old) < v)
-        redraw_type(w, [&](const T_VORN_WEAPON_TYPE& t) { return value(t) >= v && (t.rarity != 3 || old.rarity == 3); });
+        redraw_type(w,
+                    [&](const T_VORN_WEAPON_TYPE& t) { return value(t) >= v && (t.rarity != 3 || old.rarity == 3); });
       break;
     }
-    case 15: w.condition = v; w.recompute_stats(); break;
+    case 15:
+      w.condition = v;
+      w.recompute_stats();
+      break;
     case 16:
       if (old.rarity < v) redraw_type(w, [&](const T_VORN_WEAPON_TYPE& t) { return t.rarity == v; });
       break;
@@ -136,7 +151,14 @@ void apply_modifier(T_VORN_FIGHTER& f, int32_t code, int32_t v) {
 // Codes that change the weapon type share one applied flag.
 int32_t flag_of(int32_t code) {
   switch (code) {
-    case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 16: return 7;
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 16: return 7;
     default: return code;
   }
 }

@@ -30,7 +30,8 @@ T_VORN_DAY_RESULT vorn_headless_day(const T_VORN_CAREER_POLICY* policy) {
   bool fight = true;
   if (st.block.tournament_running == 0) {
     int32_t index = policy != nullptr && policy->offer != nullptr ? policy->offer() : first_enterable_offer();
-    if (index < 0 || index >= VORN_OFFER_COUNT || !may_enter(st.block.offers[index].kind)) index = first_enterable_offer();
+    if (index < 0 || index >= VORN_OFFER_COUNT || !may_enter(st.block.offers[index].kind))
+      index = first_enterable_offer();
     if (index < 0 || vorn_accept_offer(index) == VORN_SUB_COMBAT_BOARD) fight = false;
   }
   if (fight && st.block.tournament_running != 0) {

@@ -14,14 +14,14 @@ struct T_VORN_CAREER_POLICY {
 };
 
 struct T_VORN_DAY_RESULT {
-  int32_t kind;       // the match fought, -1 when none could be
-  int32_t place;      // the player's award place, 0 when none was made
-  int32_t money_won;  // credits the day brought
-  int32_t rank;       // the player's rank at the day's end
-  int32_t battles;    // battles fought, groups and rounds included
-  int32_t awards;     // battle awards paid (each counts a win or a loss)
-  uint8_t tournament; // a tournament day
-  uint8_t champion;   // the player became Champion today
+  int32_t kind;        // the match fought, -1 when none could be
+  int32_t place;       // the player's award place, 0 when none was made
+  int32_t money_won;   // credits the day brought
+  int32_t rank;        // the player's rank at the day's end
+  int32_t battles;     // battles fought, groups and rounds included
+  int32_t awards;      // battle awards paid (each counts a win or a loss)
+  uint8_t tournament;  // a tournament day
+  uint8_t champion;    // the player became Champion today
 };
 
 // One day: accept an offer or the tournament's day match, set-up, battles

@@ -21,16 +21,13 @@ void print(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, const char* text, ALLEGR
 }
 
 // "n cr", "n cr + item" for the item a place wins.
-void prize_text(const T_VORN_MATCH& m, int32_t place, int32_t money, const char* weapon_word, char* out,
-                size_t size) {
+void prize_text(const T_VORN_MATCH& m, int32_t place, int32_t money, const char* weapon_word, char* out, size_t size) {
   char cr[32];
   std::snprintf(cr, sizeof cr, "%s", format_thousands(money));
   if (place != 0 && m.weapon_place == place) {
     char name[128];
-    if (weapon_word != nullptr)
-      std::snprintf(name, sizeof name, "%s", weapon_word);
-    else
-      std::snprintf(name, sizeof name, "%s", m.prize_weapon.format_name(false));
+    if (weapon_word != nullptr) std::snprintf(name, sizeof name, "%s", weapon_word);
+    else std::snprintf(name, sizeof name, "%s", m.prize_weapon.format_name(false));
     std::snprintf(out, size, "%s cr + %s", cr, name);
   } else if (place != 0 && m.enhancer_place == place) {
     char name[128];
@@ -173,10 +170,8 @@ void T_VORN_MATCH::draw_details(T_GLYX_TEXTGRID* grid) const {
       print(grid, 9, row, "Prizes:", GRID_WHITE);
       static const char* const PLACES[3] = {"1st", "2nd", "3rd"};
       for (int32_t i = 0; i < 4; ++i) {
-        if (i < 3)
-          print(grid, 17, row + i, PLACES[i], PLACE);
-        else
-          print(grid, 9, row + i, "Consolation", CONSOLATION);
+        if (i < 3) print(grid, 17, row + i, PLACES[i], PLACE);
+        else print(grid, 9, row + i, "Consolation", CONSOLATION);
         print(grid, 21, row + i, ">", GRID_WHITE);
         prize_text(*this, i < 3 ? i + 1 : 0, money[i], equal ? "Weapon" : nullptr, prize, sizeof prize);
         print(grid, 23, row + i, prize, PRIZE);

@@ -14,8 +14,8 @@ constexpr int32_t FACE_X = 10;
 
 // Text right-aligned at column right, kept a cell clear of what ends at
 // column after: when it would reach that far it is cut to the room.
-void print_right(T_GLYX_TEXTGRID* grid, int32_t right, int32_t row, int32_t after, const char* text,
-                 ALLEGRO_COLOR fg, ALLEGRO_COLOR bg) {
+void print_right(T_GLYX_TEXTGRID* grid, int32_t right, int32_t row, int32_t after, const char* text, ALLEGRO_COLOR fg,
+                 ALLEGRO_COLOR bg) {
   const int32_t room = right - after - 1;
   if (static_cast<int32_t>(std::strlen(text)) <= room) {
     grid_print(grid, right, row, text, fg, bg, 1);
@@ -48,8 +48,8 @@ void vorn_build_preview(T_GLYX_TEXTGRID* grid) {
   grid_print(grid, 0, 0, "Day", green, GRID_BLACK, 0);
   number(0, "Day", s.block.day, green);
   static const char* const labels[6] = {"HP", "STR", "CON", "AGI", "END", "LUCK"};
-  const ALLEGRO_COLOR colours[6] = {GRID_RED,    GRID_LIGHT_RED,  GRID_YELLOW,
-                                    GRID_LIGHT_GREEN,  GRID_LIGHT_CYAN, GRID_LIGHT_MAGENTA};
+  const ALLEGRO_COLOR colours[6] = {GRID_RED,         GRID_LIGHT_RED,  GRID_YELLOW,
+                                    GRID_LIGHT_GREEN, GRID_LIGHT_CYAN, GRID_LIGHT_MAGENTA};
   for (int32_t k = 0; k < 6; ++k) {
     grid_print(grid, 0, 1 + k, labels[k], GRID_WHITE, GRID_BLACK, 0);
     number(1 + k, labels[k], k == 0 ? p.max_hp : p.stats[k - 1], colours[k]);

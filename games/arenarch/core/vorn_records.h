@@ -35,16 +35,16 @@ enum {
   VORN_TRAIT_COUNT
 };
 
-constexpr int32_t VORN_CLASS_COUNT = 4;        // Blades, Axes, Blunts, Staves
-constexpr int32_t VORN_CONDITION_COUNT = 6;    // Shoddy .. Exceptional
+constexpr int32_t VORN_CLASS_COUNT = 4;      // Blades, Axes, Blunts, Staves
+constexpr int32_t VORN_CONDITION_COUNT = 6;  // Shoddy .. Exceptional
 constexpr int32_t VORN_CONDITION_NORMAL = 3;
-constexpr int32_t VORN_RANK_COUNT = 6;         // Beginner .. Champion
+constexpr int32_t VORN_RANK_COUNT = 6;  // Beginner .. Champion
 constexpr int32_t VORN_RANK_CHAMPION = 5;
-constexpr int32_t VORN_SHIELD_COUNT = 7;       // None .. Scutum
+constexpr int32_t VORN_SHIELD_COUNT = 7;  // None .. Scutum
 constexpr int32_t VORN_WEAPON_TYPE_COUNT = 26;
 constexpr int32_t VORN_MATERIAL_COUNT = 14;
 constexpr int32_t VORN_ENHANCER_TYPE_COUNT = 16;
-constexpr int32_t VORN_DURATION_COUNT = 4;     // 1-Day, 3-Day, Week-Long, Permanent
+constexpr int32_t VORN_DURATION_COUNT = 4;  // 1-Day, 3-Day, Week-Long, Permanent
 constexpr int32_t VORN_DURATION_PERMANENT = 3;
 constexpr int32_t VORN_GRIP_COUNT = 4;
 constexpr int32_t VORN_STAR_COUNT = 8;
@@ -61,7 +61,7 @@ enum : int32_t {
 };
 constexpr int32_t VORN_MOVE_COUNT = 22;
 constexpr int32_t VORN_DEFENCE_COUNT = 6;
-constexpr int32_t VORN_STATE_COUNT = 6;        // fighter battle states
+constexpr int32_t VORN_STATE_COUNT = 6;  // fighter battle states
 constexpr int32_t VORN_MATCH_KIND_COUNT = 10;
 constexpr int32_t VORN_OFFER_COUNT = 8;
 constexpr int32_t VORN_ROSTER_MAX = 64;
@@ -133,7 +133,7 @@ struct T_VORN_WEAPON {
   int32_t price = 0;         // derived
   uint8_t enhanced = 0;
   uint8_t permanent = 0;
-  uint8_t blue_star = 0;     // earned its one Blue star; never cleared
+  uint8_t blue_star = 0;  // earned its one Blue star; never cleared
   uint8_t pad = 0;
 
   // Derives class, damage, accuracy, speed, wear rate and price.
@@ -162,11 +162,11 @@ struct T_VORN_FIGHTER {
   int32_t hp = 0;
   int32_t base_hp = 0;
   int32_t max_hp = 0;
-  int32_t shield = 0;         // 0..6
-  int32_t weapon_index = 0;   // into the owned weapons, -1 none (player only)
+  int32_t shield = 0;        // 0..6
+  int32_t weapon_index = 0;  // into the owned weapons, -1 none (player only)
   int32_t popularity = 0;
-  int32_t rank = 0;           // 0..5
-  int32_t reserved[2] = {};   // kept as read
+  int32_t rank = 0;          // 0..5
+  int32_t reserved[2] = {};  // kept as read
   // Battle fields.
   int32_t damage_dealt = 0;
   int32_t turns = 0;
@@ -175,7 +175,7 @@ struct T_VORN_FIGHTER {
   int32_t target = 0;
   int32_t cell_x = 0;
   int32_t cell_y = 0;
-  int32_t state = 0;          // VORN_STANDING ..
+  int32_t state = 0;  // VORN_STANDING ..
   int32_t tournament_entry = 0;
   int32_t reel_speed = 0;
   int32_t slowed = 0;
@@ -184,7 +184,7 @@ struct T_VORN_FIGHTER {
   int32_t burn_damage = 0;
   int32_t blind = 0;
   int32_t turns_to_miss = 0;
-  int32_t miss_reason = 0;    // 0..2
+  int32_t miss_reason = 0;  // 0..2
   int32_t one_hit_finishes = 0;
   float gauge = 0.0f;
   float gauge_length = 0.0f;
@@ -194,7 +194,7 @@ struct T_VORN_FIGHTER {
   uint8_t pad = 0;
   ALLEGRO_COLOR fg = {0, 0, 0, 0};
   ALLEGRO_COLOR bg = {0, 0, 0, 0};
-  T_VORN_WEAPON weapon;       // the equipped weapon's copy
+  T_VORN_WEAPON weapon;  // the equipped weapon's copy
   char name[VORN_NAME_BYTES] = {};
 
   // Copies owned weapon weapon_index into the copy and sets the two-handed
@@ -221,15 +221,15 @@ struct T_VORN_MATCH {
   T_VORN_WEAPON prize_weapon;
   T_VORN_ENHANCER prize_enhancer;
   int32_t ingot_material = 0;
-  int32_t weapon_place = 0;    // 1..3, 0 none
+  int32_t weapon_place = 0;  // 1..3, 0 none
   int32_t enhancer_place = 0;
   int32_t ingot_place = 0;
   int32_t ingot_count = 0;
-  int32_t money[4] = {};       // 1st, 2nd, 3rd, consolation
+  int32_t money[4] = {};  // 1st, 2nd, 3rd, consolation
   int32_t group_size = 0;
   int32_t eliminated_per_group = 0;
   int32_t final_size = 0;
-  uint32_t roster_seed = 0;    // stream 10's seed and counter for the field
+  uint32_t roster_seed = 0;  // stream 10's seed and counter for the field
   uint32_t roster_counter = 0;
 
   // Matches and prizes (the rules).

@@ -12,8 +12,8 @@ namespace {
 bool standing(const T_VORN_FIGHTER& f) { return f.state == VORN_STANDING; }
 
 // Fills a page with the fighters in battle (by roster index), sorted.
-void fill_page(T_VORN_STANDINGS_PAGE& page, const char* title, int32_t layout, bool ascending,
-               int32_t (*key)(int32_t), int32_t (*tie)(int32_t)) {
+void fill_page(T_VORN_STANDINGS_PAGE& page, const char* title, int32_t layout, bool ascending, int32_t (*key)(int32_t),
+               int32_t (*tie)(int32_t)) {
   const T_VORN_BATTLE& b = vorn().battle;
   std::snprintf(page.title, sizeof page.title, "%s", title);
   page.layout = layout;
@@ -73,12 +73,9 @@ void vorn_results_prepare(T_VORN_RESULTS* r) {
         return;
       }
       r->award_made = 1;
-      if (player_stands())
-        r->award_place = 1;
-      else if (b.bracket_round == 1)
-        r->award_place = 999;
-      else
-        r->award_place = b.rounds - b.bracket_round + 2;
+      if (player_stands()) r->award_place = 1;
+      else if (b.bracket_round == 1) r->award_place = 999;
+      else r->award_place = b.rounds - b.bracket_round + 2;
       first.footer = award_footer;
       break;
     case VORN_MATCH_BERSERKER:
@@ -86,10 +83,8 @@ void vorn_results_prepare(T_VORN_RESULTS* r) {
       const bool berserker = b.kind == VORN_MATCH_BERSERKER;
       char title[48];
       std::snprintf(title, sizeof title, "Round %d of %d", b.bracket_round, b.rounds);
-      if (berserker)
-        fill_page(first, title, VORN_TABLE_SCORES, false, key_damage, key_hp);
-      else
-        fill_page(first, title, VORN_TABLE_SCORES, false, key_endurance, key_damage);
+      if (berserker) fill_page(first, title, VORN_TABLE_SCORES, false, key_damage, key_hp);
+      else fill_page(first, title, VORN_TABLE_SCORES, false, key_endurance, key_damage);
       first.footer = VORN_FOOTER_CONTINUE;
       for (int32_t row = 0; row < first.count; ++row) b.round_totals[first.rows[row]] += first.keys[row];
       const bool last = b.bracket_round >= b.rounds;

@@ -8,11 +8,11 @@
 // Footers of a standings page ("%s" is "key" or "button").
 enum {
   VORN_FOOTER_NONE = 0,
-  VORN_FOOTER_CONTINUE,        // "Press any %s to continue"
-  VORN_FOOTER_VIEW_BRACKET,    // "Press any %s to view the bracket"
-  VORN_FOOTER_NEXT_ROUND,      // "Press any %s to start the next round!"
-  VORN_FOOTER_NEXT_DAY,        // "Press any %s to begin your next day"
-  VORN_FOOTER_TOURNAMENT,      // "Press any %s for tournament progress"
+  VORN_FOOTER_CONTINUE,      // "Press any %s to continue"
+  VORN_FOOTER_VIEW_BRACKET,  // "Press any %s to view the bracket"
+  VORN_FOOTER_NEXT_ROUND,    // "Press any %s to start the next round!"
+  VORN_FOOTER_NEXT_DAY,      // "Press any %s to begin your next day"
+  VORN_FOOTER_TOURNAMENT,    // "Press any %s for tournament progress"
 };
 const char* vorn_footer_text(int32_t footer);
 
@@ -21,12 +21,12 @@ enum { VORN_TABLE_PLACES = 0, VORN_TABLE_WINS, VORN_TABLE_SCORES };
 
 struct T_VORN_STANDINGS_PAGE {
   char title[48];
-  int32_t layout;          // VORN_TABLE_*
-  int32_t count;           // rows
+  int32_t layout;                 // VORN_TABLE_*
+  int32_t count;                  // rows
   int32_t rows[VORN_ROSTER_MAX];  // battle-roster indices in order
   int32_t keys[VORN_ROSTER_MAX];  // the figure shown (place, score, total)
   uint8_t win[VORN_ROSTER_MAX];   // "Win" beside the row
-  int32_t player_row;      // the player's row, -1 when absent
+  int32_t player_row;             // the player's row, -1 when absent
   int32_t footer;
 };
 

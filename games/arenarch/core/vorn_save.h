@@ -8,12 +8,12 @@
 // What went wrong, for the message box.
 enum {
   VORN_SAVE_OK = 0,
-  VORN_SAVE_ERR_CREATE,    // the file could not be created; code = the open's
-  VORN_SAVE_ERR_WRITE,     // a write or the close failed; code = the step
-  VORN_LOAD_ERR_OPEN,      // code = the open's
-  VORN_LOAD_ERR_MAGIC,     // not an Arenarch save; code = first differing byte
-  VORN_LOAD_ERR_VERSION,   // code = the version read
-  VORN_LOAD_ERR_READ       // short read or bad contents; code = the step
+  VORN_SAVE_ERR_CREATE,   // the file could not be created; code = the open's
+  VORN_SAVE_ERR_WRITE,    // a write or the close failed; code = the step
+  VORN_LOAD_ERR_OPEN,     // code = the open's
+  VORN_LOAD_ERR_MAGIC,    // not an Arenarch save; code = first differing byte
+  VORN_LOAD_ERR_VERSION,  // code = the version read
+  VORN_LOAD_ERR_READ      // short read or bad contents; code = the step
 };
 
 struct T_VORN_SAVE_RESULT {

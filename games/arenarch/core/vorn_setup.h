@@ -5,8 +5,13 @@
 
 // Game sub-states the rules hand back to the screens.
 enum {
-  VORN_SUB_GAME_MENU = 4, VORN_SUB_COMBAT_BOARD = 5, VORN_SUB_BEGIN_COMBAT = 12, VORN_SUB_ARENA = 13,
-  VORN_SUB_RESULTS = 14, VORN_SUB_BRACKET = 15, VORN_SUB_TOURNAMENT_BOARD = 16
+  VORN_SUB_GAME_MENU = 4,
+  VORN_SUB_COMBAT_BOARD = 5,
+  VORN_SUB_BEGIN_COMBAT = 12,
+  VORN_SUB_ARENA = 13,
+  VORN_SUB_RESULTS = 14,
+  VORN_SUB_BRACKET = 15,
+  VORN_SUB_TOURNAMENT_BOARD = 16
 };
 
 // Offer index 0..7: a tournament offer becomes the tournament match and

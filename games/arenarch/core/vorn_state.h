@@ -18,16 +18,16 @@ struct T_VORN_STATE {
   // a battle runs, empty otherwise.
   std::vector<T_VORN_SPECTATOR> spectators;
   int32_t spectators_present = 0;
-  int32_t audience_size = 0;    // spectators the next battle seats (0..616)
-  T_VORN_AWARD award;           // the award being shown and paid
+  int32_t audience_size = 0;  // spectators the next battle seats (0..616)
+  T_VORN_AWARD award;         // the award being shown and paid
   T_VORN_REEL reel;
   int32_t sub_state = 0;
-  int32_t save_number = 0;      // the file the career is saved to
-  uint8_t auto_mode = 1;        // the arena's auto mode; not saved
-  uint8_t story_flag = 0;       // show the new-game story page once
+  int32_t save_number = 0;  // the file the career is saved to
+  uint8_t auto_mode = 1;    // the arena's auto mode; not saved
+  uint8_t story_flag = 0;   // show the new-game story page once
   uint8_t silent_yes = 0;
-  int32_t numbered_counter = 0; // numbers generated numbered fighters; not saved
-  int32_t anim_steps = 0;       // animation steps of the current frame
+  int32_t numbered_counter = 0;               // numbers generated numbered fighters; not saved
+  int32_t anim_steps = 0;                     // animation steps of the current frame
   char item_text[VORN_ITEM_TEXT_BYTES] = {};  // names and descriptions
 };
 

@@ -42,8 +42,8 @@ struct T_VORN_ENHANCER_TYPE {
   // The type's four colours (k = 0..3), from the key colours.
   ALLEGRO_COLOR colour(int32_t k) const;
   // Sets the four colours to the foreground colours of four page cells.
-  void read_colours(const T_GLYX_TEXTGRID* page, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                    int32_t x3, int32_t y3, int32_t x4, int32_t y4) const;
+  void read_colours(const T_GLYX_TEXTGRID* page, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                    int32_t x4, int32_t y4) const;
 };
 
 extern const T_VORN_WEAPON_TYPE VORN_WEAPON_TYPES[VORN_WEAPON_TYPE_COUNT];

@@ -10,7 +10,7 @@ const char* const VORN_TRAIT_NAMES[VORN_TRAIT_COUNT] = {
     "Deathproof", "Nimbleness", "Starguided",  "Blades",   "Axes",       "Blunts",  "Staves"};
 
 const char* const VORN_CONDITION_PREFIXES[VORN_CONDITION_COUNT] = {"Shoddy ", "Worn ", "Used ",
-                                                                  "",        "Fine ", "Exceptional "};
+                                                                   "",        "Fine ", "Exceptional "};
 const char* const VORN_CONDITION_WORDS[VORN_CONDITION_COUNT] = {"Shoddy", "Worn", "Used", "OK", "Fine", "Exceptional"};
 const int32_t VORN_CONDITION_COLOURS[VORN_CONDITION_COUNT] = {4, 12, 14, 10, 11, 11};
 const int32_t VORN_CONDITION_PRICE_PCT[VORN_CONDITION_COUNT] = {40, 60, 80, 100, 120, 140};
@@ -28,28 +28,17 @@ const T_VORN_DEFENCE VORN_DEFENCES[VORN_DEFENCE_COUNT] = {
 };
 
 const T_VORN_MOVE VORN_MOVES[VORN_MOVE_COUNT] = {
-    {"Slash", 1, 100, 100, " with a slashing move!"},
-    {"Chop", 1, 100, 100, " with a chopping move!"},
-    {"Bash", 1, 100, 100, " with a bashing move!"},
-    {"Club", 1, 100, 100, " with a clubbing move!"},
-    {"Thrust", 0, 80, 125, " with a thrusting move!"},
-    {"Overhead", 1, 125, 80, " with an overhead strike!"},
-    {"Chip", 0, 50, 80, " with a weak chipping strike!"},
-    {"Feint", 2, 75, 75, " with a tricky feint!"},
-    {"Cleave", 2, 250, 100, " with a desperate cleave!"},
-    {"Slam", 2, 250, 100, " with a desperate slam!"},
-    {"Slice", 2, 250, 50, " with a quick slice!"},
-    {"Smash", 2, 250, 50, " with a quick smash!"},
-    {"Focussed", 1, 100, 10000, " with a focussed strike!"},
-    {"Charge", 1, 100, 75, " with a careless charge!"},
-    {"Critical", 2, 200, 100, " with a critical strike!"},
-    {"Knockout", 2, 100, 40, ", goes for a knockout..."},
-    {"Decap", 2, 100, 25, ", tries for a decapitation..."},
-    {"Splatter", 2, 100, 25, ", attempts a splatter..."},
-    {"Impale", 2, 100, 50, ", tries for an impalement..."},
-    {"Oops!", 0, 100, 100, ", but is way off target!"},
-    {"Broken!", 0, 100, 100, ", but misses very badly!"},
-    {"Slip!", 0, 100, 100, ", but slips and falls down!"},
+    {"Slash", 1, 100, 100, " with a slashing move!"},        {"Chop", 1, 100, 100, " with a chopping move!"},
+    {"Bash", 1, 100, 100, " with a bashing move!"},          {"Club", 1, 100, 100, " with a clubbing move!"},
+    {"Thrust", 0, 80, 125, " with a thrusting move!"},       {"Overhead", 1, 125, 80, " with an overhead strike!"},
+    {"Chip", 0, 50, 80, " with a weak chipping strike!"},    {"Feint", 2, 75, 75, " with a tricky feint!"},
+    {"Cleave", 2, 250, 100, " with a desperate cleave!"},    {"Slam", 2, 250, 100, " with a desperate slam!"},
+    {"Slice", 2, 250, 50, " with a quick slice!"},           {"Smash", 2, 250, 50, " with a quick smash!"},
+    {"Focussed", 1, 100, 10000, " with a focussed strike!"}, {"Charge", 1, 100, 75, " with a careless charge!"},
+    {"Critical", 2, 200, 100, " with a critical strike!"},   {"Knockout", 2, 100, 40, ", goes for a knockout..."},
+    {"Decap", 2, 100, 25, ", tries for a decapitation..."},  {"Splatter", 2, 100, 25, ", attempts a splatter..."},
+    {"Impale", 2, 100, 50, ", tries for an impalement..."},  {"Oops!", 0, 100, 100, ", but is way off target!"},
+    {"Broken!", 0, 100, 100, ", but misses very badly!"},    {"Slip!", 0, 100, 100, ", but slips and falls down!"},
 };
 
 const T_VORN_STAR VORN_STARS[VORN_STAR_COUNT] = {
@@ -79,29 +68,33 @@ const T_VORN_SHIELD VORN_SHIELDS[VORN_SHIELD_COUNT] = {
     {"Scutum", 50, 70, 90, "Scutum Shield          Rating: 70     Durability: 90     Speed:  50%"},
 };
 
-#define VORN_MONEY_A                                                                                         \
-  {{4000, 2400, 1200, 400},                                                                                  \
-   {8000, 4800, 2400, 800},                                                                                  \
-   {12000, 7200, 3600, 1200},                                                                                \
-   {16000, 9600, 4800, 1600},                                                                                \
-   {20000, 12000, 6000, 2000},                                                                               \
-   {24000, 15000, 7500, 2500}}
-#define VORN_MONEY_B                                                                                         \
-  {{5000, 3000, 1500, 500},                                                                                  \
-   {10000, 6000, 3000, 1000},                                                                                \
-   {15000, 9000, 4500, 1500},                                                                                \
-   {20000, 12000, 6000, 2000},                                                                               \
-   {25000, 15000, 7500, 2500},                                                                               \
-   {30000, 18000, 9000, 3000}}
-#define VORN_MONEY_C                                                                                         \
-  {{10000, 6000, 3000, 1000},                                                                                \
-   {20000, 12000, 6000, 2000},                                                                               \
-   {30000, 18000, 9000, 3000},                                                                               \
-   {40000, 24000, 12000, 4000},                                                                              \
-   {50000, 30000, 15000, 5000},                                                                              \
-   {60000, 36000, 18000, 6000}}
-#define VORN_MONEY_D                                                                                         \
-  {{2000, 0, 0, 160}, {4000, 0, 0, 320}, {6000, 0, 0, 480}, {8000, 0, 0, 640}, {10000, 0, 0, 800}, {12000, 0, 0, 1000}}
+#define VORN_MONEY_A                                                                                        \
+  {                                                                                                         \
+    {4000, 2400, 1200, 400}, {8000, 4800, 2400, 800}, {12000, 7200, 3600, 1200}, {16000, 9600, 4800, 1600}, \
+        {20000, 12000, 6000, 2000}, {                                                                       \
+      24000, 15000, 7500, 2500                                                                              \
+    }                                                                                                       \
+  }
+#define VORN_MONEY_B                                                                                           \
+  {                                                                                                            \
+    {5000, 3000, 1500, 500}, {10000, 6000, 3000, 1000}, {15000, 9000, 4500, 1500}, {20000, 12000, 6000, 2000}, \
+        {25000, 15000, 7500, 2500}, {                                                                          \
+      30000, 18000, 9000, 3000                                                                                 \
+    }                                                                                                          \
+  }
+#define VORN_MONEY_C                                                                                                \
+  {                                                                                                                 \
+    {10000, 6000, 3000, 1000}, {20000, 12000, 6000, 2000}, {30000, 18000, 9000, 3000}, {40000, 24000, 12000, 4000}, \
+        {50000, 30000, 15000, 5000}, {                                                                              \
+      60000, 36000, 18000, 6000                                                                                     \
+    }                                                                                                               \
+  }
+#define VORN_MONEY_D                                                                                  \
+  {                                                                                                   \
+    {2000, 0, 0, 160}, {4000, 0, 0, 320}, {6000, 0, 0, 480}, {8000, 0, 0, 640}, {10000, 0, 0, 800}, { \
+      12000, 0, 0, 1000                                                                               \
+    }                                                                                                 \
+  }
 
 const int32_t VORN_PRIZE_MONEY[VORN_MATCH_KIND_COUNT][VORN_RANK_COUNT][4] = {
     VORN_MONEY_A,
@@ -145,7 +138,12 @@ const T_VORN_BRACKET_SHAPE VORN_BRACKETS[VORN_BRACKET_SETS][VORN_BRACKET_ROWS] =
      {32, 3, 3, 2, 10},
      {32, 3, 2, 8, 6},
      {32, 4, 2, 4, 8}},
-    {{15, 2, 4, 3, 1}, {15, 2, 3, 6, 1}, {20, 2, 4, 4, 2}, {20, 2, 3, 8, 2}, {25, 2, 4, 5, 1}, {25, 2, 3, 10, 1},
+    {{15, 2, 4, 3, 1},
+     {15, 2, 3, 6, 1},
+     {20, 2, 4, 4, 2},
+     {20, 2, 3, 8, 2},
+     {25, 2, 4, 5, 1},
+     {25, 2, 3, 10, 1},
      {30, 2, 4, 6, 1}},
     {{18, 2, 3, 9, 2},
      {18, 2, 4, 6, 3},

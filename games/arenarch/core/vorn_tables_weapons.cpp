@@ -45,22 +45,18 @@ constexpr T_VORN_WEAPON_TYPE VORN_WEAPON_TYPES[VORN_WEAPON_TYPE_COUNT] = {
 };
 
 constexpr T_VORN_MATERIAL VORN_MATERIALS[VORN_MATERIAL_COUNT] = {
-    {"Iron", 100, 100, 125, 0, 100},       {"Steel", 110, 100, 100, 0, 120},
-    {"Silver", 120, 100, 120, 0, 150},     {"Gold", 150, 90, 200, 1, 400},
-    {"Mithril", 100, 125, 50, 2, 500},     {"Titanium", 120, 110, 75, 0, 250},
-    {"Cobalt", 140, 100, 120, 1, 320},     {"Adamantite", 140, 90, 80, 0, 420},
-    {"Iradium", 150, 80, 100, 2, 700},     {"Demonite", 200, 70, 140, 1, 640},
-    {"Chronomite", 90, 150, 20, 2, 1000},  {"Vorn", 160, 100, 80, 0, 800},
-    {"Diamond", 250, 125, 200, 2, 950},    {"White", 200, 100, 20, 3, 1600},
+    {"Iron", 100, 100, 125, 0, 100},    {"Steel", 110, 100, 100, 0, 120},     {"Silver", 120, 100, 120, 0, 150},
+    {"Gold", 150, 90, 200, 1, 400},     {"Mithril", 100, 125, 50, 2, 500},    {"Titanium", 120, 110, 75, 0, 250},
+    {"Cobalt", 140, 100, 120, 1, 320},  {"Adamantite", 140, 90, 80, 0, 420},  {"Iradium", 150, 80, 100, 2, 700},
+    {"Demonite", 200, 70, 140, 1, 640}, {"Chronomite", 90, 150, 20, 2, 1000}, {"Vorn", 160, 100, 80, 0, 800},
+    {"Diamond", 250, 125, 200, 2, 950}, {"White", 200, 100, 20, 3, 1600},
 };
 
 constexpr T_VORN_ENHANCER_TYPE VORN_ENHANCER_TYPES[VORN_ENHANCER_TYPE_COUNT] = {
-    {"Fire", 160, 2500, 2},      {"Ice", 250, 8000, 3},       {"Power", 150, 2000, 1},
-    {"Speed", 180, 7500, 1},     {"Accuracy", 200, 10000, 1}, {"Blindness", 170, 6000, 4},
-    {"Poison", 130, 3000, 3},    {"Death", 300, 16000, 0},    {"Wind", 120, 2500, 4},
-    {"Slumber", 280, 12500, 2},  {"Glory", 350, 30000, 0},    {"Lightning", 240, 14000, 2},
-    {"Blocking", 400, 40000, 4}, {"Mastery", 220, 15000, 1},  {"Souls", 500, 20000, 3},
-    {"Infinity", 500, 25000, 1},
+    {"Fire", 160, 2500, 2},      {"Ice", 250, 8000, 3},       {"Power", 150, 2000, 1},  {"Speed", 180, 7500, 1},
+    {"Accuracy", 200, 10000, 1}, {"Blindness", 170, 6000, 4}, {"Poison", 130, 3000, 3}, {"Death", 300, 16000, 0},
+    {"Wind", 120, 2500, 4},      {"Slumber", 280, 12500, 2},  {"Glory", 350, 30000, 0}, {"Lightning", 240, 14000, 2},
+    {"Blocking", 400, 40000, 4}, {"Mastery", 220, 15000, 1},  {"Souls", 500, 20000, 3}, {"Infinity", 500, 25000, 1},
 };
 
 ALLEGRO_COLOR T_VORN_MATERIAL::colour(int32_t k) const {

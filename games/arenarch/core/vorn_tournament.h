@@ -6,7 +6,10 @@
 
 // Day rules of the schedule.
 enum {
-  VORN_RULE_NO_ELIMINATION = 0, VORN_RULE_BOTTOM_OUT, VORN_RULE_RANK_UP, VORN_RULE_RANKING_OUT,
+  VORN_RULE_NO_ELIMINATION = 0,
+  VORN_RULE_BOTTOM_OUT,
+  VORN_RULE_RANK_UP,
+  VORN_RULE_RANKING_OUT,
   VORN_RULE_CHAMPION_FINAL
 };
 
@@ -29,16 +32,16 @@ void vorn_tournament_day_match();
 void vorn_tournament_audience();
 
 struct T_VORN_TOURNAMENT_PAGES {
-  int32_t count;                   // entries listed
+  int32_t count;                         // entries listed
   int32_t day_order[VORN_ROSTER_MAX];    // page 1, by day points
   int32_t total_order[VORN_ROSTER_MAX];  // page 2, by total points
   int32_t day_position, total_position;  // the player's, -1 absent
-  uint8_t eliminated;              // the player was eliminated today
-  uint8_t rank_up;                 // the player's rank rises
-  uint8_t champion;                // and the player becomes Champion
-  uint8_t award_made;              // vorn().award holds the tournament award
+  uint8_t eliminated;                    // the player was eliminated today
+  uint8_t rank_up;                       // the player's rank rises
+  uint8_t champion;                      // and the player becomes Champion
+  uint8_t award_made;                    // vorn().award holds the tournament award
   uint8_t last_day;
-  char sentence[64];               // page 2's sentence, "" for none
+  char sentence[64];  // page 2's sentence, "" for none
 };
 // Day wins and points, the pages, the eliminations, the rank-up and the award.
 void vorn_tournament_day_end(T_VORN_TOURNAMENT_PAGES* pages);

@@ -5,7 +5,7 @@
 
 #include "games/arenarch/core/vorn_records.h"
 
-constexpr int32_t VORN_TRAIN_CAP = 1000;       // base HP and every stat
+constexpr int32_t VORN_TRAIN_CAP = 1000;  // base HP and every stat
 constexpr int32_t VORN_TRAIN_TRAIT_MAX = 2;
 constexpr int32_t VORN_TRAIN_POINT_STEP = 5;
 

@@ -80,8 +80,7 @@ const char* T_VORN_WEAPON::format_name(bool short_form) const {
   if (enhanced)
     std::snprintf(out, VORN_ITEM_TEXT_BYTES, "%s%s %s of %s", prefix, mname, tname,
                   VORN_ENHANCER_TYPES[clamp_index(enhancer, VORN_ENHANCER_TYPE_COUNT)].name);
-  else
-    std::snprintf(out, VORN_ITEM_TEXT_BYTES, "%s%s %s", prefix, mname, tname);
+  else std::snprintf(out, VORN_ITEM_TEXT_BYTES, "%s%s %s", prefix, mname, tname);
   return out;
 }
 
@@ -95,10 +94,8 @@ const char* T_VORN_WEAPON::format_description() const {
     std::snprintf(enh, sizeof enh, " It has been further enhanced with %s, %s", VORN_ENHANCER_TYPES[e].name,
                   VORN_ENHANCER_PARTICIPLES[e]);
     if (!permanent) {
-      if (days_left == 1)
-        std::snprintf(days, sizeof days, " The effect will disappear after today.");
-      else
-        std::snprintf(days, sizeof days, " The effect will disappear in %d days.", days_left);
+      if (days_left == 1) std::snprintf(days, sizeof days, " The effect will disappear after today.");
+      else std::snprintf(days, sizeof days, " The effect will disappear in %d days.", days_left);
     }
   }
   const char* T = VORN_WEAPON_TYPES[t].name;
@@ -110,16 +107,18 @@ const char* T_VORN_WEAPON::format_description() const {
   const int32_t n = VORN_ITEM_TEXT_BYTES;
   switch (clamp_index(condition, VORN_CONDITION_COUNT)) {
     case 0:
-      std::snprintf(out, n, "This %s has been badly neglected and is in dire need of repair. %s It is made out of %s, %s%s%s",
+      std::snprintf(out, n,
+                    "This %s has been badly neglected and is in dire need of repair. %s It is made out of %s, %s%s%s",
                     T, D2, M, S, enh, days);
       break;
     case 1:
-      std::snprintf(out, n, "This %s is worn down from overuse, but should still do the job. %s It is made out of %s, %s%s%s",
+      std::snprintf(out, n,
+                    "This %s is worn down from overuse, but should still do the job. %s It is made out of %s, %s%s%s",
                     T, D2, M, S, enh, days);
       break;
     case 2:
-      std::snprintf(out, n, "This %s is well used but still in decent shape. %s It is made out of %s, %s%s%s", T, D2, M, S,
-                    enh, days);
+      std::snprintf(out, n, "This %s is well used but still in decent shape. %s It is made out of %s, %s%s%s", T, D2, M,
+                    S, enh, days);
       break;
     case 3: std::snprintf(out, n, "%s It is made out of %s, %s%s%s", D1, M, S, enh, days); break;
     case 4:

@@ -98,7 +98,8 @@ void T_KX_BEHAVIOUR::parse(const T_KX_BEHAVIOUR_LIST* l) {
     if (code == KX_BEH_AUTO_AIM) auto_aim = arg != 0;
     if (code == KX_BEH_IGNORE_RIVALS) ignore_rivals = arg != 0;
     if (code == KX_BEH_RANGE) range = arg;
-    if (code >= KX_BEH_ON_SIGHT_AHEAD && code <= KX_BEH_ON_LOSS && actions < 4) action_codes[actions] = code, action_steps[actions] = i, ++actions;
+    if (code >= KX_BEH_ON_SIGHT_AHEAD && code <= KX_BEH_ON_LOSS && actions < 4)
+      action_codes[actions] = code, action_steps[actions] = i, ++actions;
   }
   loop_mark = loop_index;
   pc = -1;
@@ -136,7 +137,9 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
       if (T_TBOT* t = in_line(d, rivals)) return t;
     return static_cast<T_TBOT*>(nullptr);
   };
-  auto nearest = [&]() { return w->find_nearest_target(bot->cell.x, bot->cell.y, true, is_beast && rivals, !is_beast && rivals); };
+  auto nearest = [&]() {
+    return w->find_nearest_target(bot->cell.x, bot->cell.y, true, is_beast && rivals, !is_beast && rivals);
+  };
   auto jump = [&](int32_t s, bool clears) {
     pc = s - 1;
     if (clears) in_action = 0;
@@ -188,7 +191,8 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         const int32_t code = action_codes[a];
         if (code < 0) continue;
         bool fires = false;
-        if (code == KX_BEH_ON_SIGHT_AHEAD && !target() && kx_is_direction(v.dir())) fires = (found = in_line(v.dir(), rivals)) != nullptr;
+        if (code == KX_BEH_ON_SIGHT_AHEAD && !target() && kx_is_direction(v.dir()))
+          fires = (found = in_line(v.dir(), rivals)) != nullptr;
         if (code == KX_BEH_ON_SIGHT && !target()) fires = (found = all_around()) != nullptr;
         if (code == KX_BEH_ON_LOSS && target() && dead(target())) fires = true;
         if (fires) {
@@ -235,11 +239,19 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         if (t && dead(t)) drop(), jump(arg, true);
         else if (!t && !alert) jump(arg, true);
         break;
-      case KX_BEH_IF_JUNCTION: if (open_count >= 3) jump(arg, true); break;
-      case KX_BEH_IF_BLOCKED: if (!kx_is_direction(v.dir()) || blocked[v.dir()]) jump(arg, true); break;
-      case KX_BEH_UNLESS_IN_SIGHT: if (!in_sight(v, t)) jump(arg, true); break;
+      case KX_BEH_IF_JUNCTION:
+        if (open_count >= 3) jump(arg, true);
+        break;
+      case KX_BEH_IF_BLOCKED:
+        if (!kx_is_direction(v.dir()) || blocked[v.dir()]) jump(arg, true);
+        break;
+      case KX_BEH_UNLESS_IN_SIGHT:
+        if (!in_sight(v, t)) jump(arg, true);
+        break;
       case KX_BEH_SET_COUNTER: counter = arg; break;
-      case KX_BEH_IF_COUNTER_ZERO: if (counter == 0) jump(arg, true); break;
+      case KX_BEH_IF_COUNTER_ZERO:
+        if (counter == 0) jump(arg, true);
+        break;
       case KX_BEH_IF_IN_RANGE: {
         int32_t px = 0, py = 0;
         bool have = true;
@@ -250,11 +262,19 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         break;
       }
       case KX_BEH_TOSS: coin = rng_range(1, 100) <= arg; break;
-      case KX_BEH_IF_COIN: if (coin) jump(arg, true); break;
-      case KX_BEH_UNLESS_COIN: if (!coin) jump(arg, true); break;
-      case KX_BEH_ON_SIGHT_AHEAD: case KX_BEH_ON_SIGHT: case KX_BEH_ON_LOSS: in_action = 1, loop_mark = pc; break;
+      case KX_BEH_IF_COIN:
+        if (coin) jump(arg, true);
+        break;
+      case KX_BEH_UNLESS_COIN:
+        if (!coin) jump(arg, true);
+        break;
+      case KX_BEH_ON_SIGHT_AHEAD:
+      case KX_BEH_ON_SIGHT:
+      case KX_BEH_ON_LOSS: in_action = 1, loop_mark = pc; break;
       case KX_BEH_TARGET_FOUND: alert = 0, set_target(found); break;
-      case KX_BEH_TARGET_IN_LINE: alert = 0, set_target(kx_is_direction(v.dir()) ? in_line(v.dir(), rivals) : nullptr); break;
+      case KX_BEH_TARGET_IN_LINE:
+        alert = 0, set_target(kx_is_direction(v.dir()) ? in_line(v.dir(), rivals) : nullptr);
+        break;
       case KX_BEH_TARGET_AROUND: alert = 0, set_target(all_around()); break;
       case KX_BEH_TARGET_NEAREST: alert = 0, set_target(nearest()); break;
       case KX_BEH_TARGET_HUMAN: {
@@ -270,7 +290,8 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
         int32_t x = 0, y = 0;
         bool ok = false;
         for (int32_t i = 0; i < 4096 && !ok; ++i) {
-          x = std::clamp(h->cell.x + rng_range(-arg, arg), 0, 79), y = std::clamp(h->cell.y + rng_range(-arg, arg), 0, 40);
+          x = std::clamp(h->cell.x + rng_range(-arg, arg), 0, 79),
+          y = std::clamp(h->cell.y + rng_range(-arg, arg), 0, 40);
           ok = !(v.level->cell(x, y).flags & KX_CELL_WALL);
         }
         if (!ok) x = h->cell.x, y = h->cell.y;
@@ -302,7 +323,7 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
       case KX_BEH_DROP: drop(), alert = 0; break;
       case KX_BEH_TURN_TO_ALERT:
         if ((t || alert) && (mem_x != sx || mem_y != sy)) {
-          const bool ok[4] = {mem_y < sy, mem_y > sy, mem_x > sx, mem_x < sx};
+          const bool ok[4] = {mem_y<sy, mem_y> sy, mem_x > sx, mem_x < sx};
           for (int32_t i = 0; i < 256; ++i) {
             const int32_t k = rng_range(0, 3);
             if (ok[k]) {

@@ -13,8 +13,7 @@ namespace {
 int32_t looks(int32_t lo, int32_t hi) { return rng_range_on(RNG_STREAM_MAZE_LOOKS, lo, hi); }
 }  // namespace
 
-T_KXBOT_FX* kx_make_fx(T_KX_WORLD* world, int32_t list, int32_t category, int32_t type, float x, float y,
-                       float life) {
+T_KXBOT_FX* kx_make_fx(T_KX_WORLD* world, int32_t list, int32_t category, int32_t type, float x, float y, float life) {
   auto* fx = new T_KXBOT_FX;
   fx->user_a = category;
   fx->user_b = type;
@@ -82,9 +81,7 @@ void T_KXBOT_FX::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
       for (int32_t j = 0; j < box_size.y; ++j)
         for (int32_t i = 0; i < box_size.x; ++i) grid_set_bg(grid, ox + box_origin.x + i, oy + box_origin.y + j, fg);
       break;
-    default:
-      grid_set_cell(grid, x, y, ch, fg, bg);
-      break;
+    default: grid_set_cell(grid, x, y, ch, fg, bg); break;
   }
 }
 
@@ -109,8 +106,7 @@ void T_KX_WORLD::spawn_fire_spark(int32_t x, int32_t y) {
 }
 
 void T_KX_WORLD::spawn_fading_ghost(int32_t x, int32_t y, uint8_t glyph, ALLEGRO_COLOR colour) {
-  T_KXBOT_FX* fx =
-      kx_make_fx(this, KX_LIST_UNDER, KX_CAT_PARTICLE, KX_FX_FADE, float(x) + 0.5f, float(y) + 0.5f, 1.5f);
+  T_KXBOT_FX* fx = kx_make_fx(this, KX_LIST_UNDER, KX_CAT_PARTICLE, KX_FX_FADE, float(x) + 0.5f, float(y) + 0.5f, 1.5f);
   fx->ch = glyph;
   fx->colour_a = fx->fg = al_map_rgb_f(colour.r * 0.75f, colour.g * 0.75f, colour.b * 0.75f);
 }
@@ -135,8 +131,8 @@ void T_KX_WORLD::spawn_flash(int32_t x, int32_t y) {
 void T_KX_WORLD::spawn_particles(int32_t x, int32_t y, int32_t count, float speed, float life_lo, float life_hi,
                                  ALLEGRO_COLOR colour, int32_t list_index) {
   for (int32_t i = 0; i < count; ++i) {
-    T_KXBOT_FX* fx = kx_make_fx(this, list_index, KX_CAT_PARTICLE, KX_FX_PARTICLE, float(x) + 0.5f,
-                                float(y) + 0.5f, rng_range_float(life_lo, life_hi, 1000));
+    T_KXBOT_FX* fx = kx_make_fx(this, list_index, KX_CAT_PARTICLE, KX_FX_PARTICLE, float(x) + 0.5f, float(y) + 0.5f,
+                                rng_range_float(life_lo, life_hi, 1000));
     fx->ch = uint8_t(rng_range(249, 250));
     fx->colour_a = fx->fg = colour;
     const float vx = rng_range_float(-speed, speed, 1000), vy = rng_range_float(-speed, speed, 1000);
@@ -144,18 +140,17 @@ void T_KX_WORLD::spawn_particles(int32_t x, int32_t y, int32_t count, float spee
   }
 }
 
-void T_KX_WORLD::spawn_area_blast(int32_t x, int32_t y, int32_t width, int32_t height, int32_t damage,
-                                  int32_t divisor, int32_t owner, uint32_t mask, uint32_t category, float flash_time,
-                                  bool white) {
+void T_KX_WORLD::spawn_area_blast(int32_t x, int32_t y, int32_t width, int32_t height, int32_t damage, int32_t divisor,
+                                  int32_t owner, uint32_t mask, uint32_t category, float flash_time, bool white) {
   T_KXBOT_SHOT* s = kx_make_shot(this, KX_SHOT_AREA, 0, owner, x, y, 0, damage, divisor, mask, category);
   s->box_size.set(width, height);
   s->add_flags(TBOT_SPRITE | TBOT_HIDDEN | TBOT_NO_TARGET);
   s->set_look();
   s->add_layer(&lists[KX_LIST_PLAYERS]);
   s->add_layer(&lists[KX_LIST_BEASTS]);
-  T_KXBOT_FX* fx = kx_make_fx(this, KX_LIST_OVER, KX_CAT_PARTICLE, white ? KX_FX_RECT : KX_FX_EXPLOSION,
-                              float(x) + 0.5f, float(y) + 0.5f,
-                              white ? flash_time : rng_range_float(flash_time * 0.5f, flash_time, 1000));
+  T_KXBOT_FX* fx =
+      kx_make_fx(this, KX_LIST_OVER, KX_CAT_PARTICLE, white ? KX_FX_RECT : KX_FX_EXPLOSION, float(x) + 0.5f,
+                 float(y) + 0.5f, white ? flash_time : rng_range_float(flash_time * 0.5f, flash_time, 1000));
   fx->box_size.set(width, height);
   fx->colour_a = fx->fg = GRID_WHITE;
 }

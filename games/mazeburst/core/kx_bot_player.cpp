@@ -54,10 +54,8 @@ void T_KXBOT_PLAYER::init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t c
   no_weapon = no_special = just_teleported = has_fired = 0;
   slot = 0;
   if (!p->weapons[0]) {
-    if (p->weapons[1])
-      slot = 1;
-    else
-      no_weapon = 1;
+    if (p->weapons[1]) slot = 1;
+    else no_weapon = 1;
   }
   update_weapon_damage();
   for (int32_t s = 0; s < KX_WEAPON_SLOTS; ++s) {
@@ -65,8 +63,7 @@ void T_KXBOT_PLAYER::init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t c
     if (!p->weapons[s]) continue;
     const int64_t eff = std::max<int64_t>(int64_t(p->weapon_efficiency[s]) + p->efficiency, 1);
     energy_per_second[s] = kx_clamp_i32(int64_t(shot_damage[s]) * 100 / eff);
-    energy_per_shot[s] =
-        kx_clamp_i32(int64_t(energy_per_second[s]) * 3000 / std::max(p->rapidity[s], 1) / 120);
+    energy_per_shot[s] = kx_clamp_i32(int64_t(energy_per_second[s]) * 3000 / std::max(p->rapidity[s], 1) / 120);
     if (category == KX_CAT_HUMAN && p->weapons[s]->kind == l->weapon_target) l->challenge_flags[KX_CH_EQUIP] = 1;
   }
   if (!p->special) {
@@ -98,8 +95,7 @@ void T_KXBOT_PLAYER::collect_pellet(const T_KX_CELL& c) {
   }
   energy = kx_clamp_i32(int64_t(energy) + n * profile->energy_rate);
   energy_peak = std::max(energy_peak, energy);
-  if (human() && !has_fired && energy >= level->energy_target)
-    level->challenge_flags[KX_CH_ENERGY_BEFORE_FIRING] = 1;
+  if (human() && !has_fired && energy >= level->energy_target) level->challenge_flags[KX_CH_ENERGY_BEFORE_FIRING] = 1;
   update_weapon_damage();
 }
 
@@ -119,7 +115,8 @@ void T_KXBOT_PLAYER::step_check() {
     const int32_t d = kx_teleport(w, this, just_teleported, human());
     if (d >= 0) set_direction(d), wanted = d;
   }
-  if (kx_is_direction(direction) && level->cell(cell.x, cell.y).blocks_move(direction, ignore_arrows(), pass_barriers())) {
+  if (kx_is_direction(direction) &&
+      level->cell(cell.x, cell.y).blocks_move(direction, ignore_arrows(), pass_barriers())) {
     cell.set(T_KX_LEVEL::wrap_x(cell.x - KX_DX[direction]), T_KX_LEVEL::wrap_y(cell.y - KX_DY[direction]));
     pos.set(float(cell.x) + 0.5f, float(cell.y) + 0.5f);
     box_origin = cell;
@@ -171,8 +168,8 @@ void T_KXBOT_PLAYER::collide(T_TBOT* other) {
       }
     }
     if ((s->kind() == KX_SHOT_TESLA || s->kind() == KX_SHOT_FLUX) && profile->flux_resist <= 99)
-      energy = std::max(0, kx_clamp_i32(int64_t(energy) - int64_t(double(dmg) * 8.0 *
-                                                                    (1.0 - profile->flux_resist / 100.0))));
+      energy = std::max(
+          0, kx_clamp_i32(int64_t(energy) - int64_t(double(dmg) * 8.0 * (1.0 - profile->flux_resist / 100.0))));
     if (s->owner_category == KX_CAT_HUMAN && !s->area && w) w->hud.set_bot(this);
     if (!s->area && dmg > 0) kx_spawn_damage_number(this, dmg);
     if (human()) kx_rumble(1, 0.2f, 0.5f);

@@ -28,10 +28,15 @@ bool T_KXBOT_PLAYER::want_special() const {
   if (human()) return w && w->input.special;
   const int32_t k = profile->special->kind;
   switch (k) {
-    case 2: case 3: case 7: return true;
+    case 2:
+    case 3:
+    case 7: return true;
     case 8: return life < max_life / 2;
     case 11: return !behaviour.fire_request;
-    case 1: case 4: case 5: case 9: return behaviour.fire_request != 0;
+    case 1:
+    case 4:
+    case 5:
+    case 9: return behaviour.fire_request != 0;
     default: return false;
   }
 }
@@ -45,7 +50,8 @@ bool T_KXBOT_PLAYER::use_special() {
     case 0: level->time_stop = effectiveness * 600 / 100; break;
     case 3: {
       for (int32_t i = 0; i < effectiveness * 75 / 100; ++i) {
-        const int32_t x = T_KX_LEVEL::wrap_x(cell.x + rng_range(-8, 8)), y = T_KX_LEVEL::wrap_y(cell.y + rng_range(-8, 8));
+        const int32_t x = T_KX_LEVEL::wrap_x(cell.x + rng_range(-8, 8)),
+                      y = T_KX_LEVEL::wrap_y(cell.y + rng_range(-8, 8));
         T_KX_CELL& c = level->cell(x, y);
         if (!(c.flags & KX_CELL_PELLET)) continue;
         collect_pellet(c);
@@ -81,7 +87,8 @@ bool T_KXBOT_PLAYER::use_special() {
     case 8:
       if (life >= max_life) return false;
       if (w) w->spawn_heart_burst(cell.x, cell.y);
-      life = kx_clamp_i32(std::min<int64_t>(max_life, int64_t(life) + int64_t(max_life) * effectiveness / 100 * 30 / 100));
+      life =
+          kx_clamp_i32(std::min<int64_t>(max_life, int64_t(life) + int64_t(max_life) * effectiveness / 100 * 30 / 100));
       break;
     case 10:
       if (w) {
@@ -198,7 +205,8 @@ void T_KXBOT_PLAYER::update() {
     if (cooldown_counter < cooldown) cooldown_counter += (100 + s) * 100 / 200;
     accumulator += (100 + s) * 1000 / 200 * speed_factor / 10;
     slow -= KX_TICK;
-    if (slow <= 0.0f) fg = al_map_rgb_f(std::min(fg.r * 4 / 3, 1.0f), std::min(fg.g * 4 / 3, 1.0f), std::min(fg.b * 4 / 3, 1.0f));
+    if (slow <= 0.0f)
+      fg = al_map_rgb_f(std::min(fg.r * 4 / 3, 1.0f), std::min(fg.g * 4 / 3, 1.0f), std::min(fg.b * 4 / 3, 1.0f));
   } else {
     if (cooldown_counter < cooldown) cooldown_counter += 100;
     accumulator += int64_t(speed_factor) * 100;

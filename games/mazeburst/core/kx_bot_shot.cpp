@@ -19,8 +19,8 @@ void count_resolved(T_KX_LEVEL* lv, bool hit) {
 }
 
 T_KXBOT_FX* trail(T_KX_WORLD* w, const T_TBOT* s, int32_t type, uint8_t glyph, ALLEGRO_COLOR a, float life) {
-  T_KXBOT_FX* fx = kx_make_fx(w, KX_LIST_UNDER, KX_CAT_EFFECT, type, float(s->cell.x) + 0.5f,
-                              float(s->cell.y) + 0.5f, life);
+  T_KXBOT_FX* fx =
+      kx_make_fx(w, KX_LIST_UNDER, KX_CAT_EFFECT, type, float(s->cell.x) + 0.5f, float(s->cell.y) + 0.5f, life);
   fx->ch = glyph;
   fx->colour_a = fx->fg = a;
   return fx;
@@ -111,9 +111,7 @@ void T_KXBOT_SHOT::launch(float speed) {
   step_check();
 }
 
-void T_KXBOT_SHOT::moved() {
-  box_origin = cell;
-}
+void T_KXBOT_SHOT::moved() { box_origin = cell; }
 
 void T_KXBOT_SHOT::update() {
   T_KX_LEVEL* lv = level;

@@ -52,8 +52,7 @@ class T_KXBOT_FX : public T_TBOT {
   void draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) override;
 };
 
-T_KXBOT_FX* kx_make_fx(T_KX_WORLD* world, int32_t list, int32_t category, int32_t type, float x, float y,
-                       float life);
+T_KXBOT_FX* kx_make_fx(T_KX_WORLD* world, int32_t list, int32_t category, int32_t type, float x, float y, float life);
 
 struct T_KX_BEHAVIOUR {
   const T_KX_BEHAVIOUR_LIST* list = nullptr;

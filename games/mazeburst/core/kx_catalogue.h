@@ -42,51 +42,51 @@ struct T_KX_CYBORG {
 
 // Behaviour step codes; any other code ends the turn.
 enum : int32_t {
-  KX_BEH_BEGIN = 0,             // refresh, then as KX_BEH_RESTART; a non-zero argument watches
+  KX_BEH_BEGIN = 0,  // refresh, then as KX_BEH_RESTART; a non-zero argument watches
   KX_BEH_MAY_REVERSE = 1,
   KX_BEH_SPEED = 2,
   KX_BEH_AUTO_AIM = 3,
   KX_BEH_IGNORE_RIVALS = 4,
   KX_BEH_RANGE = 5,
-  KX_BEH_TRUE_LOOK = 6,         // a beast shows its own glyph and colour
+  KX_BEH_TRUE_LOOK = 6,  // a beast shows its own glyph and colour
   KX_BEH_REVERSE = 7,
-  KX_BEH_RESTART = 21,          // back to the loop marker
+  KX_BEH_RESTART = 21,  // back to the loop marker
   KX_BEH_JUMP = 22,
-  KX_BEH_JUMP_RETURN = 23,      // to the return mark
-  KX_BEH_LOOP = 24,             // the loop marker
-  KX_BEH_IF_HUNTING = 25,       // alert, or a living target
-  KX_BEH_IF_IDLE = 26,          // neither target nor alert, or the target died
-  KX_BEH_IF_JUNCTION = 27,      // three or more open ways
+  KX_BEH_JUMP_RETURN = 23,  // to the return mark
+  KX_BEH_LOOP = 24,         // the loop marker
+  KX_BEH_IF_HUNTING = 25,   // alert, or a living target
+  KX_BEH_IF_IDLE = 26,      // neither target nor alert, or the target died
+  KX_BEH_IF_JUNCTION = 27,  // three or more open ways
   KX_BEH_IF_BLOCKED = 28,
   KX_BEH_UNLESS_IN_SIGHT = 29,
   KX_BEH_SET_COUNTER = 30,
   KX_BEH_IF_COUNTER_ZERO = 31,
   KX_BEH_IF_IN_RANGE = 32,
-  KX_BEH_TOSS = 33,             // coin := chance in percent
+  KX_BEH_TOSS = 33,  // coin := chance in percent
   KX_BEH_IF_COIN = 34,
   KX_BEH_UNLESS_COIN = 35,
-  KX_BEH_ON_SIGHT_AHEAD = 51,   // action markers
+  KX_BEH_ON_SIGHT_AHEAD = 51,  // action markers
   KX_BEH_ON_SIGHT = 52,
   KX_BEH_ON_LOSS = 53,
-  KX_BEH_TARGET_FOUND = 71,     // the find of the action that fired
+  KX_BEH_TARGET_FOUND = 71,  // the find of the action that fired
   KX_BEH_TARGET_IN_LINE = 72,
   KX_BEH_TARGET_AROUND = 73,
   KX_BEH_TARGET_NEAREST = 74,
   KX_BEH_TARGET_HUMAN = 75,
   KX_BEH_ALERT_NEAR_HUMAN = 76,
   KX_BEH_ALERT_PELLET_SPOT = 77,
-  KX_BEH_ROUTE = 78,            // toward the target or alert
+  KX_BEH_ROUTE = 78,  // toward the target or alert
   KX_BEH_FLEE = 79,
   KX_BEH_DROP = 80,
   KX_BEH_TURN_TO_ALERT = 81,
   KX_BEH_ALERT_ON_TARGET = 82,
-  KX_BEH_WANDER = 91,           // movement; ends the turn
+  KX_BEH_WANDER = 91,  // movement; ends the turn
   KX_BEH_STEP_AHEAD = 92,
   KX_BEH_PELLETS = 93,
   KX_BEH_PASS_THROUGH = 94,
-  KX_BEH_WAIT = 95,             // ends the turn
+  KX_BEH_WAIT = 95,  // ends the turn
   KX_BEH_NOTHING = 254,
-  KX_BEH_LOOP_BACK = 255,       // to the loop mark
+  KX_BEH_LOOP_BACK = 255,  // to the loop mark
 };
 
 struct T_KX_BEHAVIOUR_STEP {

@@ -15,7 +15,7 @@ struct T_RESIDENT_PAGE {
 };
 
 constexpr T_RESIDENT_PAGE RESIDENT[KX_RESIDENT_PAGES] = {
-    {"kx_miscwindows", false, 1000}, {"kx_gear", true, 1100},        {"kx_combatitems", true, 1200},
+    {"kx_miscwindows", false, 1000}, {"kx_gear", true, 1100},         {"kx_combatitems", true, 1200},
     {"kx_upgrades", true, 1300},     {"kx_bigmessages", false, 1400}, {"kx_popups", true, 1500},
 };
 

@@ -8,7 +8,8 @@ namespace {
 T_KX_GAME* g_current = nullptr;
 
 bool substate_has_screen(int32_t s) {
-  return (s >= KX_SUBSTATE_LOAD_DATA && s <= KX_SUBSTATE_PLAY) || (s >= KX_SUBSTATE_NEXT_LEVEL && s <= KX_SUBSTATE_KEEP_ITEM);
+  return (s >= KX_SUBSTATE_LOAD_DATA && s <= KX_SUBSTATE_PLAY) ||
+         (s >= KX_SUBSTATE_NEXT_LEVEL && s <= KX_SUBSTATE_KEEP_ITEM);
 }
 
 }  // namespace

@@ -104,9 +104,9 @@ struct T_KX_GAME {
   // The screens, defined by the screens library (glyx_mazeburst).
   // The sub-states from 0 until one leaves (500).
   void run();
-  void load_data();        // sub-state 0
-  void next_level_state(); // sub-state 14
-  void continue_state();   // sub-state 3
+  void load_data();         // sub-state 0
+  void next_level_state();  // sub-state 14
+  void continue_state();    // sub-state 3
   // After the player's bot died: a revive used and the level rebuilt, or
   // (game_over) the game-over choice.
   void player_died(bool game_over);

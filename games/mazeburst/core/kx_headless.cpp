@@ -44,8 +44,7 @@ uint64_t kx_world_hash(const T_KX_WORLD& w) {
   return h.h;
 }
 
-T_KX_HEADLESS_RESULT kx_run_headless(T_KX_GAME& game, const T_KX_POLICY& policy,
-                                     const T_KX_HEADLESS_OPTIONS& options) {
+T_KX_HEADLESS_RESULT kx_run_headless(T_KX_GAME& game, const T_KX_POLICY& policy, const T_KX_HEADLESS_OPTIONS& options) {
   T_KX_HEADLESS_RESULT r;
   T_KX_WORLD* w = kx_world_create(game, options.start_index);
   std::unique_ptr<T_GLYX_TEXTGRID> grid;

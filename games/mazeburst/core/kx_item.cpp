@@ -33,17 +33,14 @@ void T_KX_ITEM::build_name() {
   const T_KX_MAKER* mk = row(KX_MAKER_TABLE, maker);
   switch (item_class) {
     case KX_CLASS_GEAR:
-      if (const T_KX_GEAR_MODEL* g = row(KX_GEAR_MODEL_TABLE, kind))
-        std::snprintf(name, sizeof name, "%s", g->name);
+      if (const T_KX_GEAR_MODEL* g = row(KX_GEAR_MODEL_TABLE, kind)) std::snprintf(name, sizeof name, "%s", g->name);
       break;
     case KX_CLASS_WEAPON: {
       const T_KX_WEAPON_KIND* w = row(KX_WEAPON_TABLE, kind);
       const T_KX_VARIANT* v = row(KX_VARIANT_TABLE, variant);
       if (!mk || !w || !v) break;
-      if (variant == 0)
-        std::snprintf(name, sizeof name, "%s %s", mk->name, w->name);
-      else
-        std::snprintf(name, sizeof name, "%s %s %s", mk->name, v->name, w->name);
+      if (variant == 0) std::snprintf(name, sizeof name, "%s %s", mk->name, w->name);
+      else std::snprintf(name, sizeof name, "%s %s %s", mk->name, v->name, w->name);
       break;
     }
     case KX_CLASS_SPECIAL:
@@ -53,17 +50,12 @@ void T_KX_ITEM::build_name() {
     case KX_CLASS_UPGRADE:
     case KX_CLASS_PLAIN:
       if (const T_KX_UPGRADE_KIND* u = row(KX_UPGRADE_TABLE, kind)) {
-        if (kind < KX_VALUED_KINDS)
-          std::snprintf(name, sizeof name, u->name, int(variant));
-        else
-          std::snprintf(name, sizeof name, "%s", u->name);
+        if (kind < KX_VALUED_KINDS) std::snprintf(name, sizeof name, u->name, int(variant));
+        else std::snprintf(name, sizeof name, "%s", u->name);
       }
       break;
-    case KX_CLASS_RECYCLER:
-      std::snprintf(name, sizeof name, "The Recycler! :)");
-      break;
-    default:
-      break;
+    case KX_CLASS_RECYCLER: std::snprintf(name, sizeof name, "The Recycler! :)"); break;
+    default: break;
   }
 }
 
@@ -76,10 +68,8 @@ void T_KX_ITEM::short_name(char* buffer, int32_t size) const {
     const T_KX_WEAPON_KIND* w = row(KX_WEAPON_TABLE, kind);
     const T_KX_VARIANT* v = row(KX_VARIANT_TABLE, variant);
     if (!w || !v) return;
-    if (variant == 0)
-      std::snprintf(buffer, size_t(size), "%s %s", mk->abbr, w->name);
-    else
-      std::snprintf(buffer, size_t(size), "%s %s %s", mk->abbr, v->name, w->name);
+    if (variant == 0) std::snprintf(buffer, size_t(size), "%s %s", mk->abbr, w->name);
+    else std::snprintf(buffer, size_t(size), "%s %s %s", mk->abbr, v->name, w->name);
   } else if (item_class == KX_CLASS_SPECIAL) {
     if (const T_KX_SPECIAL_KIND* s = row(KX_SPECIAL_TABLE, kind))
       std::snprintf(buffer, size_t(size), "%s %s", mk->abbr, s->name);

@@ -56,9 +56,7 @@ void T_KX_ITEM::draw_picture(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool b
       if (maker_ok) label(sheet, grid, x + 2, y, KX_MAKER_TABLE[maker].code, GRID_ALIGN_LEFT);
       break;
     }
-    case KX_CLASS_RECYCLER:
-      blit_page(game->pages[KX_PAGE_COMBATITEMS], RECYCLER_PAGE, grid, x, y);
-      break;
+    case KX_CLASS_RECYCLER: blit_page(game->pages[KX_PAGE_COMBATITEMS], RECYCLER_PAGE, grid, x, y); break;
     case KX_CLASS_UPGRADE:
     case KX_CLASS_PLAIN: {
       T_GLYX_TEXTGRID* sheet = game->pages[KX_PAGE_UPGRADES];
@@ -71,7 +69,6 @@ void T_KX_ITEM::draw_picture(T_GLYX_TEXTGRID* grid, int32_t x, int32_t y, bool b
       if (mark && slot >= 0) grid_set_char(grid, x + 2, y, EQUIPPED_MARK);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }

@@ -55,8 +55,8 @@ struct T_KX_UPGRADE_KIND {
   const char* name;  // a format with %d for kinds 0-10
   int32_t weight;    // a draw keeps the kind with probability 1/weight; 0 never
   int32_t cap;
-  int32_t top_cap;   // reached only by recycling
-  int32_t worth;     // of one value unit
+  int32_t top_cap;  // reached only by recycling
+  int32_t worth;    // of one value unit
   int32_t sort_key;
 };
 

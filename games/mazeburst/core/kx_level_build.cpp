@@ -19,7 +19,6 @@ constexpr int32_t DY[4] = {-1, 1, 0, 0};
 
 bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
 
-
 void check_page(const T_GLYX_TEXTGRID* page, int32_t detail) {
   if (!page || page->width != KX_LEVEL_PAGE_W || page->height != KX_LEVEL_PAGE_H || page->page_count != 1)
     error_fatal(KX_ERROR_LEVEL_PAGE, detail);
@@ -132,8 +131,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
       const uint8_t ch = grid_get_char(page, x, py);
       switch (ch) {
         case 0:
-        case 32:
-          break;
+        case 32: break;
         case 2:
           if (lv.lair_count < KX_LAIRS) {
             T_KX_LAIR& l = lv.lairs[size_t(lv.lair_count)];
@@ -160,26 +158,14 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
             ++report.extra_starts;
           }
           break;
-        case 15:
-          c.flags |= KX_CELL_STAR;
-          break;
-        case 24:
-          c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_UP;
-          break;
-        case 25:
-          c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_DOWN;
-          break;
-        case 26:
-          c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_RIGHT;
-          break;
-        case 27:
-          c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_LEFT;
-          break;
+        case 15: c.flags |= KX_CELL_STAR; break;
+        case 24: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_UP; break;
+        case 25: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_DOWN; break;
+        case 26: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_RIGHT; break;
+        case 27: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_LEFT; break;
         case 33:
-          if (lv.lair_count >= KX_LAIRS)
-            ++report.extra_lairs;
-          else if (!add_lair(lv, page, x, y, b.level))
-            ++report.markerless_lairs;
+          if (lv.lair_count >= KX_LAIRS) ++report.extra_lairs;
+          else if (!add_lair(lv, page, x, y, b.level)) ++report.markerless_lairs;
           break;
         case 186:
         case 205:
@@ -206,9 +192,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
           c.flags |= KX_CELL_PELLET | KX_CELL_PELLET_SPOT;
           ++lv.pellets_start;
           break;
-        default:
-          c.flags |= KX_CELL_WALL;
-          break;
+        default: c.flags |= KX_CELL_WALL; break;
       }
       if (c.flags & (KX_CELL_GOOP | KX_CELL_RADIATION | KX_CELL_CORRUPTION))
         grid_set_bg(page, x, py, c.hazard_colour());

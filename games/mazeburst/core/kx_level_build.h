@@ -32,12 +32,12 @@ struct T_KX_LEVEL_BUILD {
 
 // Everything in a layout the build ignored.
 struct T_KX_LEVEL_REPORT {
-  int32_t extra_starts = 0;          // a fifth start and after
-  int32_t extra_lairs = 0;           // a ninth lair and after
-  int32_t extra_teleporters = 0;     // a ninth teleporter and after
-  int32_t lonely_teleporters = 0;    // no cell of the same background
-  int32_t markerless_lairs = 0;      // a lair mark without its marker
-  int32_t cyborgs_dropped = 0;       // more cyborgs than types fit the level
+  int32_t extra_starts = 0;        // a fifth start and after
+  int32_t extra_lairs = 0;         // a ninth lair and after
+  int32_t extra_teleporters = 0;   // a ninth teleporter and after
+  int32_t lonely_teleporters = 0;  // no cell of the same background
+  int32_t markerless_lairs = 0;    // a lair mark without its marker
+  int32_t cyborgs_dropped = 0;     // more cyborgs than types fit the level
   bool clean() const {
     return !extra_starts && !extra_lairs && !extra_teleporters && !lonely_teleporters && !markerless_lairs &&
            !cyborgs_dropped;

@@ -69,10 +69,8 @@ void T_KX_GAME::roll_rewards() {
 
   r[3] = kx_generate_weapon(lv - rng_range(5, 10), false);
   for (int32_t i = 4; i < KX_REWARDS; ++i) {
-    if (rng_range(0, 3) != 0)
-      r[size_t(i)] = kx_generate_valued_upgrade(lv);
-    else
-      r[size_t(i)] = kx_generate_plain_upgrade(profile.skill);
+    if (rng_range(0, 3) != 0) r[size_t(i)] = kx_generate_valued_upgrade(lv);
+    else r[size_t(i)] = kx_generate_plain_upgrade(profile.skill);
   }
 
   level.energy_target = std::min((lv + 19) * 100, 9999);

@@ -76,8 +76,7 @@ int32_t T_KX_LEVEL::wrap_y(int32_t y) {
   return r < 0 ? r + KX_MAP_H : r;
 }
 
-bool T_KX_LEVEL::step_blocked(int32_t x, int32_t y, int32_t direction, bool ignore_arrows,
-                              bool pass_barriers) const {
+bool T_KX_LEVEL::step_blocked(int32_t x, int32_t y, int32_t direction, bool ignore_arrows, bool pass_barriers) const {
   if (direction < 0 || direction > 3) return true;
   return cell_at(x + DX[direction], y + DY[direction]).blocks_move(direction, ignore_arrows, pass_barriers);
 }

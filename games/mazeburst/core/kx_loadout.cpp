@@ -157,8 +157,7 @@ void T_KX_PROFILE::equip(T_KX_ITEM* item, int32_t slot) {
       item->slot = slot;
       upgrade_effect(*this, *item, 1);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -24,7 +24,8 @@ void clear_loadout(T_KX_PROFILE& p) {
   for (T_KX_ITEM*& u : p.upgrades) u = nullptr;
   std::memset(p.weapon_labels, 0, sizeof p.weapon_labels);
   std::memset(p.special_label, 0, sizeof p.special_label);
-  for (int32_t s = 0; s < KX_WEAPON_SLOTS; ++s) p.damage[s] = p.weapon_efficiency[s] = p.rapidity[s] = p.velocity[s] = 0;
+  for (int32_t s = 0; s < KX_WEAPON_SLOTS; ++s)
+    p.damage[s] = p.weapon_efficiency[s] = p.rapidity[s] = p.velocity[s] = 0;
   p.special_cooldown = p.special_effectiveness = 0;
 }
 

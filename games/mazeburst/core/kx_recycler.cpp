@@ -124,8 +124,7 @@ bool four_of_a_class(T_WORK& w, T_KX_ITEM& out) {
       }
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -214,8 +213,8 @@ void candidates(T_WORK& w) {
         w.upgrade[i] = random_upgrade(w);
         break;
       default:  // upgrades; other classes never reach the recycler
-        w.upgrade[i] = x.item_class == KX_CLASS_UPGRADE ? clamp_index(x.kind, KX_UPGRADE_BIO_SCANNER + 1)
-                                                          : random_upgrade(w);
+        w.upgrade[i] =
+            x.item_class == KX_CLASS_UPGRADE ? clamp_index(x.kind, KX_UPGRADE_BIO_SCANNER + 1) : random_upgrade(w);
         w.maker[i] = random_maker(w);
         w.weapon[i] = rng_range(0, KX_WEAPON_KINDS - 1);
         w.variant[i] = random_variant(w);
@@ -296,12 +295,9 @@ void mixed_upgrade(const T_WORK& w, T_KX_ITEM& out) {
   }
   const T_KX_UPGRADE_KIND& u = KX_UPGRADE_TABLE[kind];
   int32_t v = w.worth / u.worth;
-  if (v >= u.top_cap && w.rare)
-    v = u.top_cap;
-  else if (v >= u.cap)
-    v = u.cap;
-  else if (kx_upgrade_steps_of_five(kind))
-    v = up_to_five(v);
+  if (v >= u.top_cap && w.rare) v = u.top_cap;
+  else if (v >= u.cap) v = u.cap;
+  else if (kx_upgrade_steps_of_five(kind)) v = up_to_five(v);
   out.set(KX_CLASS_UPGRADE, kind, 0, v);
 }
 

@@ -46,14 +46,9 @@ void kx_route_start(const T_KX_LEVEL& level) {
   kx_route_input_from(level, *g_worker.input);
   map->ready.store(0, std::memory_order_release);
   switch (g_worker.runner) {
-    case T_KX_ROUTE_RUNNER::threaded:
-      g_worker.thread = std::thread(kx_route_worker, g_worker.input.get(), map);
-      break;
-    case T_KX_ROUTE_RUNNER::inline_:
-      kx_route_worker(g_worker.input.get(), map);
-      break;
-    case T_KX_ROUTE_RUNNER::never:
-      break;
+    case T_KX_ROUTE_RUNNER::threaded: g_worker.thread = std::thread(kx_route_worker, g_worker.input.get(), map); break;
+    case T_KX_ROUTE_RUNNER::inline_: kx_route_worker(g_worker.input.get(), map); break;
+    case T_KX_ROUTE_RUNNER::never: break;
   }
 }
 

@@ -97,7 +97,8 @@ T_KX_SAVE_RESULT kx_save_encode(const T_KX_BYTE_SINK& sink, const T_GLYX_SAVE_HE
   if (!w.put_i32(data.energy_target)) return write_failed(11);
   if (!w.put_i32(data.weapon_target)) return write_failed(12);
   uint8_t ids[4 * KX_CHALLENGE_SLOTS];
-  for (int32_t i = 0; i < KX_CHALLENGE_SLOTS; ++i) kx_put_u32(ids + 4 * i, static_cast<uint32_t>(data.challenge_ids[size_t(i)]));
+  for (int32_t i = 0; i < KX_CHALLENGE_SLOTS; ++i)
+    kx_put_u32(ids + 4 * i, static_cast<uint32_t>(data.challenge_ids[size_t(i)]));
   if (!w.put(ids, sizeof ids)) return write_failed(13);
   if (!w.put_i32(static_cast<int32_t>(data.items.size()))) return write_failed(14);
   for (const T_KX_ITEM& item : data.items) {

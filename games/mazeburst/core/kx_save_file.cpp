@@ -83,9 +83,13 @@ void kx_save_commit(T_KX_GAME& game, const T_KX_SAVE_DATA& data) {
     if (item->slot < 0) continue;
     switch (item->item_class) {
       case KX_CLASS_GEAR: p.gear = item; break;
-      case KX_CLASS_WEAPON: if (item->slot < KX_WEAPON_SLOTS) p.weapons[item->slot] = item; break;
+      case KX_CLASS_WEAPON:
+        if (item->slot < KX_WEAPON_SLOTS) p.weapons[item->slot] = item;
+        break;
       case KX_CLASS_SPECIAL: p.special = item; break;
-      case KX_CLASS_UPGRADE: if (item->slot < KX_UPGRADE_SLOTS) p.upgrades[item->slot] = item; break;
+      case KX_CLASS_UPGRADE:
+        if (item->slot < KX_UPGRADE_SLOTS) p.upgrades[item->slot] = item;
+        break;
       default: break;
     }
   }

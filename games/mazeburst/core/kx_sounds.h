@@ -4,25 +4,25 @@
 #include <cstdint>
 
 enum : int32_t {
-  KX_SOUND_BLIP = 16,            // wipe slices, pellet refill, recycler particles
-  KX_SOUND_WIN = 17,             // the win screen after the last level
+  KX_SOUND_BLIP = 16,  // wipe slices, pellet refill, recycler particles
+  KX_SOUND_WIN = 17,   // the win screen after the last level
   KX_SOUND_GAME_OVER = 18,
-  KX_SOUND_PELLET = 19,          // a pellet collected; the level message typing
-  KX_SOUND_TO_PLAY = 20,         // the preparation screen dissolving to white
-  KX_SOUND_DISSOLVE = 21,        // level intro and rewards screen
-  KX_SOUND_PANEL_OPEN = 22,      // the level-message panel
+  KX_SOUND_PELLET = 19,      // a pellet collected; the level message typing
+  KX_SOUND_TO_PLAY = 20,     // the preparation screen dissolving to white
+  KX_SOUND_DISSOLVE = 21,    // level intro and rewards screen
+  KX_SOUND_PANEL_OPEN = 22,  // the level-message panel
   KX_SOUND_PANEL_CLOSE = 23,
-  KX_SOUND_GET_READY = 24,       // each of the three flashes
-  KX_SOUND_GO = 25,              // the opening flash
-  KX_SOUND_BLAST = 26,           // mine, lairblast, super-lair win flash
-  KX_SOUND_BOOM = 27,            // rocket or missile, Bomber, super-lair eruption
+  KX_SOUND_GET_READY = 24,  // each of the three flashes
+  KX_SOUND_GO = 25,         // the opening flash
+  KX_SOUND_BLAST = 26,      // mine, lairblast, super-lair win flash
+  KX_SOUND_BOOM = 27,       // rocket or missile, Bomber, super-lair eruption
   KX_SOUND_TELEPORT = 28,
-  KX_SOUND_TESLA_FIRST = 31,     // one of five at random
+  KX_SOUND_TESLA_FIRST = 31,  // one of five at random
   KX_SOUND_STAR = 41,
   KX_SOUND_DEATH_WIPE = 42,
-  KX_SOUND_REWARD = 43,          // a reward revealed, the recycler's result
-  KX_SOUND_SWAP = 57,            // weapon swap
-  KX_SOUND_HAZARD_FIRST = 58,    // one of five at random
+  KX_SOUND_REWARD = 43,        // a reward revealed, the recycler's result
+  KX_SOUND_SWAP = 57,          // weapon swap
+  KX_SOUND_HAZARD_FIRST = 58,  // one of five at random
   KX_SOUND_HAZARD_LAST = 62,
   KX_SOUND_BANNER_IN = 63,
   KX_SOUND_BANNER_UP = 64,

@@ -102,8 +102,8 @@ void for_candidates(T_KX_WORLD* w, bool human, bool cyborgs, bool beasts, F&& f)
 }
 }  // namespace
 
-T_TBOT* T_KX_WORLD::find_target_in_line(int32_t x, int32_t y, int32_t direction, bool human, bool cyborgs,
-                                        bool beasts, bool ignore_arrows, bool pass_barriers) {
+T_TBOT* T_KX_WORLD::find_target_in_line(int32_t x, int32_t y, int32_t direction, bool human, bool cyborgs, bool beasts,
+                                        bool ignore_arrows, bool pass_barriers) {
   if (!kx_is_direction(direction)) return nullptr;
   T_TBOT* near = nullptr;
   T_TBOT* far = nullptr;
@@ -136,8 +136,7 @@ T_TBOT* T_KX_WORLD::find_target_in_line(int32_t x, int32_t y, int32_t direction,
   });
   if (near && !level->path_blocked(x, y, near->cell.x, near->cell.y, direction, ignore_arrows, pass_barriers))
     return near;
-  if (far && !level->path_blocked(x, y, far->cell.x, far->cell.y, direction, ignore_arrows, pass_barriers))
-    return far;
+  if (far && !level->path_blocked(x, y, far->cell.x, far->cell.y, direction, ignore_arrows, pass_barriers)) return far;
   return nullptr;
 }
 

@@ -30,8 +30,8 @@ void T_KX_WORLD::blast_lair(T_KX_LAIR& lair) {
   area_blast_wrapped(lair.left + 3, lair.top + 3, 5, damage, 100, KX_CAT_HUMAN, KX_MASK_ALL, KX_MASK_ALL, 2.0f, false);
   for (int32_t i = 0; i < 32; ++i) {
     const int32_t x = rng_range(lair.left, lair.right), y = rng_range(lair.top, lair.bottom);
-    T_KXBOT_FX* fx = kx_make_fx(this, KX_LIST_OVER, KX_CAT_PARTICLE, KX_FX_PARTICLE, float(x) + 0.5f,
-                                float(y) + 0.5f, rng_range_float(1.2f, 4.0f, 1000));
+    T_KXBOT_FX* fx = kx_make_fx(this, KX_LIST_OVER, KX_CAT_PARTICLE, KX_FX_PARTICLE, float(x) + 0.5f, float(y) + 0.5f,
+                                rng_range_float(1.2f, 4.0f, 1000));
     fx->ch = uint8_t(rng_range(249, 250));
     fx->colour_a = fx->fg = level->theme_colours[2];
     const float vx = rng_range_float(-60, 60, 1000), vy = rng_range_float(-60, 60, 1000);
@@ -134,8 +134,8 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
         if (lair.super_lair) {
           lair.pick_beast(g->profile.level / 4);
           lair.spawn_rate = KX_BEAST_SPAWN_RATE[std::clamp(lair.beast_kind, 0, KX_BEAST_KINDS - 1)] / 10.0f;
-          static const int32_t exits[8][3] = {{4, 1, 0},   {15, 1, 0},  {4, 18, 1}, {15, 18, 1},
-                                              {18, 4, 2},  {18, 15, 2}, {1, 4, 3},  {1, 15, 3}};
+          static const int32_t exits[8][3] = {{4, 1, 0},  {15, 1, 0},  {4, 18, 1}, {15, 18, 1},
+                                              {18, 4, 2}, {18, 15, 2}, {1, 4, 3},  {1, 15, 3}};
           const int32_t* e = exits[rng_range(0, 7)];
           sx = lair.left + e[0], sy = lair.top + e[1], dir = e[2];
         }
@@ -154,8 +154,8 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
       if (w->eruption_countdown <= 0) w->eruption_countdown = rng_range(20, 30);
       if (--w->eruption_countdown <= 0) {
         const int32_t x = rng_range(lair.left + 2, lair.right - 2), y = rng_range(lair.top + 2, lair.bottom - 2);
-        w->area_blast_wrapped(x, y, 4, kx_clamp_i32(int64_t(g->profile.life) * 3 / 4), 100, KX_CAT_HUMAN,
-                              KX_MASK_ALL, KX_MASK_ALL, 1.0f, false);
+        w->area_blast_wrapped(x, y, 4, kx_clamp_i32(int64_t(g->profile.life) * 3 / 4), 100, KX_CAT_HUMAN, KX_MASK_ALL,
+                              KX_MASK_ALL, 1.0f, false);
         kx_shake(1.0f);
         sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(x)), 1.0f, false);
         kx_rumble(3, 0.1f, 0.6f);
@@ -239,7 +239,8 @@ T_KX_PLAY kx_world_tick(T_KX_WORLD* w) {
       if (!(c.flags & KX_CELL_PELLET_SPOT) || (c.flags & KX_CELL_PELLET)) continue;
       put_pellet(lv, x, y);
       lv.pellet_refill -= 1;
-      if (lv.pellet_refill % 40 == 0) sound_play(KX_SOUND_BLIP, 0.75f, kx_pan(float(x)), rng_range_float(8, 16, 10000), false);
+      if (lv.pellet_refill % 40 == 0)
+        sound_play(KX_SOUND_BLIP, 0.75f, kx_pan(float(x)), rng_range_float(8, 16, 10000), false);
     }
     if (g.profile.level > 40) {
       w->corruption_timer -= KX_TICK;
