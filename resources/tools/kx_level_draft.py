@@ -511,12 +511,16 @@ class Draft:
         return seen
 
     def lane(self, l):
-        # The longest straight run of open cells out from a wall of lair l.
+        # The longest straight run of open cells out from a wall of lair l,
+        # not counting the mouth's side, where its beasts come out.
         best = 0
         left, top, right, bottom = l[0], l[1], l[2], l[3]
         walls = [(x, top, 0) for x in range(left, right + 1)] + [(x, bottom, 1) for x in range(left, right + 1)]
         walls += [(right, y, 2) for y in range(top, bottom + 1)] + [(left, y, 3) for y in range(top, bottom + 1)]
+        mouth = kx_level_shapes.mouth_of(l)
         for x, y, d in walls:
+            if d == mouth:
+                continue
             k = 0
             while k < 8:
                 nx, ny = (x + DX[d] * (k + 1)) % MW, (y + DY[d] * (k + 1)) % MH
@@ -625,6 +629,8 @@ def build(layout):
         d.guard |= d.lane_rooms
         kx_level_shapes.carve(d)
         d.add_tunnels(5)
+        if d.shape.get("sight"):
+            kx_level_shapes.break_sights(d, d.shape["sight"])
         d.place_starts()
         f = d.f
         if f.get("tele") and not d.place_teleporters(f["tele"]):

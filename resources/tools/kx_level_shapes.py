@@ -87,13 +87,18 @@ def shape(n):
         s["mirror"] = "x"
         s["lines"] += hline(9, 17, 22) + hline(3, 17, 22) + hline(16, 17, 22)
         s["loops"] = 25
-    elif n == 3:    # a grid of blocks
-        for j in range(0, LH, 4):
-            s["lines"] += hline(j, 0, LW - 1)
-        s["lines"] += hline(LH - 1, 0, LW - 1)
-        for i in range(0, LW, 4):
-            s["lines"] += vline(i, 0, LH - 1)
-        s["lair_ok"] = lambda i, j: i % 4 == 1 and j % 4 == 1
+    elif n == 3:    # eight mazes walled off from each other, joined by gates
+        bands_i, band_j = (9, 19, 29), 9
+        s["fill"] = lambda r: r[0] not in bands_i and r[1] != band_j
+        s["district"] = lambda r: (r[0] // 10, r[1] // 10)
+        for i in bands_i:
+            for j in (4, 15):
+                s["lines"] += [((i - 1, j), (i, j)), ((i, j), (i + 1, j))]
+        for i in (4, 14, 24, 34):
+            s["lines"] += [((i, band_j - 1), (i, band_j)), ((i, band_j), (i, band_j + 1))]
+        s["sealed"] = {(i, j) for i in bands_i for j in range(LH)} | {(i, band_j) for i in range(LW)}
+        s["lair_ok"] = lambda i, j: not any(i <= b <= i + 2 for b in bands_i) and not j <= band_j <= j + 2
+        s["loops"] = 10
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
             s["lines"] += vline(i, 0, LH - 1)
@@ -104,16 +109,25 @@ def shape(n):
         for j in (4, 14):
             s["lines"] += hline(j, 36, LW - 1)
         s["lair_ok"] = lambda i, j: i % 4 == 1 and 1 <= j <= 5 or i % 4 == 1 and 10 <= j <= 15
-    elif n == 5:    # rooms joined by doors
+        s["fill"] = lambda r: r[0] % 4 and r[1] not in (0, 9, LH - 1)
+        s["sight"] = 16
+    elif n == 5:    # thick-walled rooms, each a maze, joined by doors
+        # The map's last column and row stay rooms: the wrap tunnels cross there.
+        band_i, band_j = (lambda i: i % 5 == 4 and i < LW - 1), (lambda j: j % 5 == 4 and j < LH - 1)
         for a in range(8):
             for b in range(4):
-                s["lines"] += rect(5 * a, 5 * b, 5 * a + 4, 5 * b + 4)
+                k = 1 + (a + b) % 2
                 if a < 7:
-                    s["lines"].append(((5 * a + 4, 5 * b + 2), (5 * a + 5, 5 * b + 2)))
+                    s["lines"] += [((5 * a + 3, 5 * b + k), (5 * a + 4, 5 * b + k)),
+                                   ((5 * a + 4, 5 * b + k), (5 * a + 5, 5 * b + k))]
                 if b < 3:
-                    s["lines"].append(((5 * a + 2, 5 * b + 4), (5 * a + 2, 5 * b + 5)))
-        s["lair_ok"] = lambda i, j: i % 5 == 1 and j % 5 == 1
-        s["fill"] = lambda r: r[0] % 5 in (1, 2, 3) and r[1] % 5 in (1, 2, 3) and (r[0] // 5 + r[1] // 5) % 2
+                    s["lines"] += [((5 * a + k, 5 * b + 3), (5 * a + k, 5 * b + 4)),
+                                   ((5 * a + k, 5 * b + 4), (5 * a + k, 5 * b + 5))]
+        s["lair_ok"] = lambda i, j: i % 5 <= 1 and j % 5 <= 1
+        s["fill"] = lambda r: not band_i(r[0]) and not band_j(r[1])
+        s["district"] = lambda r: (r[0] // 5, r[1] // 5)
+        s["sealed"] = {(i, j) for i in range(LW) for j in range(LH) if band_i(i) or band_j(j)}
+        s["loops"] = 10
     elif n == 6:    # rings around a centre
         for k in (0, 4, 8):
             s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
@@ -216,9 +230,13 @@ def carve(d):
     if s.get("gates"):
         gates(d)
     if s["fill"]:
-        fill(d, s["fill"])
+        fill(d, s["fill"], s.get("district"))
     if s["mirror"]:
         mirror(d, s["mirror"])
+        # The mirror copies over the lanes of the far half's lairs.
+        for a, b in d.forced:
+            if a not in d.reserved and b not in d.reserved:
+                d.link(a, b)
     for l in d.lairs:
         if l[4] == "lair":
             k = mouth_of(l)
@@ -227,8 +245,10 @@ def carve(d):
     loops(d, s["loops"])
 
 
-def fill(d, pred):
+def fill(d, pred, district=None):
+    # A random maze over the rooms pred takes, within each district.
     rooms = [r for r in d.rooms_free() if pred(r)]
+    part = district or (lambda r: 0)
     todo = set(rooms)
     for r0 in sorted(rooms):
         if r0 not in todo:
@@ -238,7 +258,7 @@ def fill(d, pred):
         while stack:
             i, j = stack[-1]
             nb = [(i + DX[k], j + DY[k]) for k in range(4)]
-            nb = [c for c in nb if c in todo]
+            nb = [c for c in nb if c in todo and part(c) == part((i, j))]
             if not nb:
                 stack.pop()
                 continue
@@ -373,6 +393,9 @@ def loops(d, count):
             continue
         if {a, b} & d.shape.get("sealed", set()):
             continue
+        part = d.shape.get("district")
+        if part and part(a) != part(b):
+            continue
         x1, y1 = 2 * a[0] + 1, 2 * a[1] + 1
         x2, y2 = 2 * b[0] + 1, 2 * b[1] + 1
         gx, gy = (x1 + x2) // 2, (y1 + y2) // 2
@@ -383,6 +406,74 @@ def loops(d, count):
             d.open[gy][gx] = False
             continue
         count -= 1
+
+
+def break_sights(d, limit):
+    # A straight run of open cells longer than limit is closed at the gap
+    # nearest its middle that the maze can spare, so that no shot crosses
+    # the map down an avenue. Lanes and lair mouths are kept.
+    parts = components(d)[1]
+    progress = True
+    while progress:
+        progress = False
+        for run in long_runs(d, limit):
+            if not all(d.open[y][x] for x, y in run):
+                continue  # already broken by an earlier pick
+            mid = len(run) // 2
+            for k in sorted(range(len(run)), key=lambda k: abs(k - mid)):
+                x, y = run[k]
+                if not gap_spare(d, x, y):
+                    continue
+                d.open[y][x] = False
+                if components(d)[1] <= parts:
+                    progress = True
+                    break
+                d.open[y][x] = True
+
+
+def gap_spare(d, x, y):
+    # A gap cell between two rooms of the lattice, neither of them guarded.
+    if x % 2 == y % 2 or not (0 < x < 79 and 0 < y < 40):
+        return False
+    a = ((x - 1) // 2, (y - 1) // 2) if x % 2 else (x // 2 - 1, (y - 1) // 2)
+    b = (a[0], a[1] + 1) if x % 2 else (a[0] + 1, a[1])
+    return not ({a, b} & d.guard) and not d.in_lair(x, y)
+
+
+def long_runs(d, limit):
+    # Every maximal straight run of open cells longer than limit, wrap
+    # included, longest first.
+    MW, MH = 80, 41
+    out = []
+    for y in range(MH):
+        start = next((x for x in range(MW) if not d.open[y][x]), None)
+        if start is None:
+            out.append([(x, y) for x in range(MW)])
+            continue
+        run = []
+        for k in range(1, MW + 1):
+            x = (start + k) % MW
+            if d.open[y][x]:
+                run.append((x, y))
+            else:
+                if len(run) > limit:
+                    out.append(run)
+                run = []
+    for x in range(MW):
+        start = next((y for y in range(MH) if not d.open[y][x]), None)
+        if start is None:
+            out.append([(x, y) for y in range(MH)])
+            continue
+        run = []
+        for k in range(1, MH + 1):
+            y = (start + k) % MH
+            if d.open[y][x]:
+                run.append((x, y))
+            else:
+                if len(run) > limit:
+                    out.append(run)
+                run = []
+    return sorted(out, key=len, reverse=True)
 
 
 def lone_post(d, gx, gy):

@@ -170,6 +170,12 @@ void T_KX_AUTOPILOT::operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& in)
       }
       const int32_t back = step(lv, cell, KX_REVERSE[l.facing]);
       if (dir == KX_REVERSE[l.facing] && l.reach < 5 && back >= 0) return;  // backing out
+      if (l.reach < 3) {
+        // Come in from the side too close to fire: back out along the lane.
+        if (back < 0) continue;
+        press(in, KX_REVERSE[l.facing]);
+        return;
+      }
       press(in, l.facing);
       return;
     }
