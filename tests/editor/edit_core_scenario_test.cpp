@@ -153,9 +153,7 @@ class SlowEditorRun : public EditorRun {
   }
 };
 
-// Disabled: at five frames a second the run does not end after the saved
-// box is answered (the editor stays in a wait); to be looked into.
-TEST_F(SlowEditorRun, DISABLED_EveryLetterTypedInOneFrameIsTakenBeforeTheNextKeyActs) {
+TEST_F(SlowEditorRun, EveryLetterTypedInOneFrameIsTakenBeforeTheNextKeyActs) {
   new_page();
   ed_tap(ALLEGRO_KEY_T);
   // A word and Escape inside one frame, then F3 on the next.
@@ -184,6 +182,7 @@ TEST_F(SlowEditorRun, DISABLED_EveryLetterTypedInOneFrameIsTakenBeforeTheNextKey
     input_script_key(ALLEGRO_KEY_ENTER, false);
   });
   harness_wait(3);
+  // The box is up from this frame on: Enter pressed now closes it.
   harness_then([] { EXPECT_TRUE(ed_row_has(12, "File Saved!")) << harness_row(12); });
   ed_tap(ALLEGRO_KEY_ENTER);
   quit();

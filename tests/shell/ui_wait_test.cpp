@@ -248,7 +248,7 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
   T_GLYX_BUTTON* a = two_buttons();
   TickCounter* counter = new TickCounter;
   event_add(counter);
-  harness_wait(2);              // the first frames belong to the release wait
+  harness_wait(2);              // idle frames end nothing
   harness_tap(ALLEGRO_KEY_UP);  // not one of the two
   harness_tap(ALLEGRO_KEY_RIGHT);
   harness_tap(ALLEGRO_KEY_DOWN);
@@ -271,6 +271,49 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
   });
   EXPECT_TRUE(g_returned);
   EXPECT_EQ(counter->ticks, 0);
+}
+
+bool g_step_reached = false;  // a script step ran before the wait ended
+
+void wait_left_or_down() {
+  ui_wait_either_button_plain(BUTTON_LEFT, BUTTON_DOWN);
+  g_returned = true;
+}
+
+// Five frames a second. The press wait takes a key tapped inside the first
+// frame that shows its box; a key held since the frame before it is no
+// press, however long it stays down.
+TEST_F(WaitTest, SlowPlainPressWaitTakesATapInItsFirstFrameButNoKeyHeldFromBefore) {
+  T_HARNESS_OPTIONS slow;
+  slow.frame_seconds = 0.2f;
+  harness_start(slow);
+  harness_then([] {
+    input_script_key(ALLEGRO_KEY_DOWN, true);
+    input_script_wait(0.05f);
+    input_script_key(ALLEGRO_KEY_DOWN, false);
+  });
+  harness_wait(5);
+  g_step_reached = false;
+  harness_then([] { g_step_reached = true; });
+  harness_tap(ALLEGRO_KEY_LEFT);  // ends the wait should the tap be lost
+  run(wait_left_or_down);
+  EXPECT_TRUE(g_returned);
+  EXPECT_FALSE(g_step_reached) << "the tap in the first frame was lost";
+
+  harness_start(slow);
+  g_returned = g_step_reached = false;
+  harness_wait(5);
+  harness_key(ALLEGRO_KEY_DOWN, false);
+  harness_wait(1);
+  harness_then([] { g_step_reached = true; });
+  harness_tap(ALLEGRO_KEY_DOWN);
+  run([] {
+    input_script_key(ALLEGRO_KEY_DOWN, true);
+    input_poll(shell().frame_delta);  // the frame that opened the wait saw Down go down
+    wait_left_or_down();
+  });
+  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_step_reached) << "Down held from before ended the wait";
 }
 
 TEST_F(WaitTest, PageLoadReturnsThePageOrIsFatalWithBasePlusReaderCode) {
