@@ -90,7 +90,6 @@ def shape(n):
     elif n == 3:    # eight mazes walled off from each other, joined by gates
         bands_i, band_j = (9, 19, 29), 9
         s["fill"] = lambda r: r[0] not in bands_i and r[1] != band_j
-        s["district"] = lambda r: (r[0] // 10, r[1] // 10)
         for i in bands_i:
             for j in (4, 15):
                 s["lines"] += [((i - 1, j), (i, j)), ((i, j), (i + 1, j))]
@@ -125,7 +124,6 @@ def shape(n):
                                    ((5 * a + k, 5 * b + 4), (5 * a + k, 5 * b + 5))]
         s["lair_ok"] = lambda i, j: i % 5 <= 1 and j % 5 <= 1
         s["fill"] = lambda r: not band_i(r[0]) and not band_j(r[1])
-        s["district"] = lambda r: (r[0] // 5, r[1] // 5)
         s["sealed"] = {(i, j) for i in range(LW) for j in range(LH) if band_i(i) or band_j(j)}
         s["loops"] = 10
     elif n == 6:    # rings around a centre
@@ -218,25 +216,27 @@ def room_open(d, r):
     return d.open[y][x]
 
 
-def carve(d):
-    s = shape(d.n)
-    d.shape = s
-    for a, b in s["lines"] + d.forced:
+def link_all(d, links):
+    for a, b in links:
         if a in d.reserved or b in d.reserved:
             continue
         if not (0 <= a[0] < LW and 0 <= b[0] < LW and 0 <= a[1] < LH and 0 <= b[1] < LH):
             continue
         d.link(a, b)
+
+
+def carve(d):
+    s = shape(d.n)
+    d.shape = s
+    link_all(d, s["lines"] + d.forced)
     if s.get("gates"):
         gates(d)
     if s["fill"]:
-        fill(d, s["fill"], s.get("district"))
+        fill(d, s["fill"])
     if s["mirror"]:
         mirror(d, s["mirror"])
         # The mirror copies over the lanes of the far half's lairs.
-        for a, b in d.forced:
-            if a not in d.reserved and b not in d.reserved:
-                d.link(a, b)
+        link_all(d, d.forced)
     for l in d.lairs:
         if l[4] == "lair":
             k = mouth_of(l)
@@ -245,10 +245,8 @@ def carve(d):
     loops(d, s["loops"])
 
 
-def fill(d, pred, district=None):
-    # A random maze over the rooms pred takes, within each district.
+def fill(d, pred):
     rooms = [r for r in d.rooms_free() if pred(r)]
-    part = district or (lambda r: 0)
     todo = set(rooms)
     for r0 in sorted(rooms):
         if r0 not in todo:
@@ -258,7 +256,7 @@ def fill(d, pred, district=None):
         while stack:
             i, j = stack[-1]
             nb = [(i + DX[k], j + DY[k]) for k in range(4)]
-            nb = [c for c in nb if c in todo and part(c) == part((i, j))]
+            nb = [c for c in nb if c in todo]
             if not nb:
                 stack.pop()
                 continue
@@ -393,9 +391,6 @@ def loops(d, count):
             continue
         if {a, b} & d.shape.get("sealed", set()):
             continue
-        part = d.shape.get("district")
-        if part and part(a) != part(b):
-            continue
         x1, y1 = 2 * a[0] + 1, 2 * a[1] + 1
         x2, y2 = 2 * b[0] + 1, 2 * b[1] + 1
         gx, gy = (x1 + x2) // 2, (y1 + y2) // 2
@@ -441,32 +436,19 @@ def gap_spare(d, x, y):
 
 
 def long_runs(d, limit):
-    # Every maximal straight run of open cells longer than limit, wrap
-    # included, longest first.
+    # Every maximal straight run of open cells longer than limit along a row
+    # or a column, wrap included, longest first.
     MW, MH = 80, 41
+    lines = [[(x, y) for x in range(MW)] for y in range(MH)] + [[(x, y) for y in range(MH)] for x in range(MW)]
     out = []
-    for y in range(MH):
-        start = next((x for x in range(MW) if not d.open[y][x]), None)
+    for line in lines:
+        start = next((k for k, (x, y) in enumerate(line) if not d.open[y][x]), None)
         if start is None:
-            out.append([(x, y) for x in range(MW)])
+            out.append(line)
             continue
         run = []
-        for k in range(1, MW + 1):
-            x = (start + k) % MW
-            if d.open[y][x]:
-                run.append((x, y))
-            else:
-                if len(run) > limit:
-                    out.append(run)
-                run = []
-    for x in range(MW):
-        start = next((y for y in range(MH) if not d.open[y][x]), None)
-        if start is None:
-            out.append([(x, y) for y in range(MH)])
-            continue
-        run = []
-        for k in range(1, MH + 1):
-            y = (start + k) % MH
+        for k in range(1, len(line) + 1):
+            x, y = line[(start + k) % len(line)]
             if d.open[y][x]:
                 run.append((x, y))
             else:
