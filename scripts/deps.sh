@@ -13,12 +13,13 @@ RUN_PACKAGES=(
   fonts-dejavu-core console-setup-linux zlib1g-dev
 )
 # The tests, benchmarks and fuzz targets, and the headless display they run on;
-# python3 runs the page scripts (resources/tools/pages_generate.py --check).
+# python3 runs the page scripts (resources/tools/pages_generate.py --check);
+# the walks read their screenshots through libX11 (tests/e2e/walk_shot.cpp).
 TEST_PACKAGES=(
   git clang-14 libclang-rt-14-dev python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-terminus-otb
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick libx11-dev
 )
 
 case "${1:-all}" in

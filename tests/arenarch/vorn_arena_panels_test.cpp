@@ -11,9 +11,9 @@
 
 namespace {
 
-struct Grid {
+struct PanelGrid {
   T_GLYX_TEXTGRID g;
-  Grid() {
+  PanelGrid() {
     g.create(80, 50, 1);
     grid_clear(&g, ' ', al_map_rgb(255, 255, 255), al_map_rgb(0, 0, 0));
   }
@@ -38,7 +38,7 @@ TEST(VornArenaPanels, HpBarStaysInItsFifteenCells) {
   } cases[] = {{100, 100, 15, " 100"}, {50, 100, 7, "  50"}, {1, 100, 0, "   1"},
                {0, 100, 0, "   0"},    {-5, 100, 0, "  -5"}, {10, 0, 0, "  10"}};
   for (const Case& c : cases) {
-    Grid grid;
+    PanelGrid grid;
     T_VORN_FIGHTER f;
     f.hp = c.hp;
     f.max_hp = c.max;
@@ -64,7 +64,7 @@ TEST(VornArenaPanels, StatusWordsShieldsAndTheStateWhenDown) {
       {"down", 1, 0, 0, 0, VORN_DEAD, 1, 0, "         Buckler", "            Dead"},
   };
   for (const Case& c : cases) {
-    Grid grid;
+    PanelGrid grid;
     T_VORN_FIGHTER f;
     f.hp = 10;
     f.max_hp = 10;
@@ -106,7 +106,7 @@ TEST(VornArenaPanels, RosterRowsByRoleAndFall) {
   b.roster[3].hp = 0;
   b.roster[3].state = VORN_KNOCKED_OUT;
   const int32_t order[4] = {0, 1, 2, 3};
-  Grid grid;
+  PanelGrid grid;
   vorn_draw_roster_panel(&grid.g, order, 1, 2);
   EXPECT_EQ(harness_rgb(grid_get_fg(&grid.g, 51, 2)), 0xFFFFFFu);
   EXPECT_EQ(harness_rgb(grid_get_fg(&grid.g, 51, 3)), 0xFFFF57u);

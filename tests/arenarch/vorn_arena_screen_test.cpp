@@ -18,7 +18,7 @@
 
 namespace {
 
-void free_for_all() {
+void rex_free_for_all() {
   T_VORN_STATE& s = vorn();
   s.player.generate(0, 0, VORN_GEN_RANDOM);
   std::snprintf(s.player.name, sizeof s.player.name, "Rex");
@@ -30,7 +30,7 @@ void free_for_all() {
 
 TEST_F(VornScreens, ArenaWithoutThePlayerDrawsNothingAndPlacesEveryone) {
   vorn_load_data();
-  free_for_all();
+  rex_free_for_all();
   vorn().battle.in_battle[0] = 0;
   const int frames = harness_frames();
   harness_run(vorn_arena_screen);
@@ -46,7 +46,7 @@ TEST_F(VornScreens, ArenaWithoutThePlayerDrawsNothingAndPlacesEveryone) {
 
 TEST_F(VornScreens, ArenaRunsABattleOnEnterToTheResults) {
   vorn_load_data();
-  free_for_all();
+  rex_free_for_all();
   bool arena_drawn = false;
   harness_wait(2);
   harness_then([&] { arena_drawn = harness_text(70, 35, 8) == " [AUTO] "; });
@@ -66,7 +66,7 @@ TEST_F(VornScreens, ArenaRunsABattleOnEnterToTheResults) {
 
 TEST_F(VornScreens, WeaponGlanceShowsWhileHeldInThePlayersChoices) {
   vorn_load_data();
-  free_for_all();
+  rex_free_for_all();
   int glances = 0, frames_seen = 0;
   harness_wait(2);
   harness_key(ALLEGRO_KEY_TAB, true);
@@ -162,7 +162,7 @@ std::string reel_text(int32_t entry) {
 
 TEST_P(VornArenaAtFrameRate, TheReelStopsOnTheEntryUnderTheMarkerAndStaysDrawn) {
   vorn_load_data();
-  free_for_all();
+  rex_free_for_all();
   T_VORN_FIGHTER& player = vorn().battle.roster[0];
   player.traits[VORN_TRAIT_INTUITION] = -2;  // no assist: the stop takes what is under the marker
   player.max_hp = 1000000;
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(FramesPerSecond, VornArenaAtFrameRate, ::testing::Value
 
 TEST_F(VornScreens, ThePlayersFallShowsTheEffectBeforeTheRestIsFought) {
   vorn_load_data();
-  free_for_all();
+  rex_free_for_all();
   vorn().battle.roster[0].max_hp = 1;  // the first hit that lands fells the player
   static int effect_frames, standing_at_effect;
   effect_frames = 0;

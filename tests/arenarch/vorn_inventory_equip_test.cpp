@@ -8,11 +8,6 @@ namespace {
 
 constexpr int32_t CLAYMORE = 6;  // two-handed
 
-void keys(std::initializer_list<int> list) {
-  for (int key : list) vorn_tap(key);
-  harness_wait(2);
-}
-
 void run(void (*screen)(), int32_t sub_state) {
   vorn().sub_state = sub_state;
   harness_run(screen);
@@ -61,17 +56,18 @@ TEST_F(VornScreens, InventorySummaryTabsAndDetails) {
   unsigned bottom_after_up = 0;
   harness_wait(2);
   vorn_grab_rows(summary);
-  keys({ALLEGRO_KEY_ENTER});  // Weapons
+  vorn_keys({ALLEGRO_KEY_ENTER});  // Weapons
   vorn_grab_rows(weapons);
-  keys({ALLEGRO_KEY_ENTER});  // the equipped weapon's details
+  vorn_keys({ALLEGRO_KEY_ENTER});  // the equipped weapon's details
   vorn_grab_rows(details);
-  keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
-  keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});  // Ingots; confirm opens nothing
+  vorn_keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  vorn_keys(
+      {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});  // Ingots; confirm opens nothing
   vorn_grab_rows(ingots);
-  keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_UP});  // the empty Stars tab
+  vorn_keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_UP});  // the empty Stars tab
   vorn_grab_rows(stars);
   harness_then([&] { bottom_after_up = harness_bg(33, 45); });
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE});
   run(vorn_inventory_screen, VORN_SUB_INVENTORY);
   const std::string count = summary[23].substr(36, 5), zero = summary[29].substr(36, 5);
   EXPECT_EQ(count, "    2");
@@ -100,10 +96,10 @@ TEST_F(VornScreens, EquipWithoutWeaponsShowsTheEmptySlot) {
     shields->set_page(0);
     empty_slot = harness_rgb(grid_get_fg(shields, 5, 6));
   });
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   vorn_grab_rows(list);
   harness_then([&] { bottom = harness_bg(33, 45); });
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE});
   run(vorn_equip_screen, VORN_SUB_EQUIP);
   EXPECT_EQ(slot, empty_slot);
   EXPECT_NE(list[13].find("You don't have any weapons!"), std::string::npos);
@@ -119,16 +115,16 @@ TEST_F(VornScreens, EquipChoosesAnotherWeaponAndRefusesTheEquippedOne) {
   s.player.refresh_equipped_weapon();
   std::vector<std::string> same, other;
   unsigned first = 0;
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT});  // the equipped one
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT});  // the equipped one
   vorn_grab_rows(same);
   harness_then([&] { first = harness_bg(21, 45); });
-  keys({ALLEGRO_KEY_ENTER});  // Back to the list
-  keys({ALLEGRO_KEY_RIGHT});
+  vorn_keys({ALLEGRO_KEY_ENTER});  // Back to the list
+  vorn_keys({ALLEGRO_KEY_RIGHT});
   harness_wait(30);
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   vorn_grab_rows(other);
-  keys({ALLEGRO_KEY_ENTER});  // Equip!
-  keys({ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ENTER});  // Equip!
+  vorn_keys({ALLEGRO_KEY_ESCAPE});
   run(vorn_equip_screen, VORN_SUB_EQUIP);
   EXPECT_NE(same[41].find("You have already equipped this weapon!"), std::string::npos);
   EXPECT_NE(first, 0xAB0000u);
@@ -148,13 +144,13 @@ TEST_F(VornScreens, EquipShieldBesideATwoHandedWeaponAndAStaleIndex) {
   std::vector<std::string> main_view, shields, after;
   harness_wait(2);
   vorn_grab_rows(main_view);
-  keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(shields);
-  keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT});
+  vorn_keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT});
   harness_wait(30);
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   vorn_grab_rows(after);
-  keys({ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ESCAPE});
   run(vorn_equip_screen, VORN_SUB_EQUIP);
   EXPECT_NE(main_view[41].find("Two-Handed Weapon is Equipped"), std::string::npos);
   EXPECT_NE(shields[8].find("Select a Shield to Prep when Using a One-Handed Weapon"), std::string::npos);
@@ -166,9 +162,9 @@ TEST_F(VornScreens, EquipShieldBesideATwoHandedWeaponAndAStaleIndex) {
   s.holdings.weapons.push_back(vorn_fixture_weapon(2, 3, 3));
   s.player.weapon_index = 7;
   std::vector<std::string> list;
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   vorn_grab_rows(list);
-  keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
   run(vorn_equip_screen, VORN_SUB_EQUIP);
   EXPECT_NE(list[13].find("Claymore"), std::string::npos);
 }

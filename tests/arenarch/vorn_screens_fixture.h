@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "games/arenarch/core/vorn_state.h"
@@ -39,6 +40,12 @@ class VornScreens : public ::testing::Test {
 };
 
 inline void vorn_tap(int key) { harness_tap(key); }
+
+// Taps the keys in order, then lets two frames pass.
+inline void vorn_keys(std::initializer_list<int> list) {
+  for (int key : list) vorn_tap(key);
+  harness_wait(2);
+}
 
 inline void vorn_type(const std::string& text) {
   for (char c : text) {

@@ -12,11 +12,6 @@ void run_workshop() {
   harness_run(vorn_workshop_screen);
 }
 
-void keys(std::initializer_list<int> list) {
-  for (int key : list) vorn_tap(key);
-  harness_wait(2);
-}
-
 }  // namespace
 
 TEST_F(VornScreens, WorkshopRepairsWithExactlyTheIngotsNeeded) {
@@ -29,14 +24,14 @@ TEST_F(VornScreens, WorkshopRepairsWithExactlyTheIngotsNeeded) {
   s.block.ingots[4] = 2;
   std::vector<std::string> question;
   unsigned line_fg = 0;
-  keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});  // Repair, the weapon
+  vorn_keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});  // Repair, the weapon
   vorn_grab_rows(question);
   harness_then([&] { line_fg = harness_fg(40, 41); });
-  keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
   std::vector<std::string> done;
   vorn_grab_rows(done);
-  keys({ALLEGRO_KEY_SPACE});
-  keys({ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_SPACE});
+  vorn_keys({ALLEGRO_KEY_ESCAPE});
   run_workshop();
   EXPECT_TRUE(vorn_rows_have(question, "Select a Weapon to Repair"));
   EXPECT_TRUE(vorn_rows_have(
@@ -68,13 +63,13 @@ TEST_F(VornScreens, WorkshopRefusalsKeepTheFocusOnBack) {
     s.block.ingots[4] = c.ingots;
     std::vector<std::string> rows;
     unsigned first = 0, fg = 0;
-    keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT});
+    vorn_keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT});
     vorn_grab_rows(rows);
     harness_then([&] {
       first = harness_bg(21, 45);
       fg = harness_fg(40, 41);
     });
-    keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+    vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
     run_workshop();
     EXPECT_NE(rows[41].find(c.text), std::string::npos) << c.text;
     EXPECT_EQ(fg, c.colour) << c.text;
@@ -95,18 +90,18 @@ TEST_F(VornScreens, WorkshopAppliesAnEnhancerThenRefusesASecond) {
   s.holdings.enhancers = {vorn_fixture_enhancer(VORN_ENH_FIRE, 3), vorn_fixture_enhancer(VORN_ENH_ICE, 0)};
   std::vector<std::string> apply, again;
   // Enhance -> the second weapon -> Select -> the first enhancer -> Apply!
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_RIGHT});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_RIGHT});
   harness_wait(30);  // the carousel eases onto it
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(apply);
-  keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
-  keys({ALLEGRO_KEY_SPACE});
+  vorn_keys({ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_SPACE});
   // Again on the same weapon: it is already enhanced.
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_RIGHT});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_RIGHT});
   harness_wait(30);
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   vorn_grab_rows(again);
-  keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
   run_workshop();
   EXPECT_TRUE(vorn_rows_have(apply, "Now select an Enhancer to Apply to your Weapon"));
   EXPECT_TRUE(vorn_rows_have(apply, "Apply to your "));
@@ -128,20 +123,20 @@ TEST_F(VornScreens, WorkshopEmptyListsAndTheWayBack) {
   vorn().holdings.weapons = {vorn_fixture_weapon(0, 0, 3)};
   std::vector<std::string> empty, back;
   // Enhance -> the weapon -> Select: no enhancers, the focus on Back.
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(empty);
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   vorn_grab_rows(back);
-  keys({ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ESCAPE});
   run_workshop();
   EXPECT_NE(empty[13].find("You don't have any enhancers!"), std::string::npos);
   EXPECT_NE(back[23].find("Enhance"), std::string::npos);  // the main menu, not the weapon list
   EXPECT_EQ(vorn().sub_state, VORN_SUB_GAME_MENU);
 
   vorn().holdings.weapons.clear();
-  keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER});
   vorn_grab_rows(empty);
-  keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ESCAPE});
   run_workshop();
   EXPECT_NE(empty[13].find("You don't have any weapons!"), std::string::npos);
 }
@@ -171,14 +166,14 @@ TEST_F(VornScreens, WorkshopWeaponPictureIsColouredAnewAfterAnApply) {
       const_cast<T_GLYX_TEXTGRID*>(templates)->set_page(was);
     });
   };
-  keys({ALLEGRO_KEY_ENTER});
+  vorn_keys({ALLEGRO_KEY_ENTER});
   black_slots(before);
-  keys(
+  vorn_keys(
       {ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_ENTER, ALLEGRO_KEY_LEFT, ALLEGRO_KEY_ENTER});
-  keys({ALLEGRO_KEY_SPACE});
-  keys({ALLEGRO_KEY_ENTER});  // Enhance: the weapons list again
+  vorn_keys({ALLEGRO_KEY_SPACE});
+  vorn_keys({ALLEGRO_KEY_ENTER});  // Enhance: the weapons list again
   black_slots(after);
-  keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
+  vorn_keys({ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_ESCAPE});
   run_workshop();
   ASSERT_EQ(s.holdings.weapons[0].enhancer, VORN_ENH_DEATH);
   ASSERT_GT(slots, 0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-T_VORN_WEAPON weapon(int32_t type, int32_t material, int32_t condition) {
+T_VORN_WEAPON shop_weapon(int32_t type, int32_t material, int32_t condition) {
   T_VORN_WEAPON w;
   w.type = type;
   w.material = material;
@@ -23,7 +23,7 @@ T_VORN_WEAPON weapon(int32_t type, int32_t material, int32_t condition) {
 }
 
 T_VORN_WEAPON priced(int32_t price) {
-  T_VORN_WEAPON w = weapon(0, 0, 3);
+  T_VORN_WEAPON w = shop_weapon(0, 0, 3);
   w.price = price;
   return w;
 }
@@ -94,7 +94,7 @@ TEST(VornStoreRules, WeaponTradesMoveMoneyItemsAndTheEquippedIndex) {
     int32_t sold, equipped_before, equipped_after;
   } cases[] = {{0, 2, 1}, {2, 2, -1}, {3, 2, 2}};
   for (const Case& c : cases) {
-    s.holdings.weapons = {priced(2000), priced(2001), weapon(5, 2, 3), priced(10)};
+    s.holdings.weapons = {priced(2000), priced(2001), shop_weapon(5, 2, 3), priced(10)};
     s.holdings.cheap.clear();
     s.holdings.standard.clear();
     s.player.weapon_index = c.equipped_before;
@@ -183,7 +183,7 @@ TEST(VornWorkshopRules, RepairBySmithingConditionAndIngots) {
   for (int32_t smithing = -2; smithing <= 2; ++smithing) {
     for (int32_t c = 0; c < VORN_CONDITION_COUNT; ++c) {
       for (int32_t owned = 1; owned <= 3; ++owned) {
-        const T_VORN_WEAPON w = weapon(type, 4, c);
+        const T_VORN_WEAPON w = shop_weapon(type, 4, c);
         const T_VORN_WORKSHOP_CHECK r = vorn_workshop_repair_check(w, smithing, owned);
         int32_t message = -1;
         if (c == 5) message = 3;
@@ -197,7 +197,7 @@ TEST(VornWorkshopRules, RepairBySmithingConditionAndIngots) {
   // The worked case: Smithing 0, condition 1, two needed, two owned.
   vorn_reset_state();
   T_VORN_STATE& s = vorn();
-  s.holdings.weapons = {weapon(type, 4, 1)};
+  s.holdings.weapons = {shop_weapon(type, 4, 1)};
   s.player.weapon_index = 0;
   s.player.refresh_equipped_weapon();
   s.block.ingots[4] = 2;
@@ -210,7 +210,7 @@ TEST(VornWorkshopRules, RepairBySmithingConditionAndIngots) {
   EXPECT_FALSE(vorn_workshop_repair_owned(0));  // now as good as it gets
   EXPECT_FALSE(vorn_workshop_repair_owned(1));
   // A Smithing level out of range still forges within 0..5.
-  T_VORN_WEAPON w = weapon(type, 4, 0);
+  T_VORN_WEAPON w = shop_weapon(type, 4, 0);
   vorn_workshop_repair(w, 7);
   EXPECT_EQ(w.condition, 5);
 }
@@ -221,7 +221,7 @@ TEST(VornWorkshopRules, ApplyingByDuration) {
     uint8_t permanent;
   } cases[] = {{0, 1, 0}, {1, 3, 0}, {2, 7, 0}, {3, 9, 1}};
   for (const Case& c : cases) {
-    T_VORN_WEAPON w = weapon(3, 2, 3);
+    T_VORN_WEAPON w = shop_weapon(3, 2, 3);
     w.days_left = 9;
     EXPECT_TRUE(vorn_workshop_enhance_check(w).allowed);
     T_VORN_ENHANCER e;
@@ -236,7 +236,7 @@ TEST(VornWorkshopRules, ApplyingByDuration) {
     EXPECT_FALSE(vorn_workshop_enhance_check(w).allowed);
   }
   // A duration out of range leaves the weapon as it was.
-  T_VORN_WEAPON w = weapon(3, 2, 3);
+  T_VORN_WEAPON w = shop_weapon(3, 2, 3);
   T_VORN_ENHANCER bad;
   bad.duration = 4;
   vorn_workshop_apply(w, bad);
@@ -246,7 +246,7 @@ TEST(VornWorkshopRules, ApplyingByDuration) {
   rng_select(0);
   std::set<int32_t> types;
   for (int i = 0; i < 400; ++i) {
-    T_VORN_WEAPON r = weapon(3, 2, 3);
+    T_VORN_WEAPON r = shop_weapon(3, 2, 3);
     T_VORN_ENHANCER random;
     random.type = -1;
     vorn_workshop_apply(r, random);
@@ -259,7 +259,7 @@ TEST(VornWorkshopRules, ApplyingByDuration) {
   // On the owned lists: the enhancer is used up.
   vorn_reset_state();
   T_VORN_STATE& s = vorn();
-  s.holdings.weapons = {weapon(3, 2, 3)};
+  s.holdings.weapons = {shop_weapon(3, 2, 3)};
   T_VORN_ENHANCER e;
   e.type = VORN_ENH_FIRE;
   e.duration = 3;

@@ -107,9 +107,9 @@ for i in $(seq 1 12); do
   frames_pass 2 45 47 56 cond_highlight 45 23 32
   if cond_highlight "$PROBE" 45 23 32; then AFFORDABLE=1; break; fi
   press Escape "the shelf again" cond_not_highlight 45 47 56
-  cp "$PROBE" "$ART/.shelf.png"
+  cp "$PROBE" "$ART/.shelf.ppm"
   tap Right
-  wait_for "the next weapon" 60 cond_changed_from "$ART/.shelf.png" 1
+  wait_for "the next weapon" 60 cond_changed_from "$ART/.shelf.ppm" 1
 done
 [ "$AFFORDABLE" = 1 ] || fail "no weapon on the cheap shelf could be bought"
 keep_lit arenarch-store-buy 45 23 32

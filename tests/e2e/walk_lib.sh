@@ -52,7 +52,7 @@ stop_program() {
 fail() {
   echo "FAILED at step $STEP_NO ($STEP): $*"
   timeout 20 import -window root "$ART/failure.png" 2>/dev/null && echo "screen at the failure: $ART/failure.png"
-  [ -n "$PROBE" ] && [ -e "$PROBE" ] && cp "$PROBE" "$ART/failure-window.png"
+  [ -n "$PROBE" ] && [ -e "$PROBE" ] && timeout 30 convert "$PROBE" "$ART/failure-window.png" 2>/dev/null
   if [ -s "$ART/stderr.txt" ]; then
     echo "--- program's standard error (last lines):"
     tail -n 20 "$ART/stderr.txt"
@@ -185,19 +185,16 @@ watch_for_window() {
 
 # --- screenshots and cells -----------------------------------------------------
 
-# grab SOURCE: a screenshot from SOURCE into PROBE and its cells into
-# PROBE.cells.tmp; false unless the picture has the window's size and the
-# cells are all there.
+# grab SOURCE: a screenshot from SOURCE (a window, or root:WxH+X+Y) into
+# PROBE and its cells into PROBE.cells.tmp; false unless the picture has the
+# window's size and the cells are all there.
 grab() {
   local box lw lh x y size
   box=$(letterbox) || return 1
   read -r lw lh x y <<<"$box"
   rm -f "$PROBE" "$PROBE.cells.tmp"
-  timeout 30 convert "$1" -print '%wx%h\n' -define png:compression-level=1 -write "$PROBE" -crop "${lw}x${lh}+${x}+${y}" +repage \
-    -scale "80x${ROWS}!" -type TrueColor -depth 8 txt:- 2>/dev/null |
-    awk -F"[,:() ]+" -v cells="$PROBE.cells.tmp" -v sizefile="$PROBE.size" '
-      NR == 1 { print > sizefile; next }
-      !/^#/ { print $1, $2, $3, $4, $5 > cells }'
+  timeout 30 "$SHOT" grab "$1" "$PROBE" "$ROWS" "$lw" "$lh" "$x" "$y" 2>/dev/null |
+    awk -v cells="$PROBE.cells.tmp" -v sizefile="$PROBE.size" 'NR == 1 { print > sizefile; next } { print > cells }'
   size=$(cat "$PROBE.size" 2>/dev/null)
   [ -s "$PROBE" ] && [ "$size" = "$WIN_SIZE" ] && [ -s "$PROBE.cells.tmp" ] &&
     [ "$(wc -l <"$PROBE.cells.tmp")" -eq $((80 * ROWS)) ]
@@ -211,16 +208,16 @@ grab() {
 # the window again. False when no whole screenshot could be had; callers
 # poll again.
 probe() {
-  PROBE="$ART/.probe.png"
+  PROBE="$ART/.probe.ppm"
   rm -f "$PROBE.cells"
-  if ! grab "x:$WID"; then
+  if ! grab "$WID"; then
     follow_window
     return 1
   fi
   if ! any_lit "$PROBE.cells.tmp"; then
     local ax ay
     read -r ax ay <<<"$WIN_POS"
-    grab "x:root[${WIN_SIZE}+${ax}+${ay}]" || return 1
+    grab "root:${WIN_SIZE}+${ax}+${ay}" || return 1
     any_lit "$PROBE.cells.tmp" || [ "$(program_window)" = "$WID" ] || return 1
   fi
   mv "$PROBE.cells.tmp" "$PROBE.cells"
@@ -229,13 +226,19 @@ probe() {
 # any_lit CELLS: some cell of the cell file is not black.
 any_lit() { awk '$3 + $4 + $5 > 30 { found = 1; exit } END { exit !found }' "$1"; }
 
-# Keeps the newest screenshot as a numbered artefact and makes it LAST.
+# Keeps the newest screenshot as a numbered artefact (a PNG, with its PPM
+# and cells beside it for later comparisons) and makes it LAST.
 keep() {
   SHOT_NO=$((SHOT_NO + 1))
   LAST="$ART/$(printf %02d "$SHOT_NO")-$1.png"
-  cp "$PROBE" "$LAST"
+  timeout 30 convert "$PROBE" -define png:compression-level=1 "$LAST" 2>/dev/null || note "could not write $LAST"
+  cp "$PROBE" "$LAST.ppm"
   cp "$PROBE.cells" "$LAST.cells"
 }
+
+# The PPM picture of a screenshot: a probe or a copy of one is its own, a
+# kept PNG has its twin beside it.
+ppm_of() { case $1 in *.ppm) echo "$1" ;; *) echo "$1.ppm" ;; esac; }
 
 # keep_lit NAME ROW C0 C1: keeps a screenshot taken while the highlighted
 # item's text shows (it blinks white and red), for pictures worth showing.
@@ -287,8 +290,8 @@ changed_percent() {
     x=$x0; y=$y0; lw=$((x1 - x0)); lh=$((y1 - y0))
   fi
   local n
-  n=$(timeout 20 compare -metric AE -fuzz 10% -extract "${lw}x${lh}+${x}+${y}" "$a" "$b" null: 2>&1)
-  awk -v n="$n" -v t=$((lw * lh)) 'BEGIN { if (n !~ /^[0-9.e+]+$/) n = t; print int(100 * n / t) }'
+  n=$(timeout 20 "$SHOT" diff "$(ppm_of "$a")" "$(ppm_of "$b")" "$x" "$y" "$lw" "$lh" 2>&1)
+  awk -v n="$n" -v t=$((lw * lh)) 'BEGIN { if (n !~ /^[0-9]+$/) n = t; print int(100 * n / t) }'
 }
 
 # --- conditions on a screenshot (the first argument) ----------------------------
@@ -373,7 +376,7 @@ tap() { timeout 10 xdotool key --delay 0 "$1" 2>/dev/null; }
 press() {
   local key=$1 what=$2
   shift 2
-  local i before="$ART/.before.png"
+  local i before="$ART/.before.ppm"
   poll_for 60 cond_any && cp "$PROBE" "$before" && cp "$PROBE.cells" "$before.cells" || rm -f "$before"
   for i in $(seq 1 "$TRIES"); do
     tap "$key"
@@ -475,13 +478,15 @@ type_text() { timeout 120 xdotool type --delay 150 "$1" 2>/dev/null; }
 
 walk_begin() {
   local tool
-  for tool in xdotool xwininfo import convert identify; do
+  for tool in xdotool xwininfo import convert; do
     command -v "$tool" >/dev/null || { echo "FAILED: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
   done
+  SHOT="$BIN_DIR/walk_shot"
+  [ -x "$SHOT" ] || { echo "FAILED: no $SHOT (build the walk_shot target)"; exit 1; }
   [ -n "${DISPLAY:-}" ] || { echo "FAILED: no X display (run under scripts/headless.sh)"; exit 1; }
   [ -x "$BIN" ] || { echo "FAILED: $BIN is not an executable"; exit 1; }
   mkdir -p "$ART"
-  rm -f "$ART"/*.png "$ART"/*.cells "$ART"/*.txt "$ART"/glyx.cfg "$ART"/.probe.png*
+  rm -f "$ART"/*.png "$ART"/*.ppm "$ART"/*.cells "$ART"/*.txt "$ART"/glyx.cfg "$ART"/.probe.* "$ART"/.before.*
   trap 'stop_program' EXIT
   log "walking $BIN, screenshots in $ART, HOME $HOME"
   start_program
@@ -506,7 +511,7 @@ walk_to_launcher() {
 # while the program runs on with its screen unchanged; the exit status must
 # be 0.
 leave_by() {
-  local key=$1 i until before="$ART/.before.png"
+  local key=$1 i until before="$ART/.before.ppm"
   probe && cp "$PROBE" "$before" || rm -f "$before"
   for i in $(seq 1 "$TRIES"); do
     tap "$key"
@@ -564,7 +569,7 @@ walk_check_files() {
 }
 
 walk_end() {
-  rm -f "$ART"/.probe.png* "$ART"/*.cells
+  rm -f "$ART"/.probe.* "$ART"/.before.* "$ART"/.shelf.* "$ART"/*.ppm "$ART"/*.cells
   log "PASSED: $STEP_NO steps, $SHOT_NO screenshots in $ART"
   exit 0
 }

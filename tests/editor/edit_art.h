@@ -17,6 +17,14 @@ inline bool same_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return a.r == b.r && a.
 
 const ALLEGRO_COLOR WHITE = rgb(255, 255, 255);
 const ALLEGRO_COLOR BLACK = rgb(0, 0, 0);
+const ALLEGRO_COLOR RED = rgb(255, 0, 0);
+const ALLEGRO_COLOR BLUE = rgb(0, 0, 171);
+const ALLEGRO_COLOR GREEN = rgb(0, 171, 0);
+const ALLEGRO_COLOR LIGHT_GREEN = rgb(87, 255, 87);
+const ALLEGRO_COLOR GREY = rgb(87, 87, 87);
+
+// A colour as 0xRRGGBB, as harness_rgb reads one back.
+inline unsigned hex(int r, int g, int b) { return unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b); }
 
 // Character codes of one art row.
 inline std::vector<uint8_t> art_codes(const std::string& row) {

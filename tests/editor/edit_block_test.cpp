@@ -7,9 +7,6 @@ using Rows = std::vector<std::string>;
 
 namespace {
 
-const ALLEGRO_COLOR RED = rgb(255, 0, 0);
-const ALLEGRO_COLOR BLUE = rgb(0, 0, 171);
-
 // Each cell gets its own foreground so that moves of colours show.
 void tag_colours(T_GLYX_TEXTGRID* page) {
   for (int y = 0; y < page->height; ++y)

@@ -2,6 +2,7 @@
 // from nothing, saved to the documents folder and loaded back unchanged;
 // bad file names, failed saves and reads, sizes out of range; the title,
 // help and quit prompt; scroll mode; switching slots.
+#include "edit_art.h"
 #include "edit_scenario_fixture.h"
 
 #include <fstream>
@@ -37,8 +38,6 @@ std::string bytes_of(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-unsigned hex(int r, int g, int b) { return unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b); }
 
 // Draws something of every kind the draw and typing keys make: a picked
 // character with a background from the palette, painted along a row, typed
@@ -146,7 +145,7 @@ TEST_F(EditorRun, PageMadeFromNothingIsSavedAndLoadsBackUnchanged) {
 // the key pressed after it in that frame acts.
 class SlowEditorRun : public EditorRun {
  protected:
-  T_HARNESS_OPTIONS options() const override {
+  T_HARNESS_OPTIONS harness_options() const override {
     T_HARNESS_OPTIONS o;
     o.frame_seconds = 0.2f;
     return o;

@@ -76,13 +76,13 @@ inline void ed_expect_same_cells(const T_GLYX_TEXTGRID& a, const T_GLYX_TEXTGRID
 class EditorRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    harness_start(options());
+    harness_start(harness_options());
     harness_wait(3);  // the title picture waits for keys to be up first
     harness_then([] { EXPECT_TRUE(ed_row_has(21, "Press any key to start")) << harness_row(21); });
     ed_tap(ALLEGRO_KEY_SPACE);
   }
   void TearDown() override { harness_stop(); }
-  virtual T_HARNESS_OPTIONS options() const { return {}; }
+  virtual T_HARNESS_OPTIONS harness_options() const { return {}; }
   // Runs the editor to its end; false when it did not return normally.
   static bool run() {
     const T_HARNESS_RESULT r = harness_run(editor_run);

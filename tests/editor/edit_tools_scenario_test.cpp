@@ -32,8 +32,6 @@ void tap(int key, int hold_frames = 1) {
   harness_wait(1);
 }
 
-unsigned hex(int r, int g, int b) { return unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b); }
-
 class ToolRun : public ::testing::Test {
  protected:
   void SetUp() override {

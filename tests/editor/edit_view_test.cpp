@@ -11,11 +11,6 @@
 
 namespace {
 
-const ALLEGRO_COLOR BLUE = rgb(0, 0, 171);
-const ALLEGRO_COLOR LIGHT_GREEN = rgb(87, 255, 87);
-const ALLEGRO_COLOR GREEN = rgb(0, 171, 0);
-const ALLEGRO_COLOR GREY = rgb(87, 87, 87);
-
 std::unique_ptr<T_GLYX_TEXTGRID> grid(int w, int h) {
   auto g = std::make_unique<T_GLYX_TEXTGRID>();
   EXPECT_EQ(g->create(w, h, 1), 0);

@@ -18,7 +18,7 @@ namespace {
 
 constexpr float TICK = 1.0f / 120.0f;
 
-bool same(ALLEGRO_COLOR a, int r, int g, int b) {
+bool rgb_is(ALLEGRO_COLOR a, int r, int g, int b) {
   unsigned char cr, cg, cb;
   al_unmap_rgb(a, &cr, &cg, &cb);
   return cr == r && cg == g && cb == b;
@@ -71,9 +71,9 @@ TEST_F(KxEventTest, SlicesComeInOrderWithTheBottomStripLast) {
         e.draw(&screen_);
         SCOPED_TRACE("seed " + std::to_string(seed) + " slice " + std::to_string(i) + " t " + std::to_string(a.t));
         const ALLEGRO_COLOR bg = grid_get_bg(&screen_, r[0], r[3]);
-        EXPECT_TRUE(!(a.colour == 0) || same(bg, 0, 0, 0));
-        EXPECT_TRUE(!(a.colour == 1) || same(bg, 255, 255, 255));
-        EXPECT_TRUE(!(a.colour == 2) || same(bg, 4, 5, 6));
+        EXPECT_TRUE(!(a.colour == 0) || rgb_is(bg, 0, 0, 0));
+        EXPECT_TRUE(!(a.colour == 1) || rgb_is(bg, 255, 255, 255));
+        EXPECT_TRUE(!(a.colour == 2) || rgb_is(bg, 4, 5, 6));
       }
     }
   }
@@ -194,9 +194,9 @@ TEST_F(KxEventTest, DeathWipeBandsAtThreeInstants) {
     e.draw(&screen_);
     const std::string want = c.want;
     const ALLEGRO_COLOR bg = grid_get_bg(&screen_, 40, c.row);
-    EXPECT_TRUE(!(want == "black") || same(bg, 0, 0, 0));
-    EXPECT_TRUE(!(want == "white") || same(bg, 255, 255, 255));
-    EXPECT_TRUE(!(want == "untouched") || same(bg, 4, 5, 6));
+    EXPECT_TRUE(!(want == "black") || rgb_is(bg, 0, 0, 0));
+    EXPECT_TRUE(!(want == "white") || rgb_is(bg, 255, 255, 255));
+    EXPECT_TRUE(!(want == "untouched") || rgb_is(bg, 4, 5, 6));
     if (want == "grey") {
       unsigned char r, g, b;
       al_unmap_rgb(bg, &r, &g, &b);

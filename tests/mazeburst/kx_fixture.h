@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_page.h"
@@ -21,10 +22,10 @@
 class KxScreens : public ::testing::Test {
  protected:
   std::unique_ptr<T_KX_GAME> game_;
-  T_HARNESS_OPTIONS harness_options_;  // set before SetUp runs, or restart with them
+  virtual T_HARNESS_OPTIONS harness_options() const { return {}; }
 
   void SetUp() override {
-    harness_start(harness_options_);
+    harness_start(harness_options());
     screen_set_text_mode(0, 0);
     launcher_set_current_game(GAME_KX);
     system_load_sound_bank(1);
@@ -70,6 +71,8 @@ inline void kx_prepare_first_level(T_KX_GAME& g, int32_t skill, const char* name
   g.prepare_level();
   g.save_slot = 0;
 }
+
+inline std::string kx_documents() { return al_path_cstr(shell().documents_path, '/'); }
 
 inline int kx_sound_plays(int slot) {
   int n = 0;

@@ -25,13 +25,11 @@ void type(const std::string& text) {
   }
 }
 
-std::string documents() { return al_path_cstr(shell().documents_path, '/'); }
-
 class KxNewGame : public KxScreens {
  protected:
   void SetUp() override {
     KxScreens::SetUp();
-    std::filesystem::create_directories(documents());
+    std::filesystem::create_directories(kx_documents());
     std::snprintf(game_->profile.name, sizeof game_->profile.name, "%s", "Before");
   }
 };
@@ -66,7 +64,7 @@ TEST_F(KxNewGame, NameAndSkillStartARunInANewFile) {
     EXPECT_EQ(game_->save_slot, files);
     char file[32];
     std::snprintf(file, sizeof file, "kx_%04d.sav", files++);
-    EXPECT_TRUE(std::filesystem::exists(documents() + file));
+    EXPECT_TRUE(std::filesystem::exists(kx_documents() + file));
   }
 }
 
@@ -93,7 +91,7 @@ TEST_F(KxNewGame, CancelsGoBackAStepAndLeaveTheProfileAlone) {
   EXPECT_EQ(game_->sub_state, 1);
   EXPECT_STREQ(game_->profile.name, "Before");
   EXPECT_EQ(game_->inventory.size(), 0);
-  EXPECT_FALSE(std::filesystem::exists(documents() + "kx_0000.sav"));
+  EXPECT_FALSE(std::filesystem::exists(kx_documents() + "kx_0000.sav"));
 }
 
 // The chosen box takes its skill's dark background.

@@ -19,13 +19,11 @@ namespace {
 
 void run_recycler() { kx_game()->recycler_screen(); }
 
-std::string documents() { return al_path_cstr(shell().documents_path, '/'); }
-
 class KxRecycler : public KxScreens {
  protected:
   void SetUp() override {
     KxScreens::SetUp();
-    std::filesystem::create_directories(documents());
+    std::filesystem::create_directories(kx_documents());
   }
   // An equipped gear and unequipped items of several classes.
   std::vector<T_KX_ITEM*> stock(int unequipped) {
@@ -146,48 +144,54 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
 // The fourth pick's Return, held about 0.12 s, opens the machine but never
 // answers it, however slow the frames: after the pause it still waits, and
 // Cancel then drops the fourth pick.
-TEST_F(KxRecycler, APicksPressNeverAnswersTheConfirmation) {
-  for (const int fps : {5, 60}) {
-    SCOPED_TRACE(fps);
-    TearDown();
-    harness_options_.frame_seconds = 1.0f / float(fps);
-    SetUp();
-    std::vector<T_KX_ITEM*> items = stock(4);
-    std::vector<int32_t> at;
-    for (T_KX_ITEM* i : items) at.push_back(index_of(i));
-    int32_t cursor = 0;
-    harness_wait(2);
-    for (int i = 0; i < 4; ++i) {
-      steer(cursor, at[size_t(i)]);
-      cursor = at[size_t(i)];
-      harness_tap(ALLEGRO_KEY_ENTER, i < 3 ? 1 : std::max(1, fps * 12 / 100));
-    }
-    harness_wait(3 * fps);  // the pause and two seconds more, no input
-    bool waiting = false;
-    std::vector<int32_t> shown;
-    harness_then([&] {
-      const T_GLYX_BUTTON* b = button_selected();
-      waiting = b && static_cast<const T_KX_BUTTON*>(b)->type == KX_BUTTON_PLAIN && b->id == 0;
-    });
-    harness_tap(ALLEGRO_KEY_RIGHT);
-    harness_tap(ALLEGRO_KEY_ENTER);  // Cancel
-    harness_wait(2);
-    harness_then([&] { shown = marks(); });
-    for (int k = 0; k < 4; ++k) harness_tap(ALLEGRO_KEY_ESCAPE);
-    ASSERT_FALSE(harness_run(run_recycler).exited);
-    EXPECT_TRUE(waiting);
-    EXPECT_EQ(shown, std::vector<int32_t>(at.begin(), at.begin() + 3));
-    EXPECT_EQ(game_->inventory.size(), 5);
-    EXPECT_EQ(game_->sub_state, 4);
+class KxRecyclerAtFrameRate : public KxRecycler, public ::testing::WithParamInterface<int> {
+ protected:
+  T_HARNESS_OPTIONS harness_options() const override {
+    T_HARNESS_OPTIONS o;
+    o.frame_seconds = 1.0f / float(GetParam());
+    return o;
   }
+};
+
+TEST_P(KxRecyclerAtFrameRate, APicksPressNeverAnswersTheConfirmation) {
+  const int fps = GetParam();
+  std::vector<T_KX_ITEM*> items = stock(4);
+  std::vector<int32_t> at;
+  for (T_KX_ITEM* i : items) at.push_back(index_of(i));
+  int32_t cursor = 0;
+  harness_wait(2);
+  for (int i = 0; i < 4; ++i) {
+    steer(cursor, at[size_t(i)]);
+    cursor = at[size_t(i)];
+    harness_tap(ALLEGRO_KEY_ENTER, i < 3 ? 1 : std::max(1, fps * 12 / 100));
+  }
+  harness_wait(3 * fps);  // the pause and two seconds more, no input
+  bool waiting = false;
+  std::vector<int32_t> shown;
+  harness_then([&] {
+    const T_GLYX_BUTTON* b = button_selected();
+    waiting = b && static_cast<const T_KX_BUTTON*>(b)->type == KX_BUTTON_PLAIN && b->id == 0;
+  });
+  harness_tap(ALLEGRO_KEY_RIGHT);
+  harness_tap(ALLEGRO_KEY_ENTER);  // Cancel
+  harness_wait(2);
+  harness_then([&] { shown = marks(); });
+  for (int k = 0; k < 4; ++k) harness_tap(ALLEGRO_KEY_ESCAPE);
+  ASSERT_FALSE(harness_run(run_recycler).exited);
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(shown, std::vector<int32_t>(at.begin(), at.begin() + 3));
+  EXPECT_EQ(game_->inventory.size(), 5);
+  EXPECT_EQ(game_->sub_state, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, KxRecyclerAtFrameRate, ::testing::Values(5, 60));
 
 // Four picks recycled: saved before the show, three items fewer, the result
 // at its sorted place.
 TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
   std::vector<T_KX_ITEM*> items = stock(5);
   game_->save_slot = 3;
-  const std::string file = documents() + "kx_0003.sav";
+  const std::string file = kx_documents() + "kx_0003.sav";
   std::filesystem::remove(file);
   const int32_t seed = game_->profile.recycler_seed;
   int32_t cursor = 0;

@@ -14,7 +14,6 @@
 
 namespace {
 
-std::string documents() { return al_path_cstr(shell().documents_path, '/'); }
 std::string text_of(T_GLYX_TEXTGRID* g, int x, int y, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) {
@@ -35,24 +34,24 @@ void run_save() { g_ok = kx_game()->save_game(g_slot); }
 void run_load() { g_ok = kx_game()->load_game(g_slot); }
 
 TEST_F(KxScreens, SavesTakeTheNextFreeNumberAndListWithTheirPreview) {
-  std::filesystem::create_directories(documents());
+  std::filesystem::create_directories(kx_documents());
   game_->new_run(1, 0, 1, nullptr);
   std::snprintf(game_->profile.name, sizeof game_->profile.name, "%s", "Tester");
   g_slot = -1;
   ASSERT_FALSE(harness_run(run_save).exited);
   EXPECT_TRUE(g_ok);
   EXPECT_EQ(game_->save_slot, 0);
-  EXPECT_TRUE(std::filesystem::exists(documents() + "kx_0000.sav"));
+  EXPECT_TRUE(std::filesystem::exists(kx_documents() + "kx_0000.sav"));
   // A file of another name that the manager does not list keeps its number free
   // for the manager but is never overwritten.
-  std::ofstream(documents() + "kx_0001.sav") << "not a save";
+  std::ofstream(kx_documents() + "kx_0001.sav") << "not a save";
   game_->new_run(1, 0, 1, nullptr);
   ASSERT_FALSE(harness_run(run_save).exited);
   EXPECT_TRUE(g_ok);
   EXPECT_EQ(game_->save_slot, 2);
 
   T_SAVEMGR_LIST list;
-  savemgr_list_build(&list, documents().c_str(), "kx_*.sav", "-KX-");
+  savemgr_list_build(&list, kx_documents().c_str(), "kx_*.sav", "-KX-");
   ASSERT_EQ(list.entries.size(), 2u);
   for (const T_SAVEMGR_ENTRY& e : list.entries) {
     if (e.number != 0) continue;
@@ -112,8 +111,8 @@ TEST_F(KxScreens, PreviewShowsLevelSkillRevivesAndTime) {
 }
 
 TEST_F(KxScreens, RefusedFileShowsItsBoxAndChangesNothing) {
-  std::filesystem::create_directories(documents());
-  std::ofstream(documents() + "kx_0004.sav") << "garbage that is no container";
+  std::filesystem::create_directories(kx_documents());
+  std::ofstream(kx_documents() + "kx_0004.sav") << "garbage that is no container";
   game_->new_run(1, 0, 1, nullptr);
   game_->profile.level = 3;
   const int32_t items = game_->inventory.size();

@@ -1,5 +1,6 @@
 // The lane-firing autopilot and the one-level run it plays.
 #include "kx_autopilot.h"
+#include "kx_test_map.h"
 
 #include <deque>
 #include <memory>
@@ -11,7 +12,6 @@
 
 namespace {
 
-int32_t at(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
 int32_t cx(int32_t c) { return c / KX_MAP_H; }
 int32_t cy(int32_t c) { return c % KX_MAP_H; }
 
@@ -20,8 +20,8 @@ int32_t step(const T_KX_LEVEL& lv, int32_t c, int32_t d) {
   const int32_t x = T_KX_LEVEL::wrap_x(cx(c) + KX_DX[d]), y = T_KX_LEVEL::wrap_y(cy(c) + KX_DY[d]);
   if (lv.cell_at(x, y).blocks_move(d, false, false)) return -1;
   const int32_t s = lv.find_teleporter(x, y);
-  if (s >= 0) return at(lv.teleporters[size_t(s)].partner_x, lv.teleporters[size_t(s)].partner_y);
-  return at(x, y);
+  if (s >= 0) return kx_test_cell(lv.teleporters[size_t(s)].partner_x, lv.teleporters[size_t(s)].partner_y);
+  return kx_test_cell(x, y);
 }
 
 void press(T_KX_INPUT& in, int32_t d) {
@@ -29,10 +29,6 @@ void press(T_KX_INPUT& in, int32_t d) {
   if (d == 1) in.down = 1;
   if (d == 2) in.right = 1;
   if (d == 3) in.left = 1;
-}
-
-bool in_area(const T_KX_LAIR& l, int32_t x, int32_t y) {
-  return x >= l.left && x <= l.right && y >= l.top && y <= l.bottom;
 }
 
 constexpr uint32_t LANE_STOP =
@@ -51,8 +47,8 @@ void T_KX_AUTOPILOT::find_lanes(const T_KX_LEVEL& lv) {
         for (int32_t d = 0; d < 4; ++d)
           for (int32_t k = 1; k <= 8; ++k) {
             const int32_t lx = x + KX_DX[d] * k, ly = y + KX_DY[d] * k;
-            if (in_area(lair, lx, ly) || (lv.cell_at(lx, ly).flags & LANE_STOP)) break;
-            lanes.push_back({at(lx, ly), l, KX_REVERSE[d], k});
+            if (kx_test_in_lair(lair, lx, ly) || (lv.cell_at(lx, ly).flags & LANE_STOP)) break;
+            lanes.push_back({kx_test_cell(lx, ly), l, KX_REVERSE[d], k});
           }
       }
   }
@@ -64,7 +60,7 @@ void T_KX_AUTOPILOT::measure_beasts(T_KX_WORLD& world) {
   for (int32_t list : {KX_LIST_BEASTS, KX_LIST_PLAYERS})
     for (T_TBOT* b : world.lists[list].bots) {
       if (b->is_dead() || b == world.player) continue;
-      const int32_t c = at(b->cell.x, b->cell.y);
+      const int32_t c = kx_test_cell(b->cell.x, b->cell.y);
       if (beast_dist[size_t(c)]) beast_dist[size_t(c)] = 0, q.push_back(c);
     }
   const T_KX_LEVEL& lv = *world.level;
@@ -128,7 +124,7 @@ void T_KX_AUTOPILOT::operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& in)
   const T_KX_LEVEL& lv = *world.level;
   if (tick == 0 || lanes.empty()) find_lanes(lv);
   measure_beasts(world);
-  const int32_t cell = at(p->cell.x, p->cell.y);
+  const int32_t cell = kx_test_cell(p->cell.x, p->cell.y);
   const int32_t cost = p->energy_per_shot[p->slot];
   const int32_t full = std::min(fire_energy, lv.energy_target);
   if (!firing && p->energy >= full) firing = true;

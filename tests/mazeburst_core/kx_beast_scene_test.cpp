@@ -6,12 +6,6 @@
 
 namespace {
 
-// Row 1 with a T at (11, 1); column 11 leads down to row 4.
-const std::vector<std::string> CROSS = {
-    "#######################", "#.S........ ..........#", "########### ###########",
-    "########### ###########", "#.......... #.........#", "#######################",
-};
-
 class BeastScenes : public KxWorldFixture {
  protected:
   int32_t beast_shots() {
@@ -25,7 +19,7 @@ class BeastScenes : public KxWorldFixture {
 // It sights the human along row 1; the human then hides around two corners
 // and the Walker follows its route there.
 TEST_F(BeastScenes, WalkerHuntsTheHumanAroundCorners) {
-  build(CROSS);
+  build(KX_CROSS);
   p->life = p->max_life = 1000000;
   T_KXBOT_BEAST* walker = beast(0, 20, 1, 3);
   int32_t ticks = 0;

@@ -12,13 +12,6 @@ namespace {
 
 using Steps = std::vector<std::pair<uint16_t, uint16_t>>;
 
-// Row 1 is a corridor with a T at (11, 1); column 11 leads down to row 4,
-// where (11, 4) is a bend between up and left.
-const std::vector<std::string> CROSS = {
-    "#######################", "#.S........ ..........#", "########### ###########",
-    "########### ###########", "#.......... #.........#", "#######################",
-};
-
 struct CodeCase {
   const char* name;
   Steps steps;
@@ -233,7 +226,7 @@ struct CondCase {
 };
 
 TEST_F(BehaviourCodes, ConditionalJumps) {
-  build(CROSS);
+  build(KX_CROSS);
   auto hold_human = [&] { b->link(p); };
   auto hold_dead = [&] { this->hold_dead(); };
   auto alert_at = [&](int32_t x, int32_t y) { return [&, x, y] { be().alert = 1, be().mem_x = x, be().mem_y = y; }; };
@@ -296,7 +289,7 @@ TEST_F(BehaviourCodes, PlainSightThroughATeleporter) {
 // fire before the marker, its body targets and ends the turn at step 3;
 // without a sighting the turn ends at step 5.
 TEST_F(BehaviourCodes, ActionsAndTargets) {
-  build(CROSS);
+  build(KX_CROSS);
   const Steps sighting_ahead = {{0, 0}, {51, 0}, {71, 0}, {95, 0}, {24, 0}, {95, 0}};
   const Steps sighting = {{0, 0}, {52, 0}, {71, 0}, {95, 0}, {24, 0}, {95, 0}};
   const Steps loss = {{0, 0}, {53, 0}, {80, 0}, {95, 0}, {24, 0}, {95, 0}};
@@ -438,7 +431,7 @@ TEST_F(BehaviourCodes, ActionsAndTargets) {
 }
 
 TEST_F(BehaviourCodes, Movement) {
-  build(CROSS);
+  build(KX_CROSS);
   T_KX_LEVEL& lv = game->level;
   auto one = [](uint16_t code, uint16_t arg = 0) { return Steps{{24, 0}, {code, arg}, {95, 0}, {95, 0}}; };
   const std::vector<CodeCase> cases = {
@@ -508,7 +501,7 @@ TEST_F(BehaviourCodes, Movement) {
 // A cyborg's moves only turn it (its own tick moves it), and it never
 // passes through walls.
 TEST_F(BehaviourCodes, CyborgOnlyTurns) {
-  build(CROSS);
+  build(KX_CROSS);
   T_KX_BEHAVIOUR_LIST l;
   struct Case {
     uint16_t code;

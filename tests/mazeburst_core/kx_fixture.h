@@ -50,6 +50,13 @@ KxFatal kx_catch_fatal(F&& fn) {
 }
 
 // A game object that is the current game for the scope.
+// An item of the class, kind, maker and variant given.
+inline T_KX_ITEM kx_item(int cls, int kind, int maker, int variant) {
+  T_KX_ITEM i;
+  i.set(cls, kind, maker, variant);
+  return i;
+}
+
 struct KxGameScope {
   std::unique_ptr<T_KX_GAME> game = std::make_unique<T_KX_GAME>();
   KxGameScope() { kx_set_current_game(game.get()); }

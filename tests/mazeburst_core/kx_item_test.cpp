@@ -12,12 +12,6 @@ namespace {
 
 class KxItemTest : public KxTest {};
 
-T_KX_ITEM item(int cls, int kind, int maker, int variant) {
-  T_KX_ITEM i;
-  i.set(cls, kind, maker, variant);
-  return i;
-}
-
 TEST_F(KxItemTest, NamesAndShortNamesByClass) {
   struct Case {
     T_KX_ITEM item;
@@ -25,15 +19,15 @@ TEST_F(KxItemTest, NamesAndShortNamesByClass) {
     const char* short_name;
   };
   const Case cases[] = {
-      {item(0, 21, 5, 0), "Star Phasor X2000 Experimental", ""},
-      {item(1, 0, 6, 9), "Luminessence Custom Blaster", "Lumi Custom Blaster"},
-      {item(1, 9, 3, 0), "Ion Tactics Tesla Cannon", "IT Tesla Cannon"},
-      {item(2, 0, 1, 0), "Omnicorp Chronosphere Generator", "Omni Chronosphere Generator"},
-      {item(3, 0, 0, 7), "+7% Speed", ""},
-      {item(3, 3, 0, 200), "+200 Life", ""},
-      {item(3, 13, 0, 0), "Anti-Goop", ""},
-      {item(4, 21, 0, 0), "+1 Revive", ""},
-      {item(5, 0, 0, 0), "The Recycler! :)", ""},
+      {kx_item(0, 21, 5, 0), "Star Phasor X2000 Experimental", ""},
+      {kx_item(1, 0, 6, 9), "Luminessence Custom Blaster", "Lumi Custom Blaster"},
+      {kx_item(1, 9, 3, 0), "Ion Tactics Tesla Cannon", "IT Tesla Cannon"},
+      {kx_item(2, 0, 1, 0), "Omnicorp Chronosphere Generator", "Omni Chronosphere Generator"},
+      {kx_item(3, 0, 0, 7), "+7% Speed", ""},
+      {kx_item(3, 3, 0, 200), "+200 Life", ""},
+      {kx_item(3, 13, 0, 0), "Anti-Goop", ""},
+      {kx_item(4, 21, 0, 0), "+1 Revive", ""},
+      {kx_item(5, 0, 0, 0), "The Recycler! :)", ""},
   };
   for (const Case& c : cases) {
     EXPECT_STREQ(c.item.name, c.name);
@@ -44,34 +38,34 @@ TEST_F(KxItemTest, NamesAndShortNamesByClass) {
     EXPECT_STREQ(buf, c.short_name);
   }
   // The longest names still end inside the field.
-  T_KX_ITEM longest = item(1, 5, 6, 13);
+  T_KX_ITEM longest = kx_item(1, 5, 6, 13);
   EXPECT_STREQ(longest.name, "Luminessence Anti-Blob Proton Buster");
   EXPECT_EQ(longest.name[47], 0);
 }
 
 TEST_F(KxItemTest, WeaponAndSpecialStats) {
   int d, e, r, v;
-  item(1, 0, 6, 9).weapon_stats(d, e, r, v);  // Custom: maker percentages twice
+  kx_item(1, 0, 6, 9).weapon_stats(d, e, r, v);  // Custom: maker percentages twice
   EXPECT_EQ(d, 225);
   EXPECT_EQ(e, 25);
   EXPECT_EQ(r, 225);
   EXPECT_EQ(v, 100);
-  item(1, 9, 5, 4).weapon_stats(d, e, r, v);  // Star Phasor Fast Tesla Cannon
+  kx_item(1, 9, 5, 4).weapon_stats(d, e, r, v);  // Star Phasor Fast Tesla Cannon
   EXPECT_EQ(d, 120);
   EXPECT_EQ(e, 72 * 75 / 100);
   EXPECT_EQ(r, 216 * 125 / 100);
   EXPECT_EQ(v, 7777);
-  item(1, 2, 2, 2).weapon_stats(d, e, r, v);  // Dynatron Heavy Plasma Gun, each step truncated
+  kx_item(1, 2, 2, 2).weapon_stats(d, e, r, v);  // Dynatron Heavy Plasma Gun, each step truncated
   EXPECT_EQ(d, 144 * 150 / 100);
   EXPECT_EQ(e, 120 * 50 / 100);
   EXPECT_EQ(r, 200 * 80 / 100);
   EXPECT_EQ(v, 37 * 90 / 100);
 
   int eff, cool;
-  item(2, 5, 6, 0).special_stats(eff, cool);  // Luminessence Megashot
+  kx_item(2, 5, 6, 0).special_stats(eff, cool);  // Luminessence Megashot
   EXPECT_EQ(eff, 200);
   EXPECT_EQ(cool, 180);
-  item(2, 10, 6, 0).special_stats(eff, cool);  // Deathmine: effectiveness fixed at 100
+  kx_item(2, 10, 6, 0).special_stats(eff, cool);  // Deathmine: effectiveness fixed at 100
   EXPECT_EQ(eff, 100);
   EXPECT_EQ(cool, 120);
 }
@@ -90,7 +84,7 @@ TEST_F(KxItemTest, SavedWordsAndRecordCodec) {
   EXPECT_STREQ(it.name, "Name");
   EXPECT_EQ(it.slot, 1);
 
-  T_KX_ITEM up = item(3, 3, 0, 200);
+  T_KX_ITEM up = kx_item(3, 3, 0, 200);
   up.slot = -1;
   uint8_t b[KX_ITEM_BYTES];
   kx_item_encode(up, b);
@@ -178,22 +172,22 @@ std::vector<std::string> names(const T_KX_INVENTORY& inv) {
 TEST_F(KxItemTest, InventoryOrder) {
   T_KX_INVENTORY inv;
   const T_KX_ITEM inserts[] = {
-      item(3, 1, 0, 5),   // +5 Power
-      item(1, 0, 0, 0),   // Gravitix Blaster
-      item(3, 1, 0, 3),   // +3 Power goes before +5 Power
-      item(3, 13, 0, 0),  // Anti-Goop before every valued upgrade
-      item(0, 0, 0, 0),   // gear before everything
-      item(3, 2, 0, 1),   // +1 Armour: key 10001, after Anti-Goop
-      item(2, 3, 0, 0),   // Gravitix Magnetizer
+      kx_item(3, 1, 0, 5),   // +5 Power
+      kx_item(1, 0, 0, 0),   // Gravitix Blaster
+      kx_item(3, 1, 0, 3),   // +3 Power goes before +5 Power
+      kx_item(3, 13, 0, 0),  // Anti-Goop before every valued upgrade
+      kx_item(0, 0, 0, 0),   // gear before everything
+      kx_item(3, 2, 0, 1),   // +1 Armour: key 10001, after Anti-Goop
+      kx_item(2, 3, 0, 0),   // Gravitix Magnetizer
   };
   for (const T_KX_ITEM& i : inserts) inv.insert_sorted(new T_KX_ITEM(i));
   EXPECT_EQ(names(inv), (std::vector<std::string>{"Gravitix HCP-200X", "Gravitix Blaster", "Gravitix Magnetizer",
                                                   "Anti-Goop", "+1 Armour", "+3 Power", "+5 Power"}));
   // Equal names: a new weapon goes before; an equal upgrade key goes after.
-  T_KX_ITEM* second_blaster = new T_KX_ITEM(item(1, 0, 0, 0));
+  T_KX_ITEM* second_blaster = new T_KX_ITEM(kx_item(1, 0, 0, 0));
   inv.insert_sorted(second_blaster);
   EXPECT_EQ(inv.items[1], second_blaster);
-  T_KX_ITEM* second_power = new T_KX_ITEM(item(3, 1, 0, 5));
+  T_KX_ITEM* second_power = new T_KX_ITEM(kx_item(3, 1, 0, 5));
   inv.insert_sorted(second_power);
   EXPECT_EQ(inv.items.back(), second_power);
 

@@ -23,7 +23,7 @@ const std::vector<std::string> TWO_LAIRS = {
     "#..ggg..rrr..ccc..T...T..#",
 };
 
-bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, true); }
+bool same_rgba(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, true); }
 
 TEST_F(KxLevelBuild, SameInputsGiveTheSameLevel) {
   for (int32_t level : {1, 7, 25}) {
@@ -38,8 +38,8 @@ TEST_F(KxLevelBuild, SameInputsGiveTheSameLevel) {
     for (int32_t y = 0; y < 50; ++y)
       for (int32_t x = 0; x < 80; ++x) {
         ASSERT_EQ(grid_get_char(pa, x, y), grid_get_char(pb, x, y)) << x << "," << y;
-        ASSERT_TRUE(same(grid_get_fg(pa, x, y), grid_get_fg(pb, x, y))) << x << "," << y;
-        ASSERT_TRUE(same(grid_get_bg(pa, x, y), grid_get_bg(pb, x, y))) << x << "," << y;
+        ASSERT_TRUE(same_rgba(grid_get_fg(pa, x, y), grid_get_fg(pb, x, y))) << x << "," << y;
+        ASSERT_TRUE(same_rgba(grid_get_bg(pa, x, y), grid_get_bg(pb, x, y))) << x << "," << y;
       }
     for (int32_t i = 0; i < KX_LAIRS; ++i) {
       const T_KX_LAIR &la = a.lairs[size_t(i)], &lb = b.lairs[size_t(i)];
@@ -63,7 +63,7 @@ TEST_F(KxLevelBuild, CellPassReadsClassesKeysAndHazards) {
   EXPECT_EQ(lv.starts[2].x, 16);
   EXPECT_EQ(lv.starts[2].y, 1);
   EXPECT_EQ(lv.level_digit, 3);
-  EXPECT_TRUE(same(lv.theme_colours[0], kx_test_theme_colour(1)));
+  EXPECT_TRUE(same_rgba(lv.theme_colours[0], kx_test_theme_colour(1)));
   struct {
     int32_t x, y;
     uint32_t flags;
@@ -90,8 +90,8 @@ TEST_F(KxLevelBuild, CellPassReadsClassesKeysAndHazards) {
   EXPECT_TRUE(barrier == KX_CELL_BARRIER_OPEN || barrier == KX_CELL_BARRIER_CLOSED);
   // Key 1 walls take theme colour 1; starts turn grey; the spawn cell is blank.
   const T_GLYX_TEXTGRID* p = lv.layout_page.get();
-  EXPECT_TRUE(same(grid_get_fg(p, 0, 1), kx_test_theme_colour(1)));
-  EXPECT_TRUE(same(grid_get_fg(p, 1, 2), kx_test_rgb(48, 48, 48)));
+  EXPECT_TRUE(same_rgba(grid_get_fg(p, 0, 1), kx_test_theme_colour(1)));
+  EXPECT_TRUE(same_rgba(grid_get_fg(p, 1, 2), kx_test_rgb(48, 48, 48)));
   EXPECT_EQ(grid_get_char(p, 5, 5), 0);
   EXPECT_EQ(grid_get_char(p, 5, 7), lv.layout_page ? uint8_t('a' + lv.lairs[0].beast_kind) : 0);
   // Hazard backgrounds are repainted and opaque; the goop one is blue-green.

@@ -15,18 +15,16 @@
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_page.h"
 #include "games/mazeburst/core/kx_route.h"
+#include "games/mazeburst/core/kx_world.h"
 #include "kx_fixture.h"
+#include "kx_test_map.h"
 #include "runtime/util.h"
 
 namespace {
 
-constexpr int32_t DX[4] = {0, 0, 1, -1};
-constexpr int32_t DY[4] = {-1, 1, 0, 0};
 constexpr uint32_t HAZARDS = KX_CELL_GOOP | KX_CELL_RADIATION | KX_CELL_CORRUPTION;
 
-int32_t at(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
-
-bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
+bool same_rgb(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
 
 std::string page_name(int32_t n) {
   char name[16];
@@ -49,7 +47,7 @@ struct CHECKED {
   uint8_t ch(int32_t x, int32_t y) const { return grid_get_char(raw.get(), x, y + 1); }
   uint32_t flags(int32_t x, int32_t y) const { return lv->cell_at(x, y).flags; }
   bool wall(int32_t x, int32_t y) const { return flags(x, y) & KX_CELL_WALL; }
-  bool reach(int32_t x, int32_t y) const { return reached[size_t(at(x, y))]; }
+  bool reach(int32_t x, int32_t y) const { return reached[size_t(kx_test_cell(x, y))]; }
   std::string where(const char* rule, int32_t x, int32_t y) const {
     return page_name(n) + ": rule " + rule + " at cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
   }
@@ -59,17 +57,17 @@ struct CHECKED {
 // directed, a teleporter puts the mover on its partner.
 std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
   std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
-  std::deque<int32_t> q{at(x0, y0)};
-  seen[size_t(at(x0, y0))] = 1;
+  std::deque<int32_t> q{kx_test_cell(x0, y0)};
+  seen[size_t(kx_test_cell(x0, y0))] = 1;
   while (!q.empty()) {
     int32_t c = q.front();
     q.pop_front();
     for (int32_t d = 0; d < 4; ++d) {
-      int32_t x = c / KX_MAP_H + DX[d], y = c % KX_MAP_H + DY[d];
+      int32_t x = c / KX_MAP_H + KX_DX[d], y = c % KX_MAP_H + KX_DY[d];
       if (lv.cell_at(x, y).blocks_move(d, false, true)) continue;
       int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
       if (s >= 0) x = lv.teleporters[size_t(s)].partner_x, y = lv.teleporters[size_t(s)].partner_y;
-      int32_t t = at(x, y);
+      int32_t t = kx_test_cell(x, y);
       if (!seen[size_t(t)]) {
         seen[size_t(t)] = 1;
         q.push_back(t);
@@ -84,7 +82,7 @@ std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) 
 int32_t shot_hits(const T_KX_LEVEL& lv, int32_t x, int32_t y, int32_t d) {
   for (int32_t steps = 0; steps < 4 * KX_MAP_CELLS; ++steps) {
     uint32_t f = lv.cell_at(x, y).flags;
-    if (f & KX_CELL_WALL) return at(x, y);
+    if (f & KX_CELL_WALL) return kx_test_cell(x, y);
     if ((f & KX_CELL_STAR) || kx_arrow_blocks(f) == d) return -1;
     int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
     if (s >= 0 && steps > 0) {
@@ -93,14 +91,10 @@ int32_t shot_hits(const T_KX_LEVEL& lv, int32_t x, int32_t y, int32_t d) {
       y = t.partner_y;
       if (t.exit_direction >= 0) d = t.exit_direction;
     }
-    x += DX[d];
-    y += DY[d];
+    x += KX_DX[d];
+    y += KX_DY[d];
   }
   return -1;
-}
-
-bool in_area(const T_KX_LAIR& l, int32_t x, int32_t y) {
-  return x >= l.left && x <= l.right && y >= l.top && y <= l.bottom;
 }
 
 void check_page(CHECKED& p) {
@@ -115,9 +109,9 @@ void check_page(CHECKED& p) {
   ALLEGRO_COLOR key[3];
   for (int32_t k = 0; k < 3; ++k) key[k] = grid_get_fg(raw, 20, 42 + k);
   for (int32_t k = 0; k < 3; ++k) {
-    EXPECT_FALSE(same(key[k], colour_from_rgb_bytes(255, 255, 255)))
+    EXPECT_FALSE(same_rgb(key[k], colour_from_rgb_bytes(255, 255, 255)))
         << page_name(p.n) << ": rule 6, key " << k + 1 << " is white";
-    EXPECT_FALSE(same(key[k], key[(k + 1) % 3])) << page_name(p.n) << ": rule 6, keys not distinct";
+    EXPECT_FALSE(same_rgb(key[k], key[(k + 1) % 3])) << page_name(p.n) << ": rule 6, keys not distinct";
   }
   // 2: four starts, distinct, on open ground outside lairs and hazards.
   ASSERT_EQ(lv.start_count, 4) << page_name(p.n) << ": rule 2";
@@ -127,7 +121,7 @@ void check_page(CHECKED& p) {
       EXPECT_FALSE(s.x == lv.starts[size_t(j)].x && s.y == lv.starts[size_t(j)].y) << p.where("2", s.x, s.y);
     EXPECT_FALSE(p.flags(s.x, s.y) & HAZARDS) << p.where("2", s.x, s.y);
     for (int32_t l = 0; l < lv.lair_count; ++l)
-      EXPECT_FALSE(in_area(lv.lairs[size_t(l)], s.x, s.y)) << p.where("2", s.x, s.y);
+      EXPECT_FALSE(kx_test_in_lair(lv.lairs[size_t(l)], s.x, s.y)) << p.where("2", s.x, s.y);
     EXPECT_TRUE(p.reach(s.x, s.y)) << p.where("2/11 start unreachable", s.x, s.y);
   }
   // 3, 4: lairs.
@@ -150,9 +144,9 @@ void check_page(CHECKED& p) {
       for (auto& e : ex) {
         int32_t x = l.left + e[0], y = l.top + e[1];
         for (int32_t k = 0; k < 2; ++k) {
-          EXPECT_FALSE(p.wall(x + DX[e[2]] * k, y + DY[e[2]] * k)) << p.where("4 exit", x, y);
+          EXPECT_FALSE(p.wall(x + KX_DX[e[2]] * k, y + KX_DY[e[2]] * k)) << p.where("4 exit", x, y);
         }
-        EXPECT_TRUE(p.reach(x + DX[e[2]] * 2, y + DY[e[2]] * 2)) << p.where("4/11 exit joins nothing", x, y);
+        EXPECT_TRUE(p.reach(x + KX_DX[e[2]] * 2, y + KX_DY[e[2]] * 2)) << p.where("4/11 exit joins nothing", x, y);
       }
       for (int32_t x = l.left + 7; x <= l.left + 12; ++x)
         for (int32_t y = l.top + 7; y <= l.top + 12; ++y)
@@ -163,11 +157,12 @@ void check_page(CHECKED& p) {
     }
     // The mouth is floor and joins the maze; the rest of the area is walls,
     // the marker, the spawn mark and decoration.
-    int32_t mx = l.spawn_x + DX[l.direction], my = l.spawn_y + DY[l.direction];
+    int32_t mx = l.spawn_x + KX_DX[l.direction], my = l.spawn_y + KX_DY[l.direction];
     EXPECT_FALSE(p.wall(mx, my)) << p.where("3 mouth", mx, my);
-    EXPECT_TRUE(p.reach(mx + DX[l.direction], my + DY[l.direction])) << p.where("3/11 mouth joins nothing", mx, my);
+    EXPECT_TRUE(p.reach(mx + KX_DX[l.direction], my + KX_DY[l.direction]))
+        << p.where("3/11 mouth joins nothing", mx, my);
     int32_t markers = 0;
-    for (int32_t d = 0; d < 4; ++d) markers += p.ch(l.spawn_x + 2 * DX[d], l.spawn_y + 2 * DY[d]) == 1;
+    for (int32_t d = 0; d < 4; ++d) markers += p.ch(l.spawn_x + 2 * KX_DX[d], l.spawn_y + 2 * KX_DY[d]) == 1;
     EXPECT_EQ(markers, 1) << p.where("3 markers", l.spawn_x, l.spawn_y);
     for (int32_t x = l.left; x <= l.right; ++x)
       for (int32_t y = l.top; y <= l.bottom; ++y) {
@@ -194,17 +189,17 @@ void check_page(CHECKED& p) {
         int32_t same_bg = 0;
         for (int32_t qx = 0; qx < KX_MAP_W; ++qx)
           for (int32_t qy = 0; qy < KX_MAP_H; ++qy)
-            same_bg += p.ch(qx, qy) == 232 && same(grid_get_bg(raw, qx, qy + 1), bg);
+            same_bg += p.ch(qx, qy) == 232 && same_rgb(grid_get_bg(raw, qx, qy + 1), bg);
         EXPECT_EQ(same_bg, 2) << p.where("5 pair colour", x, y);
         EXPECT_FALSE(f & HAZARDS) << p.where("5 teleporter on a hazard key", x, y);
       } else if (!(f & HAZARDS)) {
-        EXPECT_TRUE(same(bg, colour_from_rgb_bytes(0, 0, 0))) << p.where("9 background", x, y);
+        EXPECT_TRUE(same_rgb(bg, colour_from_rgb_bytes(0, 0, 0))) << p.where("9 background", x, y);
       }
-      if (same(fg, key[0]) || same(fg, key[2])) {
+      if (same_rgb(fg, key[0]) || same_rgb(fg, key[2])) {
         EXPECT_TRUE((f & KX_CELL_WALL) || c == 186 || c == 205) << p.where("6 key colour off a wall", x, y);
       }
       if (c == 186 || c == 205) {
-        EXPECT_TRUE(same(fg, key[0])) << p.where("6 barrier not in key 1", x, y);
+        EXPECT_TRUE(same_rgb(fg, key[0])) << p.where("6 barrier not in key 1", x, y);
       }
       if (c == 2) {
         EXPECT_TRUE(p.n == 20 && lv.lairs[0].super_lair) << p.where("4 stray super mark", x, y);
@@ -240,11 +235,11 @@ void check_page(CHECKED& p) {
     if (!p.reached[size_t(c)]) continue;
     int32_t x = c / KX_MAP_H, y = c % KX_MAP_H;
     for (int32_t d = 0; d < 4; ++d) {
-      if (p.wall(x + DX[d], y + DY[d])) continue;
-      int32_t hit = shot_hits(lv, x + DX[d], y + DY[d], d);
+      if (p.wall(x + KX_DX[d], y + KX_DY[d])) continue;
+      int32_t hit = shot_hits(lv, x + KX_DX[d], y + KX_DY[d], d);
       if (hit < 0) continue;
       for (int32_t l = 0; l < lv.lair_count; ++l)
-        if (in_area(lv.lairs[size_t(l)], hit / KX_MAP_H, hit % KX_MAP_H)) shot[size_t(l)] = 1;
+        if (kx_test_in_lair(lv.lairs[size_t(l)], hit / KX_MAP_H, hit % KX_MAP_H)) shot[size_t(l)] = 1;
     }
   }
   for (int32_t l = 0; l < lv.lair_count; ++l)
@@ -278,9 +273,9 @@ void check_first_layout(const CHECKED& p) {
     EXPECT_GE(down->top - s.y, 6) << p.where("layout 1 start near a lair", s.x, s.y);
     // Up and Fire, then Down and Fire.
     int32_t hit_up = shot_hits(lv, s.x, s.y - 1, 0), hit_down = shot_hits(lv, s.x, s.y + 1, 1);
-    EXPECT_TRUE(hit_up >= 0 && in_area(*up, hit_up / KX_MAP_H, hit_up % KX_MAP_H))
+    EXPECT_TRUE(hit_up >= 0 && kx_test_in_lair(*up, hit_up / KX_MAP_H, hit_up % KX_MAP_H))
         << p.where("layout 1 up shot", s.x, s.y);
-    EXPECT_TRUE(hit_down >= 0 && in_area(*down, hit_down / KX_MAP_H, hit_down % KX_MAP_H))
+    EXPECT_TRUE(hit_down >= 0 && kx_test_in_lair(*down, hit_down / KX_MAP_H, hit_down % KX_MAP_H))
         << p.where("layout 1 down shot", s.x, s.y);
   }
 }

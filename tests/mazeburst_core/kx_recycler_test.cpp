@@ -12,12 +12,6 @@ namespace {
 
 class KxRecyclerTest : public KxTest {};
 
-T_KX_ITEM item(int cls, int kind, int maker, int variant) {
-  T_KX_ITEM i;
-  i.set(cls, kind, maker, variant);
-  return i;
-}
-
 T_KX_ITEM recycle(T_KX_GAME& game, const T_KX_ITEM (&four)[4]) {
   const T_KX_ITEM* ptrs[4] = {&four[0], &four[1], &four[2], &four[3]};
   T_KX_ITEM out;
@@ -32,32 +26,33 @@ TEST_F(KxRecyclerTest, MatchingFoursAndMultiResist) {
     T_KX_ITEM in[4];
     T_KX_ITEM out;
   };
-  const T_KX_ITEM ab = item(1, 1, 2, 13), plain = item(1, 1, 2, 0), g16 = item(0, 16, 4, 0), g3 = item(0, 3, 0, 0);
-  const T_KX_ITEM life100 = item(3, 3, 0, 100), life200 = item(3, 3, 0, 200), power5 = item(3, 1, 0, 5);
-  const T_KX_ITEM mine = item(2, 10, 3, 0), goop = item(3, 13, 0, 0), rm = item(3, 11, 0, 0);
+  const T_KX_ITEM ab = kx_item(1, 1, 2, 13), plain = kx_item(1, 1, 2, 0), g16 = kx_item(0, 16, 4, 0),
+                  g3 = kx_item(0, 3, 0, 0);
+  const T_KX_ITEM life100 = kx_item(3, 3, 0, 100), life200 = kx_item(3, 3, 0, 200), power5 = kx_item(3, 1, 0, 5);
+  const T_KX_ITEM mine = kx_item(2, 10, 3, 0), goop = kx_item(3, 13, 0, 0), rm = kx_item(3, 11, 0, 0);
   const Case cases[] = {
-      {"Anti-Blob stays", 30, {ab, ab, ab, ab}, item(1, 1, 2, 13)},
-      {"no variant becomes Modified", 30, {plain, plain, plain, plain}, item(1, 1, 2, 1)},
-      {"model 16 gives 15", 30, {g16, g16, g16, g16}, item(0, 15, 4, 0)},
-      {"model 3 gives 3", 30, {g3, g3, g3, g3}, item(0, 3, 0, 0)},
-      {"Life at the cap reaches the top cap", 30, {life100, life100, life100, life100}, item(3, 3, 0, 200)},
+      {"Anti-Blob stays", 30, {ab, ab, ab, ab}, kx_item(1, 1, 2, 13)},
+      {"no variant becomes Modified", 30, {plain, plain, plain, plain}, kx_item(1, 1, 2, 1)},
+      {"model 16 gives 15", 30, {g16, g16, g16, g16}, kx_item(0, 15, 4, 0)},
+      {"model 3 gives 3", 30, {g3, g3, g3, g3}, kx_item(0, 3, 0, 0)},
+      {"Life at the cap reaches the top cap", 30, {life100, life100, life100, life100}, kx_item(3, 3, 0, 200)},
       {"Life at the top cap", 30, {life200, life200, life200, life200}, rm},
-      {"Power 5 at level 1", 1, {power5, power5, power5, power5}, item(3, 1, 0, 6)},
-      {"specials give a Vengeance Flash", 30, {mine, mine, mine, mine}, item(2, 12, 3, 0)},
+      {"Power 5 at level 1", 1, {power5, power5, power5, power5}, kx_item(3, 1, 0, 6)},
+      {"specials give a Vengeance Flash", 30, {mine, mine, mine, mine}, kx_item(2, 12, 3, 0)},
       {"four unvalued upgrades", 30, {goop, goop, goop, goop}, rm},
       {"four Rarity Maximizers", 30, {rm, rm, rm, rm}, rm},
       {"four resists of 50",
        30,
-       {item(3, 6, 0, 50), item(3, 7, 0, 50), item(3, 8, 0, 50), item(3, 9, 0, 50)},
-       item(3, 10, 0, 25)},
+       {kx_item(3, 6, 0, 50), kx_item(3, 7, 0, 50), kx_item(3, 8, 0, 50), kx_item(3, 9, 0, 50)},
+       kx_item(3, 10, 0, 25)},
       {"Multi-Resists count twice",
        30,
-       {item(3, 10, 0, 50), item(3, 10, 0, 50), item(3, 10, 0, 50), item(3, 6, 0, 100)},
-       item(3, 10, 0, 50)},
+       {kx_item(3, 10, 0, 50), kx_item(3, 10, 0, 50), kx_item(3, 10, 0, 50), kx_item(3, 6, 0, 100)},
+       kx_item(3, 10, 0, 50)},
       {"small resists",
        30,
-       {item(3, 6, 0, 5), item(3, 7, 0, 5), item(3, 8, 0, 5), item(3, 9, 0, 10)},
-       item(3, 10, 0, 5)},
+       {kx_item(3, 6, 0, 5), kx_item(3, 7, 0, 5), kx_item(3, 8, 0, 5), kx_item(3, 9, 0, 10)},
+       kx_item(3, 10, 0, 5)},
   };
   for (const Case& c : cases) {
     KxGameScope game;
@@ -78,11 +73,12 @@ TEST_F(KxRecyclerTest, NearMatchesGoThroughTheMixedRule) {
     game->profile.level = 30;
     game->profile.recycler_seed = int32_t(seed);
     // Two Burn Resists: no Multi-Resist; the result is one of the kinds brought.
-    T_KX_ITEM r = recycle(*game, {item(3, 6, 0, 50), item(3, 6, 0, 50), item(3, 7, 0, 50), item(3, 8, 0, 50)});
+    T_KX_ITEM r =
+        recycle(*game, {kx_item(3, 6, 0, 50), kx_item(3, 6, 0, 50), kx_item(3, 7, 0, 50), kx_item(3, 8, 0, 50)});
     EXPECT_EQ(r.item_class, KX_CLASS_UPGRADE);
     EXPECT_TRUE(r.kind == 6 || r.kind == 7 || r.kind == 8) << int(r.kind);
     // Lasers of two variants: never the next variant of either.
-    T_KX_ITEM w = recycle(*game, {item(1, 1, 2, 1), item(1, 1, 2, 1), item(1, 1, 2, 3), item(1, 1, 2, 3)});
+    T_KX_ITEM w = recycle(*game, {kx_item(1, 1, 2, 1), kx_item(1, 1, 2, 1), kx_item(1, 1, 2, 3), kx_item(1, 1, 2, 3)});
     EXPECT_EQ(w.item_class, KX_CLASS_WEAPON);
     EXPECT_EQ(w.kind, 1);
     EXPECT_EQ(w.maker, 2);
@@ -97,7 +93,8 @@ TEST_F(KxRecyclerTest, RarityMaximizerMakesTheBestAffordableGear) {
     KxGameScope game;
     game->profile.level = 1;
     game->profile.recycler_seed = int32_t(seed);
-    T_KX_ITEM r = recycle(*game, {item(0, 0, 0, 0), item(3, 11, 0, 0), item(0, 4, 1, 0), item(0, 14, 4, 0)});
+    T_KX_ITEM r =
+        recycle(*game, {kx_item(0, 0, 0, 0), kx_item(3, 11, 0, 0), kx_item(0, 4, 1, 0), kx_item(0, 14, 4, 0)});
     ASSERT_EQ(r.item_class, KX_CLASS_GEAR);
     EXPECT_TRUE(best_by_budget.count(r.kind)) << int(r.kind);
   }
@@ -107,7 +104,7 @@ TEST_F(KxRecyclerTest, SameSeedSameResultAndTheSeedGrows) {
   KxGameScope game;
   game->profile.level = 40;
   game->profile.recycler_seed = 4242;
-  const T_KX_ITEM four[4] = {item(0, 9, 2, 0), item(1, 6, 3, 5), item(2, 1, 5, 0), item(3, 0, 0, 4)};
+  const T_KX_ITEM four[4] = {kx_item(0, 9, 2, 0), kx_item(1, 6, 3, 5), kx_item(2, 1, 5, 0), kx_item(3, 0, 0, 4)};
   rng_select(7);
   rng_seed(99);
   const int32_t before = rng_range(0, 1000000);
@@ -134,7 +131,8 @@ TEST_F(KxRecyclerTest, UnfittableGearEndsWithinTheBudget) {
     KxGameScope game;
     game->profile.level = 11;
     game->profile.recycler_seed = int32_t(seed * 7);
-    T_KX_ITEM r = recycle(*game, {item(0, 22, 6, 0), item(3, 1, 0, 6), item(3, 3, 0, 20), item(3, 2, 0, 6)});
+    T_KX_ITEM r =
+        recycle(*game, {kx_item(0, 22, 6, 0), kx_item(3, 1, 0, 6), kx_item(3, 3, 0, 20), kx_item(3, 2, 0, 6)});
     if (r.item_class != KX_CLASS_GEAR) continue;
     ++gear_results;
     EXPECT_LE(KX_GEAR_MODEL_TABLE[r.kind].rating, 350) << int(r.kind);
@@ -147,7 +145,7 @@ T_KX_ITEM inventory_like(int level) {
     case 0: return kx_generate_gear(level, rng_range(0, 1));
     case 1: return kx_generate_weapon(level, rng_range(0, 1));
     case 2: return kx_generate_special(level, rng_range(0, 1));
-    case 3: return item(3, 11, 0, 0);
+    case 3: return kx_item(3, 11, 0, 0);
     default: return kx_generate_valued_upgrade(level);
   }
 }

@@ -19,8 +19,7 @@ constexpr int32_t DX[4] = {0, 0, 1, -1};
 constexpr int32_t DY[4] = {-1, 1, 0, 0};
 constexpr int32_t REVERSE[4] = {1, 0, 3, 2};
 
-int32_t at(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
-int32_t nb(int32_t c, int32_t d) { return at(c / KX_MAP_H + DX[d], c % KX_MAP_H + DY[d]); }
+int32_t nb(int32_t c, int32_t d) { return kx_test_cell(c / KX_MAP_H + DX[d], c % KX_MAP_H + DY[d]); }
 
 // The worker's rules, read straight from the flags and the slots.
 struct PLAIN {
@@ -36,11 +35,11 @@ struct PLAIN {
   int32_t slot(int32_t c) const {
     if (!(in.flags[c] & KX_CELL_TELEPORTER)) return -1;
     for (int32_t i = 0; i < KX_TELEPORTERS; ++i)
-      if (in.teleporters[i].x >= 0 && at(in.teleporters[i].x, in.teleporters[i].y) == c) return i;
+      if (in.teleporters[i].x >= 0 && kx_test_cell(in.teleporters[i].x, in.teleporters[i].y) == c) return i;
     return -1;
   }
   void jump(int32_t s, int32_t& c, int32_t& dir) const {
-    c = at(in.teleporters[s].partner_x, in.teleporters[s].partner_y);
+    c = kx_test_cell(in.teleporters[s].partner_x, in.teleporters[s].partner_y);
     if (in.teleporters[s].exit_direction >= 0) dir = in.teleporters[s].exit_direction;
   }
   void target(int32_t c, int32_t d, int32_t& t, int32_t& dir) const {
@@ -66,7 +65,7 @@ void plain_build(const T_KX_ROUTE_INPUT& in, T_KX_ROUTEMAP& map) {
   }
   map.junction_count = n;
   for (int32_t c = 0; c < KX_MAP_CELLS; ++c) map.region[c] = -1;
-  for (int32_t j = 0; j < n; ++j) map.region[at(map.jx[j], map.jy[j])] = int16_t(j + 512);
+  for (int32_t j = 0; j < n; ++j) map.region[kx_test_cell(map.jx[j], map.jy[j])] = int16_t(j + 512);
   for (bool changed = true; changed;) {
     changed = false;
     for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
@@ -103,7 +102,7 @@ void plain_build(const T_KX_ROUTE_INPUT& in, T_KX_ROUTEMAP& map) {
           list.push_back(W{t, dir, uint8_t(first < 0 ? d : first), 0, 1});
       }
     };
-    int32_t start = at(map.jx[j], map.jy[j]);
+    int32_t start = kx_test_cell(map.jx[j], map.jy[j]);
     seen[size_t(start)] = 1;
     spread(start, -1);
     while (!list.empty()) {
@@ -257,12 +256,12 @@ TEST_F(RouteTable, MatchesThePlainBuilderAndTheOracle) {
     PLAIN p{in};
     std::vector<uint8_t> flooded(KX_MAP_CELLS, 0);
     for (int32_t j = 0; j < n; ++j) {
-      int32_t c = at(map->jx[j], map->jy[j]);
+      int32_t c = kx_test_cell(map->jx[j], map->jy[j]);
       std::vector<uint8_t> r = reach(in, c);
       for (int32_t k = 0; k < KX_MAP_CELLS; ++k) flooded[size_t(k)] |= r[size_t(k)];
       for (int32_t m = 0; m < n; ++m) {
         uint8_t d = map->table[j][m];
-        int32_t cm = at(map->jx[m], map->jy[m]);
+        int32_t cm = kx_test_cell(map->jx[m], map->jy[m]);
         if (m == j) {
           EXPECT_EQ(d, 255);
           continue;
@@ -288,9 +287,9 @@ TEST_F(RouteTable, FloodCarriesOverTheBottomEdge) {
   T_KX_ROUTE_INPUT in = input_of(wrap_column());
   auto map = std::make_unique<T_KX_ROUTEMAP>();
   kx_route_build(in, *map);
-  int32_t j = map->junction[at(10, 30)];
+  int32_t j = map->junction[kx_test_cell(10, 30)];
   ASSERT_GE(j, 0);
-  for (int32_t y : {0, 1, 2, 3, 35, 40}) EXPECT_EQ(map->region[at(10, y)], j) << y;
+  for (int32_t y : {0, 1, 2, 3, 35, 40}) EXPECT_EQ(map->region[kx_test_cell(10, y)], j) << y;
 }
 
 TEST_F(RouteTable, FirstMovesHonourArrowsTeleportersAndBarriers) {
@@ -298,7 +297,7 @@ TEST_F(RouteTable, FirstMovesHonourArrowsTeleportersAndBarriers) {
     T_KX_ROUTE_INPUT in = input_of(rows);
     auto map = std::make_unique<T_KX_ROUTEMAP>();
     kx_route_build(in, *map);
-    int32_t a = map->junction[at(x1, y1)], b = map->junction[at(x2, y2)];
+    int32_t a = map->junction[kx_test_cell(x1, y1)], b = map->junction[kx_test_cell(x2, y2)];
     EXPECT_GE(a, 0);
     EXPECT_GE(b, 0);
     return a >= 0 && b >= 0 ? int32_t(map->table[a][b]) : -2;
@@ -356,9 +355,9 @@ class RouteLookup : public KxTest {
     return out;
   }
   int32_t table(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
-    int32_t j2 = map->junction[at(x2, y2)];
-    if (j2 < 0) j2 = map->region[at(x2, y2)];
-    return map->table[map->junction[at(x1, y1)]][j2];
+    int32_t j2 = map->junction[kx_test_cell(x2, y2)];
+    if (j2 < 0) j2 = map->region[kx_test_cell(x2, y2)];
+    return map->table[map->junction[kx_test_cell(x1, y1)]][j2];
   }
   T_KX_LEVEL lv;
   const T_KX_ROUTEMAP* map = nullptr;
@@ -366,7 +365,7 @@ class RouteLookup : public KxTest {
 
 TEST_F(RouteLookup, AnswersByTableRegionAndOpenWays) {
   ASSERT_EQ(table(6, 0, 11, 0), 2);
-  ASSERT_EQ(map->region[at(12, 0)], map->junction[at(11, 0)]);
+  ASSERT_EQ(map->region[kx_test_cell(12, 0)], map->junction[kx_test_cell(11, 0)]);
   const int32_t to_corridor = table(6, 2, 13, 0);
   ASSERT_NE(to_corridor, 255);
   struct {

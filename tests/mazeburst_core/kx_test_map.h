@@ -29,3 +29,11 @@ T_KX_LEVEL_BUILD kx_test_build(int32_t level, int32_t layout = 1, int32_t cyborg
 // Builds rows into level; returns the report.
 T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows, const T_KX_LEVEL_BUILD& what,
                                 char fill = '#');
+
+// The route table's number of cell (x, y), wrapped onto the map.
+inline int32_t kx_test_cell(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
+
+// (x, y) lies inside the lair's block.
+inline bool kx_test_in_lair(const T_KX_LAIR& l, int32_t x, int32_t y) {
+  return x >= l.left && x <= l.right && y >= l.top && y <= l.bottom;
+}

@@ -24,6 +24,13 @@ inline const std::vector<std::string> KX_CORRIDOR = {
     "#######################",
 };
 
+// Row 1 is a corridor with a T at (11, 1); column 11 leads down to row 4,
+// where (11, 4) is a bend between up and left.
+inline const std::vector<std::string> KX_CROSS = {
+    "#######################", "#.S........ ..........#", "########### ###########",
+    "########### ###########", "#.......... #.........#", "#######################",
+};
+
 // Every slot of the maze bank loaded on the recording device.
 struct KxSoundLog {
   KxSoundLog() {

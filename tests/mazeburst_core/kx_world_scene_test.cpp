@@ -141,20 +141,20 @@ TEST_F(WorldScene, WeaponlessBeastsDealNoContactDamage) {
   EXPECT_TRUE(placer->dying);
 }
 
-struct SpecialCase {
+struct SceneSpecialCase {
   int32_t kind;
   bool below_full_life;
   bool used;  // the cooldown is spent
 };
 
 TEST_F(WorldScene, SpecialsUseOrRefund) {
-  const SpecialCase cases[] = {
+  const SceneSpecialCase cases[] = {
       {0, false, true}, {2, false, true},  {6, false, false},  {8, false, false},
       {8, true, true},  {10, false, true}, {12, false, false}, {12, true, true},
   };
   build(CORRIDOR);
   T_KX_ITEM special;
-  for (const SpecialCase& c : cases) {
+  for (const SceneSpecialCase& c : cases) {
     SCOPED_TRACE(c.kind);
     special.set(KX_CLASS_SPECIAL, c.kind, 0, 0);
     p->profile->special = &special;
@@ -303,11 +303,6 @@ class WorldCode : public WorldScene {
   }
 };
 
-const std::vector<std::string> CROSS = {
-    "#######################", "#.S........ ..........#", "########### ###########",
-    "########### ###########", "#.......... #.........#", "#######################",
-};
-
 TEST_F(WorldCode, BodyWithoutATurnEndRunsExactly32Steps) {
   build(CORRIDOR);
   std::vector<std::pair<uint16_t, uint16_t>> steps(32, {254, 0});
@@ -360,7 +355,7 @@ TEST_F(WorldCode, CountersAndDistances) {
 }
 
 TEST_F(WorldCode, StepAheadAndPassThrough) {
-  build(CROSS);
+  build(KX_CROSS);
   // Code 92 at the T of (11, 1) facing up into the wall: nothing moves.
   run({{24, 0}, {92, 0}, {95, 0}}, 11, 1, 0);
   EXPECT_EQ(b->cell.x, 11);

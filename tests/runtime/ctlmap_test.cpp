@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int KEY_F11 = 57, KEY_W = 23, KEY_UP = 84, KEY_SPACE = 75;
-
 struct CtlmapTest : InputTest {
   T_GLYX_CTLMAP_ROW defaults[2];
   T_GLYX_CTLMAP_ROW rows[2];

@@ -17,7 +17,7 @@ namespace {
 
 // A fixed desktop and mode list, counting how often it is asked.
 int g_source_scans = 0;
-const std::vector<T_GLYX_DISPLAY_MODE> g_listed = {
+const std::vector<T_GLYX_DISPLAY_MODE> g_fixed_modes = {
     {1920, 1080, 0, 144}, {1920, 1080, 0, 60}, {1920, 1080, 0, 75}, {1280, 1024, 0, 75}, {1280, 1024, 0, 0},
 };
 const T_GLYX_DISPLAY_SOURCE g_fixed_source = {
@@ -26,9 +26,9 @@ const T_GLYX_DISPLAY_SOURCE g_fixed_source = {
       *w = 1920;
       *h = 1080;
     },
-    []() { return (int32_t)g_listed.size(); },
+    []() { return (int32_t)g_fixed_modes.size(); },
     [](int32_t i, T_GLYX_DISPLAY_MODE* out) {
-      *out = g_listed[i];
+      *out = g_fixed_modes[i];
       return true;
     },
 };

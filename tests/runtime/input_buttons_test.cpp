@@ -4,8 +4,6 @@
 
 using ButtonTest = InputTest;
 
-constexpr int KEY_A = 1, KEY_SPACE = 75;
-
 TEST_F(ButtonTest, HeldKeyCountsFirstPressFirstRepeatAndRepeatRate) {
   struct Case {
     float hz;

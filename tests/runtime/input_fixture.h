@@ -7,6 +7,10 @@
 #include "runtime/input_keys_script.h"
 #include "runtime/input_pad.h"
 
+// Allegro key codes the tests press.
+constexpr int KEY_A = 1, KEY_W = 23, KEY_F11 = 57, KEY_BACKSPACE = 63, KEY_ENTER = 67, KEY_SPACE = 75, KEY_UP = 84,
+              KEY_LSHIFT = 215, KEY_LALT = 219;
+
 class InputTest : public ::testing::Test {
  protected:
   void SetUp() override { start(8); }

@@ -4,8 +4,6 @@
 
 using TextTest = InputTest;
 
-constexpr int KEY_BACKSPACE = 63;
-
 namespace {
 void type(const char* s) {
   for (; *s; ++s) input_script_type(static_cast<unsigned char>(*s), 0);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int KEY_ENTER = 67, KEY_SPACE = 75, KEY_LSHIFT = 215, KEY_LALT = 219;
-
 // A 60 Hz frame service: two logic ticks per presented frame; keys are let
 // go after a set number of frames, and the bar rows are captured each frame.
 struct T_WAIT_WORLD {
@@ -20,7 +18,7 @@ struct T_WAIT_WORLD {
 };
 T_WAIT_WORLD* g_world = nullptr;
 
-std::string row_text(const T_GLYX_TEXTGRID& g, int y) {
+std::string bar_row_text(const T_GLYX_TEXTGRID& g, int y) {
   std::string s;
   for (int x = 0; x < g.width; ++x) s += char(grid_get_char(&g, x, y) ? grid_get_char(&g, x, y) : ' ');
   return s;
@@ -29,11 +27,11 @@ std::string row_text(const T_GLYX_TEXTGRID& g, int y) {
 void present() {
   T_WAIT_WORLD& w = *g_world;
   ++w.presents;
-  std::string a = row_text(w.screen, 25);
+  std::string a = bar_row_text(w.screen, 25);
   if (a.find("sticking") != std::string::npos && !w.bar_seen) {
     w.bar_seen = true;
     w.row_a = a;
-    w.row_b = row_text(w.screen, 26);
+    w.row_b = bar_row_text(w.screen, 26);
   }
   if (w.presents > w.release_after)
     for (int k = 1; k <= INPUT_KEY_LAST; ++k) input_script_key(k, false);
@@ -82,8 +80,8 @@ TEST_F(WaitTest, NamesEveryStuckInputAfterThreeSecondsAndRestoresTheRows) {
       << world.row_b;
   EXPECT_EQ(world.row_b.find("Shift"), std::string::npos);
   EXPECT_TRUE(util_colour_equal(grid_get_bg(&world.screen, 79, 26), colour_from_rgb_bytes(0, 0, 0), false));
-  EXPECT_EQ(row_text(world.screen, 25).substr(0, 16), "row twenty-five.");
-  EXPECT_EQ(row_text(world.screen, 26), std::string(80, '.'));
+  EXPECT_EQ(bar_row_text(world.screen, 25).substr(0, 16), "row twenty-five.");
+  EXPECT_EQ(bar_row_text(world.screen, 26), std::string(80, '.'));
   EXPECT_TRUE(util_colour_equal(grid_get_fg(&world.screen, 0, 25), colour_from_rgb_bytes(1, 2, 3), false));
 }
 

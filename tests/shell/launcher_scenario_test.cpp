@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr unsigned RED = 0xAB0000;
-
 using Launcher = ScreensTest;
 
 TEST_F(Launcher, DrawsTheTopBarTheSeparatorAndTheCards) {
@@ -27,9 +25,9 @@ TEST_F(Launcher, DrawsTheTopBarTheSeparatorAndTheCards) {
     EXPECT_EQ(harness_fg(12, 24), 0x005757u);
     EXPECT_EQ(harness_text(12, 21, 10), "Turn-Based");
     EXPECT_EQ(harness_text(12, 31, 6), "Action");
-    for (int x = 31; x <= 41; ++x) EXPECT_EQ(harness_bg(x, 21), RED) << x;
-    EXPECT_NE(harness_bg(46, 21), RED);
-    EXPECT_NE(harness_bg(31, 31), RED);
+    for (int x = 31; x <= 41; ++x) EXPECT_EQ(harness_bg(x, 21), HARNESS_RED) << x;
+    EXPECT_NE(harness_bg(46, 21), HARNESS_RED);
+    EXPECT_NE(harness_bg(31, 31), HARNESS_RED);
     EXPECT_EQ(launcher_current_game(), 0);
   });
   harness_tap(ALLEGRO_KEY_ESCAPE);
@@ -75,7 +73,7 @@ TEST_F(Launcher, AltEnterOnPlayTogglesTheDisplayOnly) {
     looked = true;
     EXPECT_NE(shell().config->windowed_mode, windowed);
     EXPECT_EQ(shell().program_state, PROGRAM_STATE_LAUNCHER);
-    for (int x = 31; x <= 41; ++x) EXPECT_EQ(harness_bg(x, 21), RED) << "Play still highlighted, " << x;
+    for (int x = 31; x <= 41; ++x) EXPECT_EQ(harness_bg(x, 21), HARNESS_RED) << "Play still highlighted, " << x;
   });
   harness_tap(ALLEGRO_KEY_ESCAPE);
   harness_run(launcher_run);
@@ -89,13 +87,13 @@ TEST_F(Launcher, TopBarColumnsAndTheCurrentGame) {
   harness_tap(ALLEGRO_KEY_UP);     // the top bar takes column 0
   harness_then([] {
     EXPECT_EQ(launcher_current_game(), -1);
-    for (int x = 17; x <= 27; ++x) EXPECT_EQ(harness_bg(x, 9), RED) << x;
+    for (int x = 17; x <= 27; ++x) EXPECT_EQ(harness_bg(x, 9), HARNESS_RED) << x;
     EXPECT_EQ(harness_fg(12, 14), 0x005757u);
   });
   harness_tap(ALLEGRO_KEY_UP);    // nothing above the top bar
   harness_tap(ALLEGRO_KEY_LEFT);  // wraps to exit
   harness_then([] {
-    for (int x = 67; x <= 74; ++x) EXPECT_EQ(harness_bg(x, 9), RED) << x;
+    for (int x = 67; x <= 74; ++x) EXPECT_EQ(harness_bg(x, 9), HARNESS_RED) << x;
   });
   harness_tap(ALLEGRO_KEY_LEFT);  // credits
   harness_tap(ALLEGRO_KEY_ENTER);
@@ -145,7 +143,7 @@ TEST_F(Launcher, ManualColumnActsOnTheRowTheFrameSettledOn) {
   harness_wait(2);
   harness_then([] {
     EXPECT_EQ(harness_text(12, 24, 11), " Mazeburst ");
-    for (int x = 46; x <= 59; ++x) EXPECT_EQ(harness_bg(x, 31), RED) << x;
+    for (int x = 46; x <= 59; ++x) EXPECT_EQ(harness_bg(x, 31), HARNESS_RED) << x;
   });
   harness_tap(ALLEGRO_KEY_ESCAPE);
   harness_run(launcher_run);

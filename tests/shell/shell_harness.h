@@ -93,3 +93,6 @@ std::string harness_text(int x, int y, int length);
 unsigned harness_fg(int x, int y);
 unsigned harness_bg(int x, int y);
 unsigned harness_rgb(ALLEGRO_COLOR c);
+// Palette colours as harness_rgb gives them.
+constexpr unsigned HARNESS_WHITE = 0xFFFFFF, HARNESS_RED = 0xAB0000, HARNESS_YELLOW = 0xFFFF57, HARNESS_BLACK = 0,
+                   HARNESS_GREY = 0x575757;

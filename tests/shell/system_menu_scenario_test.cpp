@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr unsigned RED = 0xAB0000;
 // The menu page is 32 x 18, centred on 80 x 50.
 constexpr int J = 24, T = 16;
 // The manuals are 70 x 44 with the prompt mark at (67, 42).
@@ -45,7 +44,7 @@ TEST_F(SystemMenu, ResumeLeavesTheScreenAsItWas) {
     EXPECT_EQ(harness_fg(0, 0), 0x2B2B2Bu);  // dimmed behind the menu
     EXPECT_EQ(harness_bg(0, 0), 0u);
     EXPECT_NE(harness_text(J, T, 32).find("System Menu"), std::string::npos);
-    for (int x = J + 4; x <= J + 27; ++x) EXPECT_EQ(harness_bg(x, T + 3), RED) << x;
+    for (int x = J + 4; x <= J + 27; ++x) EXPECT_EQ(harness_bg(x, T + 3), HARNESS_RED) << x;
   });
   harness_tap(ALLEGRO_KEY_ESCAPE);
   harness_run(ui_system_menu);
@@ -57,14 +56,14 @@ TEST_F(SystemMenu, ResumeLeavesTheScreenAsItWas) {
 TEST_F(SystemMenu, CursorWrapsAndHighlightsTheKeyLabel) {
   harness_tap(ALLEGRO_KEY_DOWN);
   harness_then([] {
-    for (int x = J + 4; x <= J + 22; ++x) EXPECT_EQ(harness_bg(x, T + 6), RED) << x;
-    for (int x = J + 24; x <= J + 27; ++x) EXPECT_EQ(harness_bg(x, T + 6), RED) << x;
-    EXPECT_NE(harness_bg(J + 4, T + 3), RED);
+    for (int x = J + 4; x <= J + 22; ++x) EXPECT_EQ(harness_bg(x, T + 6), HARNESS_RED) << x;
+    for (int x = J + 24; x <= J + 27; ++x) EXPECT_EQ(harness_bg(x, T + 6), HARNESS_RED) << x;
+    EXPECT_NE(harness_bg(J + 4, T + 3), HARNESS_RED);
   });
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_UP);  // wraps to quit
   harness_then([] {
-    for (int x = J + 4; x <= J + 27; ++x) EXPECT_EQ(harness_bg(x, T + 15), RED) << x;
+    for (int x = J + 4; x <= J + 27; ++x) EXPECT_EQ(harness_bg(x, T + 15), HARNESS_RED) << x;
   });
   harness_tap(ALLEGRO_KEY_ENTER);
   harness_run(ui_system_menu);

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr unsigned WHITE = 0xFFFFFF, RED = 0xAB0000, YELLOW = 0xFFFF57, BLACK = 0, GREY = 0x575757;
-
 bool g_returned = false;
 bool g_answer = false;
 
@@ -70,7 +68,7 @@ TEST_F(DialogTest, MessageBoxIsSizedByItsLongerLineAndStaysDrawn) {
     EXPECT_EQ(grid_get_char(shell().screen, x1, half + 2), 188);
     EXPECT_EQ(grid_get_char(shell().screen, x0 - 1, half), 0);  // nothing drawn left of it
     EXPECT_EQ(grid_get_char(shell().screen, x1 + 1, half), 0);
-    EXPECT_EQ(harness_bg(x0 + 1, half + 1), RED);
+    EXPECT_EQ(harness_bg(x0 + 1, half + 1), HARNESS_RED);
     const std::string row1 = harness_text(x0 + 1, half - 1, width - 2);
     const std::string row2 = harness_text(x0 + 1, half, width - 2);
     EXPECT_NE(row1.find(c.line1), std::string::npos) << row1;
@@ -78,8 +76,8 @@ TEST_F(DialogTest, MessageBoxIsSizedByItsLongerLineAndStaysDrawn) {
     const std::string code = harness_text(x0 + 1, half + 1, width - 2);
     const size_t at = code.find("Debug Code = -7");
     ASSERT_NE(at, std::string::npos) << code;
-    EXPECT_EQ(harness_fg(x0 + 1 + static_cast<int>(at), half + 1), YELLOW);
-    EXPECT_EQ(harness_fg(x0 + 4, half), WHITE);
+    EXPECT_EQ(harness_fg(x0 + 1 + static_cast<int>(at), half + 1), HARNESS_YELLOW);
+    EXPECT_EQ(harness_fg(x0 + 4, half), HARNESS_WHITE);
     EXPECT_EQ(ui_sound_plays(7), 1);
   }
 }
@@ -152,20 +150,20 @@ TEST_F(DialogTest, YesNoDrawsTheQuestionAndBlinksTheChoiceOnRed) {
     // " Yes   No " ends at column 80 - 24 - 1, mirroring the message's margin.
     EXPECT_EQ(harness_row(row),
               std::string(24, ' ') + "Copy this file?" + std::string(7, ' ') + " Yes   No " + std::string(24, ' '));
-    EXPECT_EQ(harness_fg(24, row), YELLOW);
-    EXPECT_EQ(harness_bg(0, row), BLACK);
+    EXPECT_EQ(harness_fg(24, row), HARNESS_YELLOW);
+    EXPECT_EQ(harness_bg(0, row), HARNESS_BLACK);
     // " No " is chosen at first.
-    EXPECT_EQ(harness_fg(47, row), GREY);
-    EXPECT_EQ(harness_bg(47, row), BLACK);
-    for (int x = 52; x <= 55; ++x) EXPECT_EQ(harness_bg(x, row), RED) << x;
-    EXPECT_EQ(harness_bg(51, row), BLACK);
-    EXPECT_EQ(harness_bg(56, row), BLACK);
+    EXPECT_EQ(harness_fg(47, row), HARNESS_GREY);
+    EXPECT_EQ(harness_bg(47, row), HARNESS_BLACK);
+    for (int x = 52; x <= 55; ++x) EXPECT_EQ(harness_bg(x, row), HARNESS_RED) << x;
+    EXPECT_EQ(harness_bg(51, row), HARNESS_BLACK);
+    EXPECT_EQ(harness_bg(56, row), HARNESS_BLACK);
   });
   harness_tap(ALLEGRO_KEY_RIGHT);
   harness_then([row] {
-    for (int x = 46; x <= 50; ++x) EXPECT_EQ(harness_bg(x, row), RED) << x;
-    EXPECT_EQ(harness_bg(45, row), BLACK);
-    EXPECT_EQ(harness_bg(52, row), BLACK);
+    for (int x = 46; x <= 50; ++x) EXPECT_EQ(harness_bg(x, row), HARNESS_RED) << x;
+    EXPECT_EQ(harness_bg(45, row), HARNESS_BLACK);
+    EXPECT_EQ(harness_bg(52, row), HARNESS_BLACK);
   });
   // The chosen word is white in the first half of every 0.25 s, red in the second.
   std::vector<unsigned>* seen = new std::vector<unsigned>;
@@ -176,7 +174,7 @@ TEST_F(DialogTest, YesNoDrawsTheQuestionAndBlinksTheChoiceOnRed) {
   harness_tap(ALLEGRO_KEY_ESCAPE);
   ASSERT_FALSE(harness_run(yes_no).exited);
   int white = 0, red = 0;
-  for (unsigned c : *seen) (c == WHITE ? white : red) += 1;
+  for (unsigned c : *seen) (c == HARNESS_WHITE ? white : red) += 1;
   delete seen;
   EXPECT_GT(white, 4);
   EXPECT_GT(red, 4);

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string> g_log;
+std::vector<std::string> g_event_log;
 
 // Logs its updates, draws and deletion; finishes itself after `life` ticks
 // and may add a child event or clear the list from its update.
@@ -17,9 +17,9 @@ struct LogEvent : T_GLYX_EVENT {
   bool spawn = false;
   bool clear = false;
   LogEvent(const char* n, int l) : name(n), life(l) {}
-  ~LogEvent() override { g_log.push_back("~" + name); }
+  ~LogEvent() override { g_event_log.push_back("~" + name); }
   void update() override {
-    g_log.push_back(name + ":" + std::to_string(ticks));
+    g_event_log.push_back(name + ":" + std::to_string(ticks));
     if (ticks >= life) finished = 1;
     if (spawn) {
       spawn = false;
@@ -27,7 +27,7 @@ struct LogEvent : T_GLYX_EVENT {
     }
     if (clear) event_clear_all();
   }
-  void draw(T_GLYX_TEXTGRID*) override { g_log.push_back("draw " + name); }
+  void draw(T_GLYX_TEXTGRID*) override { g_event_log.push_back("draw " + name); }
 };
 
 class EventTest : public ::testing::Test {
@@ -37,7 +37,7 @@ class EventTest : public ::testing::Test {
   static void reset() {
     event_clear_all();
     while (event_pause_count() > 0) event_resume();
-    g_log.clear();
+    g_event_log.clear();
   }
 };
 
@@ -48,13 +48,13 @@ TEST_F(EventTest, UpdateCountsTimeThenDeletesFinishedInPlaceKeepingOrder) {
   event_add(new LogEvent("c", 5));
   event_update_all();
   // b is deleted right after its own update, before c runs.
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a:1", "b:1", "~b", "c:1"}));
+  EXPECT_EQ(g_event_log, (std::vector<std::string>{"a:1", "b:1", "~b", "c:1"}));
   EXPECT_EQ(event_count(), 2);
   EXPECT_EQ(a->ticks, 1);
   EXPECT_FLOAT_EQ(a->seconds, 1.0f / 120);
-  g_log.clear();
+  g_event_log.clear();
   event_draw_all(nullptr);
-  EXPECT_EQ(g_log, (std::vector<std::string>{"draw a", "draw c"}));
+  EXPECT_EQ(g_event_log, (std::vector<std::string>{"draw a", "draw c"}));
   a->restart();
   EXPECT_EQ(a->ticks, 0);
   EXPECT_EQ(a->seconds, 0.0f);
@@ -66,7 +66,7 @@ TEST_F(EventTest, EventAddedDuringPassIsUpdatedInSamePass) {
   event_add(a);
   event_add(new LogEvent("b", 9));
   event_update_all();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a:1", "b:1", "child:1", "~child"}));
+  EXPECT_EQ(g_event_log, (std::vector<std::string>{"a:1", "b:1", "child:1", "~child"}));
   EXPECT_EQ(event_count(), 2);
 }
 
@@ -76,7 +76,7 @@ TEST_F(EventTest, UpdateThatClearsTheListEndsThePass) {
   event_add(a);
   event_add(new LogEvent("b", 9));
   event_update_all();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"a:1", "~a", "~b"}));
+  EXPECT_EQ(g_event_log, (std::vector<std::string>{"a:1", "~a", "~b"}));
   EXPECT_EQ(event_count(), 0);
 }
 
@@ -88,7 +88,7 @@ TEST_F(EventTest, PausedListNeitherUpdatesNorDrawsAndCounterStopsAtZero) {
   event_resume();
   event_update_all();
   event_draw_all(nullptr);
-  EXPECT_TRUE(g_log.empty());
+  EXPECT_TRUE(g_event_log.empty());
   EXPECT_EQ(a->ticks, 0);
   event_resume();
   event_resume();  // not below 0
@@ -107,7 +107,7 @@ TEST_F(EventTest, ClearAllDeletesEveryEvent) {
   EXPECT_EQ(event_add(nullptr), nullptr);
   EXPECT_EQ(event_count(), 2);
   event_clear_all();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"~a", "~b"}));
+  EXPECT_EQ(g_event_log, (std::vector<std::string>{"~a", "~b"}));
   EXPECT_EQ(event_count(), 0);
 }
 

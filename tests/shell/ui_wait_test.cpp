@@ -16,8 +16,8 @@
 namespace {
 
 // What the screen function under test saw.
-T_GLYX_BUTTON* g_result = nullptr;
-bool g_returned = false;
+T_GLYX_BUTTON* g_button = nullptr;
+bool g_wait_returned = false;
 int g_frames_before = 0, g_frames_taken = 0;
 int g_depth_before = 0;
 T_GLYX_TEXTGRID* g_background = nullptr;
@@ -26,8 +26,8 @@ class WaitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     harness_start();
-    g_result = nullptr;
-    g_returned = false;
+    g_button = nullptr;
+    g_wait_returned = false;
     g_background = nullptr;
   }
   void TearDown() override {
@@ -60,12 +60,12 @@ class WaitTest : public ::testing::Test {
 };
 
 void wait_button() {
-  g_result = ui_wait_button(nullptr, SCREEN_QUIET, nullptr);
-  g_returned = true;
+  g_button = ui_wait_button(nullptr, SCREEN_QUIET, nullptr);
+  g_wait_returned = true;
 }
 void wait_button_confirm() {
-  g_result = ui_wait_button_confirm(nullptr, SCREEN_QUIET, nullptr);
-  g_returned = true;
+  g_button = ui_wait_button_confirm(nullptr, SCREEN_QUIET, nullptr);
+  g_wait_returned = true;
 }
 
 TEST_F(WaitTest, ButtonWaitsEndOnTheirButtonStates) {
@@ -87,14 +87,14 @@ TEST_F(WaitTest, ButtonWaitsEndOnTheirButtonStates) {
     harness_start();
     two_buttons();
     for (int k : c.keys) harness_tap(k);
-    g_returned = false;
+    g_wait_returned = false;
     run(c.fn);
-    ASSERT_TRUE(g_returned);
+    ASSERT_TRUE(g_wait_returned);
     if (c.id == 0) {
-      EXPECT_EQ(g_result, nullptr);
+      EXPECT_EQ(g_button, nullptr);
     } else {
-      ASSERT_NE(g_result, nullptr);
-      EXPECT_EQ(g_result->id, c.id);
+      ASSERT_NE(g_button, nullptr);
+      EXPECT_EQ(g_button->id, c.id);
     }
     EXPECT_GE(g_frames_taken, 2 * static_cast<int>(c.keys.size()));  // it waited for its keys
   }
@@ -104,11 +104,11 @@ TEST_F(WaitTest, ButtonWaitWithNothingSelectedReturnsNullAtOnce) {
   button_push_layer(false);
   button_add(new T_GLYX_BUTTON);  // present, but never selected
   for (void (*fn)() : {wait_button, wait_button_confirm}) {
-    g_result = button_add(new T_GLYX_BUTTON);
-    g_returned = false;
+    g_button = button_add(new T_GLYX_BUTTON);
+    g_wait_returned = false;
     run(fn);
-    EXPECT_TRUE(g_returned);
-    EXPECT_EQ(g_result, nullptr);
+    EXPECT_TRUE(g_wait_returned);
+    EXPECT_EQ(g_button, nullptr);
     EXPECT_EQ(g_frames_taken, 0);  // not even the mode was pushed
   }
 }
@@ -118,22 +118,22 @@ void pop_on_tick() {
   if (button_top_layer() >= 0) button_pop_layer();
 }
 void wait_button_popping() {
-  g_result = ui_wait_button(nullptr, SCREEN_QUIET, pop_on_tick);
-  g_returned = true;
+  g_button = ui_wait_button(nullptr, SCREEN_QUIET, pop_on_tick);
+  g_wait_returned = true;
 }
 
 TEST_F(WaitTest, ButtonWaitEndsWithNullWhenItsLayerGoes) {
   two_buttons();
   run(wait_button_popping);
-  EXPECT_TRUE(g_returned);
-  EXPECT_EQ(g_result, nullptr);
+  EXPECT_TRUE(g_wait_returned);
+  EXPECT_EQ(g_button, nullptr);
   EXPECT_LT(g_frames_taken, 10);
 }
 
 void wait_events() { ui_wait_events(nullptr, SCREEN_QUIET, nullptr); }
 void wait_any() {
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
-  g_returned = true;
+  g_wait_returned = true;
 }
 
 TEST_F(WaitTest, QuitRequestEndsEveryWaitButAnyInputAndIsConsumed) {
@@ -147,7 +147,7 @@ TEST_F(WaitTest, QuitRequestEndsEveryWaitButAnyInputAndIsConsumed) {
   harness_wait(1);
   harness_key(ALLEGRO_KEY_SPACE, false);
   run(wait_button);
-  EXPECT_EQ(g_result, nullptr);
+  EXPECT_EQ(g_button, nullptr);
   EXPECT_EQ(shell().quit_request, 0);
   EXPECT_LT(g_frames_taken, 10);
   harness_stop();
@@ -163,16 +163,16 @@ TEST_F(WaitTest, QuitRequestEndsEveryWaitButAnyInputAndIsConsumed) {
   harness_stop();
 
   harness_start();
-  g_returned = false;
+  g_wait_returned = false;
   harness_then([] { shell().quit_request = 1; });
   harness_wait(20);
   harness_then([] {
-    EXPECT_FALSE(g_returned);
+    EXPECT_FALSE(g_wait_returned);
     EXPECT_EQ(shell().quit_request, 0);
   });
   harness_tap(ALLEGRO_KEY_X);
   run(wait_any);
-  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_wait_returned);
 }
 
 // Ends itself after 30 ticks and writes its tick count into the screen.
@@ -223,7 +223,7 @@ TEST_F(WaitTest, AnyInputWaitIgnoresSticksAndEndsOnPadButtonOrKey) {
   });
   harness_wait(20);
   harness_then([] {
-    EXPECT_FALSE(g_returned);
+    EXPECT_FALSE(g_wait_returned);
     T_PAD_STATE press;
     press.packet = 2;
     press.buttons = PAD_BUTTON_X;
@@ -237,7 +237,7 @@ TEST_F(WaitTest, AnyInputWaitIgnoresSticksAndEndsOnPadButtonOrKey) {
   });
   harness_wait(100);
   run(wait_any);
-  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_wait_returned);
   EXPECT_FALSE(harness_script_done());  // it ended on the button, not later
 }
 
@@ -254,9 +254,9 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
   harness_tap(ALLEGRO_KEY_DOWN);
   run([] {
     ui_wait_either_button_plain(BUTTON_LEFT, BUTTON_DOWN);
-    g_returned = true;
+    g_wait_returned = true;
   });
-  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_wait_returned);
   EXPECT_EQ(a->ticks, 0);
   EXPECT_EQ(counter->ticks, 0);
   EXPECT_EQ(button_selected(), a);  // the up and right presses moved nothing
@@ -264,12 +264,12 @@ TEST_F(WaitTest, PlainWaitsRunNoTicksAndEndOnTheirInput) {
 
   harness_wait(2);  // the first frames belong to the release wait
   harness_tap(ALLEGRO_KEY_Q);
-  g_returned = false;
+  g_wait_returned = false;
   run([] {
     ui_wait_any_input_plain();
-    g_returned = true;
+    g_wait_returned = true;
   });
-  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_wait_returned);
   EXPECT_EQ(counter->ticks, 0);
 }
 
@@ -277,7 +277,7 @@ bool g_step_reached = false;  // a script step ran before the wait ended
 
 void wait_left_or_down() {
   ui_wait_either_button_plain(BUTTON_LEFT, BUTTON_DOWN);
-  g_returned = true;
+  g_wait_returned = true;
 }
 
 // Five frames a second. The press wait takes a key tapped inside the first
@@ -297,11 +297,11 @@ TEST_F(WaitTest, SlowPlainPressWaitTakesATapInItsFirstFrameButNoKeyHeldFromBefor
   harness_then([] { g_step_reached = true; });
   harness_tap(ALLEGRO_KEY_LEFT);  // ends the wait should the tap be lost
   run(wait_left_or_down);
-  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_wait_returned);
   EXPECT_FALSE(g_step_reached) << "the tap in the first frame was lost";
 
   harness_start(slow);
-  g_returned = g_step_reached = false;
+  g_wait_returned = g_step_reached = false;
   harness_wait(5);
   harness_key(ALLEGRO_KEY_DOWN, false);
   harness_wait(1);
@@ -312,7 +312,7 @@ TEST_F(WaitTest, SlowPlainPressWaitTakesATapInItsFirstFrameButNoKeyHeldFromBefor
     input_poll(shell().frame_delta);  // the frame that opened the wait saw Down go down
     wait_left_or_down();
   });
-  EXPECT_TRUE(g_returned);
+  EXPECT_TRUE(g_wait_returned);
   EXPECT_TRUE(g_step_reached) << "Down held from before ended the wait";
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned RED = 0xAB0000;
-
 // A tap and two quiet frames, so that a dialog opening or closing after it
 // (with its release wait) has settled before the next key.
 void press(int key) {
@@ -27,7 +25,7 @@ bool help_has(const std::string& text) {
 }
 
 const std::vector<T_GLYX_DISPLAY_MODE> modes = {{1920, 1080, 0, 60}, {1920, 1080, 0, 144}, {1024, 768, 0, 60}};
-const T_GLYX_DISPLAY_SOURCE desktop = {
+const T_GLYX_DISPLAY_SOURCE three_mode_desktop = {
     [](int32_t* w, int32_t* h) {
       *w = 1920;
       *h = 1080;
@@ -45,7 +43,7 @@ class VideoCfg : public ScreensTest {
   T_SOUND_WAV_DIR sounds;
   void SetUp() override {
     display_modes_free();
-    display_set_source(&desktop);
+    display_set_source(&three_mode_desktop);
     harness_start();  // the first screen: 80 x 25
     ui_sounds_load(sounds);
     saved = shell().saved_config;
@@ -68,8 +66,8 @@ TEST_F(VideoCfg, ConfirmAtOnceAppliesTheLoadedSettings) {
     EXPECT_EQ(harness_fg(34, 4), 0xFFFF57u);
     EXPECT_EQ(harness_text(34, 6, 26), "Auto (Detected: 1920x1080)");
     EXPECT_EQ(harness_text(34, 12, 19), "Auto (Detected: 60)");
-    for (int x = 40; x <= 49; ++x) EXPECT_EQ(harness_bg(x, 23), RED) << x;  // apply
-    EXPECT_NE(harness_bg(16, 4), RED);
+    for (int x = 40; x <= 49; ++x) EXPECT_EQ(harness_bg(x, 23), HARNESS_RED) << x;  // apply
+    EXPECT_NE(harness_bg(16, 4), HARNESS_RED);
     EXPECT_TRUE(help_has("Apply"));  // the help box of the bottom items
   });
   harness_tap(ALLEGRO_KEY_ENTER);
@@ -94,7 +92,7 @@ TEST_F(VideoCfg, CancelAwayFromApplyExits) {
     if (!shell().saved_config) {
       harness_stop();
       display_modes_free();
-      display_set_source(&desktop);
+      display_set_source(&three_mode_desktop);
       harness_start();
       saved = shell().saved_config;
     }
@@ -114,14 +112,14 @@ TEST_F(VideoCfg, CancelAwayFromApplyExits) {
 TEST_F(VideoCfg, SlowFramesCountATapOnceAndRepeatOnlyAHeldKey) {
   harness_stop();
   display_modes_free();
-  display_set_source(&desktop);
+  display_set_source(&three_mode_desktop);
   T_HARNESS_OPTIONS slow;
   slow.frame_seconds = 0.2f;
   harness_start(slow);
   ui_sounds_load(sounds);
   auto highlighted = [] {
     for (int y : {4, 6, 8, 10, 12})
-      if (harness_bg(16, y) == RED) return y;
+      if (harness_bg(16, y) == HARNESS_RED) return y;
     return -1;
   };
   auto moves = [] { return ui_sound_plays(0); };
@@ -172,7 +170,7 @@ TEST_F(VideoCfg, FullScreenToggleSwitchesTheBlockShown) {
   saved->windowed.font_style = 1;
   harness_tap(ALLEGRO_KEY_DOWN);  // full screen
   harness_then([] {
-    for (int x = 16; x <= 63; ++x) EXPECT_EQ(harness_bg(x, 4), RED) << x;
+    for (int x = 16; x <= 63; ++x) EXPECT_EQ(harness_bg(x, 4), HARNESS_RED) << x;
     EXPECT_EQ(harness_text(34, 8, 7), "Classic");
     EXPECT_TRUE(help_has("Full Screen"));
   });
@@ -221,7 +219,7 @@ void type_resolution(const std::string& text) {
   press(ALLEGRO_KEY_ENTER);
   press(ALLEGRO_KEY_RIGHT);
   harness_then([] {
-    for (int x = 49; x <= 58; ++x) EXPECT_EQ(harness_bg(x, 14), RED) << x;
+    for (int x = 49; x <= 58; ++x) EXPECT_EQ(harness_bg(x, 14), HARNESS_RED) << x;
     EXPECT_NE(harness_row(10) + harness_row(15), edges);
   });
   press(ALLEGRO_KEY_ENTER);
@@ -250,7 +248,7 @@ TEST_F(VideoCfg, TypedResolutions) {
     SCOPED_TRACE(c.text);
     harness_stop();
     display_modes_free();
-    display_set_source(&desktop);
+    display_set_source(&three_mode_desktop);
     harness_start();
     ui_sounds_load(sounds);
     saved = shell().saved_config;
@@ -312,7 +310,7 @@ TEST_F(VideoCfg, DefaultsResetTheVideoBlocksAndKeepTheCursor) {
   harness_tap(ALLEGRO_KEY_RIGHT);  // defaults
   harness_tap(ALLEGRO_KEY_ENTER);
   harness_then([] {
-    for (int x = 54; x <= 62; ++x) EXPECT_EQ(harness_bg(x, 23), RED) << x;
+    for (int x = 54; x <= 62; ++x) EXPECT_EQ(harness_bg(x, 23), HARNESS_RED) << x;
     EXPECT_EQ(harness_text(34, 4, 3), "Yes");
   });
   harness_tap(ALLEGRO_KEY_LEFT);

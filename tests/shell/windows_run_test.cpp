@@ -274,7 +274,7 @@ T_GLYX_CTLMAP_ROW file_row(int i) {
 }
 
 // The mappings window, 74 x 16 for three rows, sits at (3, 17).
-constexpr int ML = 3, MT = 17;
+constexpr int MAP_LEFT = 3, MAP_TOP = 17;
 
 TEST_F(WindowRun, RemapAKeyAndFindItInTheFile) {
   start();
@@ -282,11 +282,11 @@ TEST_F(WindowRun, RemapAKeyAndFindItInTheFile) {
   g.install();
   harness_wait(2);
   harness_then([] {
-    EXPECT_EQ(harness_text(ML + 3, MT + 2, 22), "Current Game: Arenarch");
-    EXPECT_EQ(harness_text(ML + 3, MT + 6, 4), "Fire");
-    EXPECT_EQ(harness_text(ML + 25, MT + 6, 6), " Space");
-    EXPECT_EQ(harness_text(ML + 25, MT + 5, 6), "Arrows");
-    EXPECT_EQ(harness_bg(ML + 63, MT + 3 + 11), 0xAB0000u);  // Done, on the menu line
+    EXPECT_EQ(harness_text(MAP_LEFT + 3, MAP_TOP + 2, 22), "Current Game: Arenarch");
+    EXPECT_EQ(harness_text(MAP_LEFT + 3, MAP_TOP + 6, 4), "Fire");
+    EXPECT_EQ(harness_text(MAP_LEFT + 25, MAP_TOP + 6, 6), " Space");
+    EXPECT_EQ(harness_text(MAP_LEFT + 25, MAP_TOP + 5, 6), "Arrows");
+    EXPECT_EQ(harness_bg(MAP_LEFT + 63, MAP_TOP + 3 + 11), 0xAB0000u);  // Done, on the menu line
   });
   harness_tap(ALLEGRO_KEY_DOWN);
   harness_tap(ALLEGRO_KEY_DOWN);   // "Fire"
@@ -296,7 +296,7 @@ TEST_F(WindowRun, RemapAKeyAndFindItInTheFile) {
   harness_then([] { EXPECT_NE(harness_row(24).find("Press the new key"), std::string::npos); });
   harness_tap(ALLEGRO_KEY_K);
   harness_wait(3);
-  harness_then([] { EXPECT_EQ(harness_text(ML + 33, MT + 6, 6), "     K"); });
+  harness_then([] { EXPECT_EQ(harness_text(MAP_LEFT + 33, MAP_TOP + 6, 6), "     K"); });
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_UP);
   harness_tap(ALLEGRO_KEY_ENTER);  // done
@@ -442,7 +442,7 @@ TEST_F(WindowRun, F4OpensTheMappingsOnlyWhileAGameMapIsInstalled) {
   harness_wait(2);
   harness_tap(ALLEGRO_KEY_F4);
   harness_wait(3);
-  harness_then([] { EXPECT_NE(harness_row(MT).find("Key Mappings"), std::string::npos); });
+  harness_then([] { EXPECT_NE(harness_row(MAP_TOP).find("Key Mappings"), std::string::npos); });
   harness_tap(ALLEGRO_KEY_ESCAPE);
   harness_wait(2);
   harness_tap(ALLEGRO_KEY_F2);
