@@ -68,21 +68,21 @@ keep arenarch-name
 type_text "Rex"
 # The three letters, then the blinking block after them.
 wait_for "the typed name" 60 cond_text 24 36 39 40
-press Return "the roll step" cond_changed_from "$LAST" 3
+press Return "the roll step" cond_changed 3
 keep arenarch-roll-start
 
 step "Roll, then Continue"
 press Return "the rolled stats" cond_region_changed "$LAST" 14 22 51 66
 keep arenarch-roll
 seek Left "Continue highlighted" cond_highlight 34 60 67
-press Return "the colour step" cond_changed_from "$LAST" 3
+press Return "the colour step" cond_changed 3
 keep arenarch-colours
 
 step "colours, then Done"
 seek Right "another foreground" cond_region_changed "$LAST" 21 21 26 57
 seek Down "the background row" cond_region_changed "$LAST" 22 24 12 23
 seek Down "Done highlighted" cond_highlight 27 30 39
-press Return "the story page over the game menu" cond_changed_from "$LAST" 3
+press Return "the story page over the game menu" cond_changed 3
 keep arenarch-story
 
 step "any key leaves the story for the game menu"
@@ -124,7 +124,7 @@ press Escape "the game menu" cond_highlight 26 8 17
 step "Equip: the bought weapon"
 seek Right "Equip highlighted" cond_highlight 26 62 71
 press Return "the equip screen" cond_not_highlight 26 62 71
-press Return "the weapon list" cond_changed_from "$LAST" 10
+press Return "the weapon list" cond_changed 10
 press Return "the weapon's details, Equip! reachable" cond_highlight 45 23 32
 keep_lit arenarch-equip-details 45 23 32
 press Return "the equip screen with the weapon" cond_not_highlight 45 23 32
@@ -150,7 +150,7 @@ press Escape "the game menu" cond_highlight 26 8 17
 
 step "Quit asks, Yes goes to the title"
 seek Left "Quit highlighted" cond_highlight 44 62 71
-press Return "the quit question" cond_changed_from "$LAST" 3
+press Return "the quit question, No chosen" cond_highlight 25 46 53
 keep arenarch-quit
 seek Left "Yes highlighted" cond_highlight 25 26 34
 press Return "the title" cond_highlight 43 19 28
@@ -164,7 +164,7 @@ log "$(cat "$ART/e2e_save.txt")"
 # --- load the career back -------------------------------------------------------
 step "Load lists the career"
 seek Right "Load Career highlighted" cond_highlight 43 36 46
-press Return "the saved-games manager" cond_changed_from "$LAST" 20
+press Return "the saved-games manager" cond_changed 20
 keep arenarch-manager
 # The card's Return opens the file's menu on Load; Load's Return loads.
 press Return "the file's menu, Load highlighted" cond_highlight 35 20 25
@@ -232,7 +232,7 @@ keep arenarch-menu-next-day
 
 step "Quit, Yes, Leave: back in the launcher"
 seek Left "Quit highlighted" cond_highlight 44 62 71
-press Return "the quit question" cond_changed_from "$LAST" 3
+press Return "the quit question, No chosen" cond_highlight 25 46 53
 seek Left "Yes highlighted" cond_highlight 25 26 34
 press Return "the title" cond_highlight 43 19 28
 seek Left "Leave highlighted" cond_highlight 43 54 59

@@ -53,15 +53,35 @@ DOCS="$HOME/My Games/Glyphdeck"
 mkdir -p "$DOCS"
 "$FIXTURE" write "$DOCS" >/dev/null || { echo "FAILED: the fixture save could not be written"; exit 1; }
 
+# cond_get_ready: the intro's triple flash shows its big GET READY (many
+# bright yellow cells over the maze's middle rows).
+cond_get_ready() {
+  awk '$2 >= 15 && $2 <= 27 && $1 >= 12 && $1 <= 67 && $3 >= 200 && $4 >= 200 && $5 <= 120 { n++ }
+       END { exit !(n >= 20) }' "$1.cells"
+}
+
 # Any key types the level message and answers its prompt; Q acts nowhere
-# in play. The intro's dissolves and flashes show the status bar for a
-# moment: play has begun once its life gauge stays for six looks running.
+# in play. The status bar shows through the dissolve and the message's
+# close, so its life gauge alone does not tell play: the triple flash's
+# GET READY comes last, and play has begun once it is gone (three looks
+# and more than a second, longer than a gap between its flashes) with the
+# gauge shown.
 through_intro() {
-  local i stable=0
+  local i flashed=0 clear=0 since=0
   for i in $(seq 1 150); do
     tap q
-    if poll_for 1 cond_green 43 12 30; then stable=$((stable + 1)); else stable=0; fi
-    [ "$stable" -ge 6 ] && return 0
+    probe || { sleep 0.2; continue; }
+    if cond_get_ready "$PROBE"; then
+      flashed=1 clear=0
+    elif [ "$flashed" = 1 ] && cond_green "$PROBE" 43 12 30; then
+      [ "$clear" -gt 0 ] || since=${EPOCHREALTIME/./}
+      clear=$((clear + 1))
+      [ "$clear" -ge 3 ] && [ $((${EPOCHREALTIME/./} - since)) -ge 1200000 ] && return 0
+    else
+      clear=0
+    fi
+    check_program
+    sleep 0.1
   done
   fail "the level intro did not give way to play"
 }

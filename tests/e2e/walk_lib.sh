@@ -31,6 +31,7 @@ STEP="start-up"
 STEP_NO=0
 SHOT_NO=0
 PROBE=""   # the newest screenshot
+PRESS_BEFORE="" # the screen before the key of the press under way
 LAST=""    # the newest kept screenshot
 START=$(date +%s)
 
@@ -101,7 +102,13 @@ follow_window() {
 
 # A fatal error ends the walk; a warning box is dismissed and, unless it is the
 # missing-sound warning of a build without its sound folder, ends it too.
+# While the program runs, its error output and boxes are looked at every two
+# seconds at most: each look is two more processes beside every screenshot.
+CHECKED_AT=0 # microseconds
 check_program() {
+  local now=${EPOCHREALTIME/./}
+  if kill -0 "$PID" 2>/dev/null && [ $((now - CHECKED_AT)) -lt 2000000 ]; then return 0; fi
+  CHECKED_AT=$now
   if grep -q "Fatal Error" "$ART/stderr.txt" 2>/dev/null; then
     fail "a fatal error was raised: $(grep -A2 'Fatal Error' "$ART/stderr.txt" | tr '\n' ' ')"
   fi
@@ -187,17 +194,14 @@ watch_for_window() {
 
 # grab SOURCE: a screenshot from SOURCE (a window, or root:WxH+X+Y) into
 # PROBE and its cells into PROBE.cells.tmp; false unless the picture has the
-# window's size and the cells are all there.
+# window's size and every cell was read.
 grab() {
   local box lw lh x y size
   box=$(letterbox) || return 1
   read -r lw lh x y <<<"$box"
   rm -f "$PROBE" "$PROBE.cells.tmp"
-  timeout 30 "$SHOT" grab "$1" "$PROBE" "$ROWS" "$lw" "$lh" "$x" "$y" 2>/dev/null |
-    awk -v cells="$PROBE.cells.tmp" -v sizefile="$PROBE.size" 'NR == 1 { print > sizefile; next } { print > cells }'
-  size=$(cat "$PROBE.size" 2>/dev/null)
-  [ -s "$PROBE" ] && [ "$size" = "$WIN_SIZE" ] && [ -s "$PROBE.cells.tmp" ] &&
-    [ "$(wc -l <"$PROBE.cells.tmp")" -eq $((80 * ROWS)) ]
+  size=$(timeout 30 "$SHOT" grab "$1" "$PROBE" "$PROBE.cells.tmp" "$ROWS" "$lw" "$lh" "$x" "$y" 2>/dev/null) &&
+    [ "$size" = "$WIN_SIZE" ]
 }
 
 # Takes a screenshot of the window into PROBE and reduces it to PROBE.cells:
@@ -301,6 +305,9 @@ cond_highlight() { [ "$(red_percent "$1" "$2" "$2" "$3" "$4")" -ge 80 ]; }
 cond_not_highlight() { [ "$(red_percent "$1" "$2" "$2" "$3" "$4")" -le 20 ]; }
 # cond_changed_from REF PERCENT: at least that share of pixels changed.
 cond_changed_from() { [ "$(changed_percent "$2" "$1")" -ge "$3" ]; }
+# cond_changed PERCENT: inside press, at least that share of pixels changed
+# from the screen just before its key.
+cond_changed() { [ -e "$PRESS_BEFORE" ] && cond_changed_from "$1" "$PRESS_BEFORE" "$2"; }
 # cond_like REF: the screen is the reference one, blinking aside.
 cond_like() { [ "$(changed_percent "$2" "$1")" -le 2 ]; }
 # cond_region_changed REF R0 R1 C0 C1 [PERCENT]: more than that share
@@ -377,6 +384,7 @@ press() {
   local key=$1 what=$2
   shift 2
   local i before="$ART/.before.ppm"
+  PRESS_BEFORE=$before
   poll_for 60 cond_any && cp "$PROBE" "$before" && cp "$PROBE.cells" "$before.cells" || rm -f "$before"
   for i in $(seq 1 "$TRIES"); do
     tap "$key"

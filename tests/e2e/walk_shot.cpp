@@ -1,15 +1,16 @@
 // Screenshots for the end-to-end walks, straight from the X server:
-//   walk_shot grab SOURCE OUT ROWS LW LH LX LY
+//   walk_shot grab SOURCE OUT CELLS ROWS LW LH LX LY
 //       SOURCE is a window id, or root:WxH+X+Y for a rectangle of the root
 //       window. Writes the picture to OUT (binary PPM) and prints its size
-//       ("WIDTHxHEIGHT"), then one line "column row red green blue" for each
-//       text cell of the letterbox LWxLH+LX+LY (80 columns by ROWS rows):
-//       the average colour of the pixels whose centres fall in the cell.
+//       ("WIDTHxHEIGHT"); writes to CELLS one line "column row red green
+//       blue" for each text cell of the letterbox LWxLH+LX+LY (80 columns
+//       by ROWS rows): the average colour of the pixels whose centres fall
+//       in the cell. Exits 1 when the window cannot be read (gone, unmapped,
+//       being made again) or the letterbox does not fit the picture.
 //   walk_shot diff A B X Y W H
 //       Prints how many pixels of the rectangle differ between the two PPM
 //       pictures by more than a tenth of the full scale in some channel, or
 //       "none" when a picture is missing, short or of another size.
-// Exits 1 when the window cannot be read (gone, unmapped, being made again).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -136,13 +137,10 @@ bool read_ppm(const char* path, Picture& pic) {
   return ok;
 }
 
-int grab(char** argv) {
-  const int rows = std::atoi(argv[4]);
-  const int lw = std::atoi(argv[5]), lh = std::atoi(argv[6]), lx = std::atoi(argv[7]), ly = std::atoi(argv[8]);
-  Picture pic;
-  if (!capture(argv[2], pic) || !write_ppm(argv[3], pic)) return 1;
-  std::printf("%dx%d\n", pic.w, pic.h);
-  if (rows <= 0 || lw <= 0 || lh <= 0 || lx < 0 || ly < 0 || lx + lw > pic.w || ly + lh > pic.h) return 0;
+bool write_cells(const char* path, const Picture& pic, int rows, int lw, int lh, int lx, int ly) {
+  if (rows <= 0 || lw <= 0 || lh <= 0 || lx < 0 || ly < 0 || lx + lw > pic.w || ly + lh > pic.h) return false;
+  FILE* f = std::fopen(path, "w");
+  if (!f) return false;
   for (int r = 0; r < rows; ++r) {
     const int y0 = ly + r * lh / rows, y1 = ly + (r + 1) * lh / rows;
     for (int c = 0; c < 80; ++c) {
@@ -154,10 +152,19 @@ int grab(char** argv) {
           for (int k = 0; k < 3; ++k) sum[k] += p[k];
         }
       if (!n) n = 1;
-      std::printf("%d %d %lu %lu %lu\n", c, r, (sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n);
+      std::fprintf(f, "%d %d %lu %lu %lu\n", c, r, (sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n);
     }
   }
-  return 0;
+  return std::fclose(f) == 0;
+}
+
+int grab(char** argv) {
+  const int rows = std::atoi(argv[5]);
+  const int lw = std::atoi(argv[6]), lh = std::atoi(argv[7]), lx = std::atoi(argv[8]), ly = std::atoi(argv[9]);
+  Picture pic;
+  if (!capture(argv[2], pic) || !write_ppm(argv[3], pic)) return 1;
+  std::printf("%dx%d\n", pic.w, pic.h);
+  return write_cells(argv[4], pic, rows, lw, lh, lx, ly) ? 0 : 1;
 }
 
 int diff(char** argv) {
@@ -185,10 +192,10 @@ int diff(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 9 && std::strcmp(argv[1], "grab") == 0) return grab(argv);
+  if (argc == 10 && std::strcmp(argv[1], "grab") == 0) return grab(argv);
   if (argc == 8 && std::strcmp(argv[1], "diff") == 0) return diff(argv);
   std::fprintf(stderr,
-               "usage: walk_shot grab SOURCE OUT ROWS LW LH LX LY\n"
+               "usage: walk_shot grab SOURCE OUT CELLS ROWS LW LH LX LY\n"
                "       walk_shot diff A B X Y W H\n");
   return 2;
 }
