@@ -36,7 +36,8 @@ enum { EDIT_ENTRY_NEXT = 0, EDIT_ENTRY_ACCEPT = 1, EDIT_ENTRY_CANCEL = 2 };
 template <typename ON_ENTER, typename DRAW>
 bool editor_entry_run(char* buffer, const int32_t& limit, int32_t mode, ON_ENTER on_enter, DRAW draw) {
   bool done = false, accepted = false;
-  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY);
+  // The editor is keyboard-only: its keys drive no on-screen keypad.
+  screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY | SCREEN_NO_KEYPAD);
   while (!done) {
     screen_begin_frame();
     text_entry_update(buffer, limit, mode);

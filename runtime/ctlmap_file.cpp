@@ -64,7 +64,9 @@ bool ctlmap_load_bytes(const uint8_t* data, size_t size, int count, T_GLYX_CTLMA
   std::vector<T_GLYX_CTLMAP_ROW> loaded(ok ? count : 0);
   for (int i = 0; ok && i < count; ++i) {
     ctlmap_decode(data + static_cast<size_t>(i) * CTLMAP_ROW_BYTES, &loaded[i]);
-    // Which buttons a row drives is the game's, never the file's.
+    // Which buttons a row drives, and the name of that action, are the
+    // game's, never the file's.
+    std::memcpy(loaded[i].name, defaults[i].name, CTLMAP_NAME_BYTES);
     loaded[i].first = defaults[i].first;
     loaded[i].group = defaults[i].group;
     ok = ctlmap_row_valid(loaded[i]);

@@ -1,11 +1,13 @@
 // The font selector, the animation window and the animation header that the
-// save dialog writes, with real key presses.
+// save dialog writes, and the entries with the on-screen keypad option, with
+// real key presses.
 #include "edit_scenario_fixture.h"
 
 #include <cfloat>
 #include <memory>
 
 #include "engine/page_file.h"
+#include "shell/ui_keypad.h"
 
 namespace {
 
@@ -200,6 +202,37 @@ TEST_F(EditorRun, FontSelectorSwitchesTheTextModeAndMovesTheBarDown) {
   });
   quit();
   ASSERT_TRUE(run());
+}
+
+// The editor is keyboard-only: even with the on-screen keypad set to show
+// always, its size, name and animation entries take typed keys.
+TEST_F(EditorRun, EntriesTakeTypedKeysWhenTheKeypadShowsAlways) {
+  harness_then([] { shell().config->input.virtual_keypad_mode = 2; });
+  new_page_of("12", "7");
+  harness_then([] {
+    const T_GLYX_TEXTGRID* p = editor_state().slots[0].page;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, 12);
+    EXPECT_EQ(p->height, 7);
+  });
+  set_anim(0, 0, 6, 7, 0.5f);
+  ed_tap(ALLEGRO_KEY_A);
+  ed_tap(ALLEGRO_KEY_Y);
+  ed_backspace();
+  ed_type("3");
+  harness_then([] { EXPECT_FALSE(keypad_is_visible()); });
+  for (int i = 0; i < 4; ++i) ed_tap(ALLEGRO_KEY_ENTER);
+  harness_then([] { EXPECT_EQ(editor_state().slots[0].frame_width, 3); });
+  ed_file_dialog(ALLEGRO_KEY_F3, "keyed", [] {
+    EXPECT_FALSE(keypad_is_visible());
+    EXPECT_TRUE(ed_row_has(12, "File Saved!")) << harness_row(12);
+  });
+  quit();
+  ASSERT_TRUE(run());
+  const T_HEADER h = header_of("keyed.gxp");
+  EXPECT_EQ(h.code, 0);
+  EXPECT_EQ(h.w, 3);
+  EXPECT_EQ(h.count, 4);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(CtlmapTest, GroupRowBindsSchemesToFourButtons) {
   EXPECT_FALSE(input_button_held(4));
 }
 
-TEST_F(CtlmapTest, LoadTakesAValidFileAndKeepsNamesTerminated) {
+TEST_F(CtlmapTest, LoadTakesAValidFileWhateverItsNames) {
   T_GLYX_CTLMAP_ROW mine[2] = {defaults[0], defaults[1]};
   mine[0].key[1] = -1;
   mine[0].key[0] = KEY_SPACE;
@@ -108,7 +108,7 @@ TEST_F(CtlmapTest, LoadTakesAValidFileAndKeepsNamesTerminated) {
   ctlmap_load();
   EXPECT_EQ(rows[0].key[0], KEY_SPACE);
   EXPECT_EQ(rows[1].pad[2], 3);
-  EXPECT_EQ(std::strlen(rows[0].name), size_t(CTLMAP_NAME_BYTES - 1));
+  EXPECT_STREQ(rows[0].name, "Fire");
 }
 
 TEST_F(CtlmapTest, FaultyFilesGiveTheDefaults) {
@@ -155,8 +155,11 @@ TEST_F(CtlmapTest, FaultyFilesGiveTheDefaults) {
   EXPECT_TRUE(same(rows[1], defaults[1]));
 }
 
-TEST_F(CtlmapTest, FileNeverChoosesTheButtonsARowDrives) {
+TEST_F(CtlmapTest, FileNeverChoosesTheButtonsARowDrivesNorItsName) {
   T_GLYX_CTLMAP_ROW hostile[2] = {defaults[0], defaults[1]};
+  // Swapped names would label each action with the other's keys.
+  std::strcpy(hostile[0].name, "Move");
+  std::strcpy(hostile[1].name, "Fire");
   hostile[0].first = 9999;
   hostile[0].group = 1;  // a single row turned into a group: its key 57 is no scheme
   hostile[0].key[0] = 3;
@@ -169,6 +172,8 @@ TEST_F(CtlmapTest, FileNeverChoosesTheButtonsARowDrives) {
   EXPECT_EQ(rows[0].key[0], 3);  // key code 3 ("C") is a valid single-row key
   EXPECT_EQ(rows[1].first, 4);
   EXPECT_EQ(rows[1].group, 1);
+  EXPECT_STREQ(rows[0].name, "Fire");
+  EXPECT_STREQ(rows[1].name, "Move");
   for (const T_GLYX_CTLMAP_ROW& r : rows) r.apply();
   input_poll(0.016f);  // a stray first button would write outside the array here
 }
