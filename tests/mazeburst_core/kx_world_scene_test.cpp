@@ -2,6 +2,7 @@
 // the status-bar target and the level's end.
 #include <gtest/gtest.h>
 
+#include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_challenges.h"
 #include "kx_world_fixture.h"
 
@@ -277,6 +278,33 @@ TEST_F(WorldScene, StarBurstsIntoPelletsAndIsConsumed) {
         EXPECT_LE(std::abs(x - 11), lv.level_digit);
         EXPECT_LE(std::abs(y - 1), lv.level_digit);
       }
+}
+
+// A teleporter (8, 1), an arrow (9, 3) and a barrier (13, 4) within the
+// star's reach keep their glyphs: a pellet there would take the glyph, and
+// eating it would leave the cell blank. The floor beside them fills.
+TEST_F(WorldScene, StarBurstLeavesTeleportersArrowsAndBarriersShown) {
+  build({"#######################", "#.S.....T..........T.##", "#######################", "#########^#############",
+         "#########  *#=#########", "#######################"});
+  T_KX_LEVEL& lv = game->level;
+  ASSERT_GE(lv.find_teleporter(8, 1), 0);
+  const int32_t features[3][2] = {{8, 1}, {9, 3}, {13, 4}};
+  uint8_t glyphs[3];
+  for (int32_t i = 0; i < 3; ++i) glyphs[i] = grid_get_char(lv.layout_page.get(), features[i][0], features[i][1] + 1);
+  for (int32_t burst = 0; burst < 8; ++burst) {  // 40 tries each over the 7 x 7 cells
+    lv.cell(11, 4).flags |= KX_CELL_STAR;
+    shot(KX_SHOT_BLASTER, KX_CAT_HUMAN, 9, 4, 2, 60.0f, 100000);
+    tick(10);
+  }
+  for (int32_t i = 0; i < 3; ++i) {
+    const int32_t x = features[i][0], y = features[i][1];
+    EXPECT_FALSE(lv.cell(x, y).flags & KX_CELL_PELLET) << x << "," << y;
+    EXPECT_EQ(grid_get_char(lv.layout_page.get(), x, y + 1), glyphs[i]) << x << "," << y;
+  }
+  EXPECT_TRUE(lv.cell(10, 4).flags & KX_CELL_PELLET);
+  int32_t pellets = 0;
+  for (const T_KX_CELL& c : lv.cells) pellets += (c.flags & KX_CELL_PELLET) != 0;
+  EXPECT_EQ(lv.pellets_on_map, pellets);
 }
 
 TEST_F(WorldScene, MissileTurnsTowardATargetToItsSide) {

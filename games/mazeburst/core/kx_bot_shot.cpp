@@ -207,6 +207,11 @@ void T_KXBOT_SHOT::explode(int32_t radius, int32_t dmg, int32_t div, int32_t slo
   sound_play(slot, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
 }
 
+// A burst pellet takes its cell's glyph, and eating it blanks the cell: the
+// glyphs of teleporters, arrows and barriers stay, or they would vanish.
+constexpr uint32_t BURST_SKIPS = KX_CELL_PELLET_SPOT | KX_CELL_STAR | KX_CELL_PELLET | KX_CELL_WALL |
+                                 KX_CELL_TELEPORTER | KX_CELL_ONE_WAY | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN;
+
 void T_KXBOT_SHOT::burst_star(int32_t x, int32_t y) {
   T_KX_LEVEL* lv = level;
   const int64_t n = std::min<int64_t>(int64_t(damage) * 100 / divisor / 10 + 1, 40);
@@ -214,7 +219,7 @@ void T_KXBOT_SHOT::burst_star(int32_t x, int32_t y) {
   for (int64_t i = 0; i < n; ++i) {
     const int32_t px = T_KX_LEVEL::wrap_x(x + rng_range(-d, d)), py = T_KX_LEVEL::wrap_y(y + rng_range(-d, d));
     T_KX_CELL& c = lv->cell(px, py);
-    if (c.flags & (KX_CELL_PELLET_SPOT | KX_CELL_STAR | KX_CELL_PELLET | KX_CELL_WALL)) continue;
+    if (c.flags & BURST_SKIPS) continue;
     c.flags |= KX_CELL_PELLET;
     grid_set_cell(lv->layout_page.get(), px, py + 1, 250, GRID_WHITE, grid_get_bg(lv->layout_page.get(), px, py + 1));
     lv->pellets_on_map += 1;
