@@ -143,6 +143,42 @@ TEST_F(EditorRun, AnimationSettingsTheReaderCannotCutAreNeitherStoredNorSaved) {
   EXPECT_FALSE(std::filesystem::exists(ed_documents() + "bad.gxp"));
 }
 
+// More frames than the page holds, or frames larger than it: the reader
+// would refuse to cut the file, so neither the window nor the save takes them.
+TEST_F(EditorRun, AnimationFramesThePageCannotHoldAreNeitherStoredNorSaved) {
+  new_page();  // 80 x 25
+  set_anim(1, 1, 80, 25, 0.5f);
+  ed_tap(ALLEGRO_KEY_A);
+  ed_tap(ALLEGRO_KEY_Y);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  ed_backspace();
+  ed_type("3");
+  ed_tap(ALLEGRO_KEY_ENTER);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_wait(2);
+  harness_then([] {
+    EXPECT_TRUE(ed_row_has(11, "Animation not changed!")) << harness_row(11);
+    EXPECT_TRUE(ed_row_has(13, "More frames than the page holds")) << harness_row(13);
+  });
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_then([] { EXPECT_EQ(editor_state().slots[0].frame_count, 1); });
+  const struct {
+    int32_t count, w, h;
+    const char* name;
+  } cases[] = {{3, 80, 25, "three"}, {1, 81, 25, "wide"}, {1, 80, 26, "tall"}};
+  for (const auto& c : cases) {
+    set_anim(1, c.count, c.w, c.h, 0.5f);
+    ed_file_dialog(ALLEGRO_KEY_F3, c.name, [] {
+      EXPECT_TRUE(ed_row_has(11, "Unable to Save File!")) << harness_row(11);
+      EXPECT_TRUE(ed_row_has(12, "Animation settings are invalid")) << harness_row(12);
+    });
+  }
+  quit();
+  ASSERT_TRUE(run());
+  for (const auto& c : cases) EXPECT_FALSE(std::filesystem::exists(ed_documents() + c.name + ".gxp")) << c.name;
+}
+
 TEST_F(EditorRun, AnimationWindowShowsTheWidestValuesALoadedPageCanCarry) {
   new_page();
   set_anim(1, 3, INT32_MIN, INT32_MAX, FLT_MAX);
