@@ -240,6 +240,43 @@ TEST_F(EditorRun, FontSelectorSwitchesTheTextModeAndMovesTheBarDown) {
   ASSERT_TRUE(run());
 }
 
+// A cursor low on a tall page stays on the screen when the rows halve, in
+// the current slot and in a slot left before the switch; what Space paints
+// is the cell the cursor shows.
+TEST_F(EditorRun, FontSelectorKeepsTheCursorOnTheScreen) {
+  ed_tap(ALLEGRO_KEY_F6);
+  ed_tap(ALLEGRO_KEY_3);
+  harness_wait(1);
+  for (int slot : {0, 1}) {
+    ed_tap(ALLEGRO_KEY_1 + slot);
+    new_page_of("80", "50");
+    for (int i = 0; i < 40; ++i) ed_tap(ALLEGRO_KEY_DOWN);
+  }
+  ed_tap(ALLEGRO_KEY_F6);
+  ed_tap(ALLEGRO_KEY_1);
+  harness_wait(1);
+  auto cursor_shown = [] {
+    const T_EDIT_STATE& s = editor_state();
+    ASSERT_EQ(shell().rows, 25);
+    EXPECT_EQ(s.cursor_y, 40);
+    const int32_t row = s.cursor_y - s.view_y;
+    EXPECT_GE(row, 0);
+    EXPECT_LT(row, 25);
+    EXPECT_TRUE(row < s.status_row || row > s.status_row + 1) << "under the bar at " << s.status_row;
+  };
+  harness_then(cursor_shown);
+  ed_tap(ALLEGRO_KEY_1);
+  harness_then(cursor_shown);
+  harness_then([] { editor_state().brushes[0].ch = 'Q'; });
+  ed_tap(ALLEGRO_KEY_SPACE);
+  harness_then([] {
+    const T_EDIT_STATE& s = editor_state();
+    EXPECT_EQ(harness_text(0, s.cursor_y - s.view_y, 1), "Q");
+  });
+  quit();
+  ASSERT_TRUE(run());
+}
+
 // The editor is keyboard-only: even with the on-screen keypad set to show
 // always, its size, name and animation entries take typed keys.
 TEST_F(EditorRun, EntriesTakeTypedKeysWhenTheKeypadShowsAlways) {
