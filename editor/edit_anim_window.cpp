@@ -138,7 +138,7 @@ void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_
   if (answered) animated = v.animated;
   if (!answered || !v.animated) return;
   if (!ask_numbers(page, v)) return;
-  if (const char* fault = editor_anim_fault(v.count, v.width, v.height, v.duration)) {
+  if (const char* fault = editor_anim_fault(v.count, v.width, v.height, v.duration, page->width, page->height)) {
     const int32_t hr = shell().rows / 2;
     editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Animation not changed!",
                        "The settings are invalid:", fault);

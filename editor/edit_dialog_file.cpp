@@ -90,7 +90,8 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
   if (!path) return;
   if (animated) {
     // A header the reader would refuse to cut is not written.
-    if (const char* fault = editor_anim_fault(frame_count, frame_width, frame_height, frame_duration)) {
+    if (const char* fault =
+            editor_anim_fault(frame_count, frame_width, frame_height, frame_duration, page->width, page->height)) {
       editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Unable to Save File!",
                          "Animation settings are invalid:", fault);
       return;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/grid_textgrid.h"
+#include "engine/page_file.h"
 
 bool editor_file_name_ok(const char* name) {
   if (!name || !*name) return false;
@@ -54,11 +55,16 @@ const char* editor_save_reason(int32_t code) {
   }
 }
 
-const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration) {
+const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
+                              int32_t page_width, int32_t page_height) {
   if (frame_width < 1 || frame_height < 1) return "Frame size must be 1 or more";
   if (frame_count < 1) return "Frame count must be 1 or more";
   const int64_t frame_cells = int64_t(frame_width) * frame_height;  // below 2^62: no overflow
   if (frame_cells > GRID_MAX_CELLS || frame_cells * frame_count > GRID_MAX_CELLS) return "Too many frames";
   if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return "Duration must be above 0";
-  return nullptr;
+  switch (page_anim_header_fault(frame_count, frame_width, frame_height, frame_duration, page_width, page_height)) {
+    case 0: return nullptr;
+    case 12: return "More frames than the page holds";
+    default: return "Frames larger than the page";
+  }
 }

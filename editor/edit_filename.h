@@ -24,6 +24,7 @@ bool editor_page_size_ok(int64_t width, int64_t height);
 const char* editor_load_reason(int32_t code);
 const char* editor_save_reason(int32_t code);
 
-// Animation settings that the reader can cut the page into; nullptr when
-// they are sound, else what is wrong.
-const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration);
+// Animation settings that the reader can cut a page of this size into;
+// nullptr when they are sound, else what is wrong.
+const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
+                              int32_t page_width, int32_t page_height);

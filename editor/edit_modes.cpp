@@ -2,6 +2,7 @@
 
 #include "editor/edit_slots.h"
 
+#include "editor/edit_cursor.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_block.h"
 #include "editor/edit_select.h"
@@ -111,6 +112,11 @@ void editor_page_keys(T_EDIT_STATE& st) {
   if (input_button_pressed(EDIT_BUTTON_FONT)) {
     editor_font_selector();
     if (st.status_row > 0) st.status_row = shell().rows - 2;
+    // Fewer rows may leave the cursor below the screen: the view follows it.
+    if (slot.page) {
+      editor_follow_view(st, shell().rows);
+      editor_status_rule_down(st, shell().rows);
+    }
   }
   for (int32_t i = 0; i < EDIT_SLOT_COUNT; ++i) {
     if (input_button_pressed(EDIT_BUTTON_SLOT_1 + i)) editor_select_slot(st, i, shell().rows);

@@ -24,6 +24,8 @@ void editor_select_slot(T_EDIT_STATE& st, int32_t slot, int32_t rows) {
     st.cursor_y = s.cursor_y;
     st.view_x = s.view_x;
     st.view_y = s.view_y;
+    // The text mode may have changed since the slot was left.
+    editor_follow_view(st, rows);
     editor_status_rule_up(st, rows);
     editor_status_rule_down(st, rows);
   } else {

@@ -172,22 +172,27 @@ int64_t least_plane_bytes(int64_t n, int32_t index_size) {
   return packets * (2 + 2 * (1 + int64_t(index_size)));
 }
 
-// A header is usable for a split when its frames fit the sheet and the
-// count is no more than the sheet holds, cut left to right and then down.
-int32_t header_fault(const T_ANIM_HEADER& h, int32_t sheet_width, int32_t sheet_height) {
-  if (h.frame_width < 1 || h.frame_width > sheet_width) return 10;
-  if (h.frame_height < 1 || h.frame_height > sheet_height) return 11;
-  const int64_t across = (int64_t(sheet_width) + h.frame_width - 1) / h.frame_width;
-  const int64_t down = (int64_t(sheet_height) + h.frame_height - 1) / h.frame_height;
-  if (h.frame_count < 1 || h.frame_count > across * down) return 12;
-  if (!std::isfinite(h.frame_duration) || !(h.frame_duration > 0.0f)) return 13;
+}  // namespace
+
+int32_t page_anim_header_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
+                               int32_t sheet_width, int32_t sheet_height) {
+  if (frame_width < 1 || frame_width > sheet_width) return 10;
+  if (frame_height < 1 || frame_height > sheet_height) return 11;
+  const int64_t across = (int64_t(sheet_width) + frame_width - 1) / frame_width;
+  const int64_t down = (int64_t(sheet_height) + frame_height - 1) / frame_height;
+  if (frame_count < 1 || frame_count > across * down) return 12;
+  if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return 13;
   return 0;
 }
+
+namespace {
 
 // Cuts the sheet into frames, left to right and then down. On failure the
 // code is returned and the sheet stays.
 int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER& h) {
-  if (const int32_t fault = header_fault(h, sheet->width, sheet->height)) return fault;
+  if (const int32_t fault = page_anim_header_fault(h.frame_count, h.frame_width, h.frame_height, h.frame_duration,
+                                                   sheet->width, sheet->height))
+    return fault;
   std::unique_ptr<T_GLYX_TEXTGRID> frames(new (std::nothrow) T_GLYX_TEXTGRID);
   if (!frames || frames->create(h.frame_width, h.frame_height, h.frame_count) != 0) return 14;
   frames->animated = 1;

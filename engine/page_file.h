@@ -21,6 +21,13 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
 void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
                            float& frame_duration);
 
+// The reader's code (10-13) for a header it cannot cut a sheet of this
+// size into, 0 when it can: frames no larger than the sheet, at least one
+// and no more than the sheet holds, cut left to right and then down, and
+// a duration above 0.
+int32_t page_anim_header_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
+                               int32_t sheet_width, int32_t sheet_height);
+
 // Stream calls of the writer; replaceable by tests and fuzzing (sync
 // flushes a finished file to the disk before it replaces the target).
 struct T_PAGE_FILE_IO {

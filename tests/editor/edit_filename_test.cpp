@@ -64,19 +64,31 @@ TEST(PageSize, BoundedBeforeAnythingIsAllocated) {
 }
 
 TEST(AnimSettings, OnlyHeadersTheReaderCanCutAreSound) {
-  EXPECT_EQ(editor_anim_fault(2, 80, 50, 0.1f), nullptr);
-  EXPECT_EQ(editor_anim_fault(1, 1, 1, 5.0f), nullptr);
+  EXPECT_EQ(editor_anim_fault(2, 80, 50, 0.1f, 160, 50), nullptr);
+  EXPECT_EQ(editor_anim_fault(1, 1, 1, 5.0f, 1, 1), nullptr);
+  EXPECT_EQ(editor_anim_fault(4, 30, 20, 0.1f, 50, 30), nullptr);  // frames may run past the edge
   const struct {
     int32_t count, w, h;
     float duration;
-  } bad[] = {{2, 0, 50, 0.1f},         {2, 80, -1, 0.1f},
-             {0, 80, 50, 0.1f},        {-4, 80, 50, 0.1f},
-             {2, 80, 50, 0.0f},        {2, 80, 50, -1.0f},
-             {2, 80, 50, NAN},         {2, 80, 50, INFINITY},
-             {1000, 2048, 2048, 1.0f}, {INT32_MAX, INT32_MAX, INT32_MAX, 1.0f}};
+    int32_t page_w, page_h;
+  } bad[] = {{2, 0, 50, 0.1f, 160, 50},
+             {2, 80, -1, 0.1f, 160, 50},
+             {0, 80, 50, 0.1f, 160, 50},
+             {-4, 80, 50, 0.1f, 160, 50},
+             {2, 80, 50, 0.0f, 160, 50},
+             {2, 80, 50, -1.0f, 160, 50},
+             {2, 80, 50, NAN, 160, 50},
+             {2, 80, 50, INFINITY, 160, 50},
+             {1000, 2048, 2048, 1.0f, 2048, 2048},
+             {INT32_MAX, INT32_MAX, INT32_MAX, 1.0f, 80, 25},
+             // The page must hold the frames: the reader refuses to cut it otherwise.
+             {3, 80, 25, 0.5f, 80, 25},
+             {5, 30, 20, 0.1f, 50, 30},
+             {1, 81, 25, 0.5f, 80, 25},
+             {1, 80, 26, 0.5f, 80, 25}};
   for (const auto& b : bad)
-    EXPECT_NE(editor_anim_fault(b.count, b.w, b.h, b.duration), nullptr)
-        << b.count << " " << b.w << "x" << b.h << " " << b.duration;
+    EXPECT_NE(editor_anim_fault(b.count, b.w, b.h, b.duration, b.page_w, b.page_h), nullptr)
+        << b.count << " " << b.w << "x" << b.h << " " << b.duration << " on " << b.page_w << "x" << b.page_h;
 }
 
 TEST(Reasons, ReadAndWriteCodesHaveTheirTexts) {

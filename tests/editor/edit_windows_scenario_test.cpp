@@ -143,6 +143,42 @@ TEST_F(EditorRun, AnimationSettingsTheReaderCannotCutAreNeitherStoredNorSaved) {
   EXPECT_FALSE(std::filesystem::exists(ed_documents() + "bad.gxp"));
 }
 
+// More frames than the page holds, or frames larger than it: the reader
+// would refuse to cut the file, so neither the window nor the save takes them.
+TEST_F(EditorRun, AnimationFramesThePageCannotHoldAreNeitherStoredNorSaved) {
+  new_page();  // 80 x 25
+  set_anim(1, 1, 80, 25, 0.5f);
+  ed_tap(ALLEGRO_KEY_A);
+  ed_tap(ALLEGRO_KEY_Y);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  ed_backspace();
+  ed_type("3");
+  ed_tap(ALLEGRO_KEY_ENTER);
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_wait(2);
+  harness_then([] {
+    EXPECT_TRUE(ed_row_has(11, "Animation not changed!")) << harness_row(11);
+    EXPECT_TRUE(ed_row_has(13, "More frames than the page holds")) << harness_row(13);
+  });
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_then([] { EXPECT_EQ(editor_state().slots[0].frame_count, 1); });
+  const struct {
+    int32_t count, w, h;
+    const char* name;
+  } cases[] = {{3, 80, 25, "three"}, {1, 81, 25, "wide"}, {1, 80, 26, "tall"}};
+  for (const auto& c : cases) {
+    set_anim(1, c.count, c.w, c.h, 0.5f);
+    ed_file_dialog(ALLEGRO_KEY_F3, c.name, [] {
+      EXPECT_TRUE(ed_row_has(11, "Unable to Save File!")) << harness_row(11);
+      EXPECT_TRUE(ed_row_has(12, "Animation settings are invalid")) << harness_row(12);
+    });
+  }
+  quit();
+  ASSERT_TRUE(run());
+  for (const auto& c : cases) EXPECT_FALSE(std::filesystem::exists(ed_documents() + c.name + ".gxp")) << c.name;
+}
+
 TEST_F(EditorRun, AnimationWindowShowsTheWidestValuesALoadedPageCanCarry) {
   new_page();
   set_anim(1, 3, INT32_MIN, INT32_MAX, FLT_MAX);
@@ -199,6 +235,43 @@ TEST_F(EditorRun, FontSelectorSwitchesTheTextModeAndMovesTheBarDown) {
   harness_then([] {
     EXPECT_EQ(shell().rows, 25);
     EXPECT_EQ(editor_state().status_row, 23);
+  });
+  quit();
+  ASSERT_TRUE(run());
+}
+
+// A cursor low on a tall page stays on the screen when the rows halve, in
+// the current slot and in a slot left before the switch; what Space paints
+// is the cell the cursor shows.
+TEST_F(EditorRun, FontSelectorKeepsTheCursorOnTheScreen) {
+  ed_tap(ALLEGRO_KEY_F6);
+  ed_tap(ALLEGRO_KEY_3);
+  harness_wait(1);
+  for (int slot : {0, 1}) {
+    ed_tap(ALLEGRO_KEY_1 + slot);
+    new_page_of("80", "50");
+    for (int i = 0; i < 40; ++i) ed_tap(ALLEGRO_KEY_DOWN);
+  }
+  ed_tap(ALLEGRO_KEY_F6);
+  ed_tap(ALLEGRO_KEY_1);
+  harness_wait(1);
+  auto cursor_shown = [] {
+    const T_EDIT_STATE& s = editor_state();
+    ASSERT_EQ(shell().rows, 25);
+    EXPECT_EQ(s.cursor_y, 40);
+    const int32_t row = s.cursor_y - s.view_y;
+    EXPECT_GE(row, 0);
+    EXPECT_LT(row, 25);
+    EXPECT_TRUE(row < s.status_row || row > s.status_row + 1) << "under the bar at " << s.status_row;
+  };
+  harness_then(cursor_shown);
+  ed_tap(ALLEGRO_KEY_1);
+  harness_then(cursor_shown);
+  harness_then([] { editor_state().brushes[0].ch = 'Q'; });
+  ed_tap(ALLEGRO_KEY_SPACE);
+  harness_then([] {
+    const T_EDIT_STATE& s = editor_state();
+    EXPECT_EQ(harness_text(0, s.cursor_y - s.view_y, 1), "Q");
   });
   quit();
   ASSERT_TRUE(run());
