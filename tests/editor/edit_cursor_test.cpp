@@ -186,6 +186,37 @@ TEST_F(EditorKeys, TypingAndBackspaceStopAtTheStartColumn) {
   EXPECT_TRUE(st.brush_used);
 }
 
+// A slow frame takes every Backspace and letter typed during it, in order.
+TEST_F(EditorKeys, BackspacesAndLettersInOneFrameAreAllTaken) {
+  const int rows = 25;
+  auto page = blank(80, 25);
+  grid_fill_rect(page.get(), 0, 3, 79, 3, '~', WHITE, BLACK);
+  T_EDIT_STATE st = fresh(rows);
+  st.mode = EDIT_MODE_TYPE;
+  st.cursor_x = st.type_start_x = 10;
+  st.cursor_y = 3;
+  input_text_mode_on();
+  const struct {
+    const char* keys;  // '<' is a Backspace
+    const char* row;   // columns 9 to 14 after the frame
+    int cursor_x;
+  } frames[] = {
+      {"abc", "~abc~~", 13},
+      {"<<d", "~ad\0~~", 12},  // two erased, then a letter
+      {"e<<f", "~af\0~~", 12},
+      {"<<<", "~\0\0\0~~", 10},  // stops at the start column
+  };
+  for (const auto& f : frames) {
+    for (const char* k = f.keys; *k; ++k) {
+      if (*k == '<') type(8, ALLEGRO_KEY_BACKSPACE);
+      else type(*k, ALLEGRO_KEY_A + (*k - 'a'));
+    }
+    editor_type_mode_keys(st, page.get(), rows);
+    EXPECT_EQ(row_text_of(*page, 3, 9, 6), std::string(f.row, 6)) << f.keys;
+    EXPECT_EQ(st.cursor_x, f.cursor_x) << f.keys;
+  }
+}
+
 TEST_F(EditorKeys, TypingAtTheLastColumnOverwritesItAndEnterGoesDown) {
   const int rows = 25;
   auto page = blank(80, 25);
