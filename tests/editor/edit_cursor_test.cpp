@@ -134,6 +134,14 @@ class EditorKeys : public ::testing::Test {
     input_script_key(key, false);
   }
   static void type(int ch, int key) { input_script_type(ch, key); }
+  // Typing mode from column 10 of row 3, a row of '~'.
+  static void start_typing(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page) {
+    grid_fill_rect(page, 0, 3, 79, 3, '~', WHITE, BLACK);
+    st.mode = EDIT_MODE_TYPE;
+    st.cursor_x = st.type_start_x = 10;
+    st.cursor_y = 3;
+    input_text_mode_on();
+  }
 };
 
 TEST_F(EditorKeys, ArrowsMoveTheViewInScrollModeWithinThePage) {
@@ -161,14 +169,10 @@ TEST_F(EditorKeys, ArrowsMoveTheViewInScrollModeWithinThePage) {
 TEST_F(EditorKeys, TypingAndBackspaceStopAtTheStartColumn) {
   const int rows = 25;
   auto page = blank(80, 25);
-  grid_fill_rect(page.get(), 0, 3, 79, 3, '~', WHITE, BLACK);
   T_EDIT_STATE st = fresh(rows);
-  st.mode = EDIT_MODE_TYPE;
-  st.cursor_x = st.type_start_x = 10;
-  st.cursor_y = 3;
+  start_typing(st, page.get());
   st.brushes[0].fg = rgb(255, 255, 87);
   st.brushes[0].bg = rgb(0, 0, 171);
-  input_text_mode_on();
   type('a', ALLEGRO_KEY_A);
   type('b', ALLEGRO_KEY_B);
   editor_type_mode_keys(st, page.get(), rows);
@@ -190,12 +194,8 @@ TEST_F(EditorKeys, TypingAndBackspaceStopAtTheStartColumn) {
 TEST_F(EditorKeys, BackspacesAndLettersInOneFrameAreAllTaken) {
   const int rows = 25;
   auto page = blank(80, 25);
-  grid_fill_rect(page.get(), 0, 3, 79, 3, '~', WHITE, BLACK);
   T_EDIT_STATE st = fresh(rows);
-  st.mode = EDIT_MODE_TYPE;
-  st.cursor_x = st.type_start_x = 10;
-  st.cursor_y = 3;
-  input_text_mode_on();
+  start_typing(st, page.get());
   const struct {
     const char* keys;  // '<' is a Backspace
     const char* row;   // columns 9 to 14 after the frame
