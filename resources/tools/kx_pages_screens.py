@@ -130,10 +130,10 @@ for the beast showcase. Row 43: "New Game" in columns 18-27,
 # Level messages: (title, colour, four lines).
 LEVELS = [
     ("The Pellet Fields", [
-        ("C", "Gather pellets before you fire at a lair: its armour shrugs off"),
-        ("C", "your shots until the energy bar is well filled. Then fire at a lair"),
-        ("C", "wall from down a long corridor, and stand well back as it falls:"),
-        ("Y", "its blast reaches two cells past its walls. Blast both to win."),
+        ("C", "Gather pellets first: a lair's armour shrugs off shots from a thin store."),
+        ("C", "Fire at a lair wall as you run at it down a long corridor, then back off:"),
+        ("Y", "its blast hits every cell up to two past its walls. Blast both to win."),
+        ("G", "A cyborg gathers pellets too and shoots: keep out of its row and column."),
     ]),
     ("Starlight Halls", [
         ("C", "Stars shine in these halls: run over one for a rich dose of energy,"),

@@ -148,6 +148,99 @@ TEST_F(KxScreens, WonLevelLeadsThroughTheRewardsToTheNextLevel) {
   EXPECT_GE(kx_sound_plays(43), 1);
 }
 
+// One frame of a level's end, outside the LEVEL COMPLETE block's place
+// (columns 15-64 of rows 15-27): backgrounds white, black or other.
+struct T_END_FRAME {
+  int white = 0, black = 0, other = 0;
+  bool block = false;  // the block shows, all three planes
+};
+
+T_END_FRAME end_frame_now() {
+  T_END_FRAME f;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 80; ++x) {
+      if (x >= 15 && x < 65 && y >= 15 && y < 28) continue;
+      const unsigned bg = harness_bg(x, y);
+      (bg == 0xffffffu ? f.white : bg == 0u ? f.black : f.other) += 1;
+    }
+  const T_GLYX_TEXTGRID* big = kx_game()->pages[KX_PAGE_BIGMESSAGES];
+  f.block = true;
+  for (int y = 0; y < 13 && f.block; ++y)
+    for (int x = 0; x < 50 && f.block; ++x) {
+      const T_GLYX_TEXTGRID* s = shell().screen;
+      f.block = grid_get_char(s, 15 + x, 15 + y) == grid_get_char(big, x, 12 + y) &&
+                harness_fg(15 + x, 15 + y) == harness_rgb(grid_get_fg(big, x, 12 + y)) &&
+                harness_bg(15 + x, 15 + y) == harness_rgb(grid_get_bg(big, x, 12 + y));
+    }
+  return f;
+}
+
+// Level 20's hive falls: 3 s of play, the white flash, the LEVEL COMPLETE
+// block on it for the last 2 s; then the rewards' dissolve turns the white
+// black, cell by cell within 1.25 s, the block shown all along and no cell
+// turning back to white.
+TEST_F(KxScreens, SuperLairWinFlashesWhiteThenDissolvesToBlack) {
+  std::filesystem::create_directories(al_path_cstr(shell().documents_path, '/'));
+  kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
+  kx_route_map_create();
+  game_->new_run(KX_SKILL_NORMAL, 0, 1, nullptr);
+  game_->profile.level = 19, game_->profile.cycle_pos = 18;
+  game_->prepare_level();
+  game_->save_slot = 0;
+  ASSERT_EQ(game_->profile.level, 20);
+  ASSERT_TRUE(game_->level.lairs[0].super_lair);
+  through_intro();
+  harness_then([] {
+    T_KX_LEVEL& lv = kx_game()->level;
+    for (int32_t i = 0; i < lv.lair_count; ++i) lv.lairs[size_t(i)].life = 0;
+    lv.lairs_alive = 0;
+  });
+  std::vector<T_END_FRAME> frames;
+  for (int i = 0; i < 720; ++i) {
+    harness_then([&] { frames.push_back(end_frame_now()); });
+    harness_wait(1);
+  }
+  harness_tap(ALLEGRO_KEY_ENTER);  // the rest of the reveal at 0.1 s steps
+  harness_wait(120);
+  harness_tap(ALLEGRO_KEY_SPACE);
+  ASSERT_FALSE(harness_run(run_play).exited);
+  ASSERT_EQ(frames.size(), 720u);
+  EXPECT_EQ(game_->sub_state, 15);
+
+  const int all = 80 * 50 - 50 * 13;
+  auto run_while = [&](size_t& i, auto holds) {
+    const size_t from = i;
+    while (i < frames.size() && holds(frames[i])) ++i;
+    return int(i - from);
+  };
+  size_t i = 0;
+  const int play = run_while(i, [&](const T_END_FRAME& f) { return f.white < all; });
+  const int flash = run_while(i, [&](const T_END_FRAME& f) { return f.white == all && !f.block; });
+  const int flash_block = run_while(i, [&](const T_END_FRAME& f) { return f.white == all && f.block; });
+  EXPECT_NEAR(play, 180, 3);  // 60 frames a second
+  EXPECT_NEAR(flash, 180, 3);
+  EXPECT_NEAR(flash_block, 120, 3);
+  // The dissolve: white only goes, black only comes, the block stays.
+  const size_t dissolve = i;
+  int last_white = all;
+  const int fading = run_while(i, [&](const T_END_FRAME& f) {
+    const bool ok = f.block && f.other == 0 && f.white <= last_white && f.white > 0;
+    last_white = f.white;
+    return ok;
+  });
+  EXPECT_NEAR(fading, 71, 2);  // the 4000-step walk at 28 cells a tick, 2 ticks a frame
+  ASSERT_LT(i, frames.size());
+  EXPECT_EQ(frames[i].white, 0);
+  for (size_t k = dissolve; k < dissolve + 175 && k < frames.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "dissolve frame " << k - dissolve);
+    EXPECT_TRUE(frames[k].block);
+    EXPECT_EQ(frames[k].other, 0);
+    if (k >= i) {
+      EXPECT_EQ(frames[k].white, 0);
+    }
+  }
+}
+
 struct T_SURRENDER_CASE {
   int32_t revives;
   int32_t sub_state, revives_after;

@@ -451,6 +451,42 @@ TEST_F(WorldScene, LairblastOverTheHumanIsSurvived) {
   EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), shots + 4);
 }
 
+struct T_REACH_CASE {
+  int32_t left, top;  // the 7 x 7 lair's corner
+  int32_t x, y;       // the human's cell
+  bool hit;
+};
+
+// A falling lair's blast hits every cell up to two past its walls, the
+// corners of that square too, and nothing three out; across the map's edge
+// alike.
+TEST_F(WorldScene, LairblastReachesTwoCellsPastTheWalls) {
+  const T_REACH_CASE cases[] = {
+      {20, 10, 28, 13, true}, {20, 10, 29, 13, false},  // right of the east wall
+      {20, 10, 23, 18, true}, {20, 10, 23, 19, false},  // below the south wall
+      {20, 10, 18, 8, true},  {20, 10, 17, 8, false},   // the north-west corner
+      {20, 10, 18, 7, false}, {20, 10, 28, 18, true},   // ... and the south-east one
+      {0, 0, 78, 3, true},    {0, 0, 77, 3, false},     // west, across the edge
+      {0, 0, 3, 39, true},    {0, 0, 3, 38, false},     // north, across the edge
+  };
+  build(CORRIDOR);
+  T_KX_LEVEL& lv = game->level;
+  game->profile.life = 1000;  // 750 damage
+  lv.lair_count = 2;          // lair 0 stays: the level goes on
+  for (const T_REACH_CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lair at " << c.left << "," << c.top << ", human at " << c.x << "," << c.y);
+    T_KX_LAIR& lair = lv.lairs[1];
+    lair = T_KX_LAIR{};
+    lair.left = c.left, lair.top = c.top, lair.right = c.left + 6, lair.bottom = c.top + 6;
+    lv.lairs_alive = 2;
+    p->set_cell_pos(c.x, c.y);
+    p->life = p->max_life = 100000, p->armour = 0;
+    w->blast_lair(lair);
+    tick(2);
+    EXPECT_EQ(p->life, c.hit ? 100000 - 750 : 100000);
+  }
+}
+
 TEST_F(WorldScene, WatchedBehaviourIsDroppedWithItsBot) {
   build(CORRIDOR);
   T_KXBOT_BEAST* b = beast(0, 12, 1, 3);
