@@ -61,9 +61,10 @@ TEST(PlatFiles, ListsRegularFilesOrFoldersInNameOrder) {
 // A stand-in table reaches every caller of plat_files().
 int fake_list(const char*, const char*, bool, plat_file_visit_fn, void*) { return 42; }
 int fake_remove(const char*) { return 0; }
+int fake_claim(const char*, const char*) { return 0; }
 
 TEST(PlatFiles, TableCanBeReplaced) {
-  const T_PLAT_FILES fake = {fake_list, fake_remove};
+  const T_PLAT_FILES fake = {fake_list, fake_remove, fake_claim};
   plat_files_set(&fake);
   EXPECT_EQ(plat_files()->list(".", "*", false, nullptr, nullptr), 42);
   plat_files_set(nullptr);
