@@ -3,6 +3,7 @@
 #include "page_bytes.h"
 #include "temp_dir.h"
 #include "test_colours.h"
+#include "test_user_files.h"
 
 #include <array>
 #include <cmath>
@@ -310,4 +311,24 @@ TEST(PageRead, PagesLargerThanOneReadBlockReadWholeAndFailWhereCut) {
   EXPECT_EQ(cut(whole.size() - 3), 30);
   const int32_t in_fg = cut((size_t(1) << 20) + 1);  // past the first block, inside the literals
   EXPECT_TRUE(in_fg >= 22 && in_fg <= 24) << in_fg;
+}
+
+TEST(PageRead, ANameThatIsNoFileCannotBeOpened) {
+  TempDir dir;
+  const std::string path = dir.file("page.gxp");
+  const int before = open_descriptors();
+  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
+    SCOPED_TRACE(not_a_file_name(kind));
+    ASSERT_TRUE(make_not_a_file(kind, path));
+    int32_t code;
+    GridPtr g;
+    {
+      T_WATCHDOG guard(std::string("reading a page that is ") + not_a_file_name(kind));
+      g = read(path, false, code);
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(g, nullptr);
+    EXPECT_EQ(open_descriptors(), before);
+    remove_not_a_file(path);
+  }
 }
