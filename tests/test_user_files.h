@@ -3,6 +3,7 @@
 // that takes a file name just before this one claims it.
 #pragma once
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,24 @@ inline int open_descriptors() {
     ::closedir(d);
   }
   return n - 1;  // the listing's own
+}
+
+// Puts each kind of non-file at path in turn and runs check(kind) on it under
+// a watchdog; check must leave no descriptor open and the non-file in place.
+template <class F>
+void each_not_a_file(const std::string& path, F check) {
+  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
+    SCOPED_TRACE(not_a_file_name(kind));
+    ASSERT_TRUE(make_not_a_file(kind, path)) << path;
+    const int open = open_descriptors();
+    {
+      T_WATCHDOG guard(path + " as " + not_a_file_name(kind));
+      check(kind);
+    }
+    EXPECT_EQ(open_descriptors(), open) << "a descriptor is left open";
+    EXPECT_TRUE(still_not_a_file(kind, path));
+    remove_not_a_file(path);
+  }
 }
 
 // Another program that writes a file under each given name just before this

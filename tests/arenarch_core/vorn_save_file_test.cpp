@@ -173,25 +173,13 @@ TEST_F(VornSaveFile, NoFreeNumberMeansNoSave) {
 
 TEST_F(VornSaveFile, ANameThatIsNoFileNeitherLoadsNorIsGivenOut) {
   const std::vector<uint8_t> before = live_bytes();
-  const int open = open_descriptors();
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, path(0)));
-    T_VORN_SAVE_RESULT r;
-    int32_t free_number = -1;
-    {
-      T_WATCHDOG guard(std::string("vorn_0000.sav as ") + not_a_file_name(kind));
-      r = vorn_load_read(path(0).c_str());
-      free_number = vorn_next_free_save_number(dir.path.c_str());
-    }
+  each_not_a_file(path(0), [&](NOT_A_FILE) {
+    const T_VORN_SAVE_RESULT r = vorn_load_read(path(0).c_str());
     EXPECT_EQ(r.kind, VORN_LOAD_ERR_OPEN);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(free_number, 1) << "the name is held, whatever holds it";
+    EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), 1) << "the name is held, whatever holds it";
     EXPECT_EQ(live_bytes(), before);
-    EXPECT_TRUE(still_not_a_file(kind, path(0)));
-    EXPECT_EQ(open_descriptors(), open);
-    remove_not_a_file(path(0));
-  }
+  });
 }
 
 TEST_F(VornSaveFile, FailedLoadsLeaveNothingOpen) {

@@ -316,19 +316,9 @@ TEST(PageRead, PagesLargerThanOneReadBlockReadWholeAndFailWhereCut) {
 TEST(PageRead, ANameThatIsNoFileCannotBeOpened) {
   TempDir dir;
   const std::string path = dir.file("page.gxp");
-  const int before = open_descriptors();
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, path));
+  each_not_a_file(path, [&](NOT_A_FILE) {
     int32_t code;
-    GridPtr g;
-    {
-      T_WATCHDOG guard(std::string("reading a page that is ") + not_a_file_name(kind));
-      g = read(path, false, code);
-    }
+    EXPECT_EQ(read(path, false, code), nullptr);
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(g, nullptr);
-    EXPECT_EQ(open_descriptors(), before);
-    remove_not_a_file(path);
-  }
+  });
 }

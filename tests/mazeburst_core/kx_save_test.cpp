@@ -292,21 +292,12 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
 }
 
 TEST_F(KxSaveTest, ANameThatIsNoFileIsRefusedAtTheOpenWithoutWaiting) {
-  const int open = open_descriptors();
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, path));
+  each_not_a_file(path, [&](NOT_A_FILE) {
     T_KX_SAVE_DATA data;
-    T_KX_SAVE_RESULT r;
-    {
-      T_WATCHDOG guard(std::string("kx_0001.sav as ") + not_a_file_name(kind));
-      r = kx_save_read_file(path, &data);
-    }
+    const T_KX_SAVE_RESULT r = kx_save_read_file(path, &data);
     EXPECT_EQ(r.step, KX_LOAD_OPEN_FAILED);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(open_descriptors(), open);
-    remove_not_a_file(path);
-  }
+  });
 }
 
 TEST_F(KxSaveTest, FailedLoadsLeaveNothingOpen) {
@@ -316,7 +307,7 @@ TEST_F(KxSaveTest, FailedLoadsLeaveNothingOpen) {
   std::memcpy(other.data(), "VORN", 4);
   kx_write_container(path, other);
   const std::string damaged = dir.file("kx_0002.sav");
-  write_all(damaged, "not a container at all");
+  write_all(damaged, "too short");
   const int open = open_descriptors();
   T_KX_SAVE_DATA data;
   EXPECT_EQ(kx_save_read_file(path, &data).step, KX_LOAD_NOT_OURS);

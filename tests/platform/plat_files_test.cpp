@@ -100,23 +100,15 @@ TEST_F(PlatFileDir, OpenReadTakesARegularFileAndNothingElse) {
     EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << name;
     close(fd);
   }
-  const int before = open_descriptors();
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    const std::string path = file("other");
-    ASSERT_TRUE(make_not_a_file(kind, path));
+  const std::string path = file("other");
+  each_not_a_file(path, [&](NOT_A_FILE) {
     int64_t size = 7;
-    {
-      T_WATCHDOG guard(std::string("plat_open_read of ") + not_a_file_name(kind));
-      errno = 0;
-      EXPECT_EQ(plat_open_read(path.c_str(), &size), -1);
-      EXPECT_EQ(errno, EINVAL);
-      EXPECT_EQ(plat_fopen_read(path.c_str(), nullptr), nullptr);
-    }
+    errno = 0;
+    EXPECT_EQ(plat_open_read(path.c_str(), &size), -1);
+    EXPECT_EQ(errno, EINVAL);
     EXPECT_EQ(size, -1);
-    EXPECT_EQ(open_descriptors(), before);
-    remove_not_a_file(path);
-  }
+    EXPECT_EQ(plat_fopen_read(path.c_str(), nullptr), nullptr);
+  });
   errno = 0;
   EXPECT_EQ(plat_open_read(file("missing").c_str(), nullptr), -1);
   EXPECT_EQ(errno, ENOENT);

@@ -192,18 +192,12 @@ TEST_F(ConfigTest, MissingFileLeavesTheRecordUntouched) {
 }
 
 TEST_F(ConfigTest, ASettingsFileThatIsNoFileIsAMissingOne) {
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, path));
+  each_not_a_file(path, [&](NOT_A_FILE) {
     T_GLYX_CONFIG c;
     c.audio.volume = 33;
-    {
-      T_WATCHDOG guard(std::string("loading glyx.cfg as ") + not_a_file_name(kind));
-      EXPECT_EQ(c.load(path.c_str()), 0);
-    }
+    EXPECT_EQ(c.load(path.c_str()), 0);
     EXPECT_EQ(c.audio.volume, 33);
-    remove_not_a_file(path);
-  }
+  });
 }
 
 TEST_F(ConfigTest, AFileOverOneMegabyteIsAMissingOneUntilTheNextSave) {

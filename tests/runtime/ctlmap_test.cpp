@@ -157,19 +157,11 @@ TEST_F(CtlmapTest, FaultyFilesGiveTheDefaults) {
 }
 
 TEST_F(CtlmapTest, AMapThatIsNoFileGivesTheDefaults) {
-  const int before = open_descriptors();
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, file.string()));
+  each_not_a_file(file.string(), [&](NOT_A_FILE) {
     rows[0] = T_GLYX_CTLMAP_ROW{};
-    {
-      T_WATCHDOG guard(std::string("loading a control map that is ") + not_a_file_name(kind));
-      ctlmap_load();
-    }
+    ctlmap_load();
     EXPECT_TRUE(same(rows[0], defaults[0]));
-    EXPECT_EQ(open_descriptors(), before);
-    remove_not_a_file(file.string());
-  }
+  });
 }
 
 TEST_F(CtlmapTest, FileNeverChoosesTheButtonsARowDrivesNorItsName) {

@@ -124,17 +124,11 @@ TEST(FileCopy, CopiesAndReportsEachFailure) {
 TEST(FileCopy, ASourceThatIsNoFileIsRefusedWithoutWaiting) {
   TempDir dir;
   const std::string src = dir.file("vorn_0000.sav"), dst = dir.file("vorn_0001.sav");
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, src));
-    {
-      T_WATCHDOG guard(std::string("file_copy from ") + not_a_file_name(kind));
-      EXPECT_EQ(file_copy(src.c_str(), dst.c_str()), 3);
-      EXPECT_EQ(file_copy_new(src.c_str(), dst.c_str()), 3);
-    }
+  each_not_a_file(src, [&](NOT_A_FILE) {
+    EXPECT_EQ(file_copy(src.c_str(), dst.c_str()), 3);
+    EXPECT_EQ(file_copy_new(src.c_str(), dst.c_str()), 3);
     EXPECT_FALSE(std::filesystem::exists(dst));
-    remove_not_a_file(src);
-  }
+  });
 }
 
 TEST(FileCopy, NewCopyNeverReplacesWhatHoldsTheName) {

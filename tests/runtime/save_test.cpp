@@ -170,19 +170,11 @@ TEST_F(SaveTest, PrintsCheckValues) {
 }
 
 TEST_F(SaveTest, NotAFileNeverOpensNorWaits) {
-  const int before = open_descriptors();
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    ASSERT_TRUE(make_not_a_file(kind, path));
-    {
-      T_WATCHDOG guard(std::string("save_open_read of ") + not_a_file_name(kind));
-      EXPECT_EQ(save_open_read(path.c_str()), 1);
-    }
+  each_not_a_file(path, [&](NOT_A_FILE) {
+    EXPECT_EQ(save_open_read(path.c_str()), 1);
     char c;
     EXPECT_EQ(save_read(&c, 1), 0);
-    EXPECT_EQ(open_descriptors(), before);
-    remove_not_a_file(path);
-  }
+  });
 }
 
 TEST_F(SaveTest, RefusedFilesAreClosedAtOnce) {

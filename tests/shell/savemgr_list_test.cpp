@@ -156,23 +156,14 @@ TEST_F(SaveManagerList, CopyPassesByANameTakenWhileItCopies) {
 
 TEST_F(SaveManagerList, NamesThatAreNoFilesAreNeitherReadNorCopiedOver) {
   save("vorn_0000.sav", "VORN", "Zero");
-  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
-    SCOPED_TRACE(not_a_file_name(kind));
-    const std::string held = dir.file("vorn_0001.sav");
-    ASSERT_TRUE(make_not_a_file(kind, held));
-    int32_t made = -1, code = -1;
-    {
-      T_WATCHDOG guard(std::string("the manager beside ") + not_a_file_name(kind));
-      build();
-      code = savemgr_copy(list, 0, &made);
-    }
-    ASSERT_EQ(list.entries.size(), 1u);
-    EXPECT_EQ(code, 0);
+  each_not_a_file(dir.file("vorn_0001.sav"), [&](NOT_A_FILE) {
+    build();
+    EXPECT_EQ(list.entries.size(), 1u);
+    int32_t made = -1;
+    EXPECT_EQ(savemgr_copy(list, 0, &made), 0);
     EXPECT_EQ(made, 2);
-    EXPECT_TRUE(still_not_a_file(kind, held));
-    remove_not_a_file(held);
     std::filesystem::remove(dir.file("vorn_0002.sav"));
-  }
+  });
   // The listed file itself replaced by one since the listing: the copy
   // refuses it as a file it cannot read.
   build();
