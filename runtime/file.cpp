@@ -122,7 +122,7 @@ bool file_name_taken(const char* path) {
 static int32_t file_copy_to(const char* source, const char* target, bool claim) {
   int64_t size = -1;
   FILE* in = source ? plat_fopen_read(source, &size) : nullptr;
-  // Only a regular file has a length to read.
+  // Anything but a regular file has no length to read: a failed read.
   if (!in) return errno == EINVAL ? 3 : 1;
   if ((uint64_t)size > SIZE_MAX / 2) {
     std::fclose(in);
