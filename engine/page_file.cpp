@@ -2,15 +2,14 @@
 
 #include "engine/grid_draw.h"
 #include "engine/page_format.h"
+#include "platform/plat_files.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <new>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +32,7 @@ constexpr int64_t READ_BLOCK = int64_t(1) << 20;
 // any item fails that item, as a short fread would.
 struct T_READER {
   int fd = -1;
-  int64_t size = -1;   // of a regular file, else unknown
+  int64_t size = -1;
   int64_t offset = 0;  // file bytes read into the buffer so far
   std::unique_ptr<uint8_t[]> buffer;
   size_t capacity = 0;
@@ -44,16 +43,14 @@ struct T_READER {
     if (fd >= 0) ::close(fd);
   }
   bool open(const char* path) {
-    fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    fd = plat_open_read(path, &size);  // a regular file only, never a wait
     if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = st.st_size;
-    capacity = size_t(size >= 0 ? std::clamp(size, int64_t(1), READ_BLOCK) : 64 * 1024);
+    capacity = size_t(std::clamp(size, int64_t(1), READ_BLOCK));
     buffer.reset(new (std::nothrow) uint8_t[capacity]);
     return buffer != nullptr;
   }
-  // Bytes not yet handed out, when the size is known.
-  int64_t left() const { return size < 0 ? INT64_MAX : size - offset + (end - at); }
+  // Bytes not yet handed out.
+  int64_t left() const { return size - offset + (end - at); }
   bool refill() {
     ssize_t n;
     do {

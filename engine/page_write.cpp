@@ -1,6 +1,7 @@
 #include "engine/page_file.h"
 
 #include "engine/page_format.h"
+#include "platform/plat_files.h"
 
 #include <cerrno>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <new>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <vector>
@@ -107,6 +109,7 @@ FILE* open_temporary(const std::string& path, std::string& temp) {
     temp = path + "." + std::to_string(getpid()) + "." + std::to_string(++serial) + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      ::fchmod(fd, mode_t(plat_replace_mode(path.c_str(), 0666)));  // the replaced page's mode
       FILE* f = ::fdopen(fd, "wb");
       if (!f) {
         ::close(fd);
@@ -183,5 +186,6 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
   if (page_file_io.close(out.file) != 0 && code == 0) code = 35;
   if (code == 0 && std::rename(temp.c_str(), path) != 0) code = 36;
   if (code != 0) ::unlink(temp.c_str());
+  else plat_sync_folder(path);
   return code;
 }

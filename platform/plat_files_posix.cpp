@@ -1,8 +1,13 @@
-// Real file search and removal over one POSIX folder.
+// Real file search, removal and name claim over one POSIX folder, and the
+// safe open of a user's file.
 #include "platform/plat_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <strings.h>
 
@@ -48,6 +53,72 @@ static int posix_list(const char* dir, const char* wildcard, bool folders, plat_
 
 static int posix_remove(const char* path) { return (path && std::remove(path) == 0) ? 0 : -1; }
 
-static const T_PLAT_FILES g_posix_files = {posix_list, posix_remove};
+static int posix_claim(const char* temp, const char* target) {
+  if (!temp || !target) return -1;
+  if (::link(temp, target) == 0) {
+    ::unlink(temp);
+    return 0;
+  }
+  if (errno == EEXIST) return 1;
+  // A folder that holds no hard links: a rename that never replaces.
+  if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
+    if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return 0;
+    if (errno == EEXIST) return 1;
+  }
+  return -1;
+}
+
+static const T_PLAT_FILES g_posix_files = {posix_list, posix_remove, posix_claim};
 
 const T_PLAT_FILES* plat_files_real() { return &g_posix_files; }
+
+int plat_open_read(const char* path, int64_t* size) {
+  if (size) *size = -1;
+  if (!path || !*path) {
+    errno = ENOENT;
+    return -1;
+  }
+  // A device is never opened; what the name holds is checked again once open.
+  struct stat st;
+  if (::stat(path, &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  // O_NONBLOCK: a FIFO put there since opens at once instead of waiting for a writer.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  if (size) *size = (int64_t)st.st_size;
+  return fd;
+}
+
+FILE* plat_fopen_read(const char* path, int64_t* size) {
+  const int fd = plat_open_read(path, size);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+unsigned plat_replace_mode(const char* target, unsigned new_mode) {
+  struct stat st;
+  if (target && ::stat(target, &st) == 0 && S_ISREG(st.st_mode)) return (unsigned)(st.st_mode & 0777);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return new_mode & ~(unsigned)mask & 0777;
+}
+
+void plat_sync_folder(const char* path) {
+  if (!path) return;
+  const char* slash = std::strrchr(path, '/');
+  const std::string dir = !slash ? "." : slash == path ? "/" : std::string(path, slash);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}

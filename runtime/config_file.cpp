@@ -12,6 +12,24 @@
 #include "runtime/config.h"
 #include "runtime/file.h"
 
+// A settings file larger than this is no settings file: taken as missing.
+constexpr int64_t CONFIG_FILE_MAX_BYTES = 1 << 20;
+
+// The parsed file, or nullptr when there is no regular file of a sane size.
+static ALLEGRO_CONFIG* config_read_file(const char* path) {
+  int64_t size = -1;
+  const int fd = path ? plat_open_read(path, &size) : -1;
+  if (fd < 0) return nullptr;
+  ALLEGRO_FILE* af = size <= CONFIG_FILE_MAX_BYTES ? al_fopen_fd(fd, "r") : nullptr;
+  if (!af) {
+    close(fd);
+    return nullptr;
+  }
+  ALLEGRO_CONFIG* cfg = al_load_config_file_f(af);
+  al_fclose(af);
+  return cfg;
+}
+
 // A whole decimal integer (surrounding blanks allowed); false keeps the default.
 static bool config_parse_int(const char* text, const char** end_out, int32_t& out) {
   char* end = nullptr;
@@ -73,7 +91,7 @@ static void config_read_mode(const ALLEGRO_CONFIG* cfg, const char* section, T_G
 }
 
 int32_t T_GLYX_CONFIG::load(const char* path) {
-  ALLEGRO_CONFIG* cfg = path ? al_load_config_file(path) : nullptr;
+  ALLEGRO_CONFIG* cfg = config_read_file(path);
   if (!cfg) return 0;
   set_defaults(CONFIG_GROUP_ALL);
 

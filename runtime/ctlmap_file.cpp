@@ -96,7 +96,7 @@ void ctlmap_load() {
   size_t want = static_cast<size_t>(g_set.count) * CTLMAP_ROW_BYTES;
   std::vector<uint8_t> data(want + 1);
   size_t got = 0;
-  if (std::FILE* f = std::fopen(g_set.path.c_str(), "rb")) {
+  if (std::FILE* f = plat_fopen_read(g_set.path.c_str(), nullptr)) {
     got = std::fread(data.data(), 1, data.size(), f);  // one byte more shows a long file
     std::fclose(f);
   }

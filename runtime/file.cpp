@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -113,16 +114,21 @@ int32_t file_found_number(int32_t entry) {
 
 int32_t file_next_free_number() { return g_next_free; }
 
-int32_t file_copy(const char* source, const char* target) {
-  FILE* in = source ? std::fopen(source, "rb") : nullptr;
-  if (!in) return 1;
-  // Only a regular file has a length to read (a folder opens but reports none).
+bool file_name_taken(const char* path) {
   struct stat st;
-  if (fstat(fileno(in), &st) != 0 || !S_ISREG(st.st_mode) || (uint64_t)st.st_size > SIZE_MAX / 2) {
+  return path && (::lstat(path, &st) == 0 || errno != ENOENT);
+}
+
+static int32_t file_copy_to(const char* source, const char* target, bool claim) {
+  int64_t size = -1;
+  FILE* in = source ? plat_fopen_read(source, &size) : nullptr;
+  // Anything but a regular file has no length to read: a failed read.
+  if (!in) return errno == EINVAL ? 3 : 1;
+  if ((uint64_t)size > SIZE_MAX / 2) {
     std::fclose(in);
     return 3;
   }
-  size_t length = (size_t)st.st_size;
+  size_t length = (size_t)size;
   void* buffer = std::malloc(length > 0 ? length : 1);
   if (!buffer) {
     std::fclose(in);
@@ -146,5 +152,11 @@ int32_t file_copy(const char* source, const char* target) {
     file_temp_discard(out, temp);
     return 5;
   }
-  return file_temp_commit(out, temp, target) ? 0 : 5;
+  if (!claim) return file_temp_commit(out, temp, target) ? 0 : 5;
+  const int32_t commit = file_temp_commit_new(out, temp, target);
+  return commit == FILE_COMMIT_DONE ? 0 : commit == FILE_COMMIT_TAKEN ? FILE_COPY_TAKEN : 5;
 }
+
+int32_t file_copy(const char* source, const char* target) { return file_copy_to(source, target, false); }
+
+int32_t file_copy_new(const char* source, const char* target) { return file_copy_to(source, target, true); }

@@ -25,16 +25,30 @@ int32_t file_found_number(int32_t entry);
 // The smallest unused number below the largest found, else largest + 1.
 int32_t file_next_free_number();
 
-// 0 ok, 1 source cannot be opened, 2 out of memory, 3 read failed,
-// 4 target cannot be created, 5 write failed. The target is replaced only
-// when the whole copy succeeded.
-int32_t file_copy(const char* source, const char* target);
+// True when anything at all holds the name (a file, a folder, a FIFO, a
+// dangling link, or a name that cannot be looked at); nothing is opened.
+bool file_name_taken(const char* path);
 
-// A temporary file in the target's folder. file_temp_open fills temp (at
+// 0 ok, 1 source cannot be opened, 2 out of memory, 3 read failed (also a
+// source that is no regular file), 4 target cannot be created, 5 write
+// failed. The target is replaced only when the whole copy succeeded.
+int32_t file_copy(const char* source, const char* target);
+// As file_copy to a name that must be free: FILE_COPY_TAKEN, and nothing is
+// written, when any file already holds it.
+int32_t file_copy_new(const char* source, const char* target);
+constexpr int32_t FILE_COPY_TAKEN = 6;
+
+// A temporary file in the target's folder, with the mode of the target (or
+// 0644 under the umask when there is none). file_temp_open fills temp (at
 // least FILE_PATH_MAX bytes) and returns the open file, or nullptr.
 FILE* file_temp_open(const char* target, char* temp);
-// Flushes and closes f, then renames temp over target; removes temp on any
-// failure. Returns true when the target now holds the new content.
+// Flushes and closes f, then renames temp over target and flushes the
+// folder; removes temp on any failure. Returns true when the target now
+// holds the new content.
 bool file_temp_commit(FILE* f, const char* temp, const char* target);
+// As file_temp_commit for a target that must not exist: temp takes its
+// name only when no file holds it. Temp is removed unless it is done.
+enum { FILE_COMMIT_DONE = 0, FILE_COMMIT_FAILED, FILE_COMMIT_TAKEN };
+int32_t file_temp_commit_new(FILE* f, const char* temp, const char* target);
 // Closes f (when not null) and removes temp.
 void file_temp_discard(FILE* f, const char* temp);

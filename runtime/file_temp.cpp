@@ -25,7 +25,8 @@ FILE* file_temp_open(const char* target, char* temp) {
     temp[0] = '\0';
     return nullptr;
   }
-  fchmod(fd, 0644);
+  // The mode of the file it replaces: a private save stays private.
+  fchmod(fd, (mode_t)plat_replace_mode(target, 0644));
   FILE* f = fdopen(fd, "wb");
   if (!f) {
     close(fd);
@@ -35,13 +36,32 @@ FILE* file_temp_open(const char* target, char* temp) {
   return f;
 }
 
+// Flushes f to the disk and closes it.
+static bool file_temp_finish(FILE* f) {
+  bool ok = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
+  return (std::fclose(f) == 0) && ok;
+}
+
 bool file_temp_commit(FILE* f, const char* temp, const char* target) {
   if (!f) return false;
-  bool ok = std::fflush(f) == 0 && !std::ferror(f) && fsync(fileno(f)) == 0;
-  ok = (std::fclose(f) == 0) && ok;
-  ok = ok && std::rename(temp, target) == 0;
-  if (!ok) plat_files()->remove(temp);
-  return ok;
+  bool ok = file_temp_finish(f) && std::rename(temp, target) == 0;
+  if (!ok) {
+    plat_files()->remove(temp);
+    return false;
+  }
+  plat_sync_folder(target);
+  return true;
+}
+
+int32_t file_temp_commit_new(FILE* f, const char* temp, const char* target) {
+  if (!f) return FILE_COMMIT_FAILED;
+  const int claim = file_temp_finish(f) ? plat_files()->claim(temp, target) : -1;
+  if (claim != 0) {
+    plat_files()->remove(temp);
+    return claim == 1 ? FILE_COMMIT_TAKEN : FILE_COMMIT_FAILED;
+  }
+  plat_sync_folder(target);
+  return FILE_COMMIT_DONE;
 }
 
 void file_temp_discard(FILE* f, const char* temp) {

@@ -13,6 +13,7 @@ static FILE* g_save_file = nullptr;
 static SAVE_MODE g_save_mode = SAVE_MODE_NONE;
 static char g_save_temp[FILE_PATH_MAX];
 static char g_save_target[FILE_PATH_MAX];
+static bool g_save_new = false;  // writing: the target must not exist
 static uint32_t g_save_check = 0;
 static uint64_t g_save_payload_left = 0;  // reading: verified bytes not yet read
 static uint32_t g_save_last_seed = 0;
@@ -44,20 +45,28 @@ static uint32_t save_fresh_seed() {
   return seed;
 }
 
-int32_t save_open_write(const char* path) {
+static int32_t save_open_write_as(const char* path, bool new_file) {
   if (g_save_mode != SAVE_MODE_NONE) save_abort();
   if (!path) return 1;
   g_save_file = file_temp_open(path, g_save_temp);
   if (!g_save_file) return 1;
   std::snprintf(g_save_target, sizeof g_save_target, "%s", path);
   g_save_mode = SAVE_MODE_WRITING;
+  g_save_new = new_file;
   uint32_t seed = save_fresh_seed();
   rng_seed_on(RNG_STREAM_SAVE, seed);
   g_save_check = seed;
   uint8_t bytes[4];
   save_put_u32(bytes, seed);
-  return std::fwrite(bytes, 1, 4, g_save_file) == 4 ? 0 : 2;
+  // Flushed at once, so that a full disk shows here and not only at the close.
+  if (std::fwrite(bytes, 1, 4, g_save_file) == 4 && std::fflush(g_save_file) == 0) return 0;
+  save_abort();
+  return 2;
 }
+
+int32_t save_open_write(const char* path) { return save_open_write_as(path, false); }
+
+int32_t save_open_write_new(const char* path) { return save_open_write_as(path, true); }
 
 int32_t save_write(const void* block, uint32_t length) {
   if (length == 0 || !block || g_save_mode != SAVE_MODE_WRITING) return 0;
@@ -94,10 +103,16 @@ int32_t save_close() {
   std::printf("Checksum2 = %d\n\n", (int32_t)g_save_check);
   save_put_u32(trailer + 4, g_save_check);
   if (std::fwrite(trailer, 1, 8, g_save_file) != 8) return 1;  // still open: the caller aborts
-  bool committed = file_temp_commit(g_save_file, g_save_temp, g_save_target);
+  int32_t result;
+  if (g_save_new) {
+    const int32_t commit = file_temp_commit_new(g_save_file, g_save_temp, g_save_target);
+    result = commit == FILE_COMMIT_DONE ? 0 : commit == FILE_COMMIT_TAKEN ? SAVE_CLOSE_TAKEN : 1;
+  } else {
+    result = file_temp_commit(g_save_file, g_save_temp, g_save_target) ? 0 : 1;
+  }
   g_save_file = nullptr;
   g_save_mode = SAVE_MODE_NONE;
-  return committed ? 0 : 1;
+  return result;
 }
 
 // Verifies the whole open file; 0 ok, 2 short or unreadable, 3 mismatch.
@@ -134,7 +149,7 @@ static int32_t save_verify(long length) {
 
 int32_t save_open_read(const char* path) {
   if (g_save_mode != SAVE_MODE_NONE) save_abort();
-  FILE* f = path ? std::fopen(path, "rb") : nullptr;
+  FILE* f = path ? plat_fopen_read(path, nullptr) : nullptr;
   if (!f) return 1;
   g_save_file = f;
   g_save_mode = SAVE_MODE_READING;
@@ -142,10 +157,15 @@ int32_t save_open_read(const char* path) {
   long length = -1;
   if (std::fseek(f, 0, SEEK_END) == 0) length = std::ftell(f);
   // The keystream counter is 32 bits: longer payloads cannot be verified.
-  if (length < (long)SAVE_OVERHEAD || (uint64_t)length - SAVE_OVERHEAD > UINT32_MAX || std::fseek(f, 0, SEEK_SET) != 0)
-    return 2;
-  return save_verify(length);
+  int32_t code = 2;
+  if (length >= (long)SAVE_OVERHEAD && (uint64_t)length - SAVE_OVERHEAD <= UINT32_MAX &&
+      std::fseek(f, 0, SEEK_SET) == 0)
+    code = save_verify(length);
+  if (code != 0) save_abort();  // a refused file is closed at once
+  return code;
 }
+
+uint64_t save_read_left() { return g_save_mode == SAVE_MODE_READING ? g_save_payload_left : 0; }
 
 int32_t save_read(void* block, uint32_t length) {
   if (length == 0 || !block || g_save_mode != SAVE_MODE_READING) return 0;

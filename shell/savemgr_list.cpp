@@ -1,7 +1,5 @@
 #include "shell/savemgr_list.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,11 +12,6 @@ namespace {
 
 constexpr int32_t MAX_DIGITS = 9;     // numbers stay within an i32
 constexpr int32_t NAME_TRIES = 1000;  // names tried past the first free number
-
-bool path_exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0;
-}
 
 // Reads one file's head; false for any failure.
 bool read_entry(const std::string& path, const char* magic, T_SAVEMGR_ENTRY* entry) {
@@ -105,14 +98,16 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
 int32_t savemgr_copy(const T_SAVEMGR_LIST& list, int32_t entry, int32_t* new_number) {
   if (entry < 0 || entry >= static_cast<int32_t>(list.entries.size())) return 1;
   std::string source = savemgr_file_path(list, list.entries[entry].number);
-  // Never over a file: a name the listing could not see is passed by.
+  // Never over a file: a name the listing could not see, or one another
+  // program takes during the copy, is passed by.
   for (int32_t k = 0; k < NAME_TRIES; ++k) {
     int64_t number = int64_t(list.next_free) + k;
     if (number > 999999999) break;
     std::string target = savemgr_file_path(list, static_cast<int32_t>(number));
     if (target.empty()) break;
-    if (path_exists(target)) continue;
-    int32_t code = file_copy(source.c_str(), target.c_str());
+    if (file_name_taken(target.c_str())) continue;  // saves writing a copy that cannot take it
+    int32_t code = file_copy_new(source.c_str(), target.c_str());
+    if (code == FILE_COPY_TAKEN) continue;
     if (code == 0 && new_number) *new_number = static_cast<int32_t>(number);
     return code;
   }

@@ -26,16 +26,15 @@ void show_failure(const T_VORN_SAVE_RESULT& r) {
 bool vorn_save_game(int32_t which) {
   T_VORN_STATE& s = vorn();
   const std::string folder = documents_folder();
+  T_VORN_SAVE_RESULT r;
   if (which < 0) {
-    const int32_t number = vorn_next_free_save_number(folder.c_str());
-    if (number < 0) {
-      show_failure({false, VORN_SAVE_ERR_CREATE, 0});
-      return false;
-    }
-    s.save_number = number;
+    int32_t number = -1;
+    r = vorn_save_new(folder.c_str(), &number);
+    if (number >= 0) s.save_number = number;
+  } else {
+    const std::string path = vorn_save_path(folder.c_str(), s.save_number);
+    r = vorn_save_write(path.c_str());
   }
-  const std::string path = vorn_save_path(folder.c_str(), s.save_number);
-  const T_VORN_SAVE_RESULT r = vorn_save_write(path.c_str());
   if (!r.ok) show_failure(r);
   return r.ok;
 }

@@ -1,7 +1,6 @@
 // Saving and loading a run through the core's codec, with the messages a
 // failure shows.
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "games/mazeburst/core/kx_save.h"
 #include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_save_preview.h"
+#include "runtime/file.h"
 #include "shell/savemgr_list.h"
 #include "shell/system.h"
 #include "shell/ui_dialog.h"
@@ -29,9 +29,22 @@ int32_t next_free_number() {
   T_SAVEMGR_LIST list;
   savemgr_list_build(&list, folder, "kx_*.sav", KX_SAVE_MAGIC);
   int32_t n = list.next_free;
-  std::error_code ec;
-  while (n < 9999 && std::filesystem::exists(save_path(n), ec)) ++n;
+  while (n < 9999 && file_name_taken(save_path(n).c_str())) ++n;
   return n;
+}
+
+// A new run's first save: the next free number, or the one after it when
+// another program takes that number before this file is complete.
+T_KX_SAVE_RESULT save_new(const T_GLYX_SAVE_HEAD& head, const T_KX_SAVE_DATA& data, int32_t* slot) {
+  // The search sees the file that took a number, so each try finds another
+  // one; the same number twice means there is none left.
+  for (int32_t last = -1;;) {
+    *slot = next_free_number();
+    if (*slot == last) return {KX_SAVE_OPEN_FAILED, 1};
+    last = *slot;
+    const T_KX_SAVE_RESULT r = kx_save_write_file(save_path(*slot), head, data, true);
+    if (r.step != KX_SAVE_NAME_TAKEN) return r;
+  }
 }
 
 const char* failure_text(int32_t step) {
@@ -53,13 +66,18 @@ bool T_KX_GAME::save_game(int32_t slot) {
   std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, KX_PAGE_ERROR, KX_PAGES_SAVE_NUMBERS));
   kx_draw_save_preview(*this, &preview, digits.get());
 
-  if (slot < 0) slot = next_free_number();
-  save_slot = slot;
   T_GLYX_SAVE_HEAD head;
   head.set_magic(KX_SAVE_MAGIC);
   head.set_label(profile.name);
   head.set_preview(&preview, 0, 0);
-  const T_KX_SAVE_RESULT r = kx_save_write_file(save_path(slot), head, kx_save_snapshot(*this));
+  const T_KX_SAVE_DATA data = kx_save_snapshot(*this);
+  T_KX_SAVE_RESULT r;
+  if (slot < 0) {
+    r = save_new(head, data, &slot);
+  } else {
+    r = kx_save_write_file(save_path(slot), head, data);
+  }
+  save_slot = slot;
   if (r.ok()) return true;
   dialog_message_box("ERROR - Unable to save game!", failure_text(r.step), r.code);
   return false;

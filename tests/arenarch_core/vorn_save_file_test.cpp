@@ -8,6 +8,7 @@
 #include "games/arenarch/core/vorn_save.h"
 #include "runtime/save_head.h"
 #include "runtime/temp_dir.h"
+#include "test_user_files.h"
 #include "vorn_fixture.h"
 
 namespace {
@@ -168,6 +169,57 @@ TEST_F(VornSaveFile, NoFreeNumberMeansNoSave) {
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.kind, VORN_SAVE_ERR_CREATE);
   EXPECT_EQ(r.code, 1);
+}
+
+TEST_F(VornSaveFile, ANameThatIsNoFileNeitherLoadsNorIsGivenOut) {
+  const std::vector<uint8_t> before = live_bytes();
+  each_not_a_file(path(0), [&](NOT_A_FILE) {
+    const T_VORN_SAVE_RESULT r = vorn_load_read(path(0).c_str());
+    EXPECT_EQ(r.kind, VORN_LOAD_ERR_OPEN);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), 1) << "the name is held, whatever holds it";
+    EXPECT_EQ(live_bytes(), before);
+  });
+}
+
+TEST_F(VornSaveFile, FailedLoadsLeaveNothingOpen) {
+  ASSERT_TRUE(vorn_save_write(path(0).c_str()).ok);
+  std::string bad = read_all(path(0));
+  bad[40] = static_cast<char>(bad[40] ^ 1);
+  write_all(path(1), bad);  // fails the check values
+  std::vector<uint8_t> other = encode_state();
+  std::memcpy(other.data(), "-KX-", 4);
+  ASSERT_EQ(write_payload_file(path(2), other), 0);  // opens, then fails at the magic
+  const int open = open_descriptors();
+  struct Case {
+    int number;
+    int32_t kind, code;
+  } const cases[] = {{1, VORN_LOAD_ERR_OPEN, 3}, {2, VORN_LOAD_ERR_MAGIC, 0}, {9, VORN_LOAD_ERR_OPEN, 1}};
+  for (const Case& c : cases) {
+    const T_VORN_SAVE_RESULT r = vorn_load_read(path(c.number).c_str());
+    EXPECT_EQ(r.kind, c.kind) << c.number;
+    EXPECT_EQ(r.code, c.code) << c.number;
+    EXPECT_EQ(open_descriptors(), open) << c.number;
+  }
+}
+
+TEST_F(VornSaveFile, ANewCareerPassesByANumberTakenWhileItIsSaved) {
+  write_all(path(0), "x");
+  const std::vector<uint8_t> career = live_bytes();
+  int32_t number = -1;
+  {
+    T_RIVAL_WRITER rival({path(1), path(2)});
+    const T_VORN_SAVE_RESULT r = vorn_save_new(dir.path.c_str(), &number);
+    EXPECT_TRUE(r.ok) << r.kind << " " << r.code;
+  }
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(read_all(path(0)), "x");
+  EXPECT_EQ(read_all(path(1)), T_RIVAL_WRITER::CONTENT);
+  EXPECT_EQ(read_all(path(2)), T_RIVAL_WRITER::CONTENT);
+  EXPECT_EQ(count_entries(dir.path), 4) << "no temporary file is left behind";
+  vorn_reset_state();
+  ASSERT_TRUE(vorn_load_read(path(3).c_str()).ok);
+  EXPECT_EQ(live_bytes(), career);
 }
 
 TEST(VornSaveText, TitlesAndDetails) {

@@ -3,6 +3,7 @@
 #include "page_bytes.h"
 #include "temp_dir.h"
 #include "test_colours.h"
+#include "test_user_files.h"
 
 #include <array>
 #include <cmath>
@@ -310,4 +311,14 @@ TEST(PageRead, PagesLargerThanOneReadBlockReadWholeAndFailWhereCut) {
   EXPECT_EQ(cut(whole.size() - 3), 30);
   const int32_t in_fg = cut((size_t(1) << 20) + 1);  // past the first block, inside the literals
   EXPECT_TRUE(in_fg >= 22 && in_fg <= 24) << in_fg;
+}
+
+TEST(PageRead, ANameThatIsNoFileCannotBeOpened) {
+  TempDir dir;
+  const std::string path = dir.file("page.gxp");
+  each_not_a_file(path, [&](NOT_A_FILE) {
+    int32_t code;
+    EXPECT_EQ(read(path, false, code), nullptr);
+    EXPECT_EQ(code, 1);
+  });
 }

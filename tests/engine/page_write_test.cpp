@@ -1,5 +1,7 @@
 #include "engine/page_file.h"
 
+#include <sys/stat.h>
+
 #include "engine/grid_draw.h"
 #include "page_bytes.h"
 #include "temp_dir.h"
@@ -237,6 +239,19 @@ TEST(PageWrite, FailedCloseOrReplaceKeepsTheOldPage) {
   EXPECT_EQ(page_write_file(dir.file("folder.gxp").c_str(), &g, 1, 0, 0, 0.0f), 36);
   EXPECT_EQ(dir.entries(), 2);
   EXPECT_EQ(page_write_file(dir.file("no/such/dir.gxp").c_str(), &g, 1, 0, 0, 0.0f), 1);
+}
+
+TEST(PageWrite, ARewrittenPageKeepsItsMode) {
+  T_GLYX_TEXTGRID g;
+  ASSERT_EQ(g.create(2, 1, 1), 0);
+  TempDir dir;
+  const std::string path = dir.file("mine.gxp");
+  ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(PageWrite, RefusesAGridWithoutPlanes) {

@@ -11,6 +11,7 @@
 #include "kx_fixture.h"
 #include "shell/savemgr_list.h"
 #include "shell/ui_wait.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -61,6 +62,31 @@ TEST_F(KxScreens, SavesTakeTheNextFreeNumberAndListWithTheirPreview) {
     EXPECT_EQ(text_of(e.preview.get(), 0, 6, 5), "Skill");
     EXPECT_EQ(text_of(e.preview.get(), 12, 6, 6), "Normal");
   }
+}
+
+TEST_F(KxScreens, ANewRunPassesByNumbersHeldOrTakenWhileItSaves) {
+  std::filesystem::create_directories(kx_documents());
+  // The manager never lists a FIFO, and another copy of the game saves as
+  // number 1 while this one writes.
+  const std::string fifo = kx_documents() + "kx_0000.sav";
+  ASSERT_TRUE(make_not_a_file(NOT_A_FILE_FIFO, fifo));
+  game_->new_run(1, 0, 1, nullptr);
+  g_slot = -1;
+  {
+    T_RIVAL_WRITER rival({kx_documents() + "kx_0001.sav"});
+    T_WATCHDOG guard("a first save beside a FIFO");
+    ASSERT_FALSE(harness_run(run_save).exited);
+  }
+  EXPECT_TRUE(g_ok);
+  EXPECT_EQ(game_->save_slot, 2);
+  EXPECT_TRUE(still_not_a_file(NOT_A_FILE_FIFO, fifo));
+  std::ifstream in(kx_documents() + "kx_0001.sav");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), T_RIVAL_WRITER::CONTENT);
+  T_SAVEMGR_LIST list;
+  savemgr_list_build(&list, kx_documents().c_str(), "kx_*.sav", "-KX-");
+  ASSERT_EQ(list.entries.size(), 1u);
+  EXPECT_EQ(list.entries[0].number, 2);
+  remove_not_a_file(fifo);
 }
 
 TEST_F(KxScreens, PreviewShowsLevelSkillRevivesAndTime) {

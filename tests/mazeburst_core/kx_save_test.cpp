@@ -11,6 +11,7 @@
 
 #include "kx_save_fixture.h"
 #include "runtime/temp_dir.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -288,6 +289,31 @@ TEST_F(KxSaveTest, HostileFilesAreRefusedBeforeTheyTouchTheGame) {
   r = kx_save_read_file(dir.file("missing.sav"), &data);
   EXPECT_EQ(r.step, KX_LOAD_OPEN_FAILED);
   EXPECT_EQ(r.code, 1);
+}
+
+TEST_F(KxSaveTest, ANameThatIsNoFileIsRefusedAtTheOpenWithoutWaiting) {
+  each_not_a_file(path, [&](NOT_A_FILE) {
+    T_KX_SAVE_DATA data;
+    const T_KX_SAVE_RESULT r = kx_save_read_file(path, &data);
+    EXPECT_EQ(r.step, KX_LOAD_OPEN_FAILED);
+    EXPECT_EQ(r.code, 1);
+  });
+}
+
+TEST_F(KxSaveTest, FailedLoadsLeaveNothingOpen) {
+  KxGameScope game;
+  kx_level3_run(*game);
+  std::vector<uint8_t> other = kx_payload(kx_save_snapshot(*game));
+  std::memcpy(other.data(), "VORN", 4);
+  kx_write_container(path, other);
+  const std::string damaged = dir.file("kx_0002.sav");
+  write_all(damaged, "too short");
+  const int open = open_descriptors();
+  T_KX_SAVE_DATA data;
+  EXPECT_EQ(kx_save_read_file(path, &data).step, KX_LOAD_NOT_OURS);
+  EXPECT_EQ(open_descriptors(), open);
+  EXPECT_EQ(kx_save_read_file(damaged, &data).code, 2);
+  EXPECT_EQ(open_descriptors(), open);
 }
 
 TEST_F(KxSaveTest, ForcedFieldsAreMendedNotRefused) {

@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "platform/plat_files.h"
+#include "test_user_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -61,13 +68,86 @@ TEST(PlatFiles, ListsRegularFilesOrFoldersInNameOrder) {
 // A stand-in table reaches every caller of plat_files().
 int fake_list(const char*, const char*, bool, plat_file_visit_fn, void*) { return 42; }
 int fake_remove(const char*) { return 0; }
+int fake_claim(const char*, const char*) { return 0; }
 
 TEST(PlatFiles, TableCanBeReplaced) {
-  const T_PLAT_FILES fake = {fake_list, fake_remove};
+  const T_PLAT_FILES fake = {fake_list, fake_remove, fake_claim};
   plat_files_set(&fake);
   EXPECT_EQ(plat_files()->list(".", "*", false, nullptr, nullptr), 42);
   plat_files_set(nullptr);
   EXPECT_EQ(plat_files(), plat_files_real());
+}
+
+struct PlatFileDir : ::testing::Test {
+  std::string dir;
+  void SetUp() override {
+    std::string templ = (std::filesystem::temp_directory_path() / "glyx-plat-XXXXXX").string();
+    dir = mkdtemp(templ.data());
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string file(const char* name) const { return dir + "/" + name; }
+};
+
+TEST_F(PlatFileDir, OpenReadTakesARegularFileAndNothingElse) {
+  std::ofstream(file("glyx.cfg")) << "12345";
+  std::filesystem::create_symlink(file("glyx.cfg"), file("link.cfg"));
+  for (const char* name : {"glyx.cfg", "link.cfg"}) {
+    int64_t size = 0;
+    const int fd = plat_open_read(file(name).c_str(), &size);
+    ASSERT_GE(fd, 0) << name;
+    EXPECT_EQ(size, 5) << name;
+    EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << name << ": reads wait for their bytes";
+    EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << name;
+    close(fd);
+  }
+  const std::string path = file("other");
+  each_not_a_file(path, [&](NOT_A_FILE) {
+    int64_t size = 7;
+    errno = 0;
+    EXPECT_EQ(plat_open_read(path.c_str(), &size), -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(size, -1);
+    EXPECT_EQ(plat_fopen_read(path.c_str(), nullptr), nullptr);
+  });
+  errno = 0;
+  EXPECT_EQ(plat_open_read(file("missing").c_str(), nullptr), -1);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(plat_open_read(nullptr, nullptr), -1);
+}
+
+TEST_F(PlatFileDir, ClaimTakesOnlyAFreeName) {
+  const std::string temp = file(".temp"), target = file("vorn_0000.sav");
+  std::ofstream(temp) << "new";
+  ASSERT_EQ(plat_files()->claim(temp.c_str(), target.c_str()), 0);
+  EXPECT_FALSE(std::filesystem::exists(temp));
+  std::ifstream in(target);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+
+  // Whatever holds the name keeps it: a file, a FIFO, a link to nowhere.
+  ASSERT_EQ(mkfifo(file("fifo.sav").c_str(), 0644), 0);
+  std::filesystem::create_symlink(file("nowhere"), file("dangling.sav"));
+  for (const char* name : {"vorn_0000.sav", "fifo.sav", "dangling.sav"}) {
+    std::ofstream(temp) << "second";
+    EXPECT_EQ(plat_files()->claim(temp.c_str(), file(name).c_str()), 1) << name;
+    EXPECT_TRUE(std::filesystem::exists(temp)) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(file("fifo.sav")));
+  EXPECT_FALSE(std::filesystem::exists(file("nowhere")));
+  EXPECT_EQ(plat_files()->claim(file("missing").c_str(), file("x.sav").c_str()), -1);
+}
+
+TEST_F(PlatFileDir, ReplacementModeIsTheReplacedFilesOrTheUmasks) {
+  std::ofstream(file("private.sav")) << "x";
+  chmod(file("private.sav").c_str(), 0600);
+  std::ofstream(file("shared.sav")) << "x";
+  chmod(file("shared.sav").c_str(), 0664);
+  EXPECT_EQ(plat_replace_mode(file("private.sav").c_str(), 0644), 0600u);
+  EXPECT_EQ(plat_replace_mode(file("shared.sav").c_str(), 0644), 0664u);
+  const mode_t old = umask(027);
+  EXPECT_EQ(plat_replace_mode(file("new.sav").c_str(), 0644), 0640u);
+  EXPECT_EQ(plat_replace_mode(dir.c_str(), 0666), 0640u);  // a folder lends no mode
+  umask(old);
+  EXPECT_EQ(umask(old), old) << "the umask is left as it was";
 }
 
 }  // namespace

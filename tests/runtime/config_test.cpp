@@ -9,6 +9,7 @@
 #include "runtime/config.h"
 #include "runtime/display.h"
 #include "temp_dir.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -188,6 +189,36 @@ TEST_F(ConfigTest, MissingFileLeavesTheRecordUntouched) {
   EXPECT_EQ(c.load(dir.file("absent.cfg").c_str()), 0);
   EXPECT_EQ(c.audio.volume, 33);
   EXPECT_EQ(c.load(nullptr), 0);
+}
+
+TEST_F(ConfigTest, ASettingsFileThatIsNoFileIsAMissingOne) {
+  each_not_a_file(path, [&](NOT_A_FILE) {
+    T_GLYX_CONFIG c;
+    c.audio.volume = 33;
+    EXPECT_EQ(c.load(path.c_str()), 0);
+    EXPECT_EQ(c.audio.volume, 33);
+  });
+}
+
+TEST_F(ConfigTest, AFileOverOneMegabyteIsAMissingOneUntilTheNextSave) {
+  // Settings, then comment lines up to exactly 1 MB.
+  std::string text = "[Audio]\nvolume=40\n";
+  const std::string line = "#" + std::string(1022, '-') + "\n";
+  while (text.size() + line.size() <= (1u << 20)) text += line;
+  text += "#" + std::string((1u << 20) - text.size() - 2, '-') + "\n";
+  ASSERT_EQ(text.size(), 1u << 20);
+  EXPECT_EQ(load_text(text).audio.volume, 40);
+
+  write_all(path, text + "\n");
+  T_GLYX_CONFIG c;
+  c.audio.volume = 33;
+  EXPECT_EQ(c.load(path.c_str()), 0);
+  EXPECT_EQ(c.audio.volume, 33);
+  ASSERT_EQ(c.save(path.c_str()), 1);
+  EXPECT_LT(read_all(path).size(), 4096u);
+  T_GLYX_CONFIG r;
+  ASSERT_EQ(r.load(path.c_str()), 1);
+  EXPECT_EQ(r.audio.volume, 33);
 }
 
 TEST_F(ConfigTest, EveryKeyIsClampedOnReading) {

@@ -5,6 +5,7 @@
 
 #include "input_fixture.h"
 #include "runtime/ctlmap.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -153,6 +154,14 @@ TEST_F(CtlmapTest, FaultyFilesGiveTheDefaults) {
   rows[1] = T_GLYX_CTLMAP_ROW{};
   ctlmap_load();
   EXPECT_TRUE(same(rows[1], defaults[1]));
+}
+
+TEST_F(CtlmapTest, AMapThatIsNoFileGivesTheDefaults) {
+  each_not_a_file(file.string(), [&](NOT_A_FILE) {
+    rows[0] = T_GLYX_CTLMAP_ROW{};
+    ctlmap_load();
+    EXPECT_TRUE(same(rows[0], defaults[0]));
+  });
 }
 
 TEST_F(CtlmapTest, FileNeverChoosesTheButtonsARowDrivesNorItsName) {

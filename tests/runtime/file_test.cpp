@@ -6,6 +6,7 @@
 
 #include "runtime/file.h"
 #include "temp_dir.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -118,6 +119,45 @@ TEST(FileCopy, CopiesAndReportsEachFailure) {
   EXPECT_EQ(file_copy(src.c_str(), blocked.c_str()), 5);
   EXPECT_TRUE(std::filesystem::is_directory(blocked + "/inside"));
   EXPECT_EQ(count_entries(dir.path), 3);
+}
+
+TEST(FileCopy, ASourceThatIsNoFileIsRefusedWithoutWaiting) {
+  TempDir dir;
+  const std::string src = dir.file("vorn_0000.sav"), dst = dir.file("vorn_0001.sav");
+  each_not_a_file(src, [&](NOT_A_FILE) {
+    EXPECT_EQ(file_copy(src.c_str(), dst.c_str()), 3);
+    EXPECT_EQ(file_copy_new(src.c_str(), dst.c_str()), 3);
+    EXPECT_FALSE(std::filesystem::exists(dst));
+  });
+}
+
+TEST(FileCopy, NewCopyNeverReplacesWhatHoldsTheName) {
+  TempDir dir;
+  const std::string src = dir.file("a.sav");
+  write_all(src, "source");
+  write_all(dir.file("file.sav"), "keep");
+  ASSERT_EQ(mkfifo(dir.file("fifo.sav").c_str(), 0644), 0);
+  for (const char* name : {"file.sav", "fifo.sav"}) {
+    T_WATCHDOG guard(std::string("file_copy_new over ") + name);
+    EXPECT_EQ(file_copy_new(src.c_str(), dir.file(name).c_str()), FILE_COPY_TAKEN) << name;
+  }
+  EXPECT_EQ(read_all(dir.file("file.sav")), "keep");
+  EXPECT_TRUE(std::filesystem::is_fifo(dir.file("fifo.sav")));
+  EXPECT_EQ(count_entries(dir.path), 3);  // no temporary left behind
+  EXPECT_EQ(file_copy_new(src.c_str(), dir.file("free.sav").c_str()), 0);
+  EXPECT_EQ(read_all(dir.file("free.sav")), "source");
+}
+
+TEST(FileNameTaken, AnythingUnderTheNameHoldsIt) {
+  TempDir dir;
+  write_all(dir.file("file"), "x");
+  ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0644), 0);
+  std::filesystem::create_directory(dir.file("folder"));
+  std::filesystem::create_symlink(dir.file("nowhere"), dir.file("dangling"));
+  T_WATCHDOG guard("file_name_taken");
+  for (const char* name : {"file", "fifo", "folder", "dangling"}) EXPECT_TRUE(file_name_taken(dir.file(name).c_str()));
+  EXPECT_FALSE(file_name_taken(dir.file("free").c_str()));
+  EXPECT_FALSE(file_name_taken(nullptr));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <string>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "runtime/rng.h"
 #include "runtime/save.h"
 #include "temp_dir.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -162,6 +167,92 @@ TEST_F(SaveTest, PrintsCheckValues) {
   EXPECT_NE(out.find("Checksum1 = "), std::string::npos);
   EXPECT_NE(out.find("Checksum2 = "), std::string::npos);
   EXPECT_NE(out.find("   Expected = "), std::string::npos);
+}
+
+TEST_F(SaveTest, NotAFileNeverOpensNorWaits) {
+  each_not_a_file(path, [&](NOT_A_FILE) {
+    EXPECT_EQ(save_open_read(path.c_str()), 1);
+    char c;
+    EXPECT_EQ(save_read(&c, 1), 0);
+  });
+}
+
+TEST_F(SaveTest, RefusedFilesAreClosedAtOnce) {
+  ASSERT_EQ(write_container(path), 0);
+  std::string bad = read_all(path);
+  bad[6] = (char)(bad[6] ^ 1);
+  const int before = open_descriptors();
+  struct Case {
+    std::string bytes;
+    int32_t code;
+  } const cases[] = {{"short", 2}, {bad, 3}};
+  for (const Case& c : cases) {
+    write_all(path, c.bytes);
+    EXPECT_EQ(save_open_read(path.c_str()), c.code);
+    EXPECT_EQ(open_descriptors(), before) << c.code;
+    char b;
+    EXPECT_EQ(save_read(&b, 1), 0) << c.code;
+    EXPECT_EQ(save_read_left(), 0u);
+    // Nothing is open for a close to finish.
+    EXPECT_EQ(save_close(), 0) << c.code;
+  }
+}
+
+TEST_F(SaveTest, AFailedSeedWriteLeavesNoTemporaryFile) {
+  // No byte fits in a file: the seed is the first write that fails.
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit none = old;
+  none.rlim_cur = 0;
+  auto old_signal = signal(SIGXFSZ, SIG_IGN);
+  const int before = open_descriptors();
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+  const int32_t code = save_open_write(path.c_str());
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, old_signal);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(count_entries(dir.path), 0);
+  EXPECT_EQ(open_descriptors(), before);
+  EXPECT_EQ(save_write(kA, 10), 0) << "nothing is open for writing";
+}
+
+TEST_F(SaveTest, NewFileNeverTakesANameHeldMeanwhile) {
+  ASSERT_EQ(save_open_write_new(path.c_str()), 0);
+  ASSERT_EQ(save_write(kA, 10), 1);
+  write_all(path, "another copy's save");  // written between the search and the close
+  const int before = open_descriptors();
+  EXPECT_EQ(save_close(), SAVE_CLOSE_TAKEN);
+  EXPECT_EQ(read_all(path), "another copy's save");
+  EXPECT_EQ(count_entries(dir.path), 1);
+  EXPECT_LT(open_descriptors(), before);  // the temporary file is closed
+  EXPECT_EQ(save_write(kA, 10), 0);
+
+  // A free name is taken as by save_open_write.
+  const std::string other = dir.file("kx_0002.sav");
+  ASSERT_EQ(save_open_write_new(other.c_str()), 0);
+  ASSERT_EQ(save_write(kA, 10), 1);
+  ASSERT_EQ(save_close(), 0);
+  char a[10];
+  ASSERT_EQ(save_open_read(other.c_str()), 0);
+  EXPECT_EQ(save_read(a, 10), 1);
+  EXPECT_EQ(std::string(a, 10), kA);
+  save_close();
+  EXPECT_EQ(count_entries(dir.path), 2);
+}
+
+TEST_F(SaveTest, RewriteKeepsTheModeAndANewFileFollowsTheUmask) {
+  ASSERT_EQ(write_container(path), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(write_container(path), 0);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "a private save stays private";
+  const mode_t old = umask(077);
+  const std::string fresh = dir.file("kx_0002.sav");
+  ASSERT_EQ(write_container(fresh), 0);
+  umask(old);
+  ASSERT_EQ(stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

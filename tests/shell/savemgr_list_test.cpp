@@ -12,6 +12,7 @@
 #include "runtime/save.h"
 #include "runtime/temp_dir.h"
 #include "save_fixture.h"
+#include "test_user_files.h"
 
 namespace {
 
@@ -137,6 +138,40 @@ TEST_F(SaveManagerList, CopyNeverOverwritesAFileTheListingMissed) {
   EXPECT_EQ(savemgr_copy(list, 0, &made), 0);
   EXPECT_EQ(made, 2);
   EXPECT_EQ(read_all(dir.file("vorn_0001.sav")), "keep me");
+}
+
+TEST_F(SaveManagerList, CopyPassesByANameTakenWhileItCopies) {
+  save("vorn_0000.sav", "VORN", "Zero");
+  build();
+  int32_t made = -1;
+  {
+    T_RIVAL_WRITER rival({dir.file("vorn_0001.sav")});
+    EXPECT_EQ(savemgr_copy(list, 0, &made), 0);
+  }
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(read_all(dir.file("vorn_0001.sav")), T_RIVAL_WRITER::CONTENT);
+  EXPECT_EQ(read_all(dir.file("vorn_0002.sav")), read_all(dir.file("vorn_0000.sav")));
+  EXPECT_EQ(count_entries(dir.path), 3);  // no temporary left behind
+}
+
+TEST_F(SaveManagerList, NamesThatAreNoFilesAreNeitherReadNorCopiedOver) {
+  save("vorn_0000.sav", "VORN", "Zero");
+  each_not_a_file(dir.file("vorn_0001.sav"), [&](NOT_A_FILE) {
+    build();
+    EXPECT_EQ(list.entries.size(), 1u);
+    int32_t made = -1;
+    EXPECT_EQ(savemgr_copy(list, 0, &made), 0);
+    EXPECT_EQ(made, 2);
+    std::filesystem::remove(dir.file("vorn_0002.sav"));
+  });
+  // The listed file itself replaced by one since the listing: the copy
+  // refuses it as a file it cannot read.
+  build();
+  std::filesystem::remove(dir.file("vorn_0000.sav"));
+  ASSERT_TRUE(make_not_a_file(NOT_A_FILE_FIFO, dir.file("vorn_0000.sav")));
+  T_WATCHDOG guard("copying a FIFO");
+  EXPECT_EQ(savemgr_copy(list, 0, nullptr), 3);
+  EXPECT_EQ(count_entries(dir.path), 1);
 }
 
 TEST_F(SaveManagerList, FailedCopyLeavesBothFiles) {

@@ -174,7 +174,7 @@ TEST_F(ManagerRun, FailedCopyAndDeleteAreReportedAndLeaveTheFiles) {
   harness_run(run_manager);
   EXPECT_FALSE(exists(1));
 
-  static const T_PLAT_FILES no_remove = {plat_files_real()->list, fail_remove};
+  static const T_PLAT_FILES no_remove = {plat_files_real()->list, fail_remove, plat_files_real()->claim};
   plat_files_set(&no_remove);
   harness_wait(3);
   choose(2);

@@ -13,7 +13,8 @@ enum {
   VORN_LOAD_ERR_OPEN,     // code = the open's
   VORN_LOAD_ERR_MAGIC,    // not an Arenarch save; code = first differing byte
   VORN_LOAD_ERR_VERSION,  // code = the version read
-  VORN_LOAD_ERR_READ      // short read or bad contents; code = the step
+  VORN_LOAD_ERR_READ,     // short read or bad contents; code = the step
+  VORN_SAVE_TAKEN         // a new file's number was taken meanwhile; nothing written
 };
 
 struct T_VORN_SAVE_RESULT {
@@ -30,7 +31,11 @@ struct T_VORN_SAVE_TEXT {
 // The 18 x 11 picture of the saved-games manager, from vorn().
 void vorn_build_preview(T_GLYX_TEXTGRID* grid18x11);
 // Writes the career of vorn() to path; on failure the previous file stays.
-T_VORN_SAVE_RESULT vorn_save_write(const char* path);
+// A new file takes path only when no file holds it (else VORN_SAVE_TAKEN).
+T_VORN_SAVE_RESULT vorn_save_write(const char* path, bool new_file = false);
+// Writes the career to the lowest free number of folder, passing by numbers
+// that another program takes meanwhile; the number tried last goes to number.
+T_VORN_SAVE_RESULT vorn_save_new(const char* folder, int32_t* number);
 // Reads path; vorn() changes only when the whole file is read and valid.
 T_VORN_SAVE_RESULT vorn_load_read(const char* path);
 // folder + "vorn_%04d.sav"; "" when it does not fit.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "games/arenarch/core/vorn_codec.h"
 #include "games/arenarch/core/vorn_state.h"
@@ -13,25 +14,9 @@ namespace {
 
 constexpr int32_t SAVE_NUMBER_MAX = 9999;
 
-int64_t file_bytes(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return -1;
-  int64_t n = -1;
-  if (std::fseek(f, 0, SEEK_END) == 0) n = std::ftell(f);
-  std::fclose(f);
-  return n;
-}
-
-bool file_exists(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
-}
-
 }  // namespace
 
-T_VORN_SAVE_RESULT vorn_save_write(const char* path) {
+T_VORN_SAVE_RESULT vorn_save_write(const char* path, bool new_file) {
   const T_VORN_STATE& s = vorn();
   auto head = std::make_unique<T_GLYX_SAVE_HEAD>();
   head->set_magic("VORN");
@@ -43,25 +28,39 @@ T_VORN_SAVE_RESULT vorn_save_write(const char* path) {
     vorn_build_preview(&preview);
     head->set_preview(&preview, 0, 0);
   }
-  const int32_t open = save_open_write(path);
+  const int32_t open = new_file ? save_open_write_new(path) : save_open_write(path);
   if (open != 0) return {false, VORN_SAVE_ERR_CREATE, open};
   const int32_t step = vorn_encode_payload(*head, s.player, s.block, s.holdings, vorn_wire_out_save());
   if (step != 0) {
     save_abort();
     return {false, VORN_SAVE_ERR_WRITE, step};
   }
-  if (save_close() != 0) {
+  const int32_t close = save_close();
+  if (close == SAVE_CLOSE_TAKEN) return {false, VORN_SAVE_TAKEN, 0};
+  if (close != 0) {
     save_abort();
     return {false, VORN_SAVE_ERR_WRITE, VORN_STEP_CLOSE};
   }
   return {true, VORN_SAVE_OK, 0};
 }
 
+T_VORN_SAVE_RESULT vorn_save_new(const char* folder, int32_t* number) {
+  // Each lost race leaves a file the next search sees, so the tries are few.
+  for (int32_t tries = 0; tries <= SAVE_NUMBER_MAX; ++tries) {
+    const int32_t n = vorn_next_free_save_number(folder);
+    if (n < 0) break;
+    *number = n;
+    const std::string path = vorn_save_path(folder, n);
+    const T_VORN_SAVE_RESULT r = vorn_save_write(path.c_str(), true);
+    if (r.kind != VORN_SAVE_TAKEN) return r;
+  }
+  return {false, VORN_SAVE_ERR_CREATE, 0};
+}
+
 T_VORN_SAVE_RESULT vorn_load_read(const char* path) {
   const int32_t open = save_open_read(path);
   if (open != 0) return {false, VORN_LOAD_ERR_OPEN, open};
-  const int64_t payload = file_bytes(path) - int64_t(SAVE_OVERHEAD);
-  T_VORN_WIRE_IN in = vorn_wire_in_save(payload < 0 ? 0 : payload);
+  T_VORN_WIRE_IN in = vorn_wire_in_save(int64_t(save_read_left()));
   auto career = std::make_unique<T_VORN_CAREER>();
   T_VORN_SAVE_RESULT r = vorn_decode_payload(in, *career);
   if (!r.ok) {
@@ -92,10 +91,10 @@ int32_t vorn_next_free_save_number(const char* folder) {
   int32_t n = file_next_free_number();
   if (n < 0) n = 0;
   for (; n <= SAVE_NUMBER_MAX; ++n)
-    if (!file_exists(vorn_save_path(folder, n))) return n;
+    if (!file_name_taken(vorn_save_path(folder, n))) return n;
   // Numbers below the first guess may still be free.
   for (n = 0; n <= SAVE_NUMBER_MAX; ++n)
-    if (!file_exists(vorn_save_path(folder, n))) return n;
+    if (!file_name_taken(vorn_save_path(folder, n))) return n;
   return -1;
 }
 

@@ -41,6 +41,7 @@ enum {
   KX_LOAD_NOT_OURS,      // "File accessed is not a Mazeburst save game." (magic byte 0-3)
   KX_LOAD_BAD_VERSION,   // "Save file version invalid ..." (the version)
   KX_LOAD_CORRUPT,       // "Error reading data from file. ..." (1-12, 99999)
+  KX_SAVE_NAME_TAKEN,    // a new file's number was taken meanwhile; nothing written
 };
 
 struct T_KX_SAVE_RESULT {
@@ -81,8 +82,10 @@ T_KX_SAVE_RESULT kx_save_decode(const T_KX_BYTE_SOURCE& source, T_KX_SAVE_DATA* 
 T_KX_SAVE_RESULT kx_save_validate(T_KX_SAVE_DATA* data);
 
 // Through the save container; a failure abandons the file (a previous
-// file at path stays as it was).
-T_KX_SAVE_RESULT kx_save_write_file(const std::string& path, const T_GLYX_SAVE_HEAD& head, const T_KX_SAVE_DATA& data);
+// file at path stays as it was). A new file takes path only when no file
+// holds it, else KX_SAVE_NAME_TAKEN.
+T_KX_SAVE_RESULT kx_save_write_file(const std::string& path, const T_GLYX_SAVE_HEAD& head, const T_KX_SAVE_DATA& data,
+                                    bool new_file = false);
 // Never changes the game.
 T_KX_SAVE_RESULT kx_save_read_file(const std::string& path, T_KX_SAVE_DATA* data);
 

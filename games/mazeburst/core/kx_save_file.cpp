@@ -34,14 +34,18 @@ T_KX_SAVE_DATA kx_save_snapshot(const T_KX_GAME& game) {
   return d;
 }
 
-T_KX_SAVE_RESULT kx_save_write_file(const std::string& path, const T_GLYX_SAVE_HEAD& head, const T_KX_SAVE_DATA& data) {
-  if (int32_t code = save_open_write(path.c_str()); code != 0) return {KX_SAVE_OPEN_FAILED, code};
+T_KX_SAVE_RESULT kx_save_write_file(const std::string& path, const T_GLYX_SAVE_HEAD& head, const T_KX_SAVE_DATA& data,
+                                    bool new_file) {
+  const int32_t open = new_file ? save_open_write_new(path.c_str()) : save_open_write(path.c_str());
+  if (open != 0) return {KX_SAVE_OPEN_FAILED, open};
   T_KX_SAVE_RESULT r = kx_save_encode(container_sink(), head, data);
   if (!r.ok()) {
     save_abort();
     return r;
   }
-  if (save_close() != 0) {
+  const int32_t close = save_close();
+  if (close == SAVE_CLOSE_TAKEN) return {KX_SAVE_NAME_TAKEN, 0};
+  if (close != 0) {
     save_abort();  // a close that failed may leave the temporary file open
     return {KX_SAVE_WRITE_FAILED, KX_SAVE_CLOSE_CODE};
   }

@@ -1,0 +1,154 @@
+// Hostile things where a user's file should be, a bound on a call that might
+// wait on one of them, the count of open descriptors, and a rival program
+// that takes a file name just before this one claims it.
+#pragma once
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/plat_files.h"
+
+// Ends the test program when the guarded scope still runs after the bound,
+// so that a reader waiting on a FIFO fails the run instead of hanging it.
+class T_WATCHDOG {
+ public:
+  explicit T_WATCHDOG(std::string what, int seconds = 60)
+      : what_(std::move(what)), thread_([this, seconds] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!wake_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+            std::fprintf(stderr, "FAILED: %s still waits after %d s\n", what_.c_str(), seconds);
+            std::fflush(stderr);
+            std::_Exit(1);
+          }
+        }) {}
+  ~T_WATCHDOG() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::string what_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;  // last: it uses the members above
+};
+
+// What can stand where a regular file is expected.
+enum NOT_A_FILE { NOT_A_FILE_FIFO, NOT_A_FILE_FOLDER, NOT_A_FILE_FIFO_LINK, NOT_A_FILE_DEVICE_LINK };
+constexpr NOT_A_FILE NOT_A_FILE_ALL[] = {NOT_A_FILE_FIFO, NOT_A_FILE_FOLDER, NOT_A_FILE_FIFO_LINK,
+                                         NOT_A_FILE_DEVICE_LINK};
+
+inline const char* not_a_file_name(NOT_A_FILE kind) {
+  switch (kind) {
+    case NOT_A_FILE_FIFO: return "a FIFO with no writer";
+    case NOT_A_FILE_FOLDER: return "a folder";
+    case NOT_A_FILE_FIFO_LINK: return "a link to a FIFO";
+    default: return "a link to a device";
+  }
+}
+
+// Puts kind at path (a link's FIFO lies beside it, at path + ".fifo").
+inline bool make_not_a_file(NOT_A_FILE kind, const std::string& path) {
+  std::error_code ec;
+  switch (kind) {
+    case NOT_A_FILE_FIFO: return ::mkfifo(path.c_str(), 0644) == 0;
+    case NOT_A_FILE_FOLDER: return std::filesystem::create_directory(path, ec);
+    case NOT_A_FILE_FIFO_LINK:
+      if (::mkfifo((path + ".fifo").c_str(), 0644) != 0) return false;
+      return ::symlink((path + ".fifo").c_str(), path.c_str()) == 0;
+    default: return ::symlink("/dev/null", path.c_str()) == 0;
+  }
+}
+
+inline bool still_not_a_file(NOT_A_FILE kind, const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  switch (kind) {
+    case NOT_A_FILE_FIFO: return S_ISFIFO(st.st_mode);
+    case NOT_A_FILE_FOLDER: return S_ISDIR(st.st_mode);
+    default: return S_ISLNK(st.st_mode);
+  }
+}
+
+inline void remove_not_a_file(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  std::filesystem::remove(path + ".fifo", ec);
+}
+
+// Descriptors this process holds open.
+inline int open_descriptors() {
+  int n = 0;
+  if (DIR* d = ::opendir("/proc/self/fd")) {
+    while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
+    ::closedir(d);
+  }
+  return n - 1;  // the listing's own
+}
+
+// Puts each kind of non-file at path in turn and runs check(kind) on it under
+// a watchdog; check must leave no descriptor open and the non-file in place.
+template <class F>
+void each_not_a_file(const std::string& path, F check) {
+  for (NOT_A_FILE kind : NOT_A_FILE_ALL) {
+    SCOPED_TRACE(not_a_file_name(kind));
+    ASSERT_TRUE(make_not_a_file(kind, path)) << path;
+    const int open = open_descriptors();
+    {
+      T_WATCHDOG guard(path + " as " + not_a_file_name(kind));
+      check(kind);
+    }
+    EXPECT_EQ(open_descriptors(), open) << "a descriptor is left open";
+    EXPECT_TRUE(still_not_a_file(kind, path));
+    remove_not_a_file(path);
+  }
+}
+
+// Another program that writes a file under each given name just before this
+// one claims that name: the name is taken between the search and the commit.
+class T_RIVAL_WRITER {
+ public:
+  explicit T_RIVAL_WRITER(std::vector<std::string> names) {
+    names_() = std::move(names);
+    static const T_PLAT_FILES table = {plat_files_real()->list, plat_files_real()->remove, claim};
+    plat_files_set(&table);
+  }
+  ~T_RIVAL_WRITER() {
+    plat_files_set(nullptr);
+    names_().clear();
+  }
+  static constexpr const char* CONTENT = "the rival's file";
+
+ private:
+  static std::vector<std::string>& names_() {
+    static std::vector<std::string> names;
+    return names;
+  }
+  static int claim(const char* temp, const char* target) {
+    std::vector<std::string>& names = names_();
+    auto it = std::find(names.begin(), names.end(), std::string(target));
+    if (it != names.end()) {
+      names.erase(it);
+      std::ofstream(target, std::ios::binary) << CONTENT;
+    }
+    return plat_files_real()->claim(temp, target);
+  }
+};
