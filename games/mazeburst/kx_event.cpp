@@ -37,10 +37,7 @@ float end_time(int32_t kind) {
   }
 }
 
-bool released_any() {
-  T_GLYX_INPUT_BINDING b;
-  return input_detect_any(INPUT_DEVICE_ALL, &b, true, true);
-}
+bool released_any() { return input_any_released(); }
 
 void add_saturated(int32_t& counter, int32_t n) { counter = counter > INT32_MAX - n ? INT32_MAX : counter + n; }
 
