@@ -203,7 +203,7 @@ void input_reinstall_keyboard() {
   if (!g_input.initialised || !g_input.keyboard) return;
   // A key that went down since the last poll is still in the old queue (a
   // key typed in the frame the window got the focus back): read it before
-  // the queue goes, so the next poll sees it.
+  // the queue goes, so that the next poll sees it.
   T_GLYX_KEYS pending;
   g_input.source->read(&pending, 0.0f);
   for (int k = 0; k < INPUT_KEY_SLOTS; ++k)
@@ -228,12 +228,18 @@ void input_poll(float dt) {
     g_input.source->read(&g_input.keys, dt);
     if (!g_input.text_mode) g_input.source->flush();
     T_GLYX_KEYS& keys = g_input.keys;
+    T_GLYX_KEYS& carried = g_input.carried;
     for (int k = 0; k < INPUT_KEY_SLOTS; ++k) {
-      if (g_input.carried.fresh[k]) {
-        const float age = g_input.carried.age[k] + dt;
+      if (g_input.frozen) {
+        // Switched out, the key-downs of the last poll are kept: the
+        // switch-in may come in the same frame, just after them.
+        carried.fresh[k] = keys.fresh[k];
+        carried.age[k] = keys.age[k];
+      } else if (carried.fresh[k]) {
+        const float age = carried.age[k] + dt;
         if (!keys.fresh[k] || keys.age[k] < age) keys.age[k] = age;
         keys.down[k] = keys.fresh[k] = 1;
-        g_input.carried.fresh[k] = 0;
+        carried.fresh[k] = 0;
       }
       g_input.quiet_last[k] = g_input.taken[k] | g_input.spent[k];
       if (!keys.down[k]) g_input.taken[k] = g_input.spent[k] = 0;

@@ -49,10 +49,6 @@ bool detect_pad(int pad, T_GLYX_INPUT_BINDING* out, bool released, bool skip_axe
   return false;
 }
 
-}  // namespace
-
-namespace {
-
 // Shift, Ctrl, Alt, AltGr and the Windows keys (Allegro 215-222).
 bool modifier_key(int k) { return k >= 215 && k <= 222; }
 

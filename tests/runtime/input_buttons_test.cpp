@@ -473,3 +473,24 @@ TEST_F(ButtonTest, KeyDownJustBeforeAKeyboardReinstallReachesTheNextPoll) {
   EXPECT_EQ(frames(3, dt), 0);
   EXPECT_FALSE(input_any_held());
 }
+
+// A key tapped while the display counts as switched out is kept only when
+// the switch-in follows that very poll; one poll later it is gone, so a key
+// that reached the window as it lost the focus is no press when it returns.
+TEST_F(ButtonTest, KeyReadWhileSwitchedOutCountsOnlyWhenTheSwitchInFollows) {
+  constexpr float dt = 1.0f / 60;
+  input_bind_key(0, KEY_A);
+  for (const int polls_out : {1, 2}) {
+    SCOPED_TRACE(polls_out);
+    input_suspend();
+    input_script_key(KEY_A, true);
+    input_script_key(KEY_A, false);
+    for (int i = 0; i < polls_out; ++i) {
+      input_poll(dt);
+      EXPECT_FALSE(input_button_held(0));
+    }
+    input_resume();
+    EXPECT_EQ(frames(1, dt), polls_out == 1 ? 1 : 0);
+    EXPECT_EQ(frames(3, dt), 0);
+  }
+}

@@ -151,30 +151,48 @@ TEST_F(FrameService, AltEnterTogglesTheDisplayAndKeepsTheTextModeAndCells) {
 
 // A key typed in the frame in which the window gets the focus back: the
 // switch-in reinstalls the keyboard before the next poll, and that poll
-// still sees the key, as a tap and as a key kept down.
+// still sees the key, as a tap and as a key kept down. A key that a poll
+// read while the display still counted as switched out (the switch-in came
+// just after it) is kept the same way.
 TEST_F(FrameService, KeyTypedInTheFrameOfASwitchInReachesTheScreen) {
   ALLEGRO_EVENT_SOURCE focus;
   al_init_user_event_source(&focus);
   al_register_event_source(shell().display_events, &focus);
+  auto emit = [&focus](unsigned type) {
+    ALLEGRO_EVENT event = {};
+    event.type = type;
+    al_emit_user_event(&focus, &event, nullptr);
+  };
   struct Case {
     const char* what;
     bool tap;
-  } const cases[] = {{"tapped", true}, {"held", false}};
+    bool read_while_out;
+  } const cases[] = {{"tapped", true, false}, {"held", false, false}, {"read while switched out", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bool pressed = false, before = true;
     int resumed_frame = -1, seen_frame = -1;
     harness_wait(2);
+    if (c.read_while_out) {
+      harness_then([&] { emit(ALLEGRO_EVENT_DISPLAY_SWITCH_OUT); });
+      harness_wait(2);
+    }
     harness_then([&] {
       before = input_button_held(BUTTON_CONFIRM);
       input_script_key(ALLEGRO_KEY_SPACE, true);
       if (c.tap) input_script_key(ALLEGRO_KEY_SPACE, false);
+      if (c.read_while_out) return;  // the next poll reads it, still switched out
       // The switch-in this frame's service drains, after the key went down.
-      ALLEGRO_EVENT event = {};
-      event.type = ALLEGRO_EVENT_DISPLAY_SWITCH_IN;
-      al_emit_user_event(&focus, &event, nullptr);
+      emit(ALLEGRO_EVENT_DISPLAY_SWITCH_IN);
       resumed_frame = harness_frames();
     });
+    if (c.read_while_out) {
+      harness_wait(1);
+      harness_then([&] {
+        emit(ALLEGRO_EVENT_DISPLAY_SWITCH_IN);
+        resumed_frame = harness_frames();
+      });
+    }
     harness_wait(1);
     harness_then([&] {
       pressed = input_button_pressed(BUTTON_CONFIRM);
