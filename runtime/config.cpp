@@ -50,6 +50,16 @@ void T_GLYX_VIDEO_MODE::fit_letterbox() {
   }
 }
 
+bool T_GLYX_VIDEO_MODE::bound_to_desktop() {
+  const int32_t w = display_desktop_width(), h = display_desktop_height();
+  if (autores || w <= 0 || h <= 0 || (xres <= w && yres <= h)) return false;
+  autores = 1;
+  apply_auto_size();
+  fit_window();
+  fit_letterbox();
+  return true;
+}
+
 void T_GLYX_AUDIO_CONFIG::update_volume_scale() { volume_scale = (float)volume / 100.0f; }
 
 int32_t T_GLYX_INPUT_CONFIG::selected_pad() const {

@@ -23,6 +23,10 @@ struct T_GLYX_VIDEO_MODE {
   void fit_window();
   // The 640:400 picture rectangle centred inside width x height.
   void fit_letterbox();
+  // A typed window size wider or taller than the desktop falls back to the
+  // automatic size (autores on). True when it did; an unknown desktop bounds
+  // nothing.
+  bool bound_to_desktop();
 };
 
 struct T_GLYX_AUDIO_CONFIG {

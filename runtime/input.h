@@ -68,11 +68,21 @@ void input_poll(float dt);
 // held loses this frame's hold and presses. For a hot key that no screen
 // may see.
 void input_take_keys(int button);
+// The keys of the button's bindings that are down now stop counting as
+// any input (input_any_held, input_any_released) until each is released;
+// the buttons still see them. For the keys of a hot key the frame service
+// acts on.
+void input_spend_keys(int button);
 bool input_button_held(int button);
 bool input_button_pressed(int button);
 int input_button_take_press(int button);
 
 bool input_detect_any(int device_mask, T_GLYX_INPUT_BINDING* out, bool released, bool skip_axes);
+// "Press any key": a key or pad button held now (or, for the second, let go
+// in this poll). A modifier key alone (Shift, Ctrl, Alt, AltGr, Windows)
+// and the keys a hot key took or spent do not count; axes never do.
+bool input_any_held();
+bool input_any_released();
 float input_axis_remap(float value, float dead, float saturation, float lo, float hi);
 
 // True when the key is down in the current keyboard state.

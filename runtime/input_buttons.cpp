@@ -111,7 +111,8 @@ int input_init(int button_count) {
   if (input_alloc_buttons(button_count) != 0) return 1;
   g_input.source = input_key_source();
   // Taken keys outlive a reinstall of the keyboard, not a new start.
-  for (uint8_t& t : g_input.taken) t = 0;
+  for (int k = 0; k < INPUT_KEY_SLOTS; ++k) g_input.taken[k] = g_input.spent[k] = g_input.quiet_last[k] = 0;
+  g_input.carried = T_GLYX_KEYS{};
   if (!open_keyboard()) {
     g_input.source->uninstall();
     g_input.keyboard = false;
@@ -200,6 +201,16 @@ bool input_key_down(int key) { return g_input.keyboard && key >= 0 && key < INPU
 
 void input_reinstall_keyboard() {
   if (!g_input.initialised || !g_input.keyboard) return;
+  // A key that went down since the last poll is still in the old queue (a
+  // key typed in the frame the window got the focus back): read it before
+  // the queue goes, so that the next poll sees it.
+  T_GLYX_KEYS pending;
+  g_input.source->read(&pending, 0.0f);
+  for (int k = 0; k < INPUT_KEY_SLOTS; ++k)
+    if (pending.fresh[k] && !g_input.carried.fresh[k]) {
+      g_input.carried.fresh[k] = 1;
+      g_input.carried.age[k] = pending.age[k];
+    }
   if (g_input.queue) g_input.source->close_queue();
   g_input.queue = false;
   g_input.source->uninstall();
@@ -216,8 +227,23 @@ void input_poll(float dt) {
     g_input.keys_last = g_input.keys;
     g_input.source->read(&g_input.keys, dt);
     if (!g_input.text_mode) g_input.source->flush();
-    for (int k = 0; k < INPUT_KEY_SLOTS; ++k)
-      if (!g_input.keys.down[k]) g_input.taken[k] = 0;
+    T_GLYX_KEYS& keys = g_input.keys;
+    T_GLYX_KEYS& carried = g_input.carried;
+    for (int k = 0; k < INPUT_KEY_SLOTS; ++k) {
+      if (g_input.frozen) {
+        // Switched out, the key-downs of the last poll are kept: the
+        // switch-in may come in the same frame, just after them.
+        carried.fresh[k] = keys.fresh[k];
+        carried.age[k] = keys.age[k];
+      } else if (carried.fresh[k]) {
+        const float age = carried.age[k] + dt;
+        if (!keys.fresh[k] || keys.age[k] < age) keys.age[k] = age;
+        keys.down[k] = keys.fresh[k] = 1;
+        carried.fresh[k] = 0;
+      }
+      g_input.quiet_last[k] = g_input.taken[k] | g_input.spent[k];
+      if (!keys.down[k]) g_input.taken[k] = g_input.spent[k] = 0;
+    }
   }
   input_pads_update(dt);
   auto& buttons = g_input.buttons;
@@ -280,6 +306,13 @@ void input_take_keys(int button) {
     T_GLYX_INPUT_BUTTON& b = g_input.buttons[i];
     if (b.held && !button_bound_active(static_cast<int>(i))) b = T_GLYX_INPUT_BUTTON{0, 0, b.held_last, 0, 0, 0, 0};
   }
+}
+
+void input_spend_keys(int button) {
+  if (!g_input.initialised || !g_input.keyboard) return;
+  for (const T_GLYX_INPUT_BINDING& bind : g_input.bindings)
+    if (bind.button == button && bind.device == INPUT_DEVICE_KEYBOARD && input_key_down(bind.code))
+      g_input.spent[bind.code] = 1;
 }
 
 bool input_button_held(int button) { return button_at(button).held != 0; }

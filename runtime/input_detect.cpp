@@ -49,7 +49,28 @@ bool detect_pad(int pad, T_GLYX_INPUT_BINDING* out, bool released, bool skip_axe
   return false;
 }
 
+// Shift, Ctrl, Alt, AltGr and the Windows keys (Allegro 215-222).
+bool modifier_key(int k) { return k >= 215 && k <= 222; }
+
+bool counts_as_any(int k, bool quiet) { return !quiet && !modifier_key(k); }
+
 }  // namespace
+
+bool input_any_held() {
+  if (!g_input.initialised) return false;
+  if (g_input.keyboard)
+    for (int k = INPUT_KEY_FIRST; k <= INPUT_KEY_LAST; ++k)
+      if (g_input.keys.down[k] && counts_as_any(k, g_input.taken[k] || g_input.spent[k])) return true;
+  return input_detect_any(INPUT_DEVICE_XINPUT, nullptr, false, true);
+}
+
+bool input_any_released() {
+  if (!g_input.initialised) return false;
+  if (g_input.keyboard)
+    for (int k = INPUT_KEY_FIRST; k <= INPUT_KEY_LAST; ++k)
+      if (g_input.keys_last.down[k] && !g_input.keys.down[k] && counts_as_any(k, g_input.quiet_last[k])) return true;
+  return input_detect_any(INPUT_DEVICE_XINPUT, nullptr, true, true);
+}
 
 bool input_detect_any(int device_mask, T_GLYX_INPUT_BINDING* out, bool released, bool skip_axes) {
   if (!g_input.initialised) return false;

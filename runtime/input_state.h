@@ -11,7 +11,12 @@ struct T_GLYX_INPUT {
   std::vector<T_GLYX_INPUT_BINDING> bindings;
   T_GLYX_KEYS keys;
   T_GLYX_KEYS keys_last;
-  uint8_t taken[INPUT_KEY_SLOTS] = {};  // held by no button until released (input_take_keys)
+  uint8_t taken[INPUT_KEY_SLOTS] = {};       // held by no button until released (input_take_keys)
+  uint8_t spent[INPUT_KEY_SLOTS] = {};       // no "any input" until released (input_spend_keys)
+  uint8_t quiet_last[INPUT_KEY_SLOTS] = {};  // taken or spent before this poll: its release is no input either
+  // Key-downs the next poll still owes the buttons: read just before the
+  // keyboard was reinstalled, or by the last poll while switched out.
+  T_GLYX_KEYS carried;
   const T_GLYX_KEY_SOURCE* source = nullptr;
   bool initialised = false;
   bool keyboard = false;

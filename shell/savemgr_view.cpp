@@ -10,7 +10,7 @@ namespace {
 
 constexpr int32_t CARDS_SHOWN = 6;
 constexpr uint8_t LINE_CHAR = 179;
-constexpr int32_t LABEL_X = 1, NUMBER_X = 15, LABEL_CELLS = NUMBER_X - LABEL_X;
+constexpr int32_t LABEL_X = 1, NUMBER_X = 15, LABEL_CELLS = NUMBER_X - LABEL_X - 1;
 
 struct T_SPAN {
   int32_t x0, x1;
@@ -25,7 +25,7 @@ void draw_card(const T_SAVEMGR_ENTRY& e, bool selected, T_GLYX_TEXTGRID* cards, 
   ALLEGRO_COLOR black = GRID_BLACK, grey = GRID_DARK_GREY;
   char number[16];
   std::snprintf(number, sizeof number, "%04d", static_cast<int>(e.number));
-  // The label ends where the number begins.
+  // The label ends one blank before the number.
   char label[LABEL_CELLS + 1];
   std::snprintf(label, sizeof label, "%.*s", static_cast<int>(LABEL_CELLS), e.label);
   grid_print(grid, x + LABEL_X, top + 5, label, selected ? GRID_LIGHT_CYAN : grey, black, GRID_ALIGN_LEFT);

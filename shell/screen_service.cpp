@@ -47,9 +47,24 @@ void run_hot_keys() {
 }  // namespace
 
 void screen_claim_hot_keys() {
-  if (!input_keyboard_present() || !input_button_held(BUTTON_ALT) || !input_button_pressed(BUTTON_ENTER)) return;
-  input_take_keys(BUTTON_ENTER);
-  g_fullscreen_claimed = true;
+  if (!input_keyboard_present()) return;
+  const T_GLYX_SHELL& sh = shell();
+  const bool alt = input_button_held(BUTTON_ALT);
+  // The keys of a hot key the frame service will act on are no "any input"
+  // for the screen's own test earlier in this frame, nor until let go.
+  if (sh.system_menu_allowed && input_button_pressed(BUTTON_MENU)) input_spend_keys(BUTTON_MENU);
+  if (sh.fkeys_allowed) {
+    if (input_button_pressed(BUTTON_MANUAL) && launcher_current_game() >= 0) input_spend_keys(BUTTON_MANUAL);
+    if (input_button_pressed(BUTTON_AUDIO)) input_spend_keys(BUTTON_AUDIO);
+    if (input_button_pressed(BUTTON_CONTROLS)) input_spend_keys(BUTTON_CONTROLS);
+    if (input_button_pressed(BUTTON_MAPPINGS) && !alt && sh.mapping_count > 0) input_spend_keys(BUTTON_MAPPINGS);
+  }
+  if (!alt) return;
+  if (input_button_pressed(BUTTON_QUIT)) input_spend_keys(BUTTON_QUIT);
+  if (input_button_pressed(BUTTON_ENTER)) {
+    input_take_keys(BUTTON_ENTER);
+    g_fullscreen_claimed = true;
+  }
 }
 
 void system_set_hotkey_windows(const T_GLYX_HOTKEY_WINDOWS* windows) {

@@ -96,7 +96,9 @@ void screen_set_text_mode(int32_t mode, int32_t font_style);
 void screen_service_frame();
 // Right after the input poll: while Alt is held, a press of Enter is the
 // frame service's full-screen toggle alone; no button bound to Enter sees
-// it, in this frame or while the key stays down.
+// it, in this frame or while the key stays down. The keys of every hot key
+// the frame service will act on this frame count as no "any input" until
+// let go.
 void screen_claim_hot_keys();
 void screen_toggle_fullscreen();
 

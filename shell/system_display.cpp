@@ -11,9 +11,11 @@
 namespace {
 
 // The display the configuration in force asks for; fatal error 17 when it
-// cannot be made.
+// cannot be made. A window larger than the desktop is never asked for: the
+// window system would take it and the first flip overruns its image.
 void create_configured_display() {
-  const T_GLYX_CONFIG& cfg = *shell().config;
+  T_GLYX_CONFIG& cfg = *shell().config;
+  if (cfg.windowed_mode) cfg.windowed.bound_to_desktop();
   const T_GLYX_VIDEO_MODE& m = cfg.active_mode();
   const int32_t refresh = cfg.windowed_mode ? 0 : m.refresh;
   const bool vsync = m.syncmode == SYNC_VERTICAL;

@@ -66,10 +66,7 @@ T_GLYX_BUTTON* wait_button(T_WAIT_KIND kind, T_GLYX_TEXTGRID* background, int32_
 
 }  // namespace
 
-bool ui_any_input_held() {
-  T_GLYX_INPUT_BINDING found;
-  return input_detect_any(INPUT_DEVICE_ALL, &found, false, true);
-}
+bool ui_any_input_held() { return input_any_held(); }
 
 void ui_wait_events(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)()) {
   T_WAIT w{T_WAIT_KIND::EVENTS};

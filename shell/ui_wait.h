@@ -17,4 +17,6 @@ void ui_wait_seconds(T_GLYX_TEXTGRID* background, float seconds, int32_t mode, v
 void ui_wait_any_input(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
 void ui_wait_either_button_plain(int32_t button_a, int32_t button_b);
 void ui_wait_any_input_plain();
-bool ui_any_input_held();  // a key or pad button, axes skipped
+// A key or pad button, axes skipped; neither a lone modifier nor the keys
+// of a hot key the frame service acts on count.
+bool ui_any_input_held();

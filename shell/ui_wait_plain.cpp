@@ -18,6 +18,7 @@ void wait_plain(bool (*done)(int32_t, int32_t), int32_t a, int32_t b, bool relea
   screen_service_frame();
   for (;;) {
     input_poll(shell().frame_delta);
+    screen_claim_hot_keys();
     const bool over = done(a, b);
     shell().pending_ticks = 0;
     screen_present();

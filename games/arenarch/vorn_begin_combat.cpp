@@ -146,6 +146,7 @@ void vorn_begin_combat_screen() {
   screen_push_mode(SCREEN_QUIET);
   g_opening = &opening;
   bool set_up = false, banner = false, match_page = false, done = false;
+  bool slide_ended = false;  // the columns drawn where the slide left them
   const T_VORN_MATCH& match = s.block.current_match;
   while (!done) {
     screen_begin_frame();
@@ -153,7 +154,11 @@ void vorn_begin_combat_screen() {
     done = pressed && set_up;
     screen_run_ticks(tick_opening);
     const double clock = tick_clock();
-    if (clock >= SLIDE_FROM && clock <= BANNER_AT) draw_columns(screen, background, old_screen, opening.columns);
+    // A frame that jumps past the slide's end still draws where it ended.
+    if (clock >= SLIDE_FROM && !slide_ended) {
+      draw_columns(screen, background, old_screen, opening.columns);
+      slide_ended = clock > BANNER_AT;
+    }
     if (!set_up && clock > SETUP_AT) {
       vorn_battle_setup();
       set_up = true;

@@ -112,8 +112,7 @@ void vorn_stats_screen() {
   screen_push_mode(0);
   for (bool done = false; !done;) {
     screen_begin_frame();
-    T_GLYX_INPUT_BINDING binding;
-    done = input_detect_any(INPUT_DEVICE_ALL, &binding, true, true);
+    done = input_any_released();
     screen_run_ticks(vorn_tick_play_time);
     grid_fill_rect(page, 26, 33, COUNTER_X, 33, ' ', GRID_BLACK, GRID_BLACK);
     print_right(page, COUNTER_X, 33, format_time(float(s.block.play_seconds), true, false, true, 0), GRID_YELLOW);

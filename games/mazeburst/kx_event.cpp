@@ -37,10 +37,25 @@ float end_time(int32_t kind) {
   }
 }
 
-bool released_any() {
-  T_GLYX_INPUT_BINDING b;
-  return input_detect_any(INPUT_DEVICE_ALL, &b, true, true);
+// Seconds from which a kind's picture no longer changes, for the kinds whose
+// last picture must be seen before they end: a frame that jumps past the end
+// draws it once more first. -1 for kinds that leave nothing behind.
+float settled_time(int32_t kind) {
+  switch (kind) {
+    case KX_EVENT_BANNER: return 3.5f;
+    case KX_EVENT_SLICES: return 1.0625f;
+    case KX_EVENT_TO_WHITE:
+    case KX_EVENT_DISSOLVE_IN:
+    case KX_EVENT_WON: return 1.25f;
+    case KX_EVENT_MESSAGE_CLOSE: return 0.0625f;
+    case KX_EVENT_DEATH_WIPE: return 0.2667f + 1.0f;
+    case KX_EVENT_REVIVING:
+    case KX_EVENT_GAME_OVER: return 0.0f;
+    default: return -1.0f;
+  }
 }
+
+bool released_any() { return input_any_released(); }
 
 void add_saturated(int32_t& counter, int32_t n) { counter = counter > INT32_MAX - n ? INT32_MAX : counter + n; }
 
@@ -129,5 +144,5 @@ void T_KX_EVENT::update() {
     default: break;
   }
   const float end = end_time(kind);
-  if (end > 0.0f && seconds >= end) finished = 1;
+  if (end > 0.0f && seconds >= end && drawn_seconds >= settled_time(kind)) finished = 1;
 }

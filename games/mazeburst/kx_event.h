@@ -45,7 +45,8 @@ struct T_KX_EVENT : T_GLYX_EVENT {
   int32_t order[KX_SLICES] = {};
   float prompt_delay = 0.0f;
   uint8_t started = 0, typed = 0;
-  uint8_t once[16] = {};  // cleared when the sound tied to it plays
+  uint8_t once[16] = {};        // cleared when the sound tied to it plays
+  float drawn_seconds = -1.0f;  // seconds at the last draw (-1 before the first)
 
   // The kind and its start values; every one-shot flag set.
   void set_kind(int32_t kind);

@@ -217,6 +217,7 @@ void draw_death_wipe(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
 }  // namespace
 
 void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
+  drawn_seconds = seconds;
   switch (kind) {
     case KX_EVENT_SHOWCASE: draw_showcase(*this, grid); break;
     case KX_EVENT_BANNER: draw_banner(*this, grid); break;

@@ -93,10 +93,9 @@ bool pick_items(T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_GLYX_TEXTG
       else picks.entry[--picks.count] = -1;
     }
     sync_marks(picks, list);
-    if (outcome < 0) {
-      screen_run_ticks(kx_tick_play_time);
-      draw_selection(game, page, picks, list);
-    }
+    if (outcome < 0) screen_run_ticks(kx_tick_play_time);
+    // The fourth pick shows in its box before the pause that follows it.
+    if (outcome != 0) draw_selection(game, page, picks, list);
     screen_end_frame();
   }
   screen_pop_mode();

@@ -70,8 +70,7 @@ void wait_any_release() {
   screen_push_mode(0);
   for (;;) {
     screen_begin_frame();
-    T_GLYX_INPUT_BINDING b;
-    const bool released = input_detect_any(INPUT_DEVICE_ALL, &b, true, true);
+    const bool released = input_any_released();
     screen_run_ticks(nullptr);
     const char* prompt = ui_prompt_style() == 2 ? " Press Any Button to Continue " : " Press Any Key to Continue ";
     const int32_t red = rng_range(0, 255), green = rng_range(0, 255), blue = rng_range(0, 255);

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_tables.h"
+#include "runtime/tick.h"
 #include "shell/toggle_check.h"
 #include "shell/ui_sound.h"
 #include "vorn_screens_fixture.h"
@@ -119,3 +121,44 @@ TEST_F(VornScreens, OpeningKeepsItsScreenGridThroughAltEnter) {
   EXPECT_EQ(shell().screen, waiting.grid_before);
   EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
 }
+
+// Frames slow enough to jump past the slide's end (2.5 s) from the middle of
+// it, or from before it began: the finished opening shows no column of the
+// screen it broke up.
+class VornOpeningSlowFrames : public VornScreens, public ::testing::WithParamInterface<float> {
+ protected:
+  T_HARNESS_OPTIONS harness_options() const override {
+    T_HARNESS_OPTIONS o;
+    o.frame_seconds = GetParam();
+    return o;
+  }
+};
+
+TEST_P(VornOpeningSlowFrames, FrameJumpingPastTheSlideLeavesNoStaleColumn) {
+  vorn_load_data();
+  current_match(VORN_MATCH_FREE_FOR_ALL);
+  const ALLEGRO_COLOR marker = al_map_rgb(1, 2, 3);
+  grid_clear(shell().screen, 1, marker, marker);  // the screen the opening breaks up
+  int stale = -1;
+  double clock = 0;
+  for (int frame = 0; frame < 4; ++frame) {
+    harness_then([&] {
+      // The first frame past the slide's end, as it drew (the clock moves on
+      // only after the present).
+      if (stale >= 0 || tick_clock() <= 2.5) return;
+      clock = tick_clock();
+      stale = 0;
+      for (int y = 0; y < shell().screen->height; ++y)
+        for (int x = 0; x < 80; ++x) stale += grid_get_char(shell().screen, x, y) == 1 && harness_fg(x, y) == 0x010203u;
+    });
+    harness_wait(1);
+  }
+  vorn_tap(ALLEGRO_KEY_ENTER);
+  ASSERT_FALSE(harness_run(vorn_begin_combat_screen).exited);
+  EXPECT_GT(clock, 2.5);
+  EXPECT_LT(clock, 2.5 + GetParam());
+  EXPECT_EQ(stale, 0);
+  EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSeconds, VornOpeningSlowFrames, ::testing::Values(1.3f, 3.0f));

@@ -154,8 +154,7 @@ TEST_F(VornScreens, BracketShowsThePlayersGroupAndSkipsTheOthers) {
   EXPECT_EQ(harness_frames(), frames);
 }
 
-// Any key ends the bracket, Alt too, so the toggle runs here as the hot key
-// runs it, while the bracket waits.
+// The toggle as the hot key runs it, while the bracket waits.
 TEST_F(VornScreens, BracketKeepsItsScreenGridThroughTheToggle) {
   bracket_of_sixteen();
   T_TOGGLE_SEEN seen;
@@ -170,4 +169,45 @@ TEST_F(VornScreens, BracketKeepsItsScreenGridThroughTheToggle) {
   ASSERT_FALSE(harness_run(vorn_bracket_screen).exited);
   expect_grid_kept(seen);
   EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
+}
+
+namespace {
+bool g_bracket_returned = false;
+}  // namespace
+
+// Alt+Enter switches the display and starts no round; a lone Alt starts
+// none either. The next ordinary key starts it.
+TEST_F(VornScreens, BracketStaysUpThroughAltEnterAndALoneAlt) {
+  struct Case {
+    const char* what;
+    bool toggle;
+  } const cases[] = {{"Alt+Enter", true}, {"lone Alt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vorn_reset_state();
+    bracket_of_sixteen();
+    g_bracket_returned = false;
+    const int windowed = shell().config->windowed_mode;
+    bool up_after = false;
+    std::string prompt;
+    harness_wait(3);
+    if (c.toggle) harness_chord(ALLEGRO_KEY_ALT, ALLEGRO_KEY_ENTER);
+    else harness_tap(ALLEGRO_KEY_ALT);
+    harness_wait(5);
+    harness_then([&] {
+      up_after = !g_bracket_returned;
+      prompt = harness_row(vorn_bracket_layout(16, 2, 1, 4).prompt_y);
+    });
+    vorn_tap(ALLEGRO_KEY_SPACE);
+    ASSERT_FALSE(harness_run([] {
+                   vorn_bracket_screen();
+                   g_bracket_returned = true;
+                 }).exited);
+    EXPECT_TRUE(up_after);
+    EXPECT_NE(prompt.find(" Press any key to start the next round! "), std::string::npos) << prompt;
+    EXPECT_EQ(shell().config->windowed_mode != windowed, c.toggle);
+    EXPECT_TRUE(g_bracket_returned);
+    EXPECT_TRUE(harness_script_done());  // the ordinary key ended it
+    EXPECT_EQ(vorn().sub_state, VORN_SUB_ARENA);
+  }
 }

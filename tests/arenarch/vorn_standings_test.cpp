@@ -206,6 +206,54 @@ TEST_F(VornScreens, ResultsPayTheAwardEndTheDayAndSave) {
   }
 }
 
+// Alt+Enter switches the display and passes no page; a lone Alt passes
+// none either. The award, the day's end and the save wait for the next
+// ordinary key.
+TEST_F(VornScreens, ResultsPageStaysUpThroughAltEnterAndALoneAlt) {
+  vorn_load_data();
+  struct Case {
+    const char* what;
+    bool toggle;
+    int32_t save;
+  } const cases[] = {{"Alt+Enter", true, 3}, {"lone Alt", false, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vorn_reset_state();
+    fixture_battle(VORN_MATCH_FREE_FOR_ALL, 4, 1);
+    T_VORN_STATE& s = vorn();
+    s.block.day = 7;
+    s.block.money = 100;
+    s.save_number = c.save;
+    const int windowed = shell().config->windowed_mode;
+    int32_t day_after = 0, money_after = 0;
+    bool saved_after = true;
+    std::string footer;
+    harness_wait(75);
+    if (c.toggle) harness_chord(ALLEGRO_KEY_ALT, ALLEGRO_KEY_ENTER);
+    else harness_tap(ALLEGRO_KEY_ALT);
+    harness_wait(5);
+    harness_then([&] {
+      day_after = s.block.day;
+      money_after = s.block.money;
+      saved_after = vorn_save_exists(c.save);
+      footer = trim(harness_row(45));
+    });
+    vorn_tap(ALLEGRO_KEY_SPACE);
+    ASSERT_FALSE(harness_run(vorn_standings_screen).exited);
+    EXPECT_EQ(footer, "Press any key to begin your next day");
+    EXPECT_EQ(day_after, 7);
+    EXPECT_EQ(money_after, 100);
+    EXPECT_FALSE(saved_after);
+    EXPECT_EQ(shell().config->windowed_mode != windowed, c.toggle);
+    // The ordinary key ended the page.
+    EXPECT_TRUE(harness_script_done());
+    EXPECT_EQ(s.block.day, 8);
+    EXPECT_GT(s.block.money, 100);
+    EXPECT_TRUE(vorn_save_exists(c.save));
+    EXPECT_EQ(s.sub_state, VORN_SUB_GAME_MENU);
+  }
+}
+
 TEST_F(VornScreens, ForfeitShowsNothingPaysNothingAndEndsTheTournamentDay) {
   vorn_load_data();
   fixture_battle(VORN_MATCH_FREE_FOR_ALL, 4, 2, true);

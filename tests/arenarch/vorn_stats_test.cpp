@@ -94,3 +94,32 @@ TEST_F(VornScreens, StatsWindowTraitsNoneOnlyNegativesAndNoStats) {
   EXPECT_EQ(s.rows[17].substr(41, 2), "-2");
   for (int k = 0; k < 5; ++k) EXPECT_EQ(bar_length(s.rows[2 + 2 * k]), 11) << k;
 }
+
+namespace {
+bool g_stats_returned = false;
+}  // namespace
+
+// The window closes on a key let go, but neither on Alt+Enter's keys nor on
+// a lone Alt.
+TEST_F(VornScreens, StatsWindowStaysUpThroughAltEnterAndALoneAlt) {
+  vorn_load_data();
+  for (const bool toggle : {true, false}) {
+    SCOPED_TRACE(toggle ? "Alt+Enter" : "lone Alt");
+    g_stats_returned = false;
+    bool up_after = false;
+    harness_wait(2);
+    if (toggle) harness_chord(ALLEGRO_KEY_ALT, ALLEGRO_KEY_ENTER);
+    else harness_tap(ALLEGRO_KEY_ALT);
+    harness_wait(3);
+    harness_then([&] { up_after = !g_stats_returned; });
+    vorn_tap(ALLEGRO_KEY_SPACE);
+    vorn().sub_state = VORN_SUB_STATS;
+    ASSERT_FALSE(harness_run([] {
+                   vorn_stats_screen();
+                   g_stats_returned = true;
+                 }).exited);
+    EXPECT_TRUE(up_after);
+    EXPECT_TRUE(harness_script_done());
+    EXPECT_EQ(vorn().sub_state, VORN_SUB_GAME_MENU);
+  }
+}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/grid_draw.h"
 #include "engine/grid_textgrid.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/kx_event.h"
@@ -11,7 +12,11 @@
 #include "runtime/input_keys_script.h"
 #include "runtime/rng.h"
 #include "runtime/sound_backend_fake.h"
+#include "shell/screen.h"
 #include "shell/shell_harness.h"
+#include "shell/system.h"
+#include "shell/ui_event.h"
+#include "shell/ui_wait.h"
 #include "shell/ui_sounds.h"
 
 namespace {
@@ -227,6 +232,53 @@ TEST_F(KxEventTest, ShowcaseWalksInAndRestarts) {
   EXPECT_EQ(e.seconds, 0.0f);
   EXPECT_GE(e.beast, 0);
   EXPECT_LE(e.beast, 17);
+}
+
+// A frame long enough to jump past an event's end: the event still shows its
+// last picture before it goes, as a frame at any rate would have left it.
+TEST_F(KxEventTest, FrameJumpingPastTheEndLeavesTheLastPicture) {
+  T_HARNESS_OPTIONS slow;
+  slow.frame_seconds = 4.0f;
+  harness_start(slow);
+  screen_set_text_mode(0, 0);
+  T_GLYX_TEXTGRID page;
+  ASSERT_EQ(page.create(80, 50, 1), 0);
+  grid_clear(&page, 'P', al_map_rgb(7, 8, 9), al_map_rgb(10, 11, 12));
+  struct Case {
+    const char* what;
+    int kind;
+    bool with_page;
+    int x, y;
+    int ch;  // the cell's character at the end (-1: any)
+    int bg;  // its background as 0xRRGGBB (-1: any)
+  } const cases[] = {
+      {"death wipe", KX_EVENT_DEATH_WIPE, false, 10, 10, 0, 0x000000},
+      {"death wipe, its centre", KX_EVENT_DEATH_WIPE, false, 39, 21, -1, 0x000000},
+      {"dissolve to white", KX_EVENT_TO_WHITE, false, 10, 10, 0, 0xFFFFFF},
+      {"won level", KX_EVENT_WON, false, 5, 5, 0, 0x000000},
+      {"dissolve in", KX_EVENT_DISSOLVE_IN, true, 10, 10, 'P', 0x0A0B0C},
+      {"message close", KX_EVENT_MESSAGE_CLOSE, true, 10, 45, 'P', 0x0A0B0C},
+      {"revive notice", KX_EVENT_REVIVING, false, 35, 21, 'R', -1},
+      {"level banner", KX_EVENT_BANNER, false, 10, 24, 0, 0x000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    grid_clear(shell().screen, 'x', al_map_rgb(1, 2, 3), al_map_rgb(4, 5, 6));
+    auto* e = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
+    e->set_kind(c.kind);
+    if (c.with_page) e->page = &page;
+    const int before = harness_frames();
+    ASSERT_FALSE(harness_run([] { ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT, nullptr); }).exited);
+    EXPECT_LE(harness_frames() - before, 3);  // a frame past the end at most
+    EXPECT_EQ(event_count(), 0);
+    if (c.ch >= 0) {
+      EXPECT_EQ(grid_get_char(shell().screen, c.x, c.y), c.ch);
+    }
+    if (c.bg >= 0) {
+      EXPECT_EQ(harness_bg(c.x, c.y), unsigned(c.bg));
+    }
+  }
+  page.destroy();
 }
 
 }  // namespace

@@ -141,6 +141,57 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
   EXPECT_EQ(button_top_layer(), -1);
 }
 
+// The fourth pick is drawn in its box before the one-second pause that
+// follows it, and stays there through the pause.
+TEST_F(KxRecycler, FourthPickShowsInItsBoxThroughThePause) {
+  std::vector<T_KX_ITEM*> items = stock(4);
+  std::vector<int32_t> at;
+  for (T_KX_ITEM* i : items) at.push_back(index_of(i));
+  ASSERT_NE(items[3]->item_class, KX_CLASS_UPGRADE);  // its picture at (x + 2, 32)
+  T_GLYX_TEXTGRID expected;
+  ASSERT_EQ(expected.create(80, 50, 1), 0);
+  items[3]->draw_picture(&expected, 59, 32, false, false);
+  int32_t cursor = 0;
+  harness_wait(2);
+  for (int i = 0; i < 4; ++i) {
+    steer(cursor, at[size_t(i)]);
+    cursor = at[size_t(i)];
+    harness_tap(ALLEGRO_KEY_ENTER);
+  }
+  struct T_LOOK {
+    unsigned marker = 0, frame = 0;
+    std::string picture, wanted;
+  };
+  std::vector<T_LOOK> looks;
+  for (int n = 0; n < 2; ++n) {
+    harness_then([&] {
+      T_LOOK l;
+      l.marker = harness_fg(61, 30);  // light green over columns x + 4 to x + 6 of row 30
+      l.frame = harness_fg(57, 40);   // white over the rest of the box
+      for (int y = 32; y < 39; ++y) {
+        l.picture += harness_text(59, y, 7);
+        for (int x = 59; x < 66; ++x)
+          l.wanted += char(grid_get_char(&expected, x, y) ? grid_get_char(&expected, x, y) : ' ');
+      }
+      looks.push_back(l);
+    });
+    harness_wait(25);  // into the pause, then near its end
+  }
+  harness_wait(30);
+  harness_tap(ALLEGRO_KEY_RIGHT);
+  harness_tap(ALLEGRO_KEY_ENTER);  // Cancel on the machine
+  harness_wait(2);
+  for (int k = 0; k < 4; ++k) harness_tap(ALLEGRO_KEY_ESCAPE);
+  ASSERT_FALSE(harness_run(run_recycler).exited);
+  ASSERT_EQ(looks.size(), 2u);
+  for (const T_LOOK& l : looks) {
+    EXPECT_EQ(l.marker, 0x57FF57u);
+    EXPECT_EQ(l.frame, 0xFFFFFFu);
+    EXPECT_EQ(l.picture, l.wanted);
+  }
+  EXPECT_EQ(game_->inventory.size(), 5);
+}
+
 // The fourth pick's Return, held about 0.12 s, opens the machine but never
 // answers it, however slow the frames: after the pause it still waits, and
 // Cancel then drops the fourth pick.

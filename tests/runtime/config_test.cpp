@@ -345,6 +345,47 @@ TEST_F(ConfigTest, AutomaticValuesReplaceStoredOnesOnLoad) {
   EXPECT_EQ(c.windowed.refresh, 0);
 }
 
+// A typed window the desktop cannot hold falls back to the automatic size
+// before a display is made; one that fits, and the automatic size, stay.
+TEST_F(ConfigTest, WindowLargerThanTheDesktopFallsBackToTheAutomaticSize) {
+  struct Case {
+    const char* xres;
+    const char* yres;
+    bool bounded;
+    int32_t w, h;
+    float lx, ly, lw, lh;  // the letterbox that goes with the size
+  } cases[] = {
+      {"32767", "32767", true, 1280, 800, 0, 0, 1280, 800},
+      {"2147483647", "2147483647", true, 1280, 800, 0, 0, 1280, 800},
+      {"1921", "600", true, 1280, 800, 0, 0, 1280, 800},
+      {"800", "1081", true, 1280, 800, 0, 0, 1280, 800},
+      {"1920", "1080", false, 1920, 1080, 96, 0, 1728, 1080},
+      {"1000", "700", false, 1000, 700, 0, 37.5f, 1000, 625},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.xres) + "x" + k.yres);
+    T_GLYX_CONFIG c = load_text(std::string("[Windowed]\nautores=0\nxres=") + k.xres + "\nyres=" + k.yres + "\n");
+    EXPECT_EQ(c.windowed.bound_to_desktop(), k.bounded);
+    EXPECT_EQ(c.windowed.autores, k.bounded ? 1 : 0);
+    EXPECT_EQ(c.windowed.xres, k.w);
+    EXPECT_EQ(c.windowed.yres, k.h);
+    expect_rect(c.windowed, k.lx, k.ly, k.lw, k.lh);
+  }
+  // The automatic window of a small desktop is never bounded away.
+  use_desktop(700, 450);
+  T_GLYX_CONFIG small;
+  EXPECT_FALSE(small.windowed.bound_to_desktop());
+  EXPECT_EQ(small.windowed.xres, 640);
+  // Nothing is known of a desktop that reports no size: nothing is bounded.
+  use_desktop(0, 0);
+  T_GLYX_VIDEO_MODE typed;
+  typed.autores = 0;
+  typed.xres = 5000;
+  typed.yres = 4000;
+  EXPECT_FALSE(typed.bound_to_desktop());
+  EXPECT_EQ(typed.xres, 5000);
+}
+
 TEST_F(ConfigTest, SaveWritesTheHeaderAndEveryKeyInOrder) {
   T_GLYX_CONFIG c;
   ASSERT_EQ(c.save(path.c_str()), 1);

@@ -331,3 +331,166 @@ TEST_F(ButtonTest, TakenKeysHoldNothingUntilReleased) {
   EXPECT_TRUE(input_button_pressed(0)) << "released keys are free again";
   EXPECT_TRUE(input_button_pressed(1));
 }
+
+// "Press any key": a modifier alone is no key, a key with a modifier is;
+// the same for the key let go (the released form of the test).
+TEST_F(ButtonTest, AnyInputSkipsModifiersAlone) {
+  constexpr float dt = 1.0f / 60;
+  constexpr int KEY_ALTGR = 220, KEY_RCTRL = 218, KEY_LWIN = 221, KEY_MENU = 223, KEY_CAPSLOCK = 226;
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    bool counts;
+  } const cases[] = {
+      {"left Alt", {KEY_LALT}, false},
+      {"AltGr", {KEY_ALTGR}, false},
+      {"left Shift", {KEY_LSHIFT}, false},
+      {"right Ctrl", {KEY_RCTRL}, false},
+      {"left Windows", {KEY_LWIN}, false},
+      {"Shift and Ctrl", {KEY_LSHIFT, KEY_RCTRL}, false},
+      {"Alt and A", {KEY_LALT, KEY_A}, true},
+      {"Space", {KEY_SPACE}, true},
+      {"Menu", {KEY_MENU}, true},
+      {"Caps Lock", {KEY_CAPSLOCK}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k : c.keys) input_script_key(k, true);
+    input_poll(dt);
+    EXPECT_EQ(input_any_held(), c.counts);
+    EXPECT_FALSE(input_any_released());
+    for (int k : c.keys) input_script_key(k, false);
+    input_poll(dt);
+    EXPECT_FALSE(input_any_held());
+    EXPECT_EQ(input_any_released(), c.counts);
+    input_poll(dt);
+    EXPECT_FALSE(input_any_released()) << "only in the poll that saw it go";
+  }
+  // A pad button counts, held and let go; a stick does not.
+  pad_fake_plug(0, true);
+  input_refresh_devices();
+  T_PAD_STATE stick;
+  stick.packet = 1;
+  stick.thumb_lx = 32767;
+  pad_fake_set(0, stick);
+  input_poll(dt);
+  EXPECT_FALSE(input_any_held());
+  T_PAD_STATE press = buttons(PAD_BUTTON_A);
+  press.packet = 2;
+  pad_fake_set(0, press);
+  input_poll(dt);
+  EXPECT_TRUE(input_any_held());
+  T_PAD_STATE idle;
+  idle.packet = 3;
+  pad_fake_set(0, idle);
+  input_poll(dt);
+  EXPECT_TRUE(input_any_released());
+}
+
+// The keys a hot key took (no button sees them) or spent (the buttons do)
+// are no "any input" until let go, nor in the poll that sees them go; the
+// same key pressed again counts.
+TEST_F(ButtonTest, KeysOfAHotKeyAreNoAnyInputUntilLetGo) {
+  constexpr float dt = 1.0f / 60;
+  input_bind_key(0, KEY_ENTER);
+  input_bind_key(1, KEY_F11);
+  input_bind_key(2, KEY_F11);  // another button on the spent key
+  struct Case {
+    const char* what;
+    int key;
+    void (*use)();
+    bool buttons_see_it;
+  } const cases[] = {
+      {"taken", KEY_ENTER, [] { input_take_keys(0); }, false},
+      {"spent", KEY_F11, [] { input_spend_keys(1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int button = c.key == KEY_ENTER ? 0 : 1;
+    input_script_key(c.key, true);
+    input_poll(dt);
+    ASSERT_TRUE(input_any_held());
+    c.use();
+    EXPECT_FALSE(input_any_held());
+    EXPECT_EQ(input_button_held(button), c.buttons_see_it);
+    if (c.buttons_see_it) {
+      EXPECT_TRUE(input_button_pressed(1));
+      EXPECT_TRUE(input_button_held(2));
+    }
+    for (int i = 0; i < 20; ++i) {
+      input_poll(dt);
+      EXPECT_FALSE(input_any_held()) << "poll " << i;
+    }
+    input_script_key(c.key, false);
+    input_poll(dt);
+    EXPECT_FALSE(input_any_released());
+    input_script_key(c.key, true);
+    input_poll(dt);
+    EXPECT_TRUE(input_any_held()) << "pressed again";
+    EXPECT_TRUE(input_button_pressed(button));
+    input_script_key(c.key, false);
+    input_poll(dt);
+    EXPECT_TRUE(input_any_released());
+    input_poll(dt);
+  }
+  // A key that another key was spent beside still counts.
+  input_script_key(KEY_F11, true);
+  input_poll(dt);
+  input_spend_keys(1);
+  input_script_key(KEY_A, true);
+  input_poll(dt);
+  EXPECT_TRUE(input_any_held());
+}
+
+// The keyboard reinstalled (the window got the focus back) right after a
+// key went down and before the next poll: that poll still sees the key,
+// once, whether it is still down or was only tapped.
+TEST_F(ButtonTest, KeyDownJustBeforeAKeyboardReinstallReachesTheNextPoll) {
+  constexpr float dt = 1.0f / 60;
+  input_bind_key(0, KEY_A);
+  input_poll(dt);
+  struct Case {
+    const char* what;
+    bool stays_down;
+  } const cases[] = {{"tapped", false}, {"held", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    input_script_key(KEY_A, true);
+    if (!c.stays_down) input_script_key(KEY_A, false);
+    input_reinstall_keyboard();
+    input_poll(dt);
+    EXPECT_TRUE(input_button_pressed(0));
+    EXPECT_EQ(input_button_take_press(0), 1);
+    EXPECT_EQ(input_button_take_press(0), 0);
+    EXPECT_TRUE(input_any_held());
+    EXPECT_EQ(frames(5, dt), 0) << "one press, no second one";
+    EXPECT_EQ(input_button_held(0), c.stays_down);
+    input_script_key(KEY_A, false);
+    frames(2, dt);
+  }
+  // Nothing went down: the reinstall brings nothing.
+  input_reinstall_keyboard();
+  EXPECT_EQ(frames(3, dt), 0);
+  EXPECT_FALSE(input_any_held());
+}
+
+// A key tapped while the display counts as switched out is kept only when
+// the switch-in follows that very poll; one poll later it is gone, so a key
+// that reached the window as it lost the focus is no press when it returns.
+TEST_F(ButtonTest, KeyReadWhileSwitchedOutCountsOnlyWhenTheSwitchInFollows) {
+  constexpr float dt = 1.0f / 60;
+  input_bind_key(0, KEY_A);
+  for (const int polls_out : {1, 2}) {
+    SCOPED_TRACE(polls_out);
+    input_suspend();
+    input_script_key(KEY_A, true);
+    input_script_key(KEY_A, false);
+    for (int i = 0; i < polls_out; ++i) {
+      input_poll(dt);
+      EXPECT_FALSE(input_button_held(0));
+    }
+    input_resume();
+    EXPECT_EQ(frames(1, dt), polls_out == 1 ? 1 : 0);
+    EXPECT_EQ(frames(3, dt), 0);
+  }
+}

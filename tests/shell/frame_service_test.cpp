@@ -10,6 +10,8 @@
 
 #include "engine/grid_draw.h"
 #include "runtime/display.h"
+#include "runtime/input.h"
+#include "runtime/input_keys_script.h"
 #include "runtime/texture.h"
 #include "runtime/tick.h"
 #include "shell/launcher.h"
@@ -145,6 +147,65 @@ TEST_F(FrameService, AltEnterTogglesTheDisplayAndKeepsTheTextModeAndCells) {
   EXPECT_EQ(harness_bg(10, 5), 0x0000ABu);
   // The flag reaches glyx.cfg only with the next save.
   EXPECT_FALSE(std::filesystem::exists(harness_settings_dir() + "glyx.cfg"));
+}
+
+// A key typed in the frame in which the window gets the focus back: the
+// switch-in reinstalls the keyboard before the next poll, and that poll
+// still sees the key, as a tap and as a key kept down. A key that a poll
+// read while the display still counted as switched out (the switch-in came
+// just after it) is kept the same way.
+TEST_F(FrameService, KeyTypedInTheFrameOfASwitchInReachesTheScreen) {
+  ALLEGRO_EVENT_SOURCE focus;
+  al_init_user_event_source(&focus);
+  al_register_event_source(shell().display_events, &focus);
+  auto emit = [&focus](unsigned type) {
+    ALLEGRO_EVENT event = {};
+    event.type = type;
+    al_emit_user_event(&focus, &event, nullptr);
+  };
+  struct Case {
+    const char* what;
+    bool tap;
+    bool read_while_out;
+  } const cases[] = {{"tapped", true, false}, {"held", false, false}, {"read while switched out", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool pressed = false, before = true;
+    int resumed_frame = -1, seen_frame = -1;
+    harness_wait(2);
+    if (c.read_while_out) {
+      harness_then([&] { emit(ALLEGRO_EVENT_DISPLAY_SWITCH_OUT); });
+      harness_wait(2);
+    }
+    harness_then([&] {
+      before = input_button_held(BUTTON_CONFIRM);
+      input_script_key(ALLEGRO_KEY_SPACE, true);
+      if (c.tap) input_script_key(ALLEGRO_KEY_SPACE, false);
+      if (c.read_while_out) return;  // the next poll reads it, still switched out
+      // The switch-in this frame's service drains, after the key went down.
+      emit(ALLEGRO_EVENT_DISPLAY_SWITCH_IN);
+      resumed_frame = harness_frames();
+    });
+    if (c.read_while_out) {
+      harness_wait(1);
+      harness_then([&] {
+        emit(ALLEGRO_EVENT_DISPLAY_SWITCH_IN);
+        resumed_frame = harness_frames();
+      });
+    }
+    harness_wait(1);
+    harness_then([&] {
+      pressed = input_button_pressed(BUTTON_CONFIRM);
+      seen_frame = harness_frames();
+    });
+    harness_key(ALLEGRO_KEY_SPACE, false);
+    harness_wait(2);
+    ASSERT_FALSE(harness_run_frames(SCREEN_NO_RELEASE_WAIT).exited);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(seen_frame, resumed_frame + 1);
+    EXPECT_TRUE(pressed) << "the key of the switch-in frame was lost";
+  }
+  al_destroy_user_event_source(&focus);
 }
 
 TEST_F(FrameService, TextModesPickRowsAndFontAndRejectBadValues) {

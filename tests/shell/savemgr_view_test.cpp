@@ -108,7 +108,7 @@ TEST_F(SaveManagerDraw, SettledSelectionSitsAtColumn30) {
   EXPECT_NE(fixture_bg(screen, 39, top + 21), 0xAB0000u);
 }
 
-TEST_F(SaveManagerDraw, LongLabelEndsAtTheNumber) {
+TEST_F(SaveManagerDraw, LongLabelEndsOneBlankBeforeTheNumber) {
   T_GLYX_SAVE_HEAD head = fixture_head("VORN", "");
   std::memset(head.label, 'M', sizeof head.label);
   ASSERT_EQ(write_fixture_save(dir.file("vorn_0000.sav"), head), 0);
@@ -117,14 +117,15 @@ TEST_F(SaveManagerDraw, LongLabelEndsAtTheNumber) {
   ASSERT_EQ(list.entries.size(), 2u);
   T_SAVEMGR_VIEW v;
   draw(v);
-  // The selected card spans 30..49: the label from 31 up to the number at 45,
-  // the card's right border at 49 untouched.
+  // The selected card spans 30..49: the label from 31 to 43, a blank at 44
+  // before the number at 45, the card's right border at 49 untouched.
   cards->set_page(0);
   const std::string left(1, char(grid_get_char(cards.get(), 0, 2))), right(1, char(grid_get_char(cards.get(), 19, 2)));
-  EXPECT_EQ(fixture_cells(screen, 30, top + 5, 20), left + std::string(14, 'M') + "0000" + right);
+  EXPECT_EQ(fixture_cells(screen, 30, top + 5, 20), left + std::string(13, 'M') + " 0000" + right);
   EXPECT_EQ(fixture_cells(screen, 50, top + 5, 2).find('M'), std::string::npos);  // nothing between the cards
-  // A label of exactly fourteen letters is whole; the next card starts 22 columns on.
-  EXPECT_EQ(fixture_cells(screen, 53, top + 5, 18), "Maximilian Rex0001");
+  // A fourteen-letter label loses its last letter; the next card starts 22
+  // columns on.
+  EXPECT_EQ(fixture_cells(screen, 53, top + 5, 18), "Maximilian Re 0001");
 }
 
 }  // namespace

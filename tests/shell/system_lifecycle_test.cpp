@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
+#include "runtime/config.h"
 #include "runtime/display.h"
 #include "runtime/error.h"
 #include "runtime/input.h"
@@ -141,6 +145,48 @@ TEST_F(ShellRun, InstalledTableRunsArenarchUpToItsTitle) {
   EXPECT_TRUE(title_seen);
   EXPECT_TRUE(harness_messages().empty());
   harness_stop();
+}
+
+// glyx.cfg asks for a window no desktop holds: Apply opens the automatic
+// window instead (the first flip of the huge one overran its image), the
+// program goes on to the launcher, and the launcher's save keeps the fallback.
+TEST_F(ShellRun, WindowLargerThanTheDesktopOpensAtTheAutomaticSizeAndReachesTheLauncher) {
+  T_HARNESS_OPTIONS o;
+  o.config_text = "[General]\nwindowed_mode=1\n[Windowed]\nautores=0\nxres=32767\nyres=32767\n";
+  harness_start(o);
+  ASSERT_EQ(shell().saved_config->windowed.xres, 32767);  // the video screen shows it as typed
+  int32_t state = -1, width = 0, height = 0;
+  float letterbox_w = 0;
+  harness_wait(2);
+  harness_tap(ALLEGRO_KEY_ENTER);  // Apply: the cursor starts on it
+  harness_wait(3);
+  harness_tap(ALLEGRO_KEY_SPACE);  // the notice before the title
+  harness_wait(3);
+  harness_tap(ALLEGRO_KEY_SPACE);  // the title
+  harness_wait(3);
+  harness_then([&] {
+    state = shell().program_state;
+    width = al_get_display_width(display_get());
+    height = al_get_display_height(display_get());
+    letterbox_w = shell().config->windowed.letterbox_w;
+  });
+  harness_tap(ALLEGRO_KEY_ESCAPE);  // the launcher leaves on Cancel
+  const T_HARNESS_RESULT r = harness_run([] { system_main(); });
+  ASSERT_FALSE(r.exited) << (harness_messages().empty() ? "" : harness_messages().back().text);
+  EXPECT_EQ(state, PROGRAM_STATE_LAUNCHER);
+  T_GLYX_VIDEO_MODE automatic;  // the window the desktop gives
+  automatic.apply_auto_size();
+  automatic.fit_window();
+  EXPECT_EQ(width, automatic.xres);
+  EXPECT_EQ(height, automatic.yres);
+  EXPECT_FLOAT_EQ(letterbox_w, float(automatic.xres));
+  EXPECT_TRUE(harness_messages().empty());
+  std::ifstream saved(harness_settings_dir() + "glyx.cfg");
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  const size_t windowed = text.find("[Windowed]");
+  ASSERT_NE(windowed, std::string::npos) << text;
+  EXPECT_EQ(text.find("autores=1", windowed), text.find("autores=", windowed)) << text;
+  EXPECT_EQ(text.find("32767"), std::string::npos) << text;
 }
 
 TEST_F(ShellRun, MissingGamesAreNamedInTheirMessages) {

@@ -1,6 +1,9 @@
 #include <allegro5/keycodes.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
 #include "runtime/input_keys_script.h"
@@ -9,6 +12,7 @@
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_button.h"
+#include "shell/ui_dialog.h"
 #include "shell/ui_event.h"
 #include "shell/ui_wait.h"
 #include "shell_harness.h"
@@ -239,6 +243,66 @@ TEST_F(WaitTest, AnyInputWaitIgnoresSticksAndEndsOnPadButtonOrKey) {
   run(wait_any);
   EXPECT_TRUE(g_wait_returned);
   EXPECT_FALSE(harness_script_done());  // it ended on the button, not later
+}
+
+std::vector<std::string> g_windows_opened;
+const T_GLYX_HOTKEY_WINDOWS g_recording_windows = {
+    [] { g_windows_opened.push_back("menu"); },     [] { g_windows_opened.push_back("manual"); },
+    [] { g_windows_opened.push_back("audio"); },    [] { g_windows_opened.push_back("controls"); },
+    [] { g_windows_opened.push_back("mappings"); },
+};
+
+// The keys of a hot key the frame service acts on (Alt+Enter, an F-key
+// window) and a modifier alone pass no "press any key" wait: the wait is
+// still up after them, and the next ordinary key ends it.
+TEST_F(WaitTest, HotKeysAndLoneModifiersPassNoAnyInputWait) {
+  struct Wait {
+    const char* what;
+    void (*fn)();
+  } const waits[] = {
+      // Mode 0: the F-key windows act inside it.
+      {"modal", [] { ui_wait_any_input(nullptr, 0, nullptr), g_wait_returned = true; }},
+      {"plain", [] { ui_wait_any_input_plain(), g_wait_returned = true; }},
+      {"message box", [] { dialog_message_box("Line one", "Line two", 3), g_wait_returned = true; }},
+  };
+  struct Input {
+    const char* what;
+    int modifier, key;
+    const char* window;  // the window it opens, if any
+  } const inputs[] = {
+      {"Alt+Enter", ALLEGRO_KEY_ALT, ALLEGRO_KEY_ENTER, nullptr},
+      {"lone Alt", 0, ALLEGRO_KEY_ALT, nullptr},
+      {"lone AltGr", 0, ALLEGRO_KEY_ALTGR, nullptr},
+      {"lone right Shift", 0, ALLEGRO_KEY_RSHIFT, nullptr},
+      {"lone left Ctrl", 0, ALLEGRO_KEY_LCTRL, nullptr},
+      {"F2 in the modal wait", 0, ALLEGRO_KEY_F2, "audio"},
+  };
+  for (const Wait& w : waits)
+    for (const Input& in : inputs) {
+      const bool fkey = in.window != nullptr;
+      if (fkey && std::string(w.what) != "modal") continue;  // the others are quiet or outside the stack
+      SCOPED_TRACE(std::string(w.what) + ", " + in.what);
+      harness_start();
+      system_set_hotkey_windows(&g_recording_windows);
+      g_windows_opened.clear();
+      g_wait_returned = false;
+      const int windowed = shell().config->windowed_mode;
+      bool up_after = false;
+      harness_wait(3);
+      if (in.modifier) harness_chord(in.modifier, in.key);
+      else harness_tap(in.key);
+      harness_wait(5);
+      harness_then([&] { up_after = !g_wait_returned; });
+      harness_tap(ALLEGRO_KEY_Q);
+      run(w.fn);
+      EXPECT_TRUE(up_after);
+      EXPECT_TRUE(g_wait_returned);
+      EXPECT_TRUE(harness_script_done());
+      if (in.key == ALLEGRO_KEY_ENTER) {
+        EXPECT_NE(shell().config->windowed_mode, windowed) << "no toggle ran";
+      }
+      EXPECT_EQ(g_windows_opened, fkey ? std::vector<std::string>{in.window} : std::vector<std::string>{});
+    }
 }
 
 // Counts ticks: the plain waits must run none.
