@@ -6,12 +6,6 @@
 
 namespace {
 
-// Games not built yet end here, each with its own numbered error that names
-// it; the detail is the program state.
-constexpr int ERROR_VORN_STATE = 18;
-constexpr int ERROR_KX_STATE = 26;
-constexpr int ERROR_BAD_STATE = 5;
-
 // The screen function of each game or editor state; empty until installed.
 using T_PROGRAM_FN = void (*)();
 struct T_PROGRAM_ENTRY {
@@ -60,7 +54,7 @@ int system_main() {
       case PROGRAM_STATE_KX: error_fatal(ERROR_KX_STATE, state);
       case PROGRAM_STATE_RETURN: return_to_launcher(); break;
       case PROGRAM_STATE_EXIT: return 0;
-      default: error_fatal(ERROR_BAD_STATE, state);
+      default: error_fatal(ERROR_PROGRAM_STATE, state);
     }
   }
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t SOUND_ENDING = 41;
 
 void show_ending() {
-  T_GLYX_TEXTGRID* ending = ui_load_page("vorn_ending", false, VORN_PAGE_ERROR, VORN_PAGES_ENDING);
+  T_GLYX_TEXTGRID* ending = ui_load_page("vorn_ending", false, ERROR_VORN_PAGES, VORN_PAGES_ENDING);
   grid_blit(ending, shell().screen, 0, 0);
   sound_play(SOUND_ENDING, 1.0f, 0.0f, 1.0f, false);
   ui_wait_any_input(ending, SCREEN_QUIET, nullptr);
