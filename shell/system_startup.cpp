@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t SOUND_SLOTS = 68;
 constexpr int32_t BANNER_W = 17;
 
 void install_allegro() {

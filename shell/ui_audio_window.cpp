@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t PAGE_BASE = 10000;
-constexpr int32_t SOUND_SLOT_COUNT = 68;
 
 // The sound set of the program state running under the window.
 int32_t running_bank() {
@@ -32,7 +31,7 @@ void frequency_failed(T_GLYX_AUDIO_CONFIG* audio, int32_t code) {
   error_warn(ERROR_SOUND_REINIT, code);
   audio->frequency = 0;
   sound_shutdown();
-  if (sound_init(SOUND_SLOT_COUNT, 0, !audio->multichannel, audio->volume_scale) != 0) {
+  if (sound_init(SOUND_SLOTS, 0, !audio->multichannel, audio->volume_scale) != 0) {
     shell().no_sound = 1;
     return;
   }

@@ -13,6 +13,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_itemlist.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "runtime/input.h"
 #include "runtime/sound_slots.h"
 #include "shell/screen.h"
