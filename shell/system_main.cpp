@@ -6,7 +6,8 @@
 
 namespace {
 
-// The screen function of each game or editor state; empty until installed.
+// The screen function of each game or editor state, installed by the
+// program (program/main_programs.cpp); a state with none is unknown.
 using T_PROGRAM_FN = void (*)();
 struct T_PROGRAM_ENTRY {
   int32_t state;
@@ -50,8 +51,6 @@ int system_main() {
       case PROGRAM_STATE_LAUNCHER: launcher_run(); break;
       case PROGRAM_STATE_CREDITS: launcher_credits_screen(); break;
       case PROGRAM_STATE_RECREATE_DISPLAY: system_recreate_display(); break;
-      case PROGRAM_STATE_VORN: error_fatal(ERROR_VORN_STATE, state);
-      case PROGRAM_STATE_KX: error_fatal(ERROR_KX_STATE, state);
       case PROGRAM_STATE_RETURN: return_to_launcher(); break;
       case PROGRAM_STATE_EXIT: return 0;
       default: error_fatal(ERROR_PROGRAM_STATE, state);

@@ -13,7 +13,7 @@ constexpr int32_t SHELL_SOUND_BANK = -1;
 
 using T_VORN_SCREEN = void (*)();
 
-// One screen per sub-state 0..16; the later screens fill their rows.
+// One screen per sub-state 0..16.
 constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_load_data,     // 0
     vorn_title_screen,  // 1

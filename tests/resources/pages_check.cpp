@@ -1,6 +1,5 @@
 // Resource check: every page the code loads by name has the size, the frame
-// count and the cells that the code reads from it. Later work adds its pages
-// to the table.
+// count and the cells that the code reads from it.
 #include "engine/page_file.h"
 
 #include <gtest/gtest.h>
