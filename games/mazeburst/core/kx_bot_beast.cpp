@@ -62,14 +62,7 @@ bool kx_random_pellet_spot(const T_KX_LEVEL& level, int32_t& x, int32_t& y) {
   return false;
 }
 
-void T_KXBOT_BEAST::moved() {
-  const int32_t x = T_KX_LEVEL::wrap_x(cell.x), y = T_KX_LEVEL::wrap_y(cell.y);
-  if (x != cell.x || y != cell.y) {
-    pos.set(pos.x + float(x - cell.x), pos.y + float(y - cell.y));
-    cell.set(x, y);
-  }
-  box_origin = cell;
-}
+void T_KXBOT_BEAST::moved() { kx_wrap_mover(this); }
 
 void T_KXBOT_BEAST::init(int32_t x, int32_t y, int32_t dir, int32_t k, int32_t var, T_KX_LEVEL* l) {
   T_KX_GAME* g = kx_game();
