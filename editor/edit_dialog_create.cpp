@@ -1,4 +1,5 @@
 // The create-page dialog (F2).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -82,7 +83,7 @@ bool editor_create_page(T_EDIT_SLOT& slot) {
     slot.page->destroy();
     if (slot.page->create(80, rows, 1) != 0) {
       const int64_t detail = int64_t(width) * 10000 + height;
-      error_fatal(13, detail > INT32_MAX ? INT32_MAX : detail < INT32_MIN ? INT32_MIN : int32_t(detail));
+      error_fatal(ERROR_DEFAULT_PAGE, int32_t(std::clamp<int64_t>(detail, INT32_MIN, INT32_MAX)));
     }
   }
   grid_clear(slot.page, 0, GRID_WHITE, GRID_BLACK);

@@ -46,11 +46,11 @@ const char* editor_load_reason(int32_t code) {
 
 const char* editor_save_reason(int32_t code) {
   switch (code) {
-    case 1: return "File creation failed";
-    case 2: return "Cannot write data to file";
-    case 3: return "Trouble creating colour table";
-    case 35: return "Cannot write data to file";
-    case 36: return "Cannot replace the old file";
+    case PAGE_WRITE_OPEN: return "File creation failed";
+    case PAGE_WRITE_MAGIC: return "Cannot write data to file";
+    case PAGE_WRITE_COLOUR_TABLE: return "Trouble creating colour table";
+    case PAGE_WRITE_FLUSH: return "Cannot write data to file";
+    case PAGE_WRITE_REPLACE: return "Cannot replace the old file";
     default: return "Problem writing file data";
   }
 }

@@ -73,6 +73,6 @@ const T_EDIT_KEY EDIT_KEYS[] = {
 
 void editor_install_key_map() {
   const int code = input_reset_buttons(EDIT_BUTTON_COUNT);
-  if (code != 0) error_fatal(11, code);
+  if (code != 0) error_fatal(ERROR_UNIFIED_IO, code);
   for (const T_EDIT_KEY& k : EDIT_KEYS) input_bind_key(k.button, k.key);
 }

@@ -2,12 +2,12 @@
 
 #include "editor/edit_state.h"
 #include "engine/grid_draw.h"
+#include "runtime/error_list.h"
 #include "shell/system.h"
 #include "shell/ui_wait.h"
 
 namespace {
 
-constexpr int32_t EDIT_PAGE_ERROR = 14;
 constexpr int32_t EDIT_TITLE_BASE = 1800;
 
 struct T_EDIT_PAGE_ENTRY {
@@ -28,7 +28,7 @@ const T_EDIT_PAGE_ENTRY EDIT_PAGE_TABLE[] = {
 void editor_load_resources() {
   T_EDIT_PAGES& pages = editor_state().pages;
   for (const T_EDIT_PAGE_ENTRY& e : EDIT_PAGE_TABLE)
-    (pages.*e.field) = ui_load_page(e.name, false, EDIT_PAGE_ERROR, e.base);
+    (pages.*e.field) = ui_load_page(e.name, false, ERROR_EDIT_PAGES, e.base);
 }
 
 void editor_free_resources() {
@@ -40,7 +40,7 @@ void editor_free_resources() {
 }
 
 void editor_title_screen() {
-  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, EDIT_PAGE_ERROR, EDIT_TITLE_BASE);
+  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, ERROR_EDIT_PAGES, EDIT_TITLE_BASE);
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit(title, screen, 0, (shell().rows - 25) / 2);

@@ -10,10 +10,31 @@
 // The caller owns whatever grid is returned, also on failure.
 T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code);
 
+// The writer's codes for its failing steps.
+enum : int32_t {
+  PAGE_WRITE_OPEN = 1,          // no path, or its temporary file cannot be made
+  PAGE_WRITE_MAGIC = 2,         // the first bytes cannot be written
+  PAGE_WRITE_COLOUR_TABLE = 3,  // no grid, or no memory for the colour table
+  PAGE_WRITE_FLAGS = 4,
+  PAGE_WRITE_COLOUR_COUNT = 5,
+  PAGE_WRITE_WIDTH = 6,
+  PAGE_WRITE_HEIGHT = 7,
+  PAGE_WRITE_FRAME_WIDTH = 8,
+  PAGE_WRITE_FRAME_HEIGHT = 9,
+  PAGE_WRITE_FRAME_COUNT = 10,
+  PAGE_WRITE_FRAME_DURATION = 11,
+  PAGE_WRITE_COLOURS = 12,
+  PAGE_WRITE_CHARS = 13,  // the planes: their first code, then one per run step
+  PAGE_WRITE_INDEX_SIZE = 20,
+  PAGE_WRITE_FG = 21,
+  PAGE_WRITE_BG = 28,
+  PAGE_WRITE_FLUSH = 35,    // the data cannot be flushed and closed
+  PAGE_WRITE_REPLACE = 36,  // the finished file cannot replace the target
+};
+
 // Writes page 0 of grid, with an animation header when frame_count > 1.
-// The target is replaced only after a complete write: 0 on success, 1-34
-// for the failing step, 35 when the data cannot be flushed and closed, 36
-// when the finished file cannot replace the target.
+// The target is replaced only after a complete write: 0 on success, else
+// the code of the failing step.
 int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t frame_count, int32_t frame_width,
                         int32_t frame_height, float frame_duration);
 

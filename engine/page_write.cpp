@@ -125,20 +125,20 @@ FILE* open_temporary(const std::string& path, std::string& temp) {
 int32_t write_body(T_WRITER& out, const T_GLYX_TEXTGRID* grid, const T_PALETTE& palette,
                    const std::vector<uint32_t>& fg, const std::vector<uint32_t>& bg, int32_t frame_count,
                    int32_t frame_width, int32_t frame_height, float frame_duration) {
-  if (!out.bytes("GLYX", 4)) return 2;
+  if (!out.bytes("GLYX", 4)) return PAGE_WRITE_MAGIC;
   const size_t entries = palette.entries.size();
   uint32_t flags = entries <= 256 ? PAGE_FLAG_INDEX8 : entries <= 65536 ? PAGE_FLAG_INDEX16 : PAGE_FLAG_INDEX32;
   if (frame_count > 1) flags |= PAGE_FLAG_ANIM;
-  if (!out.u32(flags)) return 4;
-  if (!out.u32(uint32_t(entries))) return 5;
-  if (!out.u32(uint32_t(grid->width))) return 6;
-  if (!out.u32(uint32_t(grid->height))) return 7;
+  if (!out.u32(flags)) return PAGE_WRITE_FLAGS;
+  if (!out.u32(uint32_t(entries))) return PAGE_WRITE_COLOUR_COUNT;
+  if (!out.u32(uint32_t(grid->width))) return PAGE_WRITE_WIDTH;
+  if (!out.u32(uint32_t(grid->height))) return PAGE_WRITE_HEIGHT;
   if (flags & PAGE_FLAG_ANIM) {
     // The file order is width, height, count, duration.
-    if (!out.u32(uint32_t(frame_width))) return 8;
-    if (!out.u32(uint32_t(frame_height))) return 9;
-    if (!out.u32(uint32_t(frame_count))) return 10;
-    if (!out.f32(frame_duration)) return 11;
+    if (!out.u32(uint32_t(frame_width))) return PAGE_WRITE_FRAME_WIDTH;
+    if (!out.u32(uint32_t(frame_height))) return PAGE_WRITE_FRAME_HEIGHT;
+    if (!out.u32(uint32_t(frame_count))) return PAGE_WRITE_FRAME_COUNT;
+    if (!out.f32(frame_duration)) return PAGE_WRITE_FRAME_DURATION;
   }
   for (const ALLEGRO_COLOR& c : palette.entries) {
     uint8_t b[16];
@@ -146,24 +146,24 @@ int32_t write_body(T_WRITER& out, const T_GLYX_TEXTGRID* grid, const T_PALETTE& 
     page_put_u32(b + 4, page_float_to_bits(c.g));
     page_put_u32(b + 8, page_float_to_bits(c.b));
     page_put_u32(b + 12, page_float_to_bits(c.a));
-    if (!out.bytes(b, 16)) return 12;
+    if (!out.bytes(b, 16)) return PAGE_WRITE_COLOURS;
   }
   const int32_t n = grid->page_size;
-  int32_t code = write_plane(out, n, 1, 13, [grid](int32_t i) { return uint32_t(grid->chars[i]); });
+  int32_t code = write_plane(out, n, 1, PAGE_WRITE_CHARS, [grid](int32_t i) { return uint32_t(grid->chars[i]); });
   if (code) return code;
   const int32_t size = page_index_size(flags);
-  if (size == 0) return 20;
-  code = write_plane(out, n, size, 21, [&fg](int32_t i) { return fg[size_t(i)]; });
+  if (size == 0) return PAGE_WRITE_INDEX_SIZE;
+  code = write_plane(out, n, size, PAGE_WRITE_FG, [&fg](int32_t i) { return fg[size_t(i)]; });
   if (code) return code;
-  return write_plane(out, n, size, 28, [&bg](int32_t i) { return bg[size_t(i)]; });
+  return write_plane(out, n, size, PAGE_WRITE_BG, [&bg](int32_t i) { return bg[size_t(i)]; });
 }
 
 }  // namespace
 
 int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t frame_count, int32_t frame_width,
                         int32_t frame_height, float frame_duration) {
-  if (!grid || !grid->created) return 3;
-  if (!path || !*path) return 1;
+  if (!grid || !grid->created) return PAGE_WRITE_COLOUR_TABLE;
+  if (!path || !*path) return PAGE_WRITE_OPEN;
   const int32_t n = grid->page_size;
   T_PALETTE palette;
   std::vector<uint32_t> fg, bg;
@@ -175,16 +175,16 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
       bg[size_t(i)] = palette.find_or_add(grid->bg[i]);
     }
   } catch (const std::bad_alloc&) {
-    return 3;
+    return PAGE_WRITE_COLOUR_TABLE;
   }
 
   std::string temp;
   T_WRITER out{open_temporary(path, temp)};
-  if (!out.file) return 1;
+  if (!out.file) return PAGE_WRITE_OPEN;
   int32_t code = write_body(out, grid, palette, fg, bg, frame_count, frame_width, frame_height, frame_duration);
-  if (code == 0 && (std::fflush(out.file) != 0 || page_file_io.sync(fileno(out.file)) != 0)) code = 35;
-  if (page_file_io.close(out.file) != 0 && code == 0) code = 35;
-  if (code == 0 && std::rename(temp.c_str(), path) != 0) code = 36;
+  if (code == 0 && (std::fflush(out.file) != 0 || page_file_io.sync(fileno(out.file)) != 0)) code = PAGE_WRITE_FLUSH;
+  if (page_file_io.close(out.file) != 0 && code == 0) code = PAGE_WRITE_FLUSH;
+  if (code == 0 && std::rename(temp.c_str(), path) != 0) code = PAGE_WRITE_REPLACE;
   if (code != 0) ::unlink(temp.c_str());
   else plat_sync_folder(path);
   return code;

@@ -1,4 +1,7 @@
-// The shipped program's state table; a new game adds its one row here.
+// The shipped program's state table: the screen function of each game and
+// of the editor. The shell lists its games itself (the game table of
+// shell/launcher.h, the launcher's program states, the sound banks): a new
+// game adds its rows there too.
 #include "program/main_programs.h"
 
 #include "editor/editor.h"

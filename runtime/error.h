@@ -1,6 +1,8 @@
 // Numbered fatal errors and warnings shown in a message box.
 #pragma once
 
+#include "runtime/error_list.h"
+
 constexpr int ERROR_COUNT = 60;
 constexpr int ERROR_TEXT_MAX = 512;
 

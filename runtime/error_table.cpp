@@ -1,50 +1,34 @@
-// The 60 numbered error texts; each has one %d for the detail code.
+// The 60 numbered error texts, made from the list in error_list.h; each has
+// one %d for the detail code.
 #include "runtime/error.h"
 
 #include <cstdio>
 
-static const char* const g_error_messages[] = {
-    "This message is a test of the error handling system. You should NEVER see this message unless you're hacking the "
-    "EXE file! :P",
-    "Unable to initialize Allegro. You may need to reboot or update your graphics drivers.",
-    "Unable to initialize 640x400 window for game configuration. You may need to reboot or update your graphics "
-    "drivers.",
-    "Unable to install keyboard event handler. You may need to reboot or update your graphics drivers.",
-    "Unable to initialize Allegro add-ons. You may need to reboot or update your graphics drivers.",
-    "Internal primary system state set to invalid value.",
-    "Unable to create video buffers. Try closing other programs or restarting your system.",
-    "Unable to create primary text grid.",
-    "Unable to load a texture file, it may be missing or damaged. Try re-installing the game.",
-    "Unable to create matrix for rendering text grids.",
-    "GUI String Allocation Error. You may be having memory issues or you may need to re-install the program.",
-    "Unified I/O Failure. You may be having memory issues or you may need to re-install the program.",
-    "Invalid text mode set. You may need to re-install as this error should never happen.",
-    "Unable to create default text page.",
-    "Unable to load GXP data for \"Editor\" program.",
-    "Unable to load GXP data for primary GLYX system.",
-    "Invalid font mode selected. Try deleting the glyx.cfg file located in the Application Data (or \"AppData\") "
-    "folder for the current user.",
-    "Unable to initalized user-defined video settings. Try different values or use automatic settings.",
-    "Internal system state for \"Arenarch\" set to invalid value.",
-    "Unable to load GXP data for \"Arenarch\" program.",
-    "Invalid tournament parsing in \"Arenarch\" program.",
-    "Sound system unable to initialize.",
-    "Unable to load one or more sound samples.",
-    "Unable to reinitialize sound system.",
-    "Unable to initialize display event handler. You may need to reboot or update your graphics drivers.",
-    "Unable to load virtual keypad data. Your installation may be modified or corrupted.",
-    "Internal system state for \"Mazeburst\" set to invalid value.",
-    "Unable to load GXP data for \"Mazeburst\" program.",
-    "Unable to load GXP level data for \"Mazeburst\" program.",
-    "Unexpected gameplay state reached in \"Mazeburst\" program.",
-    "Exceeded maximum button layer count. You may need to re-install as this error should never happen.",
-    "Invalid button selected internally. You may need to re-install as this error should never happen.",
-    "Invalid map for determining AI routes in Mazeburst. Your installation may be modified or corrupted.",
-    "Internal system state for \"Bastion Tide\" set to invalid value.",
-    "Unable to load GXP data for \"Bastion Tide\" program.",
-    "Exceeded maximum screen mode depth. You may need to re-install as this error should never happen.",
+namespace {
+
+struct T_ERROR_MESSAGE {
+  int number;
+  const char* text;
 };
-constexpr int g_error_message_count = sizeof g_error_messages / sizeof g_error_messages[0];
+
+constexpr T_ERROR_MESSAGE g_error_messages[] = {
+#define GLYX_ERROR_MESSAGE(name, number, message) {number, message},
+    GLYX_ERROR_LIST(GLYX_ERROR_MESSAGE)
+#undef GLYX_ERROR_MESSAGE
+};
+
+// Every number in the table's range, and none given twice.
+constexpr bool error_numbers_ok() {
+  bool seen[ERROR_COUNT] = {};
+  for (const T_ERROR_MESSAGE& m : g_error_messages) {
+    if (m.number < 0 || m.number >= ERROR_COUNT || seen[m.number]) return false;
+    seen[m.number] = true;
+  }
+  return true;
+}
+static_assert(error_numbers_ok());
+
+}  // namespace
 
 static char g_error_table[ERROR_COUNT][256];
 static bool g_error_table_built = false;
@@ -58,7 +42,9 @@ static int error_clamp(int number) {
 static void error_build_table() {
   for (int n = 0; n < ERROR_COUNT; n++) {
     // The number line is literal text; only the detail's %d is left in.
-    const char* message = n < g_error_message_count ? g_error_messages[n] : "";
+    const char* message = "";
+    for (const T_ERROR_MESSAGE& m : g_error_messages)
+      if (m.number == n) message = m.text;
     char* out = g_error_table[n];
     int len = std::snprintf(out, sizeof g_error_table[n], "ERROR %d:%%d\n\n", n);
     for (const char* p = message; *p && len < (int)sizeof g_error_table[n] - 2; p++) {

@@ -7,6 +7,9 @@
 struct T_SOUND_BACKEND;
 
 constexpr int SOUND_VOICES = 32;
+// The slots the system starts audio with: 0-8 the shell's, 16 on the
+// running game's.
+constexpr int32_t SOUND_SLOTS = 68;
 
 int32_t sound_init(int32_t slots, int32_t frequency, bool single_channel, float volume);
 bool sound_ready();

@@ -105,7 +105,7 @@ ALLEGRO_BITMAP* texture_get(int32_t index) {
 ALLEGRO_BITMAP* texture_require(int32_t index) {
   int32_t code;
   ALLEGRO_BITMAP* b = texture_fetch(index, &code);
-  if (!b) error_fatal(8, code);
+  if (!b) error_fatal(ERROR_TEXTURE_FILE, code);
   return b;
 }
 

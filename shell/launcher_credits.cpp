@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t BASE_CREDITS = 1300;
-constexpr int32_t ERROR_GRID = 7;
 constexpr int32_t LOGO_X0 = 3, LOGO_X1 = 76, LOGO_Y0 = 4, LOGO_Y1 = 8;
 
 int32_t random_level() { return rng_range(64, 255); }
@@ -43,7 +42,7 @@ void launcher_credits_tick() {
 void launcher_credits_screen() {
   T_GLYX_TEXTGRID* work = new T_GLYX_TEXTGRID();
   const int32_t code = work->create(80, 50, 1);
-  if (code != 0) error_fatal(ERROR_GRID, code);
+  if (code != 0) error_fatal(ERROR_TEXT_GRID, code);
   grid_blit(shell().screen, work, 0, 0);
   grid_fill_rect_colours(work, 0, 0, 79, 49, colour_from_rgb_bytes(48, 48, 48), GRID_BLACK);
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Error raised by a push past the deepest nesting the stack holds.
-constexpr int ERROR_MODE_STACK_FULL = 35;
-
 void take_allowances(int32_t mode) {
   shell().fkeys_allowed = (mode & SCREEN_QUIET) ? 0 : 1;
   shell().system_menu_allowed = (mode & SCREEN_SYSTEM_MENU) ? 1 : 0;

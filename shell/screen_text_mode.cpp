@@ -21,7 +21,7 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
   } else if (font_style == 1) {
     texture = TEXTURE_FONT50_HI;
   } else {
-    error_fatal(16, font_style);
+    error_fatal(ERROR_FONT_MODE, font_style);
   }
   if (mode == 0) {
     sh.rows = 50;
@@ -31,7 +31,7 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
     sh.half_rows = 12;
     texture += 1;
   } else {
-    error_fatal(12, mode);
+    error_fatal(ERROR_TEXT_MODE, mode);
   }
   sh.columns = 80;
 
@@ -41,13 +41,13 @@ void screen_set_text_mode(int32_t mode, int32_t font_style) {
     delete sh.screen;
     sh.screen = new T_GLYX_TEXTGRID;
     const int32_t code = sh.screen->create(sh.columns, sh.rows, 1);
-    if (code != 0) error_fatal(7, code);
+    if (code != 0) error_fatal(ERROR_TEXT_GRID, code);
     grid_clear(sh.screen, 0, GRID_LIGHT_GREY, GRID_BLACK);
   }
 
   ALLEGRO_BITMAP* glyphs = texture_require(texture);
   sh.renderer = new T_GLYX_GRIDRENDERER;
-  if (sh.renderer->create(sh.columns, sh.rows, mode, glyphs) != 0) error_fatal(9, 0);
+  if (sh.renderer->create(sh.columns, sh.rows, mode, glyphs) != 0) error_fatal(ERROR_GRID_RENDERER, 0);
   sh.renderer->set_scale(display_render_scale());
   sh.renderer->attach(sh.screen);
 }

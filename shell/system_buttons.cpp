@@ -95,7 +95,7 @@ void system_bind_buttons(int32_t count) {
   T_GLYX_SHELL& sh = shell();
   if (count >= 0) sh.button_count = count;
   const int code = input_reset_buttons(sh.button_count);
-  if (code != 0) error_fatal(11, code);
+  if (code != 0) error_fatal(ERROR_UNIFIED_IO, code);
   bind_shell_buttons(sh.config ? sh.config->input.selected_pad() : 0);
   for (int32_t i = 0; i < sh.mapping_count; ++i) sh.mapping_rows[i].apply();
   if (sh.bind_hook) sh.bind_hook();

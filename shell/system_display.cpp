@@ -19,9 +19,9 @@ void create_configured_display() {
   const T_GLYX_VIDEO_MODE& m = cfg.active_mode();
   const int32_t refresh = cfg.windowed_mode ? 0 : m.refresh;
   const bool vsync = m.syncmode == SYNC_VERTICAL;
-  if (!display_create(m.xres, m.yres, refresh, cfg.windowed_mode != 0, vsync)) error_fatal(17, 0);
+  if (!display_create(m.xres, m.yres, refresh, cfg.windowed_mode != 0, vsync)) error_fatal(ERROR_USER_VIDEO, 0);
   const int32_t code = display_create_video_buffer();
-  if (code != 0) error_fatal(6, code);
+  if (code != 0) error_fatal(ERROR_VIDEO_BUFFERS, code);
   system_create_display_events();
 }
 
@@ -37,7 +37,7 @@ void system_create_display_events() {
   T_GLYX_SHELL& sh = shell();
   if (sh.display_events) al_destroy_event_queue(sh.display_events);
   sh.display_events = al_create_event_queue();
-  if (!sh.display_events) error_fatal(24, 0);
+  if (!sh.display_events) error_fatal(ERROR_DISPLAY_EVENTS, 0);
   if (ALLEGRO_DISPLAY* display = display_get())
     al_register_event_source(sh.display_events, al_get_display_event_source(display));
 }

@@ -6,13 +6,8 @@
 
 namespace {
 
-// Games not built yet end here, each with its own numbered error that names
-// it; the detail is the program state.
-constexpr int ERROR_VORN_STATE = 18;
-constexpr int ERROR_KX_STATE = 26;
-constexpr int ERROR_BAD_STATE = 5;
-
-// The screen function of each game or editor state; empty until installed.
+// The screen function of each game or editor state, installed by the
+// program (program/main_programs.cpp); a state with none is unknown.
 using T_PROGRAM_FN = void (*)();
 struct T_PROGRAM_ENTRY {
   int32_t state;
@@ -56,11 +51,9 @@ int system_main() {
       case PROGRAM_STATE_LAUNCHER: launcher_run(); break;
       case PROGRAM_STATE_CREDITS: launcher_credits_screen(); break;
       case PROGRAM_STATE_RECREATE_DISPLAY: system_recreate_display(); break;
-      case PROGRAM_STATE_VORN: error_fatal(ERROR_VORN_STATE, state);
-      case PROGRAM_STATE_KX: error_fatal(ERROR_KX_STATE, state);
       case PROGRAM_STATE_RETURN: return_to_launcher(); break;
       case PROGRAM_STATE_EXIT: return 0;
-      default: error_fatal(ERROR_BAD_STATE, state);
+      default: error_fatal(ERROR_PROGRAM_STATE, state);
     }
   }
 }

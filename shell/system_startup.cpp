@@ -23,11 +23,10 @@
 
 namespace {
 
-constexpr int32_t SOUND_SLOTS = 68;
 constexpr int32_t BANNER_W = 17;
 
 void install_allegro() {
-  if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) error_fatal(1, 0);
+  if (!al_install_system(ALLEGRO_VERSION_INT, std::atexit)) error_fatal(ERROR_ALLEGRO_INIT, 0);
   static bool registered = false;
   if (!registered) {
     registered = true;
@@ -69,9 +68,9 @@ void load_configuration() {
 
 void open_first_window() {
   const T_GLYX_VIDEO_MODE& m = shell().config->active_mode();
-  if (!display_create(m.xres, m.yres, 0, true, true)) error_fatal(2, 0);
+  if (!display_create(m.xres, m.yres, 0, true, true)) error_fatal(ERROR_CONFIG_WINDOW, 0);
   const int32_t code = display_create_video_buffer();
-  if (code != 0) error_fatal(6, code);
+  if (code != 0) error_fatal(ERROR_VIDEO_BUFFERS, code);
   system_create_display_events();
 }
 
@@ -94,14 +93,14 @@ void wire_runtime_hooks() {
 
 void start_input() {
   const int code = input_init(SHELL_BUTTON_COUNT);
-  if (code != 0) error_fatal(11, code);
+  if (code != 0) error_fatal(ERROR_UNIFIED_IO, code);
   system_install_game_mappings(0, nullptr, nullptr);
   system_bind_buttons(SHELL_BUTTON_COUNT);
 }
 
 void start_addons() {
-  if (!al_init_image_addon()) error_fatal(4, 0);
-  if (!al_init_primitives_addon()) error_fatal(4, 1);
+  if (!al_init_image_addon()) error_fatal(ERROR_ADDONS, 0);
+  if (!al_init_primitives_addon()) error_fatal(ERROR_ADDONS, 1);
   al_init_font_addon();
 }
 
@@ -110,12 +109,12 @@ void start_sound() {
   const T_GLYX_AUDIO_CONFIG& audio = sh.saved_config->audio;
   const int32_t code = sound_init(SOUND_SLOTS, audio.frequency, !audio.multichannel, audio.volume_scale);
   if (code != 0) {
-    error_warn(21, code);
+    error_warn(ERROR_SOUND_INIT, code);
     sh.no_sound = 1;
     return;
   }
   const int32_t failed = system_load_sound_bank(-1);
-  if (failed != 0) error_warn(22, failed);
+  if (failed != 0) error_warn(ERROR_SOUND_LOAD, failed);
 }
 
 void seed_random_streams() {
@@ -138,13 +137,14 @@ void load_keypad() {
   if (code != 0 || !sh.keypad_page) {
     delete sh.keypad_page;
     sh.keypad_page = nullptr;
-    error_fatal(25, code);
+    error_fatal(ERROR_KEYPAD_PAGE, code);
   }
   sh.keypad_backing = new T_GLYX_TEXTGRID;
-  if (sh.keypad_backing->create(sh.keypad_page->width, sh.keypad_page->height, 1) != 0) error_fatal(25, 0);
+  if (sh.keypad_backing->create(sh.keypad_page->width, sh.keypad_page->height, 1) != 0)
+    error_fatal(ERROR_KEYPAD_PAGE, 0);
   // One row for each nesting level that may show the banner at once.
   sh.banner_backing = new T_GLYX_TEXTGRID;
-  if (sh.banner_backing->create(BANNER_W, SCREEN_MODE_STACK_MAX, 1) != 0) error_fatal(7, 0);
+  if (sh.banner_backing->create(BANNER_W, SCREEN_MODE_STACK_MAX, 1) != 0) error_fatal(ERROR_TEXT_GRID, 0);
 }
 
 }  // namespace

@@ -15,9 +15,6 @@
 namespace {
 
 constexpr int32_t PAGE_BASE = 10000;
-constexpr int32_t SOUND_SLOT_COUNT = 68;
-constexpr int32_t SOUND_REINIT_ERROR = 23;
-constexpr int32_t SOUND_LOAD_ERROR = 22;
 
 // The sound set of the program state running under the window.
 int32_t running_bank() {
@@ -31,15 +28,15 @@ int32_t running_bank() {
 // A failed restart at a new rate is not the end of the program: warn, go
 // back to the automatic rate and start audio again with the sounds in use.
 void frequency_failed(T_GLYX_AUDIO_CONFIG* audio, int32_t code) {
-  error_warn(SOUND_REINIT_ERROR, code);
+  error_warn(ERROR_SOUND_REINIT, code);
   audio->frequency = 0;
   sound_shutdown();
-  if (sound_init(SOUND_SLOT_COUNT, 0, !audio->multichannel, audio->volume_scale) != 0) {
+  if (sound_init(SOUND_SLOTS, 0, !audio->multichannel, audio->volume_scale) != 0) {
     shell().no_sound = 1;
     return;
   }
   int32_t sum = system_load_sound_bank(running_bank());
-  if (sum != 0) error_warn(SOUND_LOAD_ERROR, sum);
+  if (sum != 0) error_warn(ERROR_SOUND_LOAD, sum);
 }
 
 void step_frequency(T_GLYX_AUDIO_CONFIG* audio, bool up) {

@@ -57,7 +57,7 @@ bool T_GLYX_BUTTON::is_selected() const {
 
 void button_push_layer(bool column_layout) {
   const int32_t depth = g_buttons.top + 1;
-  if (depth >= BUTTON_LAYER_MAX) error_fatal(30, depth);
+  if (depth >= BUTTON_LAYER_MAX) error_fatal(ERROR_BUTTON_LAYERS, depth);
   T_GLYX_BUTTON_LAYER& L = g_buttons.layers[depth];
   L.first = static_cast<int32_t>(g_buttons.buttons.size());
   L.count = 0;

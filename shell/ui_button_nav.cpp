@@ -93,6 +93,6 @@ bool button_move_cursor(int32_t direction) {
   const T_NAV_TARGET t = search(s, horizontal, step, fallback);
   if (!t.found) return false;
   if (t.x == L.cursor_x && t.y == L.cursor_y) return false;
-  if (!button_select_at(t.x, t.y)) error_fatal(31, t.x + 10000 * t.y);
+  if (!button_select_at(t.x, t.y)) error_fatal(ERROR_BUTTON_SELECT, t.x + 10000 * t.y);
   return true;
 }

@@ -4,12 +4,6 @@
 #include "shell/system.h"
 #include "shell/ui_wait.h"
 
-namespace {
-
-constexpr int32_t ERROR_SHELL_PAGE = 15;
-
-}  // namespace
-
 T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base) {
   int32_t code = 0;
   T_GLYX_TEXTGRID* grid = page_read_file(system_resource_file("gxp", name, ".gxp"), multi_page, &code);
@@ -21,5 +15,5 @@ T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, int32_t error_n
 }
 
 T_GLYX_TEXTGRID* ui_load_shell_page(const char* name, bool multi_page, int32_t error_base) {
-  return ui_load_page(name, multi_page, ERROR_SHELL_PAGE, error_base);
+  return ui_load_page(name, multi_page, ERROR_SHELL_PAGES, error_base);
 }

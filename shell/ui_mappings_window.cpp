@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t PAGE_BASE = 13000;
-constexpr int32_t GRID_ERROR = 7;  // a grid that cannot be made
 
 const char* game_title() {
   int32_t g = launcher_current_game();
@@ -28,7 +27,7 @@ const char* game_title() {
 
 void build(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st, bool help, T_GLYX_TEXTGRID* out) {
   int32_t code = mappings_build_window(page, st, game_title(), help, out);
-  if (code != 0) error_fatal(GRID_ERROR, code);
+  if (code != 0) error_fatal(ERROR_TEXT_GRID, code);
 }
 
 void show_help(const T_GLYX_POPUP& popup, const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st) {

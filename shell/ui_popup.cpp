@@ -8,17 +8,11 @@
 #include "shell/ui_event.h"
 #include "shell/ui_sound.h"
 
-namespace {
-
-constexpr int32_t ERROR_GRID = 7;  // the screen copy cannot be made
-
-}  // namespace
-
 void ui_popup_open(T_GLYX_POPUP& popup, int32_t sound) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   popup.saved = new T_GLYX_TEXTGRID();
   const int32_t code = popup.saved->create(screen->width, screen->height, 1);
-  if (code != 0) error_fatal(ERROR_GRID, code);
+  if (code != 0) error_fatal(ERROR_TEXT_GRID, code);
   grid_blit(screen, popup.saved, 0, 0);
   grid_fill_rect_colours(screen, 0, 0, screen->width - 1, screen->height - 1, colour_from_rgb_bytes(43, 43, 43),
                          GRID_BLACK);

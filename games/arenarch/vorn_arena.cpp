@@ -7,6 +7,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_arena_cursor.h"
 #include "games/arenarch/vorn_arena_feedback.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "runtime/sound_slots.h"
 #include "shell/screen.h"
 #include "shell/ui_sound.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int32_t DEFENCE_DODGE = 4;
-// End-of-turn sounds: poison or fire hurting, an effect wearing off, weapon wear.
-constexpr int32_t SOUND_STING = 36, SOUND_RELIEF = 37, SOUND_WEAR = 38;
 
 void play(int32_t slot) { sound_play(slot, 1.0f, 0.0f, 1.0f, false); }
 
@@ -67,12 +66,12 @@ void feedback(const T_VORN_EXCHANGE_REPORT& report) {
 void end_of_turn_sounds(const T_VORN_EXCHANGE_REPORT& r) {
   for (int32_t n = 0; n < std::min(r.eot_count, 5); ++n) {
     switch (r.eot_codes[n]) {
-      case VORN_EOT_WEAR: play(SOUND_WEAR); break;
+      case VORN_EOT_WEAR: play(VORN_SOUND_CLANG); break;
       case VORN_EOT_POISON:
       case VORN_EOT_BURNING:
       case VORN_EOT_POISON_FAINT:
-      case VORN_EOT_BURN_FAINT: play(SOUND_STING); break;
-      default: play(SOUND_RELIEF); break;
+      case VORN_EOT_BURN_FAINT: play(VORN_SOUND_STING); break;
+      default: play(VORN_SOUND_RELIEF); break;
     }
   }
 }

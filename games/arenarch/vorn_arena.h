@@ -23,8 +23,6 @@ enum {
 // the screen plays the effect, then calls vorn_arena_continue_unseen.
 enum { VORN_ARENA_REQUEST_EFFECT = 1, VORN_ARENA_REQUEST_OVER = 2 };
 
-constexpr int32_t VORN_SOUND_REEL = 21;
-
 struct T_VORN_ARENA_INPUT {
   int32_t confirm = 0;  // new presses
   int32_t cancel = 0;

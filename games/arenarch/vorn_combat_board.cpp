@@ -62,7 +62,7 @@ bool vorn_player_has_weapon() {
 }
 
 void vorn_combat_board_screen() {
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, VORN_PAGE_ERROR, VORN_PAGES_COMBAT_BOARD);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_BOARD);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   int32_t cursor = 0;

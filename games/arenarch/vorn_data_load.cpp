@@ -16,9 +16,8 @@
 
 namespace {
 
-constexpr int32_t ERROR_VORN_DATA = 19;
-constexpr int32_t ERROR_WEAPON_TEMPLATES = 1500;
-constexpr int32_t ERROR_ENHANCER_TEMPLATES = 1600;
+constexpr int32_t WEAPON_TEMPLATES_DETAIL = 1500;
+constexpr int32_t ENHANCER_TEMPLATES_DETAIL = 1600;
 constexpr int32_t PAD_CODE_X = 16;
 constexpr int32_t PAD_CODE_Y = 17;
 constexpr int32_t MAPPING_ROWS = 2;
@@ -53,7 +52,7 @@ T_GLYX_TEXTGRID* build_templates(int32_t (*build)(T_GLYX_TEXTGRID*, T_GLYX_TEXTG
   T_GLYX_TEXTGRID* out = new T_GLYX_TEXTGRID();
   if (build(sheet, out) != 0) {
     delete out;
-    error_fatal(ERROR_VORN_DATA, error_detail);
+    error_fatal(ERROR_VORN_PAGES, error_detail);
   }
   return out;
 }
@@ -72,16 +71,16 @@ void vorn_bind_defence_keys() {
 void vorn_load_data() {
   T_VORN_RESIDENT& r = vorn_resident();
   vorn_unload_data();
-  r.weapons = ui_load_page("vorn_weapons", true, ERROR_VORN_DATA, VORN_PAGES_WEAPONS);
-  r.materials = ui_load_page("vorn_materials", false, ERROR_VORN_DATA, VORN_PAGES_MATERIALS);
-  r.enhancers = ui_load_page("vorn_enhancers", true, ERROR_VORN_DATA, VORN_PAGES_ENHANCERS);
-  r.shields = ui_load_page("vorn_shields", true, ERROR_VORN_DATA, VORN_PAGES_SHIELDS);
-  r.stars = ui_load_page("vorn_stars", true, ERROR_VORN_DATA, VORN_PAGES_STARS);
-  r.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_DATA, VORN_PAGES_DATA_WINDOWS);
+  r.weapons = ui_load_page("vorn_weapons", true, ERROR_VORN_PAGES, VORN_PAGES_WEAPONS);
+  r.materials = ui_load_page("vorn_materials", false, ERROR_VORN_PAGES, VORN_PAGES_MATERIALS);
+  r.enhancers = ui_load_page("vorn_enhancers", true, ERROR_VORN_PAGES, VORN_PAGES_ENHANCERS);
+  r.shields = ui_load_page("vorn_shields", true, ERROR_VORN_PAGES, VORN_PAGES_SHIELDS);
+  r.stars = ui_load_page("vorn_stars", true, ERROR_VORN_PAGES, VORN_PAGES_STARS);
+  r.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_DATA_WINDOWS);
   install_mappings();
   vorn_read_key_colours(r.materials);
-  r.weapon_templates = build_templates(vorn_build_weapon_templates, r.weapons, ERROR_WEAPON_TEMPLATES);
-  r.enhancer_templates = build_templates(vorn_build_enhancer_templates, r.enhancers, ERROR_ENHANCER_TEMPLATES);
+  r.weapon_templates = build_templates(vorn_build_weapon_templates, r.weapons, WEAPON_TEMPLATES_DETAIL);
+  r.enhancer_templates = build_templates(vorn_build_enhancer_templates, r.enhancers, ENHANCER_TEMPLATES_DETAIL);
   system_set_exit_hook(vorn_unload_data);
   vorn().sub_state = VORN_SUB_TITLE;
   ui_sound(UI_SOUND_ACCEPT);

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int32_t ERROR_VORN_DATA = 19;
-constexpr int32_t ERROR_PICTURE_GRID = 1700;
+constexpr int32_t PICTURE_GRID_DETAIL = 1700;
 constexpr int32_t FRAME_STEP = 24;  // columns from one carousel frame to the next
 
 bool is_ingot_kind(int32_t kind) { return kind == ITEMLIST_OWNED_INGOTS || kind == ITEMLIST_STORE_INGOTS; }
@@ -133,7 +132,7 @@ void T_VORN_ITEMLIST::setup(int32_t new_kind) {
     pictures = new T_GLYX_TEXTGRID();
     if (n > INT32_MAX || pictures->create(VORN_PICTURE_SIZE, VORN_PICTURE_SIZE, int32_t(n)) != 0) {
       release();
-      error_fatal(ERROR_VORN_DATA, ERROR_PICTURE_GRID);
+      error_fatal(ERROR_VORN_PAGES, PICTURE_GRID_DETAIL);
     }
     for (int32_t i = 0; i < int32_t(n); ++i) {
       pictures->set_page(i);

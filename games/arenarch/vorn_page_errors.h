@@ -1,10 +1,10 @@
-// The error number and the error bases with which Arenarch's screens load
-// their pages: a failed page reports the base plus its own code.
+// The error bases with which Arenarch's screens load their pages under
+// ERROR_VORN_PAGES: a failed page reports the base plus its own code.
 #pragma once
 
 #include <cstdint>
 
-constexpr int32_t VORN_PAGE_ERROR = 19;
+#include "runtime/error_list.h"
 
 enum : int32_t {
   VORN_PAGES_WEAPONS = 1000,

@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr int32_t ERROR_VORN_SUB_STATE = 18;
 constexpr int32_t VORN_SUB_LAST = 16;
 constexpr int32_t VORN_SOUND_BANK = 0;
 constexpr int32_t SHELL_SOUND_BANK = -1;
 
 using T_VORN_SCREEN = void (*)();
 
-// One screen per sub-state 0..16; the later screens fill their rows.
+// One screen per sub-state 0..16.
 constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
     vorn_load_data,     // 0
     vorn_title_screen,  // 1
@@ -41,7 +40,7 @@ void vorn_run_sub_states() {
   T_VORN_STATE& s = vorn();
   while (s.sub_state != VORN_SUB_LEAVE) {
     const int32_t sub = s.sub_state;
-    if (sub < 0 || sub > VORN_SUB_LAST) error_fatal(ERROR_VORN_SUB_STATE, sub);
+    if (sub < 0 || sub > VORN_SUB_LAST) error_fatal(ERROR_VORN_STATE, sub);
     k_screens[sub]();
   }
 }

@@ -6,6 +6,7 @@
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "games/arenarch/vorn_store_screen.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t SOUND_TRADE = 16;
 constexpr int32_t BUY_SECTIONS = 5, SELL_SECTIONS = 4;
 
 bool is_weapon_view(int32_t view) {
@@ -80,7 +80,7 @@ void confirm_entry(T_VORN_STORE_VIEW& v, T_VORN_WEAPON* weapon, T_VORN_ENHANCER*
     case VORN_STORE_SELL_STARS: traded = vorn_store_sell_star(index); break;
     default: break;
   }
-  if (traded) ui_sound(SOUND_TRADE);
+  if (traded) ui_sound(VORN_SOUND_TRADE);
   if (!weapon && !enhancer) return;
   v.back_view = v.view;
   v.chosen = index;
@@ -154,12 +154,12 @@ void run_trade(T_VORN_STORE_VIEW& v) {
   const bool weapon = is_weapon_view(v.back_view);
   if (v.view == VORN_STORE_BUY_CONFIRM) {
     vorn_shop_message_box(weapon ? "You bought a new weapon!" : "You bought a new enhancer!", GRID_LIGHT_GREEN);
-    ui_sound(SOUND_TRADE);
+    ui_sound(VORN_SOUND_TRADE);
     if (weapon) vorn_store_buy_weapon(v.back_view - VORN_STORE_BUY_CHEAP, v.chosen, v.price);
     else vorn_store_buy_enhancer(v.chosen, v.price);
   } else {
     vorn_shop_message_box(weapon ? "You sold a weapon!" : "You sold an enhancer!", GRID_LIGHT_CYAN);
-    ui_sound(SOUND_TRADE);
+    ui_sound(VORN_SOUND_TRADE);
     if (weapon) vorn_store_sell_weapon(v.chosen, v.price);
     else vorn_store_sell_enhancer(v.chosen, v.price);
   }
@@ -176,7 +176,7 @@ void vorn_store_screen() {
   static const char* const names[5] = {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3",
                                        "vorn_store_entry4", "vorn_store_entry5"};
   for (int32_t i = 0; i < 5; ++i)
-    v.pages[i] = ui_load_page(names[i], false, VORN_PAGE_ERROR, VORN_PAGES_STORE + 100 * i);
+    v.pages[i] = ui_load_page(names[i], false, ERROR_VORN_PAGES, VORN_PAGES_STORE + 100 * i);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   while (!v.leave) {

@@ -8,6 +8,7 @@
 #include "games/arenarch/core/vorn_tournament.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "games/arenarch/vorn_standings.h"
 #include "runtime/sound_slots.h"
 #include "shell/screen.h"
@@ -17,12 +18,10 @@
 
 namespace {
 
-constexpr int32_t SOUND_ENDING = 41;
-
 void show_ending() {
-  T_GLYX_TEXTGRID* ending = ui_load_page("vorn_ending", false, VORN_PAGE_ERROR, VORN_PAGES_ENDING);
+  T_GLYX_TEXTGRID* ending = ui_load_page("vorn_ending", false, ERROR_VORN_PAGES, VORN_PAGES_ENDING);
   grid_blit(ending, shell().screen, 0, 0);
-  sound_play(SOUND_ENDING, 1.0f, 0.0f, 1.0f, false);
+  sound_play(VORN_SOUND_ENDING, 1.0f, 0.0f, 1.0f, false);
   ui_wait_any_input(ending, SCREEN_QUIET, nullptr);
   delete ending;
 }

@@ -11,6 +11,7 @@
 #include "games/arenarch/vorn_itemlist.h"
 #include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_shop_panels.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
 #include "shell/screen.h"
@@ -30,7 +31,6 @@ enum {
   VIEW_REPAIR_QUESTION
 };
 enum { CURSOR_ENHANCE = 0, CURSOR_REPAIR, CURSOR_LEAVE };
-constexpr int32_t SOUND_APPLIED = 17, SOUND_REPAIRED = 18;
 constexpr int32_t NOTICE_FIRST_REFUSAL = 7;
 constexpr const char* k_enhancer_title = "Now select an Enhancer to Apply to your Weapon";
 
@@ -190,7 +190,7 @@ void input_question(T_WORKSHOP& w) {
 void run_job(T_WORKSHOP& w) {
   w.job_due = false;
   if (w.view == VIEW_APPLY_QUESTION) {
-    ui_sound(SOUND_APPLIED);
+    ui_sound(VORN_SOUND_APPLIED);
     vorn_shop_message_box("Enhancer Applied!", GRID_LIGHT_CYAN);
     vorn_workshop_apply_owned(w.weapon_index, w.enhancer_index);
     w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
@@ -200,7 +200,7 @@ void run_job(T_WORKSHOP& w) {
     if (selection >= 0 && selection < w.weapons.count) w.weapons.selection = selection;
     w.cursor = CURSOR_ENHANCE;
   } else {
-    ui_sound(SOUND_REPAIRED);
+    ui_sound(VORN_SOUND_REPAIRED);
     vorn_shop_message_box("Weapon Repaired!", GRID_LIGHT_GREEN);
     vorn_workshop_repair_owned(w.weapon_index);
     w.cursor = CURSOR_REPAIR;
@@ -294,9 +294,9 @@ void draw(T_WORKSHOP& w) {
 
 void vorn_workshop_screen() {
   T_WORKSHOP w;
-  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP);
-  w.pages[1] = ui_load_page("vorn_store_entry4", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP_LIST);
-  w.pages[2] = ui_load_page("vorn_store_entry5", false, VORN_PAGE_ERROR, VORN_PAGES_WORKSHOP_DETAILS);
+  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP);
+  w.pages[1] = ui_load_page("vorn_store_entry4", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP_LIST);
+  w.pages[2] = ui_load_page("vorn_store_entry5", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP_DETAILS);
   w.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
   w.weapons.fetch(nullptr, nullptr, nullptr);

@@ -14,6 +14,7 @@ enum {
 };
 
 // List colouring modes; any other value colours equipped-or-not.
+constexpr int32_t KX_LIST_EQUIPPED = 0;
 constexpr int32_t KX_LIST_GEAR = 1;  // with the gear model's rating
 constexpr int32_t KX_LIST_BY_CLASS = 2;
 constexpr int32_t KX_LIST_GRID = 3;

@@ -1,10 +1,10 @@
-// The error number and the error bases with which Mazeburst's screens load
-// their pages: a failed page reports the base plus its own code.
+// The error bases with which Mazeburst's screens load their pages under
+// ERROR_KX_PAGES: a failed page reports the base plus its own code.
 #pragma once
 
 #include <cstdint>
 
-constexpr int32_t KX_PAGE_ERROR = 27;
+#include "runtime/error_list.h"
 
 enum : int32_t {
   KX_PAGES_TITLE = 2000,
@@ -16,6 +16,7 @@ enum : int32_t {
   KX_PAGES_GEAR_SELECT = 7000,
   KX_PAGES_WEAPON_SELECT = 7100,
   KX_PAGES_SPECIAL_SELECT = 7200,
+  KX_PAGES_UPGRADE_SELECT = 7300,
   KX_PAGES_SAVE_NUMBERS = 8000,
   KX_PAGES_RECYCLE_SELECT = 9000,
   KX_PAGES_RECYCLER = 9100,

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int32_t KX_ERROR_PLAY_END = 29;
 constexpr double ROUTE_WAIT_SECONDS = 10.0;
 constexpr int32_t BUTTON_SWAP_WEAPONS = 26;
 
@@ -33,12 +32,12 @@ void wait_for_routes() {
   while (!kx_route_ready()) {
     if (tick_clock() > ROUTE_WAIT_SECONDS) {
       kx_route_abandon();  // the exit hook must neither wait for it nor free its map
-      error_fatal(KX_ERROR_ROUTE, kx_route_junctions());
+      error_fatal(ERROR_KX_ROUTES, kx_route_junctions());
     }
     screen_service_frame();
   }
   const T_KX_ROUTEMAP* map = kx_route_map();
-  if (map && map->overflow) error_fatal(KX_ERROR_ROUTE, kx_route_junctions());
+  if (map && map->overflow) error_fatal(ERROR_KX_ROUTES, kx_route_junctions());
 }
 
 void read_input(T_KX_INPUT& in) {
@@ -109,7 +108,8 @@ void T_KX_GAME::play_level() {
   watched = nullptr;
   system_set_menu_redraw_hook(kx_draw_challenge_panel);
   T_PLAY_VIEW view;
-  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, KX_PAGE_ERROR, KX_PAGES_STATUS_BAR));
+  std::unique_ptr<T_GLYX_TEXTGRID> status_page(
+      ui_load_page("kx_statusbar", false, ERROR_KX_PAGES, KX_PAGES_STATUS_BAR));
   view.status_page = status_page.get();
   char name[KX_NAME_BYTES + 3];
   std::snprintf(name, sizeof name, " %s ", profile.name);
@@ -153,7 +153,7 @@ void T_KX_GAME::play_level() {
   } else if (died) {
     player_died(profile.revives <= 0);
   } else {
-    error_fatal(KX_ERROR_PLAY_END, 1);
+    error_fatal(ERROR_KX_PLAY_STATE, 1);
   }
   system_clear_menu_redraw_hook();
 }

@@ -8,6 +8,7 @@
 #include "games/arenarch/core/vorn_fighter.h"
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/vorn_arena.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "runtime/sound_backend_fake.h"
 #include "arenarch_core/vorn_battle_fixture.h"
 #include "vorn_screens_fixture.h"

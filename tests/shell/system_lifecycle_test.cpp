@@ -100,14 +100,14 @@ TEST_F(ShellRun, FirstWindowBeginsTheTimerPeriodOfItsSyncMode) {
   }
 }
 
-TEST_F(ShellRun, StatesOutsideTheTableAndGamesNotBuiltEndInTheirNumberedError) {
+TEST_F(ShellRun, StatesOutsideTheTableEndInError5) {
   struct Case {
     int32_t state;
     int number;
-  } cases[] = {{103, 5}, {6, 5}, {-1, 5}, {PROGRAM_STATE_VORN, 18}, {PROGRAM_STATE_KX, 26}};
+  } cases[] = {{103, 5}, {6, 5}, {-1, 5}, {PROGRAM_STATE_VORN, 5}, {PROGRAM_STATE_KX, 5}};
   for (const Case& c : cases) {
     harness_start();
-    system_clear_program_entries();  // the games are not installed
+    system_clear_program_entries();  // a game state with no entry is unknown too
     shell().program_state = c.state;
     T_HARNESS_RESULT r = harness_run([] { system_main(); });
     EXPECT_TRUE(r.exited) << c.state;
@@ -187,14 +187,6 @@ TEST_F(ShellRun, WindowLargerThanTheDesktopOpensAtTheAutomaticSizeAndReachesTheL
   ASSERT_NE(windowed, std::string::npos) << text;
   EXPECT_EQ(text.find("autores=1", windowed), text.find("autores=", windowed)) << text;
   EXPECT_EQ(text.find("32767"), std::string::npos) << text;
-}
-
-TEST_F(ShellRun, MissingGamesAreNamedInTheirMessages) {
-  harness_start();
-  system_clear_program_entries();
-  shell().program_state = PROGRAM_STATE_KX;
-  harness_run([] { system_main(); });
-  EXPECT_NE(harness_messages().back().text.find("Mazeburst"), std::string::npos);
 }
 
 TEST_F(ShellRun, AudioThatCannotStartWarnsOnceAndTheSystemRunsSilently) {

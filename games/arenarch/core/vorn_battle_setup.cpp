@@ -76,7 +76,7 @@ void vorn_battle_setup() {
     const T_VORN_TOURNAMENT& t = st.block.tournament;
     int32_t filled = 1, entry = 1;
     for (; filled < size; ++entry) {
-      if (entry >= VORN_ROSTER_MAX) error_fatal(20, size * 1000 + filled);
+      if (entry >= VORN_ROSTER_MAX) error_fatal(ERROR_VORN_TOURNAMENT, size * 1000 + filled);
       if (t.eliminated[entry] != 0) continue;
       b.roster[filled] = t.roster[entry];
       b.roster[filled].tournament_entry = entry;

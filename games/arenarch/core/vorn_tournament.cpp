@@ -12,33 +12,38 @@
 namespace {
 constexpr int32_t BR = VORN_MATCH_BRACKET, ROY = VORN_MATCH_BATTLE_ROYALE, END = VORN_MATCH_ENDURANCE,
                   BER = VORN_MATCH_BERSERKER, FFA = VORN_MATCH_FREE_FOR_ALL;
+// By rank, one row per day (group: group_size, out: eliminated_per_group,
+// final: final_size).
+// clang-format off
 const T_VORN_TOURNAMENT_DAY SCHEDULE[VORN_TOURNAMENT_RANKS][VORN_TOURNAMENT_DAYS_MAX] = {
-    {{BR, 64, 6, 2, 1, 2, VORN_RULE_BOTTOM_OUT},
-     {ROY, 32, 0, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {END, 24, 4, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {BR, 16, 2, 4, 3, 4, VORN_RULE_RANK_UP},
-     {BR, 16, 2, 4, 3, 4, VORN_RULE_RANK_UP}},
-    {{BR, 40, 3, 10, 5, 10, VORN_RULE_BOTTOM_OUT},
-     {BER, 20, 3, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {FFA, 12, 0, 0, 0, 0, VORN_RULE_RANK_UP},
-     {FFA, 12, 0, 0, 0, 0, VORN_RULE_RANK_UP},
-     {FFA, 12, 0, 0, 0, 0, VORN_RULE_RANK_UP}},
-    {{BR, 64, 3, 16, 8, 16, VORN_RULE_BOTTOM_OUT},
-     {ROY, 32, 0, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {BR, 24, 4, 2, 1, 3, VORN_RULE_BOTTOM_OUT},
-     {END, 12, 6, 0, 0, 0, VORN_RULE_RANK_UP},
-     {END, 12, 6, 0, 0, 0, VORN_RULE_RANK_UP}},
-    {{BR, 40, 3, 4, 2, 10, VORN_RULE_BOTTOM_OUT},
-     {ROY, 20, 0, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {BER, 10, 4, 0, 0, 0, VORN_RULE_RANK_UP},
-     {BER, 10, 4, 0, 0, 0, VORN_RULE_RANK_UP},
-     {BER, 10, 4, 0, 0, 0, VORN_RULE_RANK_UP}},
-    {{ROY, 32, 0, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {BR, 16, 4, 2, 1, 2, VORN_RULE_NO_ELIMINATION},
-     {END, 16, 4, 0, 0, 0, VORN_RULE_BOTTOM_OUT},
-     {FFA, 8, 0, 0, 0, 0, VORN_RULE_RANKING_OUT},
-     {BR, 4, 2, 2, 1, 2, VORN_RULE_CHAMPION_FINAL}},
+    // kind  fighters  rounds  group  out  final  rule
+    {{ BR,   64,       6,      2,     1,   2,     VORN_RULE_BOTTOM_OUT},  // Beginner
+     { ROY,  32,       0,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},
+     { END,  24,       4,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},
+     { BR,   16,       2,      4,     3,   4,     VORN_RULE_RANK_UP},
+     { BR,   16,       2,      4,     3,   4,     VORN_RULE_RANK_UP}},
+    {{ BR,   40,       3,      10,    5,   10,    VORN_RULE_BOTTOM_OUT},  // Intermediate
+     { BER,  20,       3,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},
+     { FFA,  12,       0,      0,     0,   0,     VORN_RULE_RANK_UP},
+     { FFA,  12,       0,      0,     0,   0,     VORN_RULE_RANK_UP},
+     { FFA,  12,       0,      0,     0,   0,     VORN_RULE_RANK_UP}},
+    {{ BR,   64,       3,      16,    8,   16,    VORN_RULE_BOTTOM_OUT},  // Veteran
+     { ROY,  32,       0,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},
+     { BR,   24,       4,      2,     1,   3,     VORN_RULE_BOTTOM_OUT},
+     { END,  12,       6,      0,     0,   0,     VORN_RULE_RANK_UP},
+     { END,  12,       6,      0,     0,   0,     VORN_RULE_RANK_UP}},
+    {{ BR,   40,       3,      4,     2,   10,    VORN_RULE_BOTTOM_OUT},  // Elite
+     { ROY,  20,       0,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},
+     { BER,  10,       4,      0,     0,   0,     VORN_RULE_RANK_UP},
+     { BER,  10,       4,      0,     0,   0,     VORN_RULE_RANK_UP},
+     { BER,  10,       4,      0,     0,   0,     VORN_RULE_RANK_UP}},
+    {{ ROY,  32,       0,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},  // Master
+     { BR,   16,       4,      2,     1,   2,     VORN_RULE_NO_ELIMINATION},
+     { END,  16,       4,      0,     0,   0,     VORN_RULE_BOTTOM_OUT},
+     { FFA,  8,        0,      0,     0,   0,     VORN_RULE_RANKING_OUT},
+     { BR,   4,        2,      2,     1,   2,     VORN_RULE_CHAMPION_FINAL}},
 };
+// clang-format on
 
 int32_t rank_index(int32_t rank) { return std::clamp(rank, 0, VORN_TOURNAMENT_RANKS - 1); }
 // Days 1..last day of the rank only: the tables hold no more.

@@ -323,7 +323,12 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
       case KX_BEH_DROP: drop(), alert = 0; break;
       case KX_BEH_TURN_TO_ALERT:
         if ((t || alert) && (mem_x != sx || mem_y != sy)) {
-          const bool ok[4] = {mem_y<sy, mem_y> sy, mem_x > sx, mem_x < sx};
+          // The directions 0-3 that face the alert.
+          const bool up = mem_y < sy;
+          const bool down = mem_y > sy;
+          const bool right = mem_x > sx;
+          const bool left = mem_x < sx;
+          const bool ok[4] = {up, down, right, left};
           for (int32_t i = 0; i < 256; ++i) {
             const int32_t k = rng_range(0, 3);
             if (ok[k]) {

@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_item_tables.h"
 #include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
@@ -33,6 +34,8 @@ const int32_t VARIANT[24][5] = {
     {150, 150, 125, 150, 0}, {150, 150, 150, 150, 1}, {150, 150, 125, 150, 0}, {200, 240, 150, 240, 0},
     {200, 200, 180, 200, 1}, {200, 200, 170, 240, 4}, {240, 240, 150, 200, 8}, {200, 200, 150, 200, 15},
 };
+// A beast's weapons are the weapon kinds, but for 8, which fires flux.
+constexpr int32_t BEAST_WEAPON_FLUX = 8;
 const int32_t RANDOM_RATE[9] = {100, 50, 200, 400, 40, 150, 60, 80, 200};
 const int32_t BEAST_VELOCITY[9] = {100, 200, 50, 100, 100, 120, 80, 150, 125};
 const uint8_t BEAST_FIRE_SOUND[10] = {29, 38, 37, 37, 36, 39, 30, 40, 39, 31};
@@ -41,8 +44,8 @@ int32_t pct(int64_t v, int32_t p) { return kx_clamp_i32(v * p / 100); }
 
 int32_t kx_beast_shot_kind(int32_t weapon) {
   if (weapon >= 0 && weapon <= 7) return weapon;
-  if (weapon == 8) return KX_SHOT_FLUX;
-  if (weapon == 9) return KX_SHOT_TESLA;
+  if (weapon == BEAST_WEAPON_FLUX) return KX_SHOT_FLUX;
+  if (weapon == KX_WEAPON_TESLA) return KX_SHOT_TESLA;
   return -1;
 }
 
@@ -59,14 +62,7 @@ bool kx_random_pellet_spot(const T_KX_LEVEL& level, int32_t& x, int32_t& y) {
   return false;
 }
 
-void T_KXBOT_BEAST::moved() {
-  const int32_t x = T_KX_LEVEL::wrap_x(cell.x), y = T_KX_LEVEL::wrap_y(cell.y);
-  if (x != cell.x || y != cell.y) {
-    pos.set(pos.x + float(x - cell.x), pos.y + float(y - cell.y));
-    cell.set(x, y);
-  }
-  box_origin = cell;
-}
+void T_KXBOT_BEAST::moved() { kx_wrap_mover(this); }
 
 void T_KXBOT_BEAST::init(int32_t x, int32_t y, int32_t dir, int32_t k, int32_t var, T_KX_LEVEL* l) {
   T_KX_GAME* g = kx_game();
@@ -139,9 +135,10 @@ void T_KXBOT_BEAST::shoot() {
                                  std::max(fire_rate, 1), mask, category);
   s->add_layer(&w->lists[KX_LIST_PLAYERS]);
   s->set_look();
-  s->launch(weapon == 9 ? 7777.0f : float(BEAST_VELOCITY[std::min(weapon, 8)]) / 4.0f);
+  s->launch(weapon == KX_WEAPON_TESLA ? float(KX_TESLA_VELOCITY)
+                                      : float(BEAST_VELOCITY[std::min(weapon, BEAST_WEAPON_FLUX)]) / 4.0f);
   readiness -= 12000;
-  sound_play(weapon == 9 ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f,
+  sound_play(weapon == KX_WEAPON_TESLA ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f,
              kx_pan(float(cell.x)), 1.0f, false);
 }
 

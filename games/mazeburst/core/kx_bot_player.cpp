@@ -14,6 +14,15 @@ namespace {
 const uint8_t PLAYER_GLYPH[4] = {30, 31, 16, 17};
 }  // namespace
 
+void kx_wrap_mover(T_TBOT* bot) {
+  const int32_t x = T_KX_LEVEL::wrap_x(bot->cell.x), y = T_KX_LEVEL::wrap_y(bot->cell.y);
+  if (x != bot->cell.x || y != bot->cell.y) {
+    bot->pos.set(bot->pos.x + float(x - bot->cell.x), bot->pos.y + float(y - bot->cell.y));
+    bot->cell.set(x, y);
+  }
+  bot->box_origin = bot->cell;
+}
+
 int32_t kx_teleport(T_KX_WORLD* world, T_TBOT* bot, uint8_t& just_teleported, bool rumble) {
   T_KX_LEVEL* lv = world->level;
   const int32_t slot = lv->find_teleporter(bot->cell.x, bot->cell.y);
@@ -99,14 +108,7 @@ void T_KXBOT_PLAYER::collect_pellet(const T_KX_CELL& c) {
   update_weapon_damage();
 }
 
-void T_KXBOT_PLAYER::moved() {
-  const int32_t x = T_KX_LEVEL::wrap_x(cell.x), y = T_KX_LEVEL::wrap_y(cell.y);
-  if (x != cell.x || y != cell.y) {
-    pos.set(pos.x + float(x - cell.x), pos.y + float(y - cell.y));
-    cell.set(x, y);
-  }
-  box_origin = cell;
-}
+void T_KXBOT_PLAYER::moved() { kx_wrap_mover(this); }
 
 void T_KXBOT_PLAYER::step_check() {
   moved();

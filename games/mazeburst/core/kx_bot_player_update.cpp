@@ -5,13 +5,14 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_item_tables.h"
 #include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
 namespace {
 const uint8_t SPECIAL_SOUND[13] = {44, 50, 56, 45, 54, 53, 46, 48, 49, 55, 47, 51, 52};
-const uint8_t FIRE_SOUND[10] = {29, 38, 37, 37, 36, 39, 30, 40, 36, 31};
+const uint8_t FIRE_SOUND[KX_WEAPON_KINDS] = {29, 38, 37, 37, 36, 39, 30, 40, 36, 31};
 const float ACTIVE_SECONDS[13] = {0, 5, 10, 0, 0, 0, 0, 10, 0, 5, 0, 0, 0};
 }  // namespace
 
@@ -166,8 +167,9 @@ void T_KXBOT_PLAYER::fire() {
   readiness_rate = profile->rapidity[slot];
   if (active != 9) energy = std::max(0, energy - energy_per_shot[slot]);
   update_weapon_damage();
-  const int32_t k = std::clamp<int32_t>(weapon->kind, 0, 9);
-  sound_play(k == 9 ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : FIRE_SOUND[k], 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  const int32_t k = std::clamp<int32_t>(weapon->kind, 0, KX_WEAPON_KINDS - 1);
+  sound_play(k == KX_WEAPON_TESLA ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : FIRE_SOUND[k], 1.0f, kx_pan(float(cell.x)),
+             1.0f, false);
 }
 
 void T_KXBOT_PLAYER::update() {

@@ -169,5 +169,8 @@ class T_KXBOT_BEAST : public T_TBOT {
 int32_t kx_beast_shot_kind(int32_t weapon);
 // Jump search helpers shared by the beasts and the interpreter.
 bool kx_random_pellet_spot(const T_KX_LEVEL& level, int32_t& x, int32_t& y);
+// Brings a mover that stepped off an edge back onto the wrapping map (its
+// position follows the cell) and its collision box to its cell.
+void kx_wrap_mover(T_TBOT* bot);
 // Teleports a mover on a teleporter cell; returns the new direction or -2.
 int32_t kx_teleport(T_KX_WORLD* world, T_TBOT* bot, uint8_t& just_teleported, bool rumble);

@@ -107,7 +107,3 @@ int32_t kx_behaviour_length(int32_t list);
 void kx_cyborg_types(T_KX_CYBORG out[KX_CYBORG_TYPES]);
 // Movement, Fire, Use Special, Swap Weapons on logical buttons 20-26.
 void kx_default_control_rows(T_GLYX_CTLMAP_ROW out[KX_CONTROL_ROWS]);
-
-// Error number and detail bases of the pages the catalogue loads.
-constexpr int32_t KX_ERROR_PAGE = 27;
-constexpr int32_t KX_ERROR_SUBSTATE = 26;

@@ -5,6 +5,7 @@
 
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_page.h"
+#include "runtime/error_list.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ void T_KX_GAME::load_catalogue() {
   for (int32_t i = 0; i < KX_RESIDENT_PAGES; ++i) {
     delete pages[i];
     pages[i] = nullptr;
-    pages[i] = kx_load_page(RESIDENT[i].name, RESIDENT[i].split, KX_ERROR_PAGE, RESIDENT[i].error_base);
+    pages[i] = kx_load_page(RESIDENT[i].name, RESIDENT[i].split, ERROR_KX_PAGES, RESIDENT[i].error_base);
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, KX_ERROR_PAGE, BEAST_DATA_ERROR_BASE));
+  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, ERROR_KX_PAGES, BEAST_DATA_ERROR_BASE));
   data->set_page(0);
   for (int32_t k = 0; k < KX_BEAST_KINDS; ++k) beast_glyphs[k] = grid_get_char(data.get(), 2, 2 + 2 * k);
   for (int32_t r = 0; r < KX_BEAST_TIERS; ++r)

@@ -30,7 +30,7 @@ void T_KX_GAME::free_resident_pages() {
 
 void T_KX_GAME::run_substates(const T_KX_SUBSTATE_TABLE& table) {
   while (sub_state != KX_SUBSTATE_END) {
-    if (!substate_has_screen(sub_state) || !table[size_t(sub_state)]) error_fatal(KX_ERROR_SUBSTATE, sub_state);
+    if (!substate_has_screen(sub_state) || !table[size_t(sub_state)]) error_fatal(ERROR_KX_STATE, sub_state);
     table[size_t(sub_state)](*this);
   }
 }

@@ -9,7 +9,6 @@
 
 struct T_KX_GAME;
 
-constexpr int32_t KX_ERROR_LEVEL_PAGE = 28;
 constexpr int32_t KX_LEVEL_PAGE_W = 80;
 constexpr int32_t KX_LEVEL_PAGE_H = 50;
 

@@ -9,7 +9,6 @@
 
 constexpr int32_t KX_ROUTE_JUNCTIONS = 512;
 constexpr uint8_t KX_ROUTE_NONE = 255;
-constexpr int32_t KX_ERROR_ROUTE = 32;
 
 struct T_KX_ROUTEMAP {
   std::atomic<int32_t> junction_count{0};  // read by fatal error 32 while a worker may run
