@@ -267,10 +267,10 @@ class Draft:
         quads = [(0, 0), (1, 0), (0, 1), (1, 1)]
         self.rnd.shuffle(quads)
         for qx, qy in quads:
-            ok = self.shape.get("start_ok", lambda i, j: True)
+            ok = self.shape.get("start_rooms", lambda i, j: True)
             cand = [r for r in self.rooms_plain()
-                    if (r[0] >= LW // 2) == bool(qx) and (r[1] >= LH // 2) == bool(qy)
-                    and 4 <= r[0] <= LW - 5 and 3 <= r[1] <= LH - 4 and ok(*r)]
+                    if ok(*r) and (r[0] >= LW // 2) == bool(qx) and (r[1] >= LH // 2) == bool(qy)
+                    and 4 <= r[0] <= LW - 5 and 3 <= r[1] <= LH - 4]
             i, j = self.rnd.choice(cand)
             self.set_start(*room(i, j))
 

@@ -233,7 +233,7 @@ def shape(n):
         s["lair_ok"] = lambda i, j: i in (7, LW - 10) and j in (10, 14)
         for j in (11, 15):   # and a lane to each from the maze outside
             s["lines"] += hline(j, 0, 6) + hline(j, LW - 7, LW - 1)
-        s["start_ok"] = lambda i, j: i <= 4 or i >= LW - 5
+        s["start_rooms"] = lambda i, j: i <= 4 or i >= LW - 5
         s["moat"] = s["tidy"] = True
         s["loops"] = 30
     return s

@@ -134,6 +134,33 @@ std::unique_ptr<T_KX_ROUTEMAP> routes(const T_KX_LEVEL& lv) {
   return map;
 }
 
+// Loops of the maze: edges less cells plus parts of the graph of open
+// cells (barriers and arrows count as open, the edges wrap).
+int32_t loop_count(const T_KX_LEVEL& lv) {
+  auto open = [&](int32_t x, int32_t y) { return !(lv.cell_at(x, y).flags & KX_CELL_WALL); };
+  int32_t cells = 0, edges = 0, parts = 0;
+  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
+    const int32_t x = c / KX_MAP_H, y = c % KX_MAP_H;
+    if (!open(x, y)) continue;
+    ++cells;
+    edges += open(x + 1, y) + open(x, y + 1);
+    if (seen[size_t(c)]) continue;
+    ++parts;
+    std::deque<int32_t> q{c};
+    seen[size_t(c)] = 1;
+    while (!q.empty()) {
+      const int32_t e = q.front();
+      q.pop_front();
+      for (int32_t d = 0; d < 4; ++d) {
+        const int32_t n = kx_test_cell(e / KX_MAP_H + KX_DX[d], e % KX_MAP_H + KX_DY[d]);
+        if (open(n / KX_MAP_H, n % KX_MAP_H) && !seen[size_t(n)]) seen[size_t(n)] = 1, q.push_back(n);
+      }
+    }
+  }
+  return edges - cells + parts;
+}
+
 void check_page(CHECKED& p) {
   const T_KX_LEVEL& lv = *p.lv;
   const T_GLYX_TEXTGRID* raw = p.raw.get();
@@ -315,33 +342,6 @@ void check_first_layout(const CHECKED& p) {
     EXPECT_TRUE(hit_down >= 0 && kx_test_in_lair(*down, hit_down / KX_MAP_H, hit_down % KX_MAP_H))
         << p.where("layout 1 down shot", s.x, s.y);
   }
-}
-
-// Loops of the maze: edges less cells plus parts of the graph of open
-// cells (barriers and arrows count as open, the edges wrap).
-int32_t loop_count(const T_KX_LEVEL& lv) {
-  auto open = [&](int32_t x, int32_t y) { return !(lv.cell_at(x, y).flags & KX_CELL_WALL); };
-  int32_t cells = 0, edges = 0, parts = 0;
-  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
-  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
-    const int32_t x = c / KX_MAP_H, y = c % KX_MAP_H;
-    if (!open(x, y)) continue;
-    ++cells;
-    edges += open(x + 1, y) + open(x, y + 1);
-    if (seen[size_t(c)]) continue;
-    ++parts;
-    std::deque<int32_t> q{c};
-    seen[size_t(c)] = 1;
-    while (!q.empty()) {
-      const int32_t e = q.front();
-      q.pop_front();
-      for (int32_t d = 0; d < 4; ++d) {
-        const int32_t n = kx_test_cell(e / KX_MAP_H + KX_DX[d], e % KX_MAP_H + KX_DY[d]);
-        if (open(n / KX_MAP_H, n % KX_MAP_H) && !seen[size_t(n)]) seen[size_t(n)] = 1, q.push_back(n);
-      }
-    }
-  }
-  return edges - cells + parts;
 }
 
 class KxLevelPages : public KxTest {
