@@ -267,8 +267,9 @@ class Draft:
         quads = [(0, 0), (1, 0), (0, 1), (1, 1)]
         self.rnd.shuffle(quads)
         for qx, qy in quads:
+            ok = self.shape.get("start_rooms", lambda i, j: True)
             cand = [r for r in self.rooms_plain()
-                    if (r[0] >= LW // 2) == bool(qx) and (r[1] >= LH // 2) == bool(qy)
+                    if ok(*r) and (r[0] >= LW // 2) == bool(qx) and (r[1] >= LH // 2) == bool(qy)
                     and 4 <= r[0] <= LW - 5 and 3 <= r[1] <= LH - 4]
             i, j = self.rnd.choice(cand)
             self.set_start(*room(i, j))
@@ -363,6 +364,11 @@ class Draft:
     def place_arrows(self, count):
         g = self.gaps()
         self.rnd.shuffle(g)
+        if self.shape.get("locks"):
+            # Locks and arrows on one road: gaps in line with a barrier first.
+            bars = [(x, y) for y in range(MH) for x in range(MW) if self.ch[y][x] in (C_BAR_V, C_BAR_H)]
+            g.sort(key=lambda c: not any(b[0] == c[0] and abs(b[1] - c[1]) <= 6
+                                         or b[1] == c[1] and abs(b[0] - c[0]) <= 6 for b in bars))
         placed = 0
         for (x, y) in g:
             if placed >= count:
@@ -380,19 +386,34 @@ class Draft:
             placed += 1
 
     def connected_rooms(self):
-        # Two-way connectivity over open cells that are not arrows.
+        # Two-way connectivity over open cells that are not arrows. With the
+        # shape's "gate_ways", a teleporter joins every way off it and off its
+        # partner (a gate in mid-corridor no longer cuts the corridor in two).
+        gates = self.shape.get("gate_ways")
         free = [(x, y) for y in range(MH) for x in range(MW)
                 if self.open[y][x] and (x, y) not in self.arrow_cells and self.ch[y][x] != C_TELE]
         if not free:
             return True
+
+        def ways(x, y):
+            for d in range(4):
+                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
+                if not self.open[n[1]][n[0]] or n in self.arrow_cells:
+                    continue
+                if self.ch[n[1]][n[0]] != C_TELE:
+                    yield n
+                elif gates:
+                    px, py = self.partner(*n)
+                    for e in range(4):
+                        m = ((px + DX[e]) % MW, (py + DY[e]) % MH)
+                        if self.open[m[1]][m[0]] and m not in self.arrow_cells and self.ch[m[1]][m[0]] != C_TELE:
+                            yield m
+
         seen = {free[0]}
         q = deque([free[0]])
         while q:
-            x, y = q.popleft()
-            for d in range(4):
-                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
-                if n not in seen and self.open[n[1]][n[0]] and n not in self.arrow_cells \
-                        and self.ch[n[1]][n[0]] != C_TELE:
+            for n in ways(*q.popleft()):
+                if n not in seen:
                     seen.add(n)
                     q.append(n)
         return len(seen) == len(free)
@@ -636,6 +657,10 @@ def build(layout):
         if f.get("tele") and not d.place_teleporters(f["tele"]):
             continue
         stars = d.place_stars(f.get("stars", 0))
+        red = f.get("red", 0)
+        if d.shape.get("moat"):
+            kx_level_shapes.moat(d, red)
+            red = 0
         if f.get("barriers"):
             d.place_barriers(f["barriers"])
         if f.get("arrows"):
@@ -658,7 +683,7 @@ def build(layout):
                         for x in range(x1 + 1, x1 + 2 + (x1 - x0)):
                             if not d.in_lair(x, y, 1) and d.ch[y][x] not in (C_START, C_TELE) and d.bgk[y][x] == "k":
                                 d.bgk[y][x] = "G"
-        for _ in range(f.get("red", 0)):
+        for _ in range(red):
             d.hazard_rect("R")
         if f.get("cycle"):
             d.place_cycling(f["cycle"])

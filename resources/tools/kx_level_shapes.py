@@ -51,6 +51,21 @@ def staircases(gap):
     return out
 
 
+def stair(a, b):
+    # From room a to room b: two rooms across, one down or up, and again.
+    out = []
+    (i, j), si, sj = a, (1 if b[0] > a[0] else -1), (1 if b[1] > a[1] else -1)
+    while (i, j) != b:
+        for _ in range(2):
+            if i != b[0]:
+                out.append(((i, j), (i + si, j)))
+                i += si
+        if j != b[1]:
+            out.append(((i, j), (i, j + sj)))
+            j += sj
+    return out
+
+
 def serpentine(step):
     out = []
     rows = list(range(0, LH, step))
@@ -155,6 +170,9 @@ def shape(n):
             s["lines"] += vline(i, 0, 9) + vline(i, 10, LH - 1)
         s["lines"] += hline(0, 0, LW - 1)
         s["lair_ok"] = lambda i, j: i % 3 == 1
+        # Its teleporters sit in mid-tooth: the arrows' loops run through them.
+        # The arrows go on the roads of its locks.
+        s["gate_ways"] = s["locks"] = True
     elif n == 12:   # small blocks
         for j in range(0, LH, 3):
             s["lines"] += hline(j, 0, LW - 1)
@@ -162,7 +180,7 @@ def shape(n):
         for i in range(0, LW, 3):
             s["lines"] += vline(i, 0, LH - 1)
         s["lair_ok"] = lambda i, j: i % 3 == 1 and j % 3 == 1
-    elif n == 13:   # brood cells: bricks with a maze inside and one door
+    elif n == 13:   # brood cells: bricks of braided maze, branching at every turn
         for b in range(5):
             s["lines"] += hline(4 * b, 0, LW - 1)
             for i in range(3 * (b % 2), LW, 6):
@@ -170,6 +188,8 @@ def shape(n):
         s["lines"] += hline(LH - 1, 0, LW - 1)
         s["fill"] = lambda r: r[1] % 4 != 0 and (r[0] - 3 * ((r[1] // 4) % 2)) % 6 != 0 and r[1] < LH - 1
         s["lair_ok"] = lambda i, j: j % 4 == 1
+        s["braid"] = True
+        s["loops"] = 20
     elif n == 14:   # a labyrinth of rings with few gates
         for k in (0, 2, 4, 6, 8):
             s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
@@ -200,13 +220,22 @@ def shape(n):
         s["fill"] = lambda r: r[0] < LW // 2
         s["mirror"] = "r"
         s["loops"] = 30
-    elif n == 20:   # the swarm's heart: spokes round the super lair
-        for k in (0, 2):
-            s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
-        s["lines"] += hline(9, 0, 14) + hline(9, 25, LW - 1) + vline(19, 0, 4) + vline(19, 15, LH - 1)
-        s["lines"] += staircases(11)
-        s["fill"] = lambda r: r[0] in range(4, 12) or r[0] in range(28, 36)
-        s["loops"] = 20
+    elif n == 20:   # the swarm's heart: rings round the super lair, stairs down to it
+        # The first ring, round the hive itself, is the super lair's own.
+        s["lines"] += rect(10, 2, LW - 11, LH - 3) + rect(6, 0, LW - 7, LH - 1)
+        for a, b in (((6, 0), (14, 4)), ((LW - 7, 0), (25, 4)), ((6, LH - 1), (14, 15)), ((LW - 7, LH - 1), (25, 15))):
+            s["lines"] += stair(a, b)
+        # Spokes from the outer ring to the hive: straight lanes to its walls.
+        s["lines"] += hline(9, 6, 14) + hline(9, 25, LW - 7) + vline(19, 0, 4) + vline(19, 15, LH - 1)
+        s["fill"] = lambda r: r[0] < 6 or r[0] > LW - 7
+        # The guardian lairs stand in the wall between the two outer rings;
+        # the players start out in the mazes beyond.
+        s["lair_ok"] = lambda i, j: i in (7, LW - 10) and j in (10, 14)
+        for j in (11, 15):   # and a lane to each from the maze outside
+            s["lines"] += hline(j, 0, 6) + hline(j, LW - 7, LW - 1)
+        s["start_rooms"] = lambda i, j: i <= 4 or i >= LW - 5
+        s["moat"] = s["tidy"] = True
+        s["loops"] = 30
     return s
 
 
@@ -242,7 +271,11 @@ def carve(d):
             k = mouth_of(l)
             d.open[l[5][1] + DY[k]][l[5][0] + DX[k]] = True
     join(d)
+    if s.get("braid"):
+        braid(d)
     loops(d, s["loops"])
+    if s.get("tidy"):
+        tidy(d, s["lines"] + d.forced)
 
 
 def fill(d, pred):
@@ -264,6 +297,49 @@ def fill(d, pred):
             d.link((i, j), c)
             todo.discard(c)
             stack.append(c)
+
+
+def braid(d):
+    # Every dead end the maze can spare is opened into a neighbour room,
+    # another dead end first, so that the corridors branch and loop.
+    ends = [r for r in d.rooms_free() if room_open(d, r) and d.room_degree(r) == 1 and r not in d.guard]
+    d.rnd.shuffle(ends)
+    for r in ends:
+        if d.room_degree(r) != 1:
+            continue  # an earlier opening reached it
+        x, y = 2 * r[0] + 1, 2 * r[1] + 1
+        ways = []
+        for k in range(4):
+            t = (r[0] + DX[k], r[1] + DY[k])
+            if not (0 <= t[0] < LW and 0 <= t[1] < LH) or t in d.reserved or t in d.guard:
+                continue
+            if room_open(d, t) and not d.open[y + DY[k]][x + DX[k]]:
+                ways.append((d.room_degree(t) != 1, k))
+        if not ways:
+            continue
+        first = min(w[0] for w in ways)
+        k = d.rnd.choice([w[1] for w in ways if w[0] == first])
+        gx, gy = x + DX[k], y + DY[k]
+        d.open[gy][gx] = True
+        if lone_post(d, gx, gy):
+            d.open[gy][gx] = False
+
+
+def tidy(d, links):
+    # A wall post with all four ways round it open reads as debris: the
+    # first of those ways that no line or lane asked for is closed again
+    # (the four make a loop, so nothing is cut off).
+    kept = set()
+    for (a, b) in links:
+        kept.add((a[0] + b[0] + 1, a[1] + b[1] + 1))
+    for py in range(2, 40, 2):
+        for px in range(2, 80, 2):
+            ways = [(px, py - 1), (px, py + 1), (px + 1, py), (px - 1, py)]
+            if all(d.open[y][x] for x, y in ways):
+                for x, y in ways:
+                    if (x, y) not in kept and not d.in_lair(x, y):
+                        d.open[y][x] = False
+                        break
 
 
 def gates(d):
@@ -465,6 +541,19 @@ def lone_post(d, gx, gy):
         if 0 < px < 79 and 0 < py < 40 and all(d.open[py + DY[k]][px + DX[k]] for k in range(4)):
             return True
     return False
+
+
+def moat(d, sides):
+    # Corruption on the sides of the ring round the super lair, from the wall
+    # outside it to the hive's own wall; the corners, where the stairs land,
+    # stay clean.
+    left, top, right, bottom = next(l[:4] for l in d.lairs if l[4] == "super")
+    fields = [(left + 1, top - 2, right, top - 1), (left + 1, bottom + 1, right, bottom + 3),
+              (left - 2, top + 1, left - 1, bottom), (right + 1, top + 1, right + 3, bottom)]
+    for fx0, fy0, fx1, fy1 in fields[:sides]:
+        for y in range(fy0, fy1 + 1):
+            for x in range(fx0, fx1 + 1):
+                d.bgk[y][x] = "R"
 
 
 def mouth_of(l):

@@ -40,7 +40,6 @@ void T_KX_AUTOPILOT::find_lanes(const T_KX_LEVEL& lv) {
   lanes.clear();
   for (int32_t l = 0; l < lv.lair_count; ++l) {
     const T_KX_LAIR& lair = lv.lairs[size_t(l)];
-    if (lair.super_lair) continue;
     for (int32_t x = lair.left; x <= lair.right; ++x)
       for (int32_t y = lair.top; y <= lair.bottom; ++y) {
         if (!(lv.cell_at(x, y).flags & KX_CELL_LAIR_WALL)) continue;

@@ -3,6 +3,7 @@
 // Each failure names the page, the rule and the cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -77,6 +78,34 @@ std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) 
   return seen;
 }
 
+// The reached cells from which no walk by the same moves comes back to
+// (x0, y0): a one-way road that traps the player.
+int32_t trapped_cells(const T_KX_LEVEL& lv, const std::vector<uint8_t>& reached, int32_t x0, int32_t y0) {
+  std::vector<std::vector<int32_t>> from(KX_MAP_CELLS);
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
+    if (!reached[size_t(c)]) continue;
+    for (int32_t d = 0; d < 4; ++d) {
+      int32_t x = c / KX_MAP_H + KX_DX[d], y = c % KX_MAP_H + KX_DY[d];
+      if (lv.cell_at(x, y).blocks_move(d, false, true)) continue;
+      int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
+      if (s >= 0) x = lv.teleporters[size_t(s)].partner_x, y = lv.teleporters[size_t(s)].partner_y;
+      from[size_t(kx_test_cell(x, y))].push_back(c);
+    }
+  }
+  std::vector<uint8_t> back(KX_MAP_CELLS, 0);
+  std::deque<int32_t> q{kx_test_cell(x0, y0)};
+  back[size_t(q.front())] = 1;
+  while (!q.empty()) {
+    const int32_t c = q.front();
+    q.pop_front();
+    for (int32_t p : from[size_t(c)])
+      if (!back[size_t(p)]) back[size_t(p)] = 1, q.push_back(p);
+  }
+  int32_t trapped = 0;
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) trapped += reached[size_t(c)] && !back[size_t(c)];
+  return trapped;
+}
+
 // The wall cell a straight shot from (x, y) moving d hits, or -1: it follows
 // teleporters with their exit and stops at one-way cells against it and stars.
 int32_t shot_hits(const T_KX_LEVEL& lv, int32_t x, int32_t y, int32_t d) {
@@ -95,6 +124,41 @@ int32_t shot_hits(const T_KX_LEVEL& lv, int32_t x, int32_t y, int32_t d) {
     y += KX_DY[d];
   }
   return -1;
+}
+
+std::unique_ptr<T_KX_ROUTEMAP> routes(const T_KX_LEVEL& lv) {
+  T_KX_ROUTE_INPUT in;
+  kx_route_input_from(lv, in);
+  auto map = std::make_unique<T_KX_ROUTEMAP>();
+  kx_route_build(in, *map);
+  return map;
+}
+
+// Loops of the maze: edges less cells plus parts of the graph of open
+// cells (barriers and arrows count as open, the edges wrap).
+int32_t loop_count(const T_KX_LEVEL& lv) {
+  auto open = [&](int32_t x, int32_t y) { return !(lv.cell_at(x, y).flags & KX_CELL_WALL); };
+  int32_t cells = 0, edges = 0, parts = 0;
+  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
+    const int32_t x = c / KX_MAP_H, y = c % KX_MAP_H;
+    if (!open(x, y)) continue;
+    ++cells;
+    edges += open(x + 1, y) + open(x, y + 1);
+    if (seen[size_t(c)]) continue;
+    ++parts;
+    std::deque<int32_t> q{c};
+    seen[size_t(c)] = 1;
+    while (!q.empty()) {
+      const int32_t e = q.front();
+      q.pop_front();
+      for (int32_t d = 0; d < 4; ++d) {
+        const int32_t n = kx_test_cell(e / KX_MAP_H + KX_DX[d], e % KX_MAP_H + KX_DY[d]);
+        if (open(n / KX_MAP_H, n % KX_MAP_H) && !seen[size_t(n)]) seen[size_t(n)] = 1, q.push_back(n);
+      }
+    }
+  }
+  return edges - cells + parts;
 }
 
 void check_page(CHECKED& p) {
@@ -218,10 +282,7 @@ void check_page(CHECKED& p) {
   EXPECT_GE(pellets, 300) << page_name(p.n) << ": rule 7";
   EXPECT_GE(reached_pellets * 10, pellets * 9) << page_name(p.n) << ": rule 7, reached " << reached_pellets;
   // 8: junctions by the worker's rule.
-  T_KX_ROUTE_INPUT in;
-  kx_route_input_from(lv, in);
-  auto map = std::make_unique<T_KX_ROUTEMAP>();
-  kx_route_build(in, *map);
+  auto map = routes(lv);
   EXPECT_EQ(map->overflow, 0) << page_name(p.n) << ": rule 8";
   EXPECT_LE(map->junction_count.load(), 400) << page_name(p.n) << ": rule 8";
   // 10: wrap tunnels on every edge.
@@ -245,6 +306,9 @@ void check_page(CHECKED& p) {
   for (int32_t l = 0; l < lv.lair_count; ++l)
     EXPECT_TRUE(shot[size_t(l)]) << p.where("11 lair cannot be shot", lv.lairs[size_t(l)].spawn_x,
                                             lv.lairs[size_t(l)].spawn_y);
+  // 13: one-way arrows never trap: every cell reached leads back to start 0
+  // (the barriers open, as they all do in time).
+  EXPECT_EQ(trapped_cells(lv, p.reached, lv.starts[0].x, lv.starts[0].y), 0) << page_name(p.n) << ": rule 13";
 }
 
 // The first maze: two lairs over one another with open columns between.
@@ -283,6 +347,11 @@ void check_first_layout(const CHECKED& p) {
 class KxLevelPages : public KxTest {
  protected:
   KxGameScope game;
+  std::unique_ptr<T_KX_LEVEL> built(int32_t n) {
+    auto lv = std::make_unique<T_KX_LEVEL>();
+    lv->build(kx_level_build_for(game.game.get(), 1, n, n, 1, 4242), read_page(n), read_page(n), nullptr);
+    return lv;
+  }
 };
 
 TEST_F(KxLevelPages, EveryLayoutIsPlayable) {
@@ -321,6 +390,77 @@ TEST_F(KxLevelPages, EveryLayoutBuildsCleanAtLaterLevels) {
         EXPECT_EQ(lv->cyborg_count, fit);
         EXPECT_EQ(lv->start_count, 4);
       }
+}
+
+// The features the later layouts are named for: their arrows and barriers,
+// the Brood's branching, the corruption round the hive.
+TEST_F(KxLevelPages, LaterLayoutsHoldTheArrowsAndBarriersOfTheirPlan) {
+  game->load_catalogue();
+  const struct { int32_t layout, arrows, barriers; } cases[] = {{11, 14, 16}, {13, 10, 12}, {20, 10, 12}};
+  for (const auto& c : cases) {
+    auto lv = built(c.layout);
+    int32_t arrows = 0, barriers = 0, locked = 0;
+    for (int32_t a = 0; a < KX_MAP_CELLS; ++a) {
+      const uint32_t f = lv->cells[size_t(a)].flags;
+      barriers += (f & (KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN)) != 0;
+      if (!(f & KX_CELL_ONE_WAY)) continue;
+      ++arrows;
+      // In line with a barrier, six cells away at most: a lock on its road.
+      bool lock = false;
+      for (int32_t d = 0; d < 4 && !lock; ++d)
+        for (int32_t k = 1; k <= 6 && !lock; ++k)
+          lock = (lv->cell_at(a / KX_MAP_H + KX_DX[d] * k, a % KX_MAP_H + KX_DY[d] * k).flags &
+                  (KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN)) != 0;
+      locked += lock;
+    }
+    EXPECT_GE(arrows, c.arrows) << page_name(c.layout);
+    EXPECT_GE(barriers, c.barriers) << page_name(c.layout);
+    if (c.layout == 11) {
+      EXPECT_GE(locked * 2, arrows) << page_name(11) << ": arrows on the roads of its locks";
+    }
+  }
+}
+
+TEST_F(KxLevelPages, TheBroodBranchesAndLoopsMoreThanEveryEarlierMaze) {
+  game->load_catalogue();
+  auto brood = built(13);
+  const int32_t junctions = routes(*brood)->junction_count.load(), loops = loop_count(*brood);
+  for (int32_t n = 1; n < 13; ++n) {
+    auto lv = built(n);
+    EXPECT_GT(junctions, routes(*lv)->junction_count.load()) << page_name(n);
+    EXPECT_GT(loops, loop_count(*lv)) << page_name(n);
+  }
+}
+
+TEST_F(KxLevelPages, CorruptionSurroundsTheHive) {
+  game->load_catalogue();
+  auto lv = built(20);
+  const T_KX_LAIR& hive = lv->lairs[0];
+  ASSERT_TRUE(hive.super_lair);
+  auto red = [&](int32_t x, int32_t y) { return (lv->cell_at(x, y).flags & KX_CELL_CORRUPTION) != 0; };
+  // All of it lies round the hive, within three cells of its walls.
+  int32_t away = 0;
+  for (int32_t x = 0; x < KX_MAP_W; ++x)
+    for (int32_t y = 0; y < KX_MAP_H; ++y) {
+      const int32_t off = std::max({hive.left - x, x - hive.right, hive.top - y, y - hive.bottom});
+      away += red(x, y) && (off < 1 || off > 3);
+    }
+  EXPECT_EQ(away, 0) << "kx_level_20: corruption cells away from the hive";
+  // And it closes every side: out from each wall cell but the corners, it is
+  // met within three cells.
+  for (int32_t d = 0; d < 4; ++d) {
+    const bool across = d < 2;  // the top and bottom walls run across
+    const int32_t from = across ? hive.left + 1 : hive.top + 1, to = across ? hive.right - 1 : hive.bottom - 1;
+    int32_t open_cells = 0;
+    for (int32_t v = from; v <= to; ++v) {
+      const int32_t x = across ? v : (d == 2 ? hive.right : hive.left);
+      const int32_t y = across ? (d == 0 ? hive.top : hive.bottom) : v;
+      bool met = false;
+      for (int32_t k = 1; k <= 3; ++k) met = met || red(x + KX_DX[d] * k, y + KX_DY[d] * k);
+      open_cells += !met;
+    }
+    EXPECT_EQ(open_cells, 0) << "kx_level_20: wall cells of the hive with no corruption outside, direction " << d;
+  }
 }
 
 }  // namespace
