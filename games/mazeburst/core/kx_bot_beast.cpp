@@ -189,7 +189,7 @@ void T_KXBOT_BEAST::update() {
     T_KX_CELL& c = level->cell(cell.x, cell.y);
     if (k == 18 && (c.flags & KX_CELL_PELLET_SPOT) && !(c.flags & KX_CELL_PELLET)) {
       c.flags |= KX_CELL_PELLET;
-      grid_set_cell(level->layout_page.get(), cell.x, cell.y + 1, 250, GRID_WHITE,
+      grid_set_cell(level->layout_page.get(), cell.x, cell.y + 1, KX_GLYPH_PELLET, GRID_WHITE,
                     grid_get_bg(level->layout_page.get(), cell.x, cell.y + 1));
       level->pellets_on_map += 1;
     } else if (k == 19 && (c.flags & KX_CELL_PELLET)) {
@@ -200,7 +200,7 @@ void T_KXBOT_BEAST::update() {
         c.flags &= ~KX_CELL_PELLET;
         grid_set_char(level->layout_page.get(), cell.x, cell.y + 1, 0);
         to.flags |= KX_CELL_PELLET;
-        grid_set_cell(level->layout_page.get(), x, y + 1, 250, GRID_WHITE,
+        grid_set_cell(level->layout_page.get(), x, y + 1, KX_GLYPH_PELLET, GRID_WHITE,
                       grid_get_bg(level->layout_page.get(), x, y + 1));
         break;
       }

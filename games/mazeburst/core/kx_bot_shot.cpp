@@ -221,7 +221,8 @@ void T_KXBOT_SHOT::burst_star(int32_t x, int32_t y) {
     T_KX_CELL& c = lv->cell(px, py);
     if (c.flags & BURST_SKIPS) continue;
     c.flags |= KX_CELL_PELLET;
-    grid_set_cell(lv->layout_page.get(), px, py + 1, 250, GRID_WHITE, grid_get_bg(lv->layout_page.get(), px, py + 1));
+    grid_set_cell(lv->layout_page.get(), px, py + 1, KX_GLYPH_PELLET, GRID_WHITE,
+                  grid_get_bg(lv->layout_page.get(), px, py + 1));
     lv->pellets_on_map += 1;
   }
   // The burst consumes the star.

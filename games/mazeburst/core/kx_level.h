@@ -21,6 +21,39 @@ constexpr int32_t KX_TELEPORTERS = 8;
 constexpr int32_t KX_CHALLENGE_SLOTS = 3;
 constexpr int32_t KX_CHALLENGES = 14;
 
+// The level pages' legend (kx_level_legend.def): KX_GLYPH_* characters,
+// KX_HAZARD_* background colours as bytes, and the layouts that keep red.
+enum : uint8_t {
+#define KX_GLYPH(name, code) KX_GLYPH_##name = code,
+#define KX_HAZARD(name, r, g, b)
+#define KX_RED_KEPT(layout)
+#include "games/mazeburst/core/kx_level_legend.def"
+#undef KX_GLYPH
+#undef KX_HAZARD
+#undef KX_RED_KEPT
+};
+struct T_KX_RGB {
+  uint8_t r, g, b;
+};
+#define KX_GLYPH(name, code)
+#define KX_HAZARD(name, r, g, b) constexpr T_KX_RGB KX_HAZARD_##name = {r, g, b};
+#define KX_RED_KEPT(layout)
+#include "games/mazeburst/core/kx_level_legend.def"
+#undef KX_GLYPH
+#undef KX_HAZARD
+#undef KX_RED_KEPT
+constexpr bool kx_layout_keeps_red(int32_t layout) {
+#define KX_GLYPH(name, code)
+#define KX_HAZARD(name, r, g, b)
+#define KX_RED_KEPT(kept) \
+  if (layout == kept) return true;
+#include "games/mazeburst/core/kx_level_legend.def"
+#undef KX_GLYPH
+#undef KX_HAZARD
+#undef KX_RED_KEPT
+  return false;
+}
+
 // Cell flags.
 enum : uint32_t {
   KX_CELL_PELLET = 0x1,

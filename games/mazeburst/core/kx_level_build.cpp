@@ -18,6 +18,7 @@ constexpr int32_t DX[4] = {0, 0, 1, -1};
 constexpr int32_t DY[4] = {-1, 1, 0, 0};
 
 bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
+bool same(ALLEGRO_COLOR a, T_KX_RGB b) { return same(a, colour_from_rgb_bytes(b.r, b.g, b.b)); }
 
 void check_page(const T_GLYX_TEXTGRID* page, int32_t detail) {
   if (!page || page->width != KX_LEVEL_PAGE_W || page->height != KX_LEVEL_PAGE_H || page->page_count != 1)
@@ -50,7 +51,7 @@ bool add_lair(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int32_t m,
   const int32_t mx[4] = {0, 0, -2, 2}, my[4] = {2, -2, 0, 0};
   const int32_t dirs[4] = {0, 1, 2, 3};
   for (int32_t k = 0; k < 4; ++k) {
-    if (grid_get_char(page, x + mx[k], m + 1 + my[k]) != 1) continue;
+    if (grid_get_char(page, x + mx[k], m + 1 + my[k]) != KX_GLYPH_LAIR_SPAWN) continue;
     T_KX_LAIR& l = lv.lairs[size_t(lv.lair_count)];
     switch (dirs[k]) {
       case 0: l.left = x - 3, l.right = x + 3, l.top = m - 1, l.bottom = m + 5; break;
@@ -69,14 +70,15 @@ bool add_lair(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int32_t m,
   return false;
 }
 
-// The teleporter at page (x, py): its partner is the last other 232 cell of
+// The teleporter at page (x, py): its partner is the last other teleporter cell of
 // the same background; the exit is the first pellet beside the partner.
 bool add_teleporter(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int32_t py, int32_t slot) {
   ALLEGRO_COLOR key = grid_get_bg(page, x, py);
   int32_t qx = -1, qy = -1;
   for (int32_t cx = 0; cx < KX_MAP_W; ++cx)
     for (int32_t cy = 1; cy <= KX_MAP_H; ++cy)
-      if ((cx != x || cy != py) && grid_get_char(page, cx, cy) == 232 && same(grid_get_bg(page, cx, cy), key)) {
+      if ((cx != x || cy != py) && grid_get_char(page, cx, cy) == KX_GLYPH_TELEPORTER &&
+          same(grid_get_bg(page, cx, cy), key)) {
         qx = cx;
         qy = cy - 1;
       }
@@ -88,7 +90,7 @@ bool add_teleporter(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int3
   t.partner_y = qy;
   t.exit_direction = -1;
   for (int32_t d = 0; d < 4 && t.exit_direction < 0; ++d)
-    if (grid_get_char(page, T_KX_LEVEL::wrap_x(qx + DX[d]), T_KX_LEVEL::wrap_y(qy + DY[d]) + 1) == 250)
+    if (grid_get_char(page, T_KX_LEVEL::wrap_x(qx + DX[d]), T_KX_LEVEL::wrap_y(qy + DY[d]) + 1) == KX_GLYPH_PELLET)
       t.exit_direction = d;
   return true;
 }
@@ -98,7 +100,7 @@ bool add_teleporter(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int3
 void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO_COLOR keys[3],
                         std::vector<uint8_t>& scratch, T_KX_LEVEL_REPORT& report) {
   T_GLYX_TEXTGRID* page = lv.layout_page.get();
-  const bool keep_red = b.layout == 15 || b.layout == 18 || b.layout == 20;
+  const bool keep_red = kx_layout_keeps_red(b.layout);
   int32_t slots = 0;
   for (int32_t py = 1; py <= KX_MAP_H; ++py) {
     for (int32_t x = 0; x < KX_MAP_W; ++x) {
@@ -118,21 +120,21 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
         c.flags |= KX_CELL_CYCLING;
       }
       const ALLEGRO_COLOR bg = grid_get_bg(page, x, py);
-      if (same(bg, colour_from_rgb_bytes(255, 0, 0))) {
+      if (same(bg, KX_HAZARD_CORRUPTION)) {
         c.flags |= KX_CELL_CORRUPTION;
         if (!keep_red) scratch[size_t(x * KX_MAP_H + y)] = 1;
-      } else if (same(bg, colour_from_rgb_bytes(0, 255, 0))) {
+      } else if (same(bg, KX_HAZARD_RADIATION)) {
         c.flags |= KX_CELL_RADIATION;
         scratch[size_t(x * KX_MAP_H + y)] = 1;
-      } else if (same(bg, colour_from_rgb_bytes(0, 0, 255))) {
+      } else if (same(bg, KX_HAZARD_GOOP)) {
         c.flags |= KX_CELL_GOOP;
         scratch[size_t(x * KX_MAP_H + y)] = 1;
       }
       const uint8_t ch = grid_get_char(page, x, py);
       switch (ch) {
         case 0:
-        case 32: break;
-        case 2:
+        case KX_GLYPH_FLOOR: break;
+        case KX_GLYPH_SUPER_LAIR:
           if (lv.lair_count < KX_LAIRS) {
             T_KX_LAIR& l = lv.lairs[size_t(lv.lair_count)];
             l.left = x - 7;
@@ -147,7 +149,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
             ++report.extra_lairs;
           }
           break;
-        case 3:
+        case KX_GLYPH_START:
           if (!same(fg, GRID_WHITE)) {
             c.flags |= KX_CELL_WALL;
           } else if (lv.start_count < KX_STARTS) {
@@ -158,17 +160,17 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
             ++report.extra_starts;
           }
           break;
-        case 15: c.flags |= KX_CELL_STAR; break;
-        case 24: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_UP; break;
-        case 25: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_DOWN; break;
-        case 26: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_RIGHT; break;
-        case 27: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_LEFT; break;
-        case 33:
+        case KX_GLYPH_STAR: c.flags |= KX_CELL_STAR; break;
+        case KX_GLYPH_ARROW_UP: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_UP; break;
+        case KX_GLYPH_ARROW_DOWN: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_DOWN; break;
+        case KX_GLYPH_ARROW_RIGHT: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_RIGHT; break;
+        case KX_GLYPH_ARROW_LEFT: c.flags |= KX_CELL_ONE_WAY | KX_CELL_ARROW_LEFT; break;
+        case KX_GLYPH_LAIR:
           if (lv.lair_count >= KX_LAIRS) ++report.extra_lairs;
           else if (!add_lair(lv, page, x, y, b.level)) ++report.markerless_lairs;
           break;
-        case 186:
-        case 205:
+        case KX_GLYPH_BARRIER_V:
+        case KX_GLYPH_BARRIER_H:
           if (key1) {
             if (rng_range(0, 1) == 1) {
               c.flags |= KX_CELL_BARRIER_OPEN;
@@ -178,7 +180,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
             }
           }
           break;
-        case 232:
+        case KX_GLYPH_TELEPORTER:
           if (slots >= KX_TELEPORTERS) {
             ++report.extra_teleporters;
           } else if (add_teleporter(lv, page, x, py, slots)) {
@@ -188,7 +190,7 @@ void kx_level_cell_pass(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b, const ALLEGRO
             ++report.lonely_teleporters;
           }
           break;
-        case 250:
+        case KX_GLYPH_PELLET:
           c.flags |= KX_CELL_PELLET | KX_CELL_PELLET_SPOT;
           ++lv.pellets_start;
           break;

@@ -69,15 +69,15 @@ void kx_level_mark_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
         T_KX_CELL& c = lv.cell(x, y);
         if (c.flags & KX_CELL_WALL) c.flags |= KX_CELL_LAIR_WALL;
         uint8_t ch = grid_get_char(page, x, y + 1);
-        if (ch == 1) {
+        if (ch == KX_GLYPH_LAIR_SPAWN) {
           int32_t v = l.colour_variant;
           grid_set_cell(page, x, y + 1, b.beast_glyphs[l.beast_kind], b.beast_colours[v / 6][v % 6], GRID_BLACK);
-        } else if (ch == 2 || ch == 88) {
+        } else if (ch == KX_GLYPH_SUPER_LAIR || ch == KX_GLYPH_LAIR_DECOR) {
           uint8_t glyph = b.beast_glyphs[rng_range(0, KX_BEAST_KINDS - 1)];
           int32_t row = rng_range(0, 3);
           int32_t col = rng_range(0, 5);
           grid_set_cell(page, x, y + 1, glyph, b.beast_colours[row][col], GRID_BLACK);
-        } else if (ch == 33) {
+        } else if (ch == KX_GLYPH_LAIR) {
           grid_set_cell(page, x, y + 1, 0, GRID_WHITE, GRID_BLACK);
         }
       }

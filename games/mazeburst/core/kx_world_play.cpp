@@ -17,7 +17,8 @@ float corruption_draw(int32_t level) {
 
 void put_pellet(T_KX_LEVEL& lv, int32_t x, int32_t y) {
   lv.cell(x, y).flags |= KX_CELL_PELLET;
-  grid_set_cell(lv.layout_page.get(), x, y + 1, 250, GRID_WHITE, grid_get_bg(lv.layout_page.get(), x, y + 1));
+  grid_set_cell(lv.layout_page.get(), x, y + 1, KX_GLYPH_PELLET, GRID_WHITE,
+                grid_get_bg(lv.layout_page.get(), x, y + 1));
   lv.pellets_on_map += 1;
 }
 }  // namespace
