@@ -328,6 +328,11 @@ class Draft:
     def place_stars(self, count):
         cand = self.dead_ends() or self.rooms_plain()
         self.rnd.shuffle(cand)
+        if len(cand) < count:
+            # Too few dead ends: the rest in plain rooms.
+            more = [r for r in self.rooms_plain() if r not in cand]
+            self.rnd.shuffle(more)
+            cand += more
         stars = []
         for r in cand[:count]:
             x, y = room(*r)
@@ -375,7 +380,8 @@ class Draft:
                 break
             # Only on a loop: without this way both sides stay joined both ways.
             self.open[y][x] = False
-            joined = self.connected_rooms()
+            sides = [(x - 1, y), (x + 1, y)] if x % 2 == 0 else [(x, y - 1), (x, y + 1)]
+            joined = self.connected_rooms(sides if self.shape.get("own_loop") else None)
             self.open[y][x] = True
             if not joined:
                 continue
@@ -385,13 +391,15 @@ class Draft:
             self.arrow_cells.add((x, y))
             placed += 1
 
-    def connected_rooms(self):
+    def connected_rooms(self, between=None):
         # Two-way connectivity over open cells that are not arrows. With the
         # shape's "gate_ways", a teleporter joins every way off it and off its
         # partner (a gate in mid-corridor no longer cuts the corridor in two).
+        # Given between, only those cells must be joined: a stray open cell
+        # elsewhere (a wrap tunnel onto a closed room) then refuses nothing.
         gates = self.shape.get("gate_ways")
-        free = [(x, y) for y in range(MH) for x in range(MW)
-                if self.open[y][x] and (x, y) not in self.arrow_cells and self.ch[y][x] != C_TELE]
+        free = between or [(x, y) for y in range(MH) for x in range(MW)
+                           if self.open[y][x] and (x, y) not in self.arrow_cells and self.ch[y][x] != C_TELE]
         if not free:
             return True
 
@@ -416,22 +424,25 @@ class Draft:
                 if n not in seen:
                     seen.add(n)
                     q.append(n)
-        return len(seen) == len(free)
+        return all(c in seen for c in free)
 
     def hazard_rect(self, key, near=None):
-        for _ in range(500):
-            if near:
-                ci, cj = near
-                w, h = 3, 3
-                i0, j0 = ci - 1, cj - 1
+        fields = None
+        if near:
+            # A field of 3 x 3 rooms centred on room near, else any field of
+            # 3 x 3 or 2 x 2 rooms that holds it.
+            ci, cj = near
+            fields = [(w, ci - a, cj - b) for w in (3, 2) for a in (1, 0, 2)[:w] for b in (1, 0, 2)[:w]]
+        for f in fields or range(500):
+            if fields:
+                w, i0, j0 = f
+                h = w
             else:
                 w, h = self.rnd.randint(2, 4), self.rnd.randint(2, 3)
                 i0, j0 = self.rnd.randrange(1, LW - w - 1), self.rnd.randrange(1, LH - h - 1)
             x0, y0 = 2 * i0 + 1, 2 * j0 + 1
             x1, y1 = 2 * (i0 + w - 1) + 1, 2 * (j0 + h - 1) + 1
             if x0 < 1 or y0 < 1 or x1 > 78 or y1 > 39:
-                if near:
-                    return None
                 continue
             bad = False
             for y in range(y0, y1 + 1):
@@ -444,8 +455,6 @@ class Draft:
                 if x0 - 1 <= sx <= x1 + 1 and y0 - 1 <= sy <= y1 + 1:
                     bad = True
             if bad:
-                if near:
-                    return None
                 continue
             for y in range(y0, y1 + 1):
                 for x in range(x0, x1 + 1):
@@ -665,13 +674,14 @@ def build(layout):
             d.place_barriers(f["barriers"])
         if f.get("arrows"):
             d.place_arrows(f["arrows"])
+        if f.get("starrad"):
+            # Before the other fields, which would otherwise take the stars.
+            for s in stars:
+                d.hazard_rect("G", near=s)
         for _ in range(f.get("goop", 0)):
             d.hazard_rect("B")
         for _ in range(f.get("rad", 0)):
             d.hazard_rect("G")
-        if f.get("starrad"):
-            for s in stars:
-                d.hazard_rect("G", near=s)
         for k in range(f.get("twin", 0)):
             r = d.hazard_rect("B")
             if r:

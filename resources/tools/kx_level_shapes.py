@@ -236,6 +236,10 @@ def shape(n):
         s["start_rooms"] = lambda i, j: i <= 4 or i >= LW - 5
         s["moat"] = s["tidy"] = True
         s["loops"] = 30
+    if n in (6, 7, 8, 9, 14, 18):
+        # A gate in mid-corridor or a wrap tunnel onto a closed room splits
+        # these mazes: an arrow needs only a loop round its own gap.
+        s["own_loop"] = True
     return s
 
 

@@ -392,17 +392,54 @@ TEST_F(KxLevelPages, EveryLayoutBuildsCleanAtLaterLevels) {
       }
 }
 
-// The features the later layouts are named for: their arrows and barriers,
-// the Brood's branching, the corruption round the hive.
-TEST_F(KxLevelPages, LaterLayoutsHoldTheArrowsAndBarriersOfTheirPlan) {
+// The fields of cells that carry all of flag: parts joined side by side.
+int32_t fields_of(const T_KX_LEVEL& lv, uint32_t flag) {
+  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+  int32_t fields = 0;
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
+    if (seen[size_t(c)] || (lv.cells[size_t(c)].flags & flag) != flag) continue;
+    ++fields;
+    std::deque<int32_t> q{c};
+    seen[size_t(c)] = 1;
+    while (!q.empty()) {
+      const int32_t e = q.front();
+      q.pop_front();
+      for (int32_t d = 0; d < 4; ++d) {
+        const int32_t x = e / KX_MAP_H + KX_DX[d], y = e % KX_MAP_H + KX_DY[d];
+        if (x < 0 || x >= KX_MAP_W || y < 0 || y >= KX_MAP_H) continue;
+        const int32_t n = kx_test_cell(x, y);
+        if (!seen[size_t(n)] && (lv.cells[size_t(n)].flags & flag) == flag) seen[size_t(n)] = 1, q.push_back(n);
+      }
+    }
+  }
+  return fields;
+}
+
+// The features the later layouts are named for, as many as their plan asks:
+// arrows, barriers, teleporter pairs, stars, and fields of goop, radiation,
+// cycling walls and corruption; the locks of layout 11, the fallout round the
+// stars of layout 12.
+TEST_F(KxLevelPages, LaterLayoutsHoldTheFeaturesOfTheirPlan) {
   game->load_catalogue();
-  const struct { int32_t layout, arrows, barriers; } cases[] = {{11, 14, 16}, {13, 10, 12}, {20, 10, 12}};
+  const struct {
+    int32_t layout, arrows, barriers, gates, stars, goop, radiation, cycling, red;
+  } cases[] = {
+      {6, 6, 8, 1, 4, 4, 0, 0, 0},     {7, 6, 8, 1, 4, 2, 4, 0, 0},    {8, 6, 8, 1, 4, 2, 2, 6, 0},
+      {9, 6, 8, 1, 4, 2, 2, 3, 1},     {10, 6, 8, 2, 4, 2, 2, 3, 1},   {11, 14, 16, 2, 4, 2, 2, 3, 1},
+      {12, 10, 10, 2, 6, 2, 6, 3, 1},  {13, 10, 12, 2, 4, 2, 3, 4, 1}, {14, 10, 12, 3, 4, 2, 3, 4, 1},
+      {15, 10, 12, 2, 4, 2, 2, 3, 5},  {16, 10, 12, 2, 4, 4, 4, 3, 1}, {17, 18, 20, 3, 4, 2, 2, 3, 1},
+      {18, 12, 12, 2, 4, 1, 1, 10, 5}, {19, 18, 20, 4, 6, 3, 3, 8, 3}, {20, 10, 12, 2, 4, 1, 1, 4, 4},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(page_name(c.layout));
     auto lv = built(c.layout);
-    int32_t arrows = 0, barriers = 0, locked = 0;
+    int32_t arrows = 0, barriers = 0, gates = 0, stars = 0, locked = 0, fallout = 0;
     for (int32_t a = 0; a < KX_MAP_CELLS; ++a) {
       const uint32_t f = lv->cells[size_t(a)].flags;
       barriers += (f & (KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN)) != 0;
+      gates += (f & KX_CELL_TELEPORTER) != 0;
+      stars += (f & KX_CELL_STAR) != 0;
+      fallout += (f & KX_CELL_STAR) && (f & KX_CELL_RADIATION);
       if (!(f & KX_CELL_ONE_WAY)) continue;
       ++arrows;
       // In line with a barrier, six cells away at most: a lock on its road.
@@ -413,10 +450,19 @@ TEST_F(KxLevelPages, LaterLayoutsHoldTheArrowsAndBarriersOfTheirPlan) {
                   (KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN)) != 0;
       locked += lock;
     }
-    EXPECT_GE(arrows, c.arrows) << page_name(c.layout);
-    EXPECT_GE(barriers, c.barriers) << page_name(c.layout);
+    EXPECT_GE(arrows, c.arrows);
+    EXPECT_GE(barriers, c.barriers);
+    EXPECT_GE(gates, 2 * c.gates);
+    EXPECT_GE(stars, c.stars);
+    EXPECT_GE(fields_of(*lv, KX_CELL_GOOP), c.goop);
+    EXPECT_GE(fields_of(*lv, KX_CELL_RADIATION), c.radiation);
+    EXPECT_GE(fields_of(*lv, KX_CELL_CYCLING), c.cycling);
+    EXPECT_GE(fields_of(*lv, KX_CELL_CORRUPTION), c.red);
     if (c.layout == 11) {
-      EXPECT_GE(locked * 2, arrows) << page_name(11) << ": arrows on the roads of its locks";
+      EXPECT_GE(locked * 2, arrows) << "arrows on the roads of its locks";
+    }
+    if (c.layout == 12) {
+      EXPECT_EQ(fallout, stars) << "stars outside the radiation";
     }
   }
 }
