@@ -11,7 +11,9 @@ needs (reachable starts, pellets and lair mouths, the junction limit) and
 redrawn with the next seed until it passes; the C++ level tests check the
 compiled pages again with the game's own build.
 """
+import os
 import random
+import re
 import sys
 from collections import deque
 
@@ -24,11 +26,27 @@ LW, LH = 40, 20            # lattice of rooms at (2i + 1, 2j + 1)
 DX = [0, 0, 1, -1]
 DY = [-1, 1, 0, 0]
 
+
+
+def read_legend():
+    # The level build's own legend: its KX_GLYPH and KX_HAZARD lines.
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "games", "mazeburst", "core",
+                        "kx_level_legend.def")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    glyphs = {m[0]: int(m[1]) for m in re.findall(r"^KX_GLYPH\((\w+),\s*(\d+)\)", text, re.M)}
+    hazards = {m[0]: tuple(int(v) for v in m[1:]) for m in
+               re.findall(r"^KX_HAZARD\((\w+),\s*(\d+),\s*(\d+),\s*(\d+)\)", text, re.M)}
+    return glyphs, hazards
+
+
+GLYPH, HAZARD = read_legend()
 # Character codes of the map classes.
-C_FLOOR, C_MARKER, C_SUPER, C_START, C_STAR = 32, 1, 2, 3, 15
-C_ARROW = [24, 25, 26, 27]
-C_LAIR, C_TELE, C_PELLET, C_DECOR = 33, 232, 250, 88
-C_BAR_V, C_BAR_H = 186, 205
+C_FLOOR, C_MARKER, C_SUPER, C_START, C_STAR = (GLYPH[k] for k in ("FLOOR", "LAIR_SPAWN", "SUPER_LAIR", "START",
+                                                                  "STAR"))
+C_ARROW = [GLYPH["ARROW_" + k] for k in ("UP", "DOWN", "RIGHT", "LEFT")]
+C_LAIR, C_TELE, C_PELLET, C_DECOR = GLYPH["LAIR"], GLYPH["TELEPORTER"], GLYPH["PELLET"], GLYPH["LAIR_DECOR"]
+C_BAR_V, C_BAR_H = GLYPH["BARRIER_V"], GLYPH["BARRIER_H"]
 
 # layout: (title, lairs, digit, key1, key2, key3, features)
 PLAN = {
@@ -628,7 +646,7 @@ class Draft:
         pal = [("k", (0, 0, 0)), ("W", (255, 255, 255)), ("1", self.k1), ("2", self.k2), ("3", self.k3),
                ("s", (255, 255, 87)), ("a", (255, 171, 87)), ("t", (255, 87, 255)), ("T", (255, 255, 171)),
                ("Y", (255, 255, 87)), ("g", (171, 171, 171)), ("d", (87, 87, 87)),
-               ("R", (255, 0, 0)), ("G", (0, 255, 0)), ("B", (0, 0, 255))]
+               ("R", HAZARD["CORRUPTION"]), ("G", HAZARD["RADIATION"]), ("B", HAZARD["GOOP"])]
         for k, c in zip("pquv", PAIR_BG):
             pal.append((k, c))
         keys = [c for k, c in pal if k in "123"]
