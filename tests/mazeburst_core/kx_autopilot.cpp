@@ -15,8 +15,12 @@ namespace {
 int32_t cx(int32_t c) { return c / KX_MAP_H; }
 int32_t cy(int32_t c) { return c % KX_MAP_H; }
 
-// The cell a player's step from c in d lands on, or -1.
-int32_t step(const T_KX_LEVEL& lv, int32_t c, int32_t d) {
+constexpr uint32_t LANE_STOP =
+    KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN | KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
+
+}  // namespace
+
+int32_t kx_pilot_step(const T_KX_LEVEL& lv, int32_t c, int32_t d) {
   const int32_t x = T_KX_LEVEL::wrap_x(cx(c) + KX_DX[d]), y = T_KX_LEVEL::wrap_y(cy(c) + KX_DY[d]);
   if (lv.cell_at(x, y).blocks_move(d, false, false)) return -1;
   const int32_t s = lv.find_teleporter(x, y);
@@ -24,17 +28,12 @@ int32_t step(const T_KX_LEVEL& lv, int32_t c, int32_t d) {
   return kx_test_cell(x, y);
 }
 
-void press(T_KX_INPUT& in, int32_t d) {
+void kx_pilot_press(T_KX_INPUT& in, int32_t d) {
   if (d == 0) in.up = 1;
   if (d == 1) in.down = 1;
   if (d == 2) in.right = 1;
   if (d == 3) in.left = 1;
 }
-
-constexpr uint32_t LANE_STOP =
-    KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN | KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
-
-}  // namespace
 
 void T_KX_AUTOPILOT::find_lanes(const T_KX_LEVEL& lv) {
   lanes.clear();
@@ -68,7 +67,7 @@ void T_KX_AUTOPILOT::measure_beasts(T_KX_WORLD& world) {
     q.pop_front();
     if (beast_dist[size_t(c)] >= 8) continue;
     for (int32_t d = 0; d < 4; ++d) {
-      const int32_t n = step(lv, c, d);
+      const int32_t n = kx_pilot_step(lv, c, d);
       if (n >= 0 && beast_dist[size_t(n)] > beast_dist[size_t(c)] + 1) {
         beast_dist[size_t(n)] = beast_dist[size_t(c)] + 1;
         q.push_back(n);
@@ -99,7 +98,7 @@ int32_t T_KX_AUTOPILOT::route_to(const T_KX_LEVEL& lv, int32_t from, bool pellet
       return first[size_t(c)];
     }
     for (int32_t d = 0; d < 4; ++d) {
-      const int32_t n = step(lv, c, d);
+      const int32_t n = kx_pilot_step(lv, c, d);
       if (n < 0 || first[size_t(n)] >= 0 || beast_dist[size_t(n)] <= 1) continue;
       first[size_t(n)] = int16_t(c == from ? d : first[size_t(c)]);
       q.push_back(n);
@@ -111,7 +110,7 @@ int32_t T_KX_AUTOPILOT::route_to(const T_KX_LEVEL& lv, int32_t from, bool pellet
 int32_t T_KX_AUTOPILOT::flee(const T_KX_LEVEL& lv, int32_t from) const {
   int32_t best = -1, best_dist = beast_dist[size_t(from)];
   for (int32_t d = 0; d < 4; ++d) {
-    const int32_t n = step(lv, from, d);
+    const int32_t n = kx_pilot_step(lv, from, d);
     if (n >= 0 && beast_dist[size_t(n)] > best_dist) best = d, best_dist = beast_dist[size_t(n)];
   }
   return best;
@@ -140,15 +139,15 @@ void T_KX_AUTOPILOT::operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& in)
         in.fire = 1;
         return;
       }
-      if (step(lv, cell, d) >= 0) {
-        press(in, d);
+      if (kx_pilot_step(lv, cell, d) >= 0) {
+        kx_pilot_press(in, d);
         return;
       }
     }
   if (beast_dist[size_t(cell)] <= beast_radius) {
     const int32_t d = flee(lv, cell);
     if (d >= 0) {
-      press(in, d);
+      kx_pilot_press(in, d);
       return;
     }
   }
@@ -159,34 +158,34 @@ void T_KX_AUTOPILOT::operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& in)
         if (l.reach >= 3 && ready) {
           in.fire = 1;
         } else if (l.reach <= 3) {
-          press(in, KX_REVERSE[l.facing]);
+          kx_pilot_press(in, KX_REVERSE[l.facing]);
         }
         return;
       }
-      const int32_t back = step(lv, cell, KX_REVERSE[l.facing]);
+      const int32_t back = kx_pilot_step(lv, cell, KX_REVERSE[l.facing]);
       if (dir == KX_REVERSE[l.facing] && l.reach < 5 && back >= 0) return;  // backing out
       if (l.reach < 3) {
         // Come in from the side too close to fire: back out along the lane.
         if (back < 0) continue;
-        press(in, KX_REVERSE[l.facing]);
+        kx_pilot_press(in, KX_REVERSE[l.facing]);
         return;
       }
-      press(in, l.facing);
+      kx_pilot_press(in, l.facing);
       return;
     }
     bool found = false;
     const int32_t d = route_to(lv, cell, false, found);
     if (found) {
-      press(in, d);
+      kx_pilot_press(in, d);
       return;
     }
   }
   bool found = false;
   const int32_t d = route_to(lv, cell, true, found);
-  if (found) press(in, d);
+  if (found) kx_pilot_press(in, d);
 }
 
-T_KX_PILOT_RUN kx_autopilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit) {
+T_KX_PILOT_RUN kx_pilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit, T_KX_POLICY pilot) {
   auto game = std::make_unique<T_KX_GAME>();
   kx_set_current_game(game.get());
   rng_reset_all();
@@ -198,15 +197,17 @@ T_KX_PILOT_RUN kx_autopilot_play(int32_t skill, int32_t level, int32_t seed, int
   game->prepare_level();
   T_KX_PILOT_RUN out;
   if (kx_route_ready()) {
-    T_KX_AUTOPILOT pilot;
     T_KX_HEADLESS_OPTIONS opt;
     opt.tick_limit = tick_limit;
     opt.start_index = seed % 4;
-    const T_KX_HEADLESS_RESULT r = kx_run_headless(
-        *game, [&pilot](T_KX_WORLD& w, int64_t t, T_KX_INPUT& i) { pilot(w, t, i); }, opt);
+    const T_KX_HEADLESS_RESULT r = kx_run_headless(*game, pilot, opt);
     out.won = r.outcome == T_KX_PLAY::over_won;
     out.seconds = double(r.ticks) / 120.0;
   }
   kx_set_current_game(nullptr);
   return out;
+}
+
+T_KX_PILOT_RUN kx_autopilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit) {
+  return kx_pilot_play(skill, level, seed, tick_limit, T_KX_AUTOPILOT{});
 }

@@ -30,9 +30,16 @@ struct T_KX_AUTOPILOT {
   int32_t flee(const T_KX_LEVEL& lv, int32_t from) const;
 };
 
-// One level played from a new run's profile; the seed picks the run.
+// The cell a player's step from cell c in direction d lands on (a teleporter's
+// partner for a teleporter), or -1; and the held button of a direction.
+int32_t kx_pilot_step(const T_KX_LEVEL& lv, int32_t c, int32_t d);
+void kx_pilot_press(T_KX_INPUT& in, int32_t d);
+
+// One level played by the pilot from a new run's profile; the seed picks the
+// run and the start (seed % 4). Each call is given a fresh pilot.
 struct T_KX_PILOT_RUN {
   bool won = false;
   double seconds = 0.0;
 };
+T_KX_PILOT_RUN kx_pilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit, T_KX_POLICY pilot);
 T_KX_PILOT_RUN kx_autopilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit);
