@@ -64,6 +64,15 @@ static int posix_claim(const char* temp, const char* target) {
   if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK) {
     if (::renameat2(AT_FDCWD, temp, AT_FDCWD, target, RENAME_NOREPLACE) == 0) return 0;
     if (errno == EEXIST) return 1;
+    // Nor such a rename: the name is taken by an exclusive create, then
+    // the written file replaces that empty one.
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) {
+      const int fd = ::open(target, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      if (fd < 0) return errno == EEXIST ? 1 : -1;
+      ::close(fd);
+      if (::rename(temp, target) == 0) return 0;
+      ::unlink(target);
+    }
   }
   return -1;
 }
