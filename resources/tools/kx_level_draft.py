@@ -6,10 +6,13 @@
 Each maze is carved on a lattice of 40 x 20 rooms (odd map columns and rows)
 in the shape kx_level_shapes.py gives its layout (avenues, rings, rooms with
 doors, a spiral, halves that mirror ...), then given wrap tunnels, lairs
-with a straight lane to a wall, and the features its plan names. A draft is checked here for the rules the game
-needs (reachable starts, pellets and lair mouths, the junction limit) and
-redrawn with the next seed until it passes; the C++ level tests check the
-compiled pages again with the game's own build.
+with a straight lane to a wall, and the features its plan names. A draft is
+checked here for the rules the game needs (reachable starts, pellets and
+lair mouths, the junction limit; in the first five mazes also starts away
+from lairs and from each other, and a lane to every lair to fire from
+outside its blast and back off from) and redrawn with the next seed until it
+passes; the C++ level tests check the compiled pages again with the game's
+own build.
 """
 import os
 import random
@@ -88,7 +91,29 @@ PLAN = {
          {"super": True, "stars": 4, "tele": 2, "arrows": 10, "barriers": 12, "goop": 1, "rad": 1, "cycle": 4,
           "red": 4}),
 }
+# The first mazes teach the game: their rules (early_fault).
+EARLY = 5
+BLAST_REACH = 2     # a lairblast hits every cell this far past the walls
+START_CLEAR = 6     # cells from a start to every lair's area
+START_APART = 12    # and between two starts (the first maze's four stand together)
+LANE_FIRE = 5       # a lane to fire from and stand outside the blast: this long
+LANE_MAX = 30
+RETREAT_ROOM = 300  # open cells a shooter can back off into off its lane
 PAIR_BG = [(8, 0, 8), (0, 8, 8), (8, 8, 0), (8, 8, 8)]
+
+
+def lair_gap(l, x, y):
+    # Cells from (x, y) to the area of lair l, the farther of the two axes,
+    # across the wrap.
+    ox = 0 if l[0] <= x <= l[2] else min((l[0] - x) % MW, (x - l[2]) % MW)
+    oy = 0 if l[1] <= y <= l[3] else min((l[1] - y) % MH, (y - l[3]) % MH)
+    return max(ox, oy)
+
+
+def cell_gap(x0, y0, x1, y1):
+    # Cells between two cells on the farther axis, across the wrap.
+    dx, dy = abs(x0 - x1), abs(y0 - y1)
+    return max(min(dx, MW - dx), min(dy, MH - dy))
 
 
 def glyph(code):
@@ -120,6 +145,8 @@ class Draft:
         self.starts = []
         self.forced = []          # room links carved in any case
         self.lane_rooms = set()   # straight lanes to lair walls
+        # A maze of two mirrored halves is drawn on its left half only.
+        self.halves = kx_level_shapes.shape(layout).get("halves", False)
 
     # --- carving ----------------------------------------------------------
     def link(self, a, b):
@@ -138,7 +165,8 @@ class Draft:
         # Wrap tunnels: column 0 joins rooms at x 79 and 1; rows 40 and 0 join
         # rooms at y 39 and 1.
         rows = self.rnd.sample([j for j in range(1, LH - 1) if j % 2 == 1], count)
-        cols = self.rnd.sample([i for i in range(2, LW - 2) if i % 3 == 0], count)
+        # (A mirrored maze takes them on its left half, which its right copies.)
+        cols = self.rnd.sample([i for i in range(2, LW // 2 if self.halves else LW - 2) if i % 3 == 0], count)
         for j in rows:
             y = 2 * j + 1
             if (0, j) in self.reserved or (LW - 1, j) in self.reserved:
@@ -218,6 +246,8 @@ class Draft:
             for i in range(bi, bi + 3):
                 for j in range(bj, bj + 3):
                     taken.add((i, j))
+            if self.halves:
+                self.place_lair(LW - 3 - bi, bj, [0, 1, 3, 2][mouth])
         return tries < 5000
 
     def place_super(self):
@@ -270,6 +300,8 @@ class Draft:
         out = []
         for (i, j) in self.rooms_free():
             x, y = room(i, j)
+            if self.halves and i >= LW // 2:
+                continue
             if (i, j) in self.guard or self.ch[y][x] or self.in_lair(x, y, 1) or not self.open[y][x]:
                 continue
             if (i, j) in self.lane_rooms:
@@ -281,16 +313,36 @@ class Draft:
         if self.n == 1:
             for (x, y) in ((37, 15), (41, 15), (37, 25), (41, 25)):
                 self.set_start(x, y)
-            return
-        quads = [(0, 0), (1, 0), (0, 1), (1, 1)]
+            return True
+        quads = [(0, 0), (0, 1)] if self.halves else [(0, 0), (1, 0), (0, 1), (1, 1)]
         self.rnd.shuffle(quads)
         for qx, qy in quads:
             ok = self.shape.get("start_rooms", lambda i, j: True)
             cand = [r for r in self.rooms_plain()
                     if ok(*r) and (r[0] >= LW // 2) == bool(qx) and (r[1] >= LH // 2) == bool(qy)
-                    and 4 <= r[0] <= LW - 5 and 3 <= r[1] <= LH - 4]
+                    and 4 <= r[0] <= LW - 5 and 3 <= r[1] <= LH - 4 and self.clear_of_lairs(*room(*r))
+                    and self.apart_from_starts(*room(*r))]
+            if not cand:
+                return False
             i, j = self.rnd.choice(cand)
             self.set_start(*room(i, j))
+        return True
+
+    def clear_of_lairs(self, x, y):
+        # Starts of the first mazes stand well away from every lair.
+        if self.n > EARLY:
+            return True
+        return all(lair_gap(l, x, y) >= START_CLEAR for l in self.lairs)
+
+    def apart_from_starts(self, x, y):
+        # Nor does a cyborg start beside the player in them: starts keep apart,
+        # a start of a mirrored maze from its own twin too.
+        if self.n > EARLY:
+            return True
+        others = list(self.starts)
+        if self.halves:
+            others += [(MW - sx, sy) for sx, sy in self.starts + [(x, y)]]
+        return all(cell_gap(x, y, sx, sy) >= START_APART for sx, sy in others)
 
     def set_start(self, x, y):
         self.ch[y][x] = C_START
@@ -408,6 +460,7 @@ class Draft:
             self.fgk[y][x] = "a"
             self.arrow_cells.add((x, y))
             placed += 1
+        return placed
 
     def connected_rooms(self, between=None):
         # Two-way connectivity over open cells that are not arrows. With the
@@ -558,25 +611,83 @@ class Draft:
                     q.append((nx, ny))
         return seen
 
-    def lane(self, l):
-        # The longest straight run of open cells out from a wall of lair l,
-        # not counting the mouth's side, where its beasts come out.
-        best = 0
+    def lane_cells(self, l, side):
+        # The longest straight run of open ground out from the wall of lair l
+        # on side (0 top, 1 bottom, 2 right, 3 left): its cells, nearest first.
         left, top, right, bottom = l[0], l[1], l[2], l[3]
-        walls = [(x, top, 0) for x in range(left, right + 1)] + [(x, bottom, 1) for x in range(left, right + 1)]
-        walls += [(right, y, 2) for y in range(top, bottom + 1)] + [(left, y, 3) for y in range(top, bottom + 1)]
-        mouth = kx_level_shapes.mouth_of(l)
-        for x, y, d in walls:
-            if d == mouth:
-                continue
-            k = 0
-            while k < 8:
-                nx, ny = (x + DX[d] * (k + 1)) % MW, (y + DY[d] * (k + 1)) % MH
-                if not self.open[ny][nx] or self.ch[ny][nx] not in (C_PELLET, C_FLOOR):
+        walls = {0: [(x, top) for x in range(left, right + 1)], 1: [(x, bottom) for x in range(left, right + 1)],
+                 2: [(right, y) for y in range(top, bottom + 1)], 3: [(left, y) for y in range(top, bottom + 1)]}
+        best = []
+        for x, y in walls[side]:
+            run = []
+            while len(run) < LANE_MAX:
+                nx, ny = (x + DX[side] * (len(run) + 1)) % MW, (y + DY[side] * (len(run) + 1)) % MH
+                if not self.open[ny][nx] or self.ch[ny][nx] not in (C_PELLET, C_FLOOR, C_START):
                     break
-                k += 1
-            best = max(best, k)
+                run.append((nx, ny))
+            if len(run) > len(best):
+                best = run
         return best
+
+    def lanes_of(self, l):
+        # Lane lengths by side, without the mouth's side, where its beasts
+        # come out.
+        mouth = kx_level_shapes.mouth_of(l)
+        return {side: len(self.lane_cells(l, side)) for side in range(4) if side != mouth}
+
+    def blast_zone(self, l, margin=BLAST_REACH):
+        return {(x % MW, y % MH) for x in range(l[0] - margin, l[2] + margin + 1)
+                for y in range(l[1] - margin, l[3] + margin + 1)}
+
+    def retreat_ok(self, l, run):
+        # From the lane's cells outside the blast a shooter backs off into the
+        # maze at large, not into a pocket that a beast behind it closes.
+        banned = self.blast_zone(l) | set(run)
+        seen = set()
+        q = deque()
+        for x, y in run[BLAST_REACH:]:
+            for d in range(4):
+                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
+                if n not in banned and n not in seen and self.enter_ok(n[0], n[1], d):
+                    seen.add(n)
+                    q.append(n)
+        while q and len(seen) < RETREAT_ROOM:
+            x, y = q.popleft()
+            for d in range(4):
+                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
+                if n not in banned and n not in seen and self.enter_ok(n[0], n[1], d):
+                    seen.add(n)
+                    q.append(n)
+        return len(seen) >= RETREAT_ROOM
+
+    def open_in_blast(self, l):
+        # Open cells within a lair's blast that lie off its middle row and
+        # column (where its lane and its mouth's way out run).
+        cx, cy = l[0] + 3, l[1] + 3
+        return [(x, y) for (x, y) in self.blast_zone(l) - self.blast_zone(l, 0)
+                if self.open[y][x] and x != cx and y != cy]
+
+    def early_fault(self):
+        # What a new player's first mazes must give: starts well away from
+        # every lair and, but in the first maze, from each other; in the
+        # mazes with aprons no ground inside a lair's blast but its lane and
+        # its mouth's way out; and every lair shot at down a lane long enough
+        # to stand outside its blast, a lane that leads back into the maze.
+        for l in self.lairs:
+            for sx, sy in self.starts:
+                if lair_gap(l, sx, sy) < START_CLEAR:
+                    return "start (%d, %d) near a lair" % (sx, sy)
+        if self.n > 1 and any(cell_gap(*a, *b) < START_APART for a in self.starts for b in self.starts if a != b):
+            return "starts together"
+        for l in self.lairs:
+            if l[4] != "lair":
+                continue
+            if kx_level_shapes.shape(self.n).get("apron") and self.open_in_blast(l):
+                return "open ground in a blast"
+            if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run)
+                       for run in (self.lane_cells(l, side) for side in self.lanes_of(l))):
+                return "lane"
+        return None
 
     def junctions(self):
         n = 0
@@ -598,10 +709,10 @@ class Draft:
         for l in self.lairs:
             if l[5] and l[5] not in r:
                 return "lair mouth"
-            if l[4] == "lair" and self.n <= 5 and self.lane(l) < 4:
-                return "lane"
         if self.junctions() > 300:
             return "junctions %d" % self.junctions()
+        if self.n <= EARLY:
+            return self.early_fault()
         return None
 
     # --- page ---------------------------------------------------------------
@@ -666,32 +777,42 @@ class Draft:
         return "\n".join(out) + "\n"
 
 
+# The first draft tried of a layout (200 more follow), where the first one
+# to pass is not the draft the layout keeps: of the early layouts' passing
+# drafts, the one a player who gathers and fires down lanes won most often.
+FIRST_DRAFT = {3: 12, 4: 39, 5: 131}
+
+
 def build(layout):
-    for attempt in range(200):
+    first = FIRST_DRAFT.get(layout, 0)
+    for attempt in range(first, first + 200):
         d = Draft(layout, layout * 1000 + attempt)
         d.arrow_cells = set()
         if not d.place_lairs():
             continue
         if layout != 1:
             kx_level_shapes.lanes(d)
+        if kx_level_shapes.shape(layout).get("apron"):
+            kx_level_shapes.aprons(d)
         d.guard |= d.lane_rooms
         kx_level_shapes.carve(d)
         d.add_tunnels(5)
         if d.shape.get("sight"):
             kx_level_shapes.break_sights(d, d.shape["sight"])
-        d.place_starts()
+        if not d.place_starts():
+            continue
         f = d.f
         if f.get("tele") and not d.place_teleporters(f["tele"]):
             continue
-        stars = d.place_stars(f.get("stars", 0))
+        stars = d.place_stars(f.get("stars", 0) // (2 if d.halves else 1))
         red = f.get("red", 0)
         if d.shape.get("moat"):
             kx_level_shapes.moat(d, red)
             red = 0
         if f.get("barriers"):
             d.place_barriers(f["barriers"])
-        if f.get("arrows"):
-            d.place_arrows(f["arrows"])
+        if f.get("arrows") and d.place_arrows(f["arrows"]) < f["arrows"]:
+            continue  # too few loops to hold every arrow of the plan
         if f.get("starrad"):
             # Before the other fields, which would otherwise take the stars.
             for s in stars:
@@ -715,6 +836,8 @@ def build(layout):
             d.hazard_rect("R")
         if f.get("cycle"):
             d.place_cycling(f["cycle"])
+        if d.halves:
+            kx_level_shapes.mirror_halves(d)
         d.finish()
         why = d.check()
         if why:

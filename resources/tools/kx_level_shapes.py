@@ -100,8 +100,10 @@ def shape(n):
     elif n == 2:    # two halves that mirror
         s["fill"] = lambda r: r[0] < LW // 2
         s["mirror"] = "x"
+        s["halves"] = True
         s["lines"] += hline(9, 17, 22) + hline(3, 17, 22) + hline(16, 17, 22)
-        s["loops"] = 25
+        s["lair_ok"] = lambda i, j: i + 2 <= LW // 2 - 5
+        s["loops"] = 50
     elif n == 3:    # eight mazes walled off from each other, joined by gates
         bands_i, band_j = (9, 19, 29), 9
         s["fill"] = lambda r: r[0] not in bands_i and r[1] != band_j
@@ -236,6 +238,10 @@ def shape(n):
         s["start_rooms"] = lambda i, j: i <= 4 or i >= LW - 5
         s["moat"] = s["tidy"] = True
         s["loops"] = 30
+    if n in (2, 3, 5):
+        # Walls round each lair, but its lane and its mouth's way out
+        # (aprons): the columns of layout 4 keep their open ground.
+        s["apron"] = True
     if n in (6, 7, 8, 9, 14, 18):
         # A gate in mid-corridor or a wrap tunnel onto a closed room splits
         # these mazes: an arrow needs only a loop round its own gap.
@@ -389,6 +395,18 @@ def mirror(d, how):
                 tx, ty = 80 - x, 40 - y
                 if not keep(tx, ty) and not keep(x, y):
                     d.open[ty][tx] = d.open[y][x]
+
+
+def mirror_halves(d):
+    # The right half becomes the mirror of the left, cell for cell, and the
+    # left half's starts get their mirrored twins (its lairs have them already).
+    MW, MH = 80, 41
+    for y in range(MH):
+        for x in range(1, MW // 2):
+            tx = MW - x
+            d.open[y][tx], d.ch[y][tx] = d.open[y][x], d.ch[y][x]
+            d.fgk[y][tx], d.bgk[y][tx] = d.fgk[y][x], d.bgk[y][x]
+    d.starts += [(MW - x, y) for (x, y) in d.starts]
 
 
 def components(d):
@@ -591,3 +609,21 @@ def lanes(d):
                 d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
                 d.lane_rooms.update(rooms)
                 break
+
+
+def aprons(d):
+    # The rooms round each lair stay wall, but its lane and the way out of
+    # its mouth: no corridor passes inside its blast, and its walls are seen
+    # down its lane alone.
+    for l in d.lairs:
+        if l[4] != "lair":
+            continue
+        bi, bj = l[0] // 2, l[1] // 2
+        mouth = mouth_of(l)
+        spawn = {0: (bi + 1, bj), 1: (bi + 1, bj + 2), 2: (bi + 2, bj + 1), 3: (bi, bj + 1)}[mouth]
+        out = (spawn[0] + DX[mouth], spawn[1] + DY[mouth])
+        for i in range(bi - 1, bi + 4):
+            for j in range(bj - 1, bj + 4):
+                r = (i, j)
+                if r not in d.reserved and r not in d.lane_rooms and r != out:
+                    d.reserved.add(r)

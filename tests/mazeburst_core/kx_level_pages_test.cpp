@@ -415,20 +415,37 @@ int32_t fields_of(const T_KX_LEVEL& lv, uint32_t flag) {
   return fields;
 }
 
-// The features the later layouts are named for, as many as their plan asks:
+// The features the layouts are named for, as many as their plan asks:
 // arrows, barriers, teleporter pairs, stars, and fields of goop, radiation,
 // cycling walls and corruption; the locks of layout 11, the fallout round the
 // stars of layout 12.
-TEST_F(KxLevelPages, LaterLayoutsHoldTheFeaturesOfTheirPlan) {
+TEST_F(KxLevelPages, EveryLayoutHoldsTheFeaturesOfItsPlan) {
   game->load_catalogue();
   const struct {
     int32_t layout, arrows, barriers, gates, stars, goop, radiation, cycling, red;
   } cases[] = {
-      {6, 6, 8, 1, 4, 4, 0, 0, 0},     {7, 6, 8, 1, 4, 2, 4, 0, 0},    {8, 6, 8, 1, 4, 2, 2, 6, 0},
-      {9, 6, 8, 1, 4, 2, 2, 3, 1},     {10, 6, 8, 2, 4, 2, 2, 3, 1},   {11, 14, 16, 2, 4, 2, 2, 3, 1},
-      {12, 10, 10, 2, 6, 2, 6, 3, 1},  {13, 10, 12, 2, 4, 2, 3, 4, 1}, {14, 10, 12, 3, 4, 2, 3, 4, 1},
-      {15, 10, 12, 2, 4, 2, 2, 3, 5},  {16, 10, 12, 2, 4, 4, 4, 3, 1}, {17, 18, 20, 3, 4, 2, 2, 3, 1},
-      {18, 12, 12, 2, 4, 1, 1, 10, 5}, {19, 18, 20, 4, 6, 3, 3, 8, 3}, {20, 10, 12, 2, 4, 1, 1, 4, 4},
+      // clang-format off
+      // layout arrows barriers gates stars goop radiation cycling red
+      { 2,  0,  0, 0, 6, 0, 0,  0, 0},
+      { 3,  0,  0, 1, 4, 0, 0,  0, 0},
+      { 4,  8,  0, 1, 4, 0, 0,  0, 0},
+      { 5,  6, 10, 1, 4, 0, 0,  0, 0},
+      { 6,  6,  8, 1, 4, 4, 0,  0, 0},
+      { 7,  6,  8, 1, 4, 2, 4,  0, 0},
+      { 8,  6,  8, 1, 4, 2, 2,  6, 0},
+      { 9,  6,  8, 1, 4, 2, 2,  3, 1},
+      {10,  6,  8, 2, 4, 2, 2,  3, 1},
+      {11, 14, 16, 2, 4, 2, 2,  3, 1},
+      {12, 10, 10, 2, 6, 2, 6,  3, 1},
+      {13, 10, 12, 2, 4, 2, 3,  4, 1},
+      {14, 10, 12, 3, 4, 2, 3,  4, 1},
+      {15, 10, 12, 2, 4, 2, 2,  3, 5},
+      {16, 10, 12, 2, 4, 4, 4,  3, 1},
+      {17, 18, 20, 3, 4, 2, 2,  3, 1},
+      {18, 12, 12, 2, 4, 1, 1, 10, 5},
+      {19, 18, 20, 4, 6, 3, 3,  8, 3},
+      {20, 10, 12, 2, 4, 1, 1,  4, 4},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(page_name(c.layout));
@@ -465,6 +482,116 @@ TEST_F(KxLevelPages, LaterLayoutsHoldTheFeaturesOfTheirPlan) {
       EXPECT_EQ(fallout, stars) << "stars outside the radiation";
     }
   }
+}
+
+// Cells from (x, y) to the lair's area (or any block) on the farther axis,
+// across the wrap.
+int32_t lair_gap(const T_KX_LAIR& l, int32_t x, int32_t y) {
+  auto off = [](int32_t v, int32_t lo, int32_t hi, int32_t size) {
+    if (v >= lo && v <= hi) return 0;
+    return std::min(((lo - v) % size + size) % size, ((v - hi) % size + size) % size);
+  };
+  return std::max(off(x, l.left, l.right, KX_MAP_W), off(y, l.top, l.bottom, KX_MAP_H));
+}
+
+// The longest straight run of open ground out from the lair's wall on side d
+// (0 top, 1 bottom, 2 right, 3 left): its cells, nearest first.
+std::vector<int32_t> lane_cells(const T_KX_LEVEL& lv, const T_KX_LAIR& l, int32_t d) {
+  constexpr uint32_t STOP = KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN |
+                            KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
+  std::vector<int32_t> best;
+  const bool across = d < 2;
+  for (int32_t v = across ? l.left : l.top; v <= (across ? l.right : l.bottom); ++v) {
+    int32_t x = across ? v : (d == 2 ? l.right : l.left), y = across ? (d == 0 ? l.top : l.bottom) : v;
+    std::vector<int32_t> run;
+    while (run.size() < 30) {
+      x += KX_DX[d], y += KX_DY[d];
+      if (lv.cell_at(x, y).flags & STOP) break;
+      run.push_back(kx_test_cell(x, y));
+    }
+    if (run.size() > best.size()) best = run;
+  }
+  return best;
+}
+
+// Open cells a shooter reaches by backing off the lane from outside the
+// lair's blast, the lane and the blast itself barred (counted up to `enough`).
+int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector<int32_t>& lane, int32_t enough) {
+  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+  for (int32_t x = l.left - 2; x <= l.right + 2; ++x)
+    for (int32_t y = l.top - 2; y <= l.bottom + 2; ++y) seen[size_t(kx_test_cell(x, y))] = 1;
+  for (int32_t c : lane) seen[size_t(c)] = 1;
+  std::deque<int32_t> q;
+  int32_t room = 0;
+  auto visit = [&](int32_t c) {
+    for (int32_t d = 0; d < 4; ++d) {
+      const int32_t x = c / KX_MAP_H + KX_DX[d], y = c % KX_MAP_H + KX_DY[d];
+      const int32_t n = kx_test_cell(x, y);
+      if (seen[size_t(n)] || lv.cell_at(x, y).blocks_move(d, false, true)) continue;
+      seen[size_t(n)] = 1, q.push_back(n), ++room;
+    }
+  };
+  for (size_t k = 2; k < lane.size(); ++k) visit(lane[k]);
+  while (!q.empty() && room < enough) {
+    const int32_t c = q.front();
+    q.pop_front();
+    visit(c);
+  }
+  return room;
+}
+
+// The first five mazes teach the game: every start well away from every
+// lair and, but in the first maze (its four stand between its lairs), from
+// the others, where a cyborg starts; in layouts 2, 3 and 5 no ground within
+// a lair's blast but on its middle row and column, where its lane and its
+// mouth's way out run (walled aprons); and every lair shot at down a
+// lane long enough to stand outside its blast, a lane that leads back into
+// the maze, not into a pocket that a beast closes behind you.
+TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
+  game->load_catalogue();
+  for (int32_t n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(page_name(n));
+    auto lv = built(n);
+    for (int32_t a = 0; a < lv->start_count && n > 1; ++a)
+      for (int32_t b = a + 1; b < lv->start_count; ++b) {
+        T_KX_LAIR spot;  // the one cell of start b
+        spot.left = spot.right = lv->starts[size_t(b)].x, spot.top = spot.bottom = lv->starts[size_t(b)].y;
+        EXPECT_GE(lair_gap(spot, lv->starts[size_t(a)].x, lv->starts[size_t(a)].y), 12)
+            << "starts " << a << " and " << b << " together";
+      }
+    for (int32_t i = 0; i < lv->lair_count; ++i) {
+      const T_KX_LAIR& l = lv->lairs[size_t(i)];
+      for (int32_t s = 0; s < lv->start_count; ++s)
+        EXPECT_GE(lair_gap(l, lv->starts[size_t(s)].x, lv->starts[size_t(s)].y), 6)
+            << "start " << s << " near lair " << i;
+      int32_t open_in_blast = 0;
+      const bool apron = n == 2 || n == 3 || n == 5;
+      for (int32_t x = l.left - 2; x <= l.right + 2 && apron; ++x)
+        for (int32_t y = l.top - 2; y <= l.bottom + 2; ++y)
+          open_in_blast += !kx_test_in_lair(l, x, y) && x != l.left + 3 && y != l.top + 3 &&
+                           !(lv->cell_at(x, y).flags & KX_CELL_WALL);
+      EXPECT_EQ(open_in_blast, 0) << "lair " << i << ": open ground in its blast";
+      bool lane_ok = false;
+      for (int32_t d = 0; d < 4; ++d) {
+        if (d == l.direction) continue;  // the mouth's side, where its beasts come out
+        const std::vector<int32_t> lane = lane_cells(*lv, l, d);
+        lane_ok = lane_ok || (lane.size() >= 5 && retreat_room(*lv, l, lane, 300) >= 300);
+      }
+      EXPECT_TRUE(lane_ok) << "lair " << i << ": no lane of 5 cells with a way back";
+    }
+  }
+}
+
+// Starlight Halls is two halves, each the other's mirror.
+TEST_F(KxLevelPages, StarlightHallsMirrorsItsHalves) {
+  game->load_catalogue();
+  auto lv = built(2);
+  constexpr uint32_t KEPT = KX_CELL_WALL | KX_CELL_PELLET | KX_CELL_STAR | KX_CELL_START | KX_CELL_LAIR_WALL;
+  int32_t differ = 0;
+  for (int32_t x = 1; x < KX_MAP_W / 2; ++x)
+    for (int32_t y = 0; y < KX_MAP_H; ++y)
+      differ += (lv->cell_at(x, y).flags & KEPT) != (lv->cell_at(KX_MAP_W - x, y).flags & KEPT);
+  EXPECT_EQ(differ, 0) << "cells unlike their mirror";
 }
 
 TEST_F(KxLevelPages, TheBroodBranchesAndLoopsMoreThanEveryEarlierMaze) {
