@@ -699,6 +699,11 @@ class Draft:
                 n += b <= 1
         return n
 
+    def tunnels(self):
+        # Open cells on the top, bottom, left and right edges.
+        return (sum(self.open[0][x] for x in range(1, MW - 1)), sum(self.open[MH - 1][x] for x in range(1, MW - 1)),
+                sum(self.open[y][0] for y in range(1, MH - 1)), sum(self.open[y][MW - 1] for y in range(1, MH - 1)))
+
     def check(self):
         r = self.reach(*self.starts[0])
         if any(s not in r for s in self.starts):
@@ -711,6 +716,8 @@ class Draft:
                 return "lair mouth"
         if self.junctions() > 300:
             return "junctions %d" % self.junctions()
+        if min(self.tunnels()) < 4:
+            return "tunnels"
         if self.n <= EARLY:
             return self.early_fault()
         return None
