@@ -10,18 +10,9 @@
 #include "games/mazeburst/core/kx_route.h"
 #include "runtime/rng.h"
 
-namespace {
-
-int32_t cx(int32_t c) { return c / KX_MAP_H; }
-int32_t cy(int32_t c) { return c % KX_MAP_H; }
-
-constexpr uint32_t LANE_STOP =
-    KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN | KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
-
-}  // namespace
-
 int32_t kx_pilot_step(const T_KX_LEVEL& lv, int32_t c, int32_t d) {
-  const int32_t x = T_KX_LEVEL::wrap_x(cx(c) + KX_DX[d]), y = T_KX_LEVEL::wrap_y(cy(c) + KX_DY[d]);
+  const int32_t x = T_KX_LEVEL::wrap_x(kx_test_cell_x(c) + KX_DX[d]),
+                y = T_KX_LEVEL::wrap_y(kx_test_cell_y(c) + KX_DY[d]);
   if (lv.cell_at(x, y).blocks_move(d, false, false)) return -1;
   const int32_t s = lv.find_teleporter(x, y);
   if (s >= 0) return kx_test_cell(lv.teleporters[size_t(s)].partner_x, lv.teleporters[size_t(s)].partner_y);
@@ -45,7 +36,7 @@ void T_KX_AUTOPILOT::find_lanes(const T_KX_LEVEL& lv) {
         for (int32_t d = 0; d < 4; ++d)
           for (int32_t k = 1; k <= 8; ++k) {
             const int32_t lx = x + KX_DX[d] * k, ly = y + KX_DY[d] * k;
-            if (kx_test_in_lair(lair, lx, ly) || (lv.cell_at(lx, ly).flags & LANE_STOP)) break;
+            if (kx_test_in_lair(lair, lx, ly) || (lv.cell_at(lx, ly).flags & KX_TEST_LANE_STOP)) break;
             lanes.push_back({kx_test_cell(lx, ly), l, KX_REVERSE[d], k});
           }
       }

@@ -497,8 +497,6 @@ int32_t lair_gap(const T_KX_LAIR& l, int32_t x, int32_t y) {
 // The longest straight run of open ground out from the lair's wall on side d
 // (0 top, 1 bottom, 2 right, 3 left): its cells, nearest first.
 std::vector<int32_t> lane_cells(const T_KX_LEVEL& lv, const T_KX_LAIR& l, int32_t d) {
-  constexpr uint32_t STOP = KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN |
-                            KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
   std::vector<int32_t> best;
   const bool across = d < 2;
   for (int32_t v = across ? l.left : l.top; v <= (across ? l.right : l.bottom); ++v) {
@@ -506,7 +504,7 @@ std::vector<int32_t> lane_cells(const T_KX_LEVEL& lv, const T_KX_LAIR& l, int32_
     std::vector<int32_t> run;
     while (run.size() < 30) {
       x += KX_DX[d], y += KX_DY[d];
-      if (lv.cell_at(x, y).flags & STOP) break;
+      if (lv.cell_at(x, y).flags & KX_TEST_LANE_STOP) break;
       run.push_back(kx_test_cell(x, y));
     }
     if (run.size() > best.size()) best = run;
@@ -525,7 +523,7 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
   int32_t room = 0;
   auto visit = [&](int32_t c) {
     for (int32_t d = 0; d < 4; ++d) {
-      const int32_t x = c / KX_MAP_H + KX_DX[d], y = c % KX_MAP_H + KX_DY[d];
+      const int32_t x = kx_test_cell_x(c) + KX_DX[d], y = kx_test_cell_y(c) + KX_DY[d];
       const int32_t n = kx_test_cell(x, y);
       if (seen[size_t(n)] || lv.cell_at(x, y).blocks_move(d, false, true)) continue;
       seen[size_t(n)] = 1, q.push_back(n), ++room;

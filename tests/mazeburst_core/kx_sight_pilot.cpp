@@ -10,17 +10,15 @@
 
 namespace {
 
-int32_t sight_x(int32_t c) { return c / KX_MAP_H; }
-int32_t sight_y(int32_t c) { return c % KX_MAP_H; }
-
-// Cells a line of sight does not cross.
-constexpr uint32_t SIGHT_STOP = KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN |
-                                KX_CELL_ONE_WAY | KX_CELL_ARROW_UP | KX_CELL_ARROW_DOWN | KX_CELL_ARROW_RIGHT |
-                                KX_CELL_ARROW_LEFT | KX_CELL_TELEPORTER;
+// Cells a line of sight does not cross: a lane's ends, and the arrows too.
+constexpr uint32_t SIGHT_STOP =
+    KX_TEST_LANE_STOP | KX_CELL_ARROW_UP | KX_CELL_ARROW_DOWN | KX_CELL_ARROW_RIGHT | KX_CELL_ARROW_LEFT;
 // Lines are followed this far: a lane reaches beyond its firing cells.
 constexpr int32_t SIGHT_SCAN = 24;
 
-int32_t sight_neighbour(int32_t c, int32_t d) { return kx_test_cell(sight_x(c) + KX_DX[d], sight_y(c) + KX_DY[d]); }
+int32_t sight_neighbour(int32_t c, int32_t d) {
+  return kx_test_cell(kx_test_cell_x(c) + KX_DX[d], kx_test_cell_y(c) + KX_DY[d]);
+}
 
 // What the sight table depends on: open or not, lair wall or not.
 uint8_t sight_key(uint32_t flags) {
@@ -28,11 +26,8 @@ uint8_t sight_key(uint32_t flags) {
 }
 
 int32_t sight_lair_at(const T_KX_LEVEL& lv, int32_t c) {
-  const int32_t x = sight_x(c), y = sight_y(c);
-  for (int32_t i = 0; i < lv.lair_count; ++i) {
-    const T_KX_LAIR& l = lv.lairs[size_t(i)];
-    if (x >= l.left && x <= l.right && y >= l.top && y <= l.bottom) return i;
-  }
+  for (int32_t i = 0; i < lv.lair_count; ++i)
+    if (kx_test_in_lair(lv.lairs[size_t(i)], kx_test_cell_x(c), kx_test_cell_y(c))) return i;
   return -1;
 }
 
@@ -60,8 +55,8 @@ int32_t sight_first_step(const T_KX_LEVEL& lv, int32_t from, GOAL&& goal) {
 
 void T_KX_SIGHT_PILOT::build_sight(const T_KX_LEVEL& lv) {
   sight.assign(size_t(KX_MAP_CELLS) * 4, SIGHT{});
-  sight_flags.resize(KX_MAP_CELLS);
-  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) sight_flags[size_t(c)] = sight_key(lv.cells[size_t(c)].flags);
+  sight_keys.resize(KX_MAP_CELLS);
+  for (int32_t c = 0; c < KX_MAP_CELLS; ++c) sight_keys[size_t(c)] = sight_key(lv.cells[size_t(c)].flags);
   for (int32_t c = 0; c < KX_MAP_CELLS; ++c) {
     if (lv.cells[size_t(c)].flags & SIGHT_STOP) continue;
     for (int32_t d = 0; d < 4; ++d) {
@@ -140,7 +135,7 @@ void T_KX_SIGHT_PILOT::operator()(T_KX_WORLD& world, int64_t, T_KX_INPUT& in) {
   const T_KX_LEVEL& lv = *world.level;
   bool stale = sight.empty();
   for (int32_t c = 0; c < KX_MAP_CELLS && !stale; ++c)
-    stale = sight_flags[size_t(c)] != sight_key(lv.cells[size_t(c)].flags);
+    stale = sight_keys[size_t(c)] != sight_key(lv.cells[size_t(c)].flags);
   if (stale) build_sight(lv);
   mark_hostiles(world);
 

@@ -22,9 +22,9 @@ struct T_KX_SIGHT_PILOT {
   struct SIGHT {
     int16_t lair = -1, reach = 0;  // the first lair wall along a clear line
   };
-  std::vector<SIGHT> sight;           // cell * 4 + direction
-  std::vector<uint32_t> sight_flags;  // the cell flags the table was built from
-  std::vector<uint8_t> hostile;       // cells holding a beast or cyborg
+  std::vector<SIGHT> sight;         // cell * 4 + direction
+  std::vector<uint8_t> sight_keys;  // the cells' sight keys the table was built from
+  std::vector<uint8_t> hostile;     // cells holding a beast or cyborg
   bool attacking = false;
   int32_t lane_lair = -1, lane_facing = -1;  // the lane last fired from
   int32_t post = -1, post_reach = 0;         // its firing cell, held while firing

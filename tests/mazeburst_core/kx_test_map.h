@@ -30,8 +30,14 @@ T_KX_LEVEL_BUILD kx_test_build(int32_t level, int32_t layout = 1, int32_t cyborg
 T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string>& rows, const T_KX_LEVEL_BUILD& what,
                                 char fill = '#');
 
-// The route table's number of cell (x, y), wrapped onto the map.
+// The route table's number of cell (x, y), wrapped onto the map, and back.
 inline int32_t kx_test_cell(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
+inline int32_t kx_test_cell_x(int32_t c) { return c / KX_MAP_H; }
+inline int32_t kx_test_cell_y(int32_t c) { return c % KX_MAP_H; }
+
+// Cells a straight lane of fire ends at.
+constexpr uint32_t KX_TEST_LANE_STOP =
+    KX_CELL_WALL | KX_CELL_STAR | KX_CELL_BARRIER_CLOSED | KX_CELL_BARRIER_OPEN | KX_CELL_ONE_WAY | KX_CELL_TELEPORTER;
 
 // (x, y) lies inside the lair's block.
 inline bool kx_test_in_lair(const T_KX_LAIR& l, int32_t x, int32_t y) {
