@@ -30,7 +30,6 @@ DX = [0, 0, 1, -1]
 DY = [-1, 1, 0, 0]
 
 
-
 def read_legend():
     # The level build's own legend: its KX_GLYPH and KX_HAZARD lines.
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "games", "mazeburst", "core",
@@ -630,10 +629,10 @@ class Draft:
         return best
 
     def lanes_of(self, l):
-        # Lane lengths by side, without the mouth's side, where its beasts
-        # come out.
+        # The lanes out from every wall of lair l but the mouth's, where its
+        # beasts come out.
         mouth = kx_level_shapes.mouth_of(l)
-        return {side: len(self.lane_cells(l, side)) for side in range(4) if side != mouth}
+        return [self.lane_cells(l, side) for side in range(4) if side != mouth]
 
     def blast_zone(self, l, margin=BLAST_REACH):
         return {(x % MW, y % MH) for x in range(l[0] - margin, l[2] + margin + 1)
@@ -645,19 +644,18 @@ class Draft:
         banned = self.blast_zone(l) | set(run)
         seen = set()
         q = deque()
+
+        def visit(x, y):
+            for d in range(4):
+                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
+                if n not in banned and n not in seen and self.enter_ok(n[0], n[1], d):
+                    seen.add(n)
+                    q.append(n)
+
         for x, y in run[BLAST_REACH:]:
-            for d in range(4):
-                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
-                if n not in banned and n not in seen and self.enter_ok(n[0], n[1], d):
-                    seen.add(n)
-                    q.append(n)
+            visit(x, y)
         while q and len(seen) < RETREAT_ROOM:
-            x, y = q.popleft()
-            for d in range(4):
-                n = ((x + DX[d]) % MW, (y + DY[d]) % MH)
-                if n not in banned and n not in seen and self.enter_ok(n[0], n[1], d):
-                    seen.add(n)
-                    q.append(n)
+            visit(*q.popleft())
         return len(seen) >= RETREAT_ROOM
 
     def open_in_blast(self, l):
@@ -684,8 +682,7 @@ class Draft:
                 continue
             if kx_level_shapes.shape(self.n).get("apron") and self.open_in_blast(l):
                 return "open ground in a blast"
-            if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run)
-                       for run in (self.lane_cells(l, side) for side in self.lanes_of(l))):
+            if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
         return None
 
