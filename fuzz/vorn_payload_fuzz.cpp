@@ -84,11 +84,6 @@ void tournament_setup() {
   if (vorn().battle.kind == VORN_MATCH_BRACKET) vorn_bracket_next();
 }
 
-bool armed() {
-  const T_VORN_STATE& s = vorn();
-  return s.player.weapon_index >= 0 && s.player.weapon_index < int32_t(s.holdings.weapons.size());
-}
-
 // Runs the rules over an accepted career, each from the loaded state: the
 // shops' rules, the set-up of every offer the board would show (or of
 // today's tournament battle), one whole career day, and a day advance
@@ -119,7 +114,7 @@ void exercise_rules(const T_VORN_CAREER& career) {
 
   restart(career);
   vorn_advance_day(false);
-  if (!armed()) return;  // the board sends no unarmed player into a challenge
+  if (!vorn_player_has_weapon()) return;  // the board sends no unarmed player into a challenge
   vorn_accept_offer(VORN_OFFER_COUNT - 1);
   vorn_battle_setup();
   vorn_battle_run_headless(vorn_automatic_policy());

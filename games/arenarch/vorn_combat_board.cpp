@@ -55,12 +55,6 @@ int32_t try_offer(int32_t cursor) {
 
 }  // namespace
 
-bool vorn_player_has_weapon() {
-  const T_VORN_STATE& s = vorn();
-  const int32_t index = s.player.weapon_index;
-  return index >= 0 && index < static_cast<int32_t>(s.holdings.weapons.size());
-}
-
 void vorn_combat_board_screen() {
   T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_BOARD);
   ui_sound(UI_SOUND_ACCEPT);

@@ -50,8 +50,6 @@ void vorn_training_screen();
 // offer, 1 the second, 2 cancelled; 0 at once for any other star.
 int32_t vorn_star_option_box(struct T_GLYX_TEXTGRID* page, int32_t star);
 void vorn_combat_board_screen();
-// The equipped index names one of the owned weapons.
-bool vorn_player_has_weapon();
 void vorn_bracket_screen();
 void vorn_begin_combat_screen();
 void vorn_tournament_board_screen();

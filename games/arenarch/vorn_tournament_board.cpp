@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/grid_draw.h"
+#include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/core/vorn_tournament.h"
 #include "games/arenarch/vorn_game.h"

@@ -3,15 +3,11 @@
 
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_setup.h"
+#include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tournament.h"
 
 namespace {
-bool has_weapon() {
-  const T_VORN_STATE& st = vorn();
-  return st.player.weapon_index >= 0 && st.player.weapon_index < static_cast<int32_t>(st.holdings.weapons.size());
-}
-
-bool may_enter(int32_t kind) { return has_weapon() || kind == VORN_MATCH_EQUAL_FOOTING; }
+bool may_enter(int32_t kind) { return vorn_player_has_weapon() || kind == VORN_MATCH_EQUAL_FOOTING; }
 
 int32_t first_enterable_offer() {
   for (int32_t i = 0; i < VORN_OFFER_COUNT; ++i)

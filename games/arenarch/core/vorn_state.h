@@ -34,3 +34,5 @@ struct T_VORN_STATE {
 T_VORN_STATE& vorn();
 // Everything to zero, the auto mode to 1.
 void vorn_reset_state();
+// The equipped index names one of the owned weapons.
+bool vorn_player_has_weapon();
