@@ -1,10 +1,12 @@
 // The load (F4) and save (F3) dialogs: a file name in the documents folder.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "editor/edit_dialog_parts.h"
 #include "editor/edit_dialogs.h"
 #include "editor/edit_filename.h"
+#include "engine/cp437.h"
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
 #include "runtime/input.h"
@@ -33,15 +35,26 @@ bool ask_name(char (&buffer)[EDIT_FILE_NAME_BYTES], const char* title, ALLEGRO_C
       });
 }
 
-// The path of a typed name in the documents folder, or nullptr (after
-// telling the user) when the name could reach anything else.
-const char* checked_path(const char* name, const char* failed) {
+// The name's file in the documents folder: its ".gxp" name in the font's
+// codes as typed, or as UTF-8, the form file names take on disk.
+std::string gxp_path(const char* name, bool utf8) {
   char file[EDIT_FILE_NAME_BYTES + 8];
-  if (editor_file_name_ok(name) && editor_gxp_name(name, file, sizeof file)) return system_documents_file(file);
+  char disk[4 * sizeof file];
+  if (!editor_file_name_ok(name) || !editor_gxp_name(name, file, sizeof file)) return {};
+  if (!utf8) return system_documents_file(file);
+  if (!cp437_to_utf8(file, disk, sizeof disk)) return {};
+  return system_documents_file(disk);
+}
+
+// The UTF-8 path of a typed name, or "" (after telling the user) when the
+// name could reach anything else.
+std::string checked_path(const char* name, const char* failed) {
+  std::string path = gxp_path(name, true);
+  if (!path.empty()) return path;
   const int32_t hr = shell().rows / 2;
   editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, failed, "Not a valid file name",
                      "Use a plain name without / \\ : or ..");
-  return nullptr;
+  return {};
 }
 
 void copy_name(char* to, const char* from) {
@@ -59,12 +72,19 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
   if (!ask_name(buffer, "LOAD File...                           (ESC to Cancel)", GRID_GREEN, GRID_LIGHT_GREEN))
     return false;
   copy_name(slot.file_name, buffer);
-  const char* path = checked_path(buffer, "Unable to Load File!");
-  if (!path) return false;
+  const std::string path = checked_path(buffer, "Unable to Load File!");
+  if (path.empty()) return false;
 
   const int32_t hr = shell().rows / 2;
   int32_t code = 0;
-  T_GLYX_TEXTGRID* grid = page_read_file(path, false, &code);
+  T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), false, &code);
+  const std::string typed_bytes = gxp_path(buffer, false);
+  if (code == 1 && typed_bytes != path) {
+    // A page saved under the typed codes themselves, before names were
+    // written as UTF-8.
+    delete grid;
+    grid = page_read_file(typed_bytes.c_str(), false, &code);
+  }
   if (code != 0) {
     delete grid;
     char line[32];
@@ -86,8 +106,8 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
   if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", GRID_CYAN, GRID_LIGHT_CYAN)) return;
   copy_name(file_name, buffer);
   const int32_t hr = shell().rows / 2;
-  const char* path = checked_path(buffer, "Unable to Save File!");
-  if (!path) return;
+  const std::string path = checked_path(buffer, "Unable to Save File!");
+  if (path.empty()) return;
   if (animated) {
     // A header the reader would refuse to cut is not written.
     if (const char* fault =
@@ -101,7 +121,7 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
     frame_width = frame_height = 0;
     frame_duration = 0.0f;
   }
-  const int32_t code = page_write_file(path, page, frame_count, frame_width, frame_height, frame_duration);
+  const int32_t code = page_write_file(path.c_str(), page, frame_count, frame_width, frame_height, frame_duration);
   if (code != 0) {
     char line[32];
     std::snprintf(line, sizeof line, "Error Code: %d", code);

@@ -1,5 +1,7 @@
 #include "engine/cp437.h"
 
+#include <cstring>
+
 namespace {
 
 // Codes 0-31 and 127-255; 32-126 are ASCII.
@@ -37,4 +39,58 @@ int cp437_from_unicode(uint32_t cp) {
   for (int c = 1; c < 256; ++c)
     if (cp437_to_unicode(static_cast<uint8_t>(c)) == cp) return c;
   return -1;
+}
+
+int32_t utf8_next(const char* text, size_t size, size_t* pos) {
+  const auto c = static_cast<unsigned char>(text[(*pos)++]);
+  if (c < 0x80) return c;
+  const int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+  if (more < 0 || c > 0xF4) return -1;
+  int32_t cp = c & (0x3F >> more);
+  for (int i = 0; i < more; ++i) {
+    if (*pos >= size) return -1;
+    const auto d = static_cast<unsigned char>(text[(*pos)++]);
+    if ((d & 0xC0) != 0x80) return -1;
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  static const int32_t min_for[4] = {0, 0x80, 0x800, 0x10000};
+  if (cp < min_for[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  return cp;
+}
+
+size_t utf8_put(uint32_t cp, char* out) {
+  if (cp < 0x80) {
+    out[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (cp >> 6));
+    out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (cp >> 18));
+  out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+bool cp437_to_utf8(const char* text, char* out, size_t out_size) {
+  size_t n = 0;
+  for (const char* t = text; *t; ++t) {
+    char bytes[4];
+    const size_t k = utf8_put(cp437_to_unicode(static_cast<uint8_t>(*t)), bytes);
+    if (n + k >= out_size) return false;
+    std::memcpy(out + n, bytes, k);
+    n += k;
+  }
+  if (n >= out_size) return false;
+  out[n] = 0;
+  return true;
 }

@@ -82,24 +82,6 @@ int find_key(const PAGESRC_PAGE& page, char key) {
   return -1;
 }
 
-// Decodes one UTF-8 code point at s[pos]; -1 on a malformed sequence.
-long next_utf8(const std::string& s, size_t& pos) {
-  unsigned char c = static_cast<unsigned char>(s[pos++]);
-  if (c < 0x80) return c;
-  int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-  if (more < 0 || c > 0xF4) return -1;
-  long cp = c & (0x3F >> more);
-  for (int i = 0; i < more; ++i) {
-    if (pos >= s.size()) return -1;
-    unsigned char d = static_cast<unsigned char>(s[pos++]);
-    if ((d & 0xC0) != 0x80) return -1;
-    cp = (cp << 6) | (d & 0x3F);
-  }
-  static const long min_for[4] = {0, 0x80, 0x800, 0x10000};
-  if (cp < min_for[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
-  return cp;
-}
-
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -124,7 +106,7 @@ bool chars_row(PARSER& p, size_t ln, const std::string& line, int row) {
         return p.fail(ln, "bad escape: use \\HH (two hex digits) or \\\\");
       }
     } else {
-      long cp = next_utf8(line, pos);
+      const long cp = utf8_next(line.data(), line.size(), &pos);
       if (cp < 0) return p.fail(ln, "malformed UTF-8");
       if (cp < 32) return p.fail(ln, "control character in art (tabs are not allowed)");
       code = cp437_from_unicode(static_cast<uint32_t>(cp));
@@ -277,19 +259,6 @@ bool directive(PARSER& p, size_t ln, const std::string& line) {
     return layer_block(p, ln, d);
   }
   return p.fail(ln, "unknown directive '" + d + "'");
-}
-
-void put_utf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 std::string fmt_float(float v) {
@@ -457,7 +426,8 @@ std::string pagesrc_format(const PAGESRC_PAGE& page) {
         std::snprintf(buf, sizeof buf, "\\%02X", c);
         line += buf;
       } else {
-        put_utf8(line, cp437_to_unicode(c));
+        char bytes[4];
+        line.append(bytes, utf8_put(cp437_to_unicode(c), bytes));
       }
     }
     trim_right(line);

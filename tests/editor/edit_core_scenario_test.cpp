@@ -271,6 +271,53 @@ TEST_F(EditorRun, MissingFileIsReportedAndTheSlotKeepsItsPageAndTheName) {
   ASSERT_TRUE(run());
 }
 
+// Names are typed and shown in the font's glyphs and kept so in the slot; the
+// file on disk carries the same letters in UTF-8.
+TEST_F(EditorRun, AccentedNamesAreWrittenAsUtf8AndLoadBack) {
+  const std::string glyphs = "my pag\x82 \x81";           // code page 437: e acute, u umlaut
+  const std::string on_disk = "my pag\xC3\xA9 \xC3\xBC";  // the same in UTF-8
+  new_page();
+  harness_then([] {
+    grid_set_char(editor_state().slots[0].page, 3, 4, 0x82);
+    keep_page(0);
+  });
+  ed_tap(ALLEGRO_KEY_F3);
+  harness_wait(1);
+  ed_type("my pag\u00e9 \u00fc");
+  harness_then([glyphs] { EXPECT_EQ(harness_text(15, 13, int(glyphs.size())), glyphs) << harness_row(13); });
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_wait(2);
+  harness_then([] { EXPECT_TRUE(ed_row_has(12, "File Saved!")) << harness_row(12); });
+  ed_tap(ALLEGRO_KEY_ENTER);
+  harness_then([glyphs, on_disk] {
+    EXPECT_EQ(editor_state().slots[0].file_name, glyphs);
+    EXPECT_TRUE(std::filesystem::exists(ed_documents() + on_disk + ".gxp"));
+    EXPECT_FALSE(std::filesystem::exists(ed_documents() + glyphs + ".gxp"));
+  });
+  // Typed again in the load dialog, the same letters find that file.
+  ed_tap(ALLEGRO_KEY_2);
+  ed_file_dialog(ALLEGRO_KEY_F4, "my pag\u00e9 \u00fc",
+                 [] { EXPECT_TRUE(ed_row_has(12, "File Loaded!")) << harness_row(12); });
+  harness_then([glyphs] {
+    const T_EDIT_SLOT& s = editor_state().slots[1];
+    EXPECT_EQ(s.file_name, glyphs);
+    ASSERT_NE(s.page, nullptr);
+    ed_expect_same_cells(*g_kept, *s.page);
+  });
+  // A page saved under the code-page bytes themselves still loads by its name.
+  harness_then(
+      [] { ASSERT_EQ(page_write_file((ed_documents() + "vieux\x82.gxp").c_str(), g_kept.get(), 1, 0, 0, 0.0f), 0); });
+  ed_tap(ALLEGRO_KEY_3);
+  ed_file_dialog(ALLEGRO_KEY_F4, "vieux\u00e9", [] { EXPECT_TRUE(ed_row_has(12, "File Loaded!")) << harness_row(12); });
+  harness_then([] { EXPECT_NE(editor_state().slots[2].page, nullptr); });
+  quit();
+  ASSERT_TRUE(run());
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(ed_documents())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{on_disk + ".gxp", "vieux\x82.gxp"}));
+}
+
 TEST_F(EditorRun, CreateDialogBoundsTheSizeAndKeepsPagesOnNo) {
   ed_tap(ALLEGRO_KEY_F2);  // 9999 x 9999 is refused before any allocation
   ed_backspace();

@@ -5,11 +5,14 @@
 #include <allegro5/keycodes.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/edit_state.h"
 #include "editor/editor.h"
+#include "engine/cp437.h"
 #include "engine/grid_textgrid.h"
 #include "runtime/input_keys_script.h"
 #include "shell/shell_harness.h"
@@ -27,12 +30,14 @@ inline void ed_backspace() {
   harness_wait(1);
 }
 
-// Typed characters, two a frame.
+// Typed characters (UTF-8, as a keyboard sends code points), two a frame.
 inline void ed_type(const std::string& text) {
-  for (size_t i = 0; i < text.size(); i += 2) {
-    const std::string pair = text.substr(i, 2);
+  std::vector<int> points;
+  for (size_t pos = 0; pos < text.size();) points.push_back(utf8_next(text.data(), text.size(), &pos));
+  for (size_t i = 0; i < points.size(); i += 2) {
+    const std::vector<int> pair(points.begin() + long(i), points.begin() + long(std::min(i + 2, points.size())));
     harness_then([pair] {
-      for (char c : pair) input_script_type(static_cast<unsigned char>(c), 0);
+      for (int c : pair) input_script_type(c, 0);
     });
     harness_wait(1);
   }

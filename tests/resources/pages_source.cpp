@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -29,6 +30,40 @@ TEST(PageSourceCp437, EveryCodeButZeroRoundTripsThroughUnicode) {
   EXPECT_EQ(cp437_from_unicode(0x2554), 0xC9);  // double top-left corner
   EXPECT_EQ(cp437_from_unicode(0x263A), 1);
   EXPECT_EQ(cp437_from_unicode(0x4E00), -1);
+}
+
+TEST(PageSourceCp437, NamesInTheFontsCodesBecomeUtf8AndDecodeBack) {
+  // Every code as UTF-8, one at a time, decodes to its own glyph again.
+  for (int c = 1; c < 256; ++c) {
+    const char text[2] = {static_cast<char>(c), 0};
+    char out[8];
+    ASSERT_TRUE(cp437_to_utf8(text, out, sizeof out)) << c;
+    size_t pos = 0;
+    const int32_t cp = utf8_next(out, std::strlen(out), &pos);
+    EXPECT_EQ(pos, std::strlen(out)) << c;
+    EXPECT_EQ(cp437_from_unicode(static_cast<uint32_t>(cp)), c) << c;
+  }
+  char out[16];
+  ASSERT_TRUE(cp437_to_utf8("my pag\x82 \x81", out, sizeof out));
+  EXPECT_STREQ(out, "my pag\xC3\xA9 \xC3\xBC");
+  ASSERT_TRUE(cp437_to_utf8("\xC9\xCD", out, sizeof out));
+  EXPECT_STREQ(out, "\xE2\x95\x94\xE2\x95\x90");  // box corner and line: three bytes each
+  // Room for the bytes and the terminating zero, or nothing fits.
+  char small[4];
+  EXPECT_TRUE(cp437_to_utf8("a\x82", small, sizeof small));
+  EXPECT_FALSE(cp437_to_utf8("ab\x82", small, sizeof small));
+  EXPECT_FALSE(cp437_to_utf8("abcd", small, sizeof small));
+  EXPECT_TRUE(cp437_to_utf8("", small, 1));
+  EXPECT_FALSE(cp437_to_utf8("", small, 0));
+  // Malformed and overlong sequences, surrogates and cut-off tails.
+  for (const char* bad : {"\xC3\x28", "\xC0\xAF", "\xED\xA0\x80", "\xE2\x95", "\x80", "\xF5\x80\x80\x80"}) {
+    size_t pos = 0;
+    EXPECT_EQ(utf8_next(bad, std::strlen(bad), &pos), -1) << bad;
+  }
+  char four[4];
+  ASSERT_EQ(utf8_put(0x1F600, four), 4u);
+  size_t pos = 0;
+  EXPECT_EQ(utf8_next(four, 4, &pos), 0x1F600);
 }
 
 TEST(PageSource, ArtEscapesAndColourLayers) {
