@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/grid_draw.h"
 #include "runtime/input.h"
@@ -36,6 +37,7 @@ const CHOICE_BOX RATE_CHOICE = {56, 59, 10, {{16, 33}, {44, 62}}};
 
 constexpr int32_t CHOICE_ROWS = 6;
 constexpr int32_t ENTRY_ROWS = 4;
+constexpr int32_t REFUSAL_X = 3;  // the column of an entry box's help line
 constexpr int32_t SIZE_TEXT_MAX = 16;
 constexpr int32_t REFRESH_TEXT_MAX = 4;
 constexpr int32_t TEXT_ANY = 0, TEXT_DIGITS = 1;
@@ -76,10 +78,12 @@ int32_t two_choice(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, const SCREEN_C
   return result;
 }
 
-// Edits text in place until Cancel, or Enter with a text that take accepts;
-// a text take refuses plays the "no" sound and stays open for editing.
+// Edits text in place until Cancel, or Enter with a text that take accepts
+// (take gives nullptr); a text take refuses plays the "no" sound, its reason
+// takes the place of the box's help line until the text is edited, and the
+// entry stays open.
 void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY& under, char* text, int32_t max_len,
-                int32_t mode, const std::function<bool(const char*)>& take) {
+                int32_t mode, const std::function<const char*(const char*)>& take) {
   ui_sound(UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET | SCREEN_TEXT_ENTRY | SCREEN_NO_KEYPAD);
   const int32_t text_x = box.text_x;
@@ -87,13 +91,20 @@ void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY&
   // The text takes the colours of its field in the box.
   const ALLEGRO_COLOR fg = grid_get_fg(boxes, text_x - box.x, box.row + 2);
   const ALLEGRO_COLOR bg = grid_get_bg(boxes, text_x - box.x, box.row + 2);
+  std::string refusal;
   bool done = false;
   while (!done) {
     screen_begin_frame();
+    const std::string before = text;
     const int32_t len = text_entry_update(text, max_len, mode);
+    if (before != text) refusal.clear();
     if (input_button_pressed(BUTTON_ENTER)) {
-      done = take(text);
-      if (!done) ui_sound(UI_SOUND_MOVE);
+      const char* why = take(text);
+      done = !why;
+      if (why) {
+        refusal = why;
+        ui_sound(UI_SOUND_MOVE);
+      }
     } else if (input_button_pressed(BUTTON_CANCEL)) {
       ui_sound(UI_SOUND_MOVE);
       done = true;
@@ -101,7 +112,15 @@ void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY&
     screen_run_ticks(nullptr);
     T_GLYX_TEXTGRID* screen = shell().screen;
     restore_screen(under);
-    grid_blit_rect(boxes, screen, 0, box.row, box.width, ENTRY_ROWS, box.x, shell().rows / 2 - 1, true, true, true);
+    const int32_t top = shell().rows / 2 - 1;
+    grid_blit_rect(boxes, screen, 0, box.row, box.width, ENTRY_ROWS, box.x, top, true, true, true);
+    if (!refusal.empty()) {
+      // Inside the frame, from the help line's column, cut at the frame.
+      const int32_t room = box.width - REFUSAL_X - 2;
+      grid_fill_rect(screen, box.x + 1, top + 1, box.x + box.width - 2, top + 1, ' ', GRID_LIGHT_RED, bg);
+      grid_print(screen, box.x + REFUSAL_X, top + 1, refusal.substr(0, size_t(room)).c_str(), GRID_LIGHT_RED, bg,
+                 GRID_ALIGN_LEFT);
+    }
     grid_print(screen, text_x, text_y, text, fg, bg, GRID_ALIGN_LEFT);
     if (ui_blink_on(UI_HIGHLIGHT_PERIOD)) grid_set_cell(screen, text_x + len, text_y, CURSOR_BLOCK, fg, bg);
     screen_end_frame();
@@ -128,11 +147,10 @@ void videocfg_resolution_dialog(T_GLYX_TEXTGRID* boxes_page) {
   }
   char text[SIZE_TEXT_MAX + 1] = {};
   std::snprintf(text, sizeof text, "%dx%d", mode.xres, mode.yres);
-  // A size the display cannot take is refused and the entry stays open.
   text_entry(boxes_page, SIZE_ENTRY, under, text, SIZE_TEXT_MAX, TEXT_ANY, [&config](const char* typed) {
-    if (!videocfg_apply_typed_size(config, typed)) return false;
-    ui_sound(UI_SOUND_ACCEPT);
-    return true;
+    const char* refusal = videocfg_apply_typed_size(config, typed);
+    if (!refusal) ui_sound(UI_SOUND_ACCEPT);
+    return refusal;
   });
 }
 
@@ -159,9 +177,9 @@ void videocfg_refresh_dialog(T_GLYX_TEXTGRID* boxes_page) {
   }
   char text[REFRESH_TEXT_MAX + 1] = {};
   std::snprintf(text, sizeof text, "%d", mode.refresh);
-  // A refused rate is dropped without a sound and the entry closes.
   text_entry(boxes_page, REFRESH_ENTRY, under, text, REFRESH_TEXT_MAX, TEXT_DIGITS, [&config](const char* typed) {
-    if (videocfg_apply_typed_refresh(config, typed)) ui_sound(UI_SOUND_ACCEPT);
-    return true;
+    const char* refusal = videocfg_apply_typed_refresh(config, typed);
+    if (!refusal) ui_sound(UI_SOUND_ACCEPT);
+    return refusal;
   });
 }

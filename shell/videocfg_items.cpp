@@ -1,5 +1,6 @@
 #include "shell/videocfg_items.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "engine/grid_draw.h"
@@ -18,6 +19,7 @@ const char* const FONT_NAMES[] = {"Classic", "High Resolution"};
 const char* const SYNC_NAMES[] = {"Full Speed", "Idle Sync", "Vertical Sync", "Low Power"};
 
 char value_buffer[64];
+char refusal_buffer[64];
 
 const char* name_of(const char* const* names, int32_t count, int32_t n) {
   return n >= 0 && n < count ? names[n] : "???";
@@ -26,6 +28,24 @@ const char* name_of(const char* const* names, int32_t count, int32_t n) {
 bool desktop_holds(int32_t w, int32_t h) {
   const int32_t dw = display_desktop_width(), dh = display_desktop_height();
   return (dw <= 0 || w <= dw) && (dh <= 0 || h <= dh);
+}
+
+// Whether the display lists a w x h mode at rate (0: at any rate); a mode
+// listed without a rate takes any.
+bool mode_listed(int32_t w, int32_t h, int32_t rate) {
+  for (int32_t i = 0; i < display_mode_count(); ++i) {
+    const T_GLYX_DISPLAY_MODE* m = display_mode(i);
+    if (m->width == w && m->height == h && (rate == 0 || m->refresh_rate == 0 || m->refresh_rate == rate)) return true;
+  }
+  return false;
+}
+
+__attribute__((format(printf, 1, 2))) const char* refuse(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(refusal_buffer, sizeof refusal_buffer, format, args);
+  va_end(args);
+  return refusal_buffer;
 }
 
 }  // namespace
@@ -95,47 +115,47 @@ int32_t videocfg_next_state(int32_t item) {
   return item == VIDEOCFG_APPLY ? PROGRAM_STATE_RECREATE_DISPLAY : PROGRAM_STATE_EXIT;
 }
 
-bool videocfg_size_fits(const T_GLYX_CONFIG& config, int32_t w, int32_t h) {
-  if (w < VIDEOCFG_MIN_WIDTH || h < VIDEOCFG_MIN_HEIGHT) return false;
-  if (config.windowed_mode || display_mode_count() == 0) return desktop_holds(w, h);
-  const T_GLYX_VIDEO_MODE& mode = config.active_mode();
-  const bool fixed_rate = !mode.autorefresh && mode.refresh > 0;
-  for (int32_t i = 0; i < display_mode_count(); ++i) {
-    const T_GLYX_DISPLAY_MODE* m = display_mode(i);
-    if (m->width == w && m->height == h && (!fixed_rate || m->refresh_rate == mode.refresh)) return true;
+const char* videocfg_size_refusal(const T_GLYX_CONFIG& config, int32_t w, int32_t h) {
+  if (w <= 0 || h <= 0) return "Type a width and a height, as 1024x768";
+  if (w < VIDEOCFG_MIN_WIDTH || h < VIDEOCFG_MIN_HEIGHT)
+    return refuse("%dx%d is below the least size, %dx%d", w, h, VIDEOCFG_MIN_WIDTH, VIDEOCFG_MIN_HEIGHT);
+  if (config.windowed_mode || display_mode_count() == 0) {
+    if (desktop_holds(w, h)) return nullptr;
+    return refuse("%dx%d is larger than the desktop, %dx%d", w, h, display_desktop_width(), display_desktop_height());
   }
-  return false;
+  const T_GLYX_VIDEO_MODE& mode = config.active_mode();
+  const int32_t rate = !mode.autorefresh && mode.refresh > 0 ? mode.refresh : 0;
+  if (mode_listed(w, h, rate)) return nullptr;
+  if (rate && mode_listed(w, h, 0)) return refuse("This display lists no %dx%d mode at %d Hz", w, h, rate);
+  return refuse("This display lists no %dx%d mode", w, h);
 }
 
-bool videocfg_refresh_fits(const T_GLYX_CONFIG& config, int32_t rate) {
-  if (rate < VIDEOCFG_MIN_REFRESH) return false;
-  if (display_mode_count() == 0) return true;  // nothing listed to check against
+const char* videocfg_refresh_refusal(const T_GLYX_CONFIG& config, int32_t rate) {
+  if (rate < VIDEOCFG_MIN_REFRESH) return refuse("Type a rate of %d Hz or more", VIDEOCFG_MIN_REFRESH);
+  // Where the display lists no rate for the size there is nothing to check.
   const T_GLYX_VIDEO_MODE& mode = config.active_mode();
-  for (int32_t i = 0; i < display_mode_count(); ++i) {
-    const T_GLYX_DISPLAY_MODE* m = display_mode(i);
-    if (m->width == mode.xres && m->height == mode.yres && m->refresh_rate == rate) return true;
-  }
-  return false;
+  if (!mode_listed(mode.xres, mode.yres, 0) || mode_listed(mode.xres, mode.yres, rate)) return nullptr;
+  return refuse("This display lists no %d Hz for %dx%d", rate, mode.xres, mode.yres);
 }
 
-bool videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text) {
+const char* videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text) {
   const int32_t w = format_nth_int(text, 1, false);
   const int32_t h = format_nth_int(text, 2, false);
-  if (!videocfg_size_fits(config, w, h)) return false;
+  if (const char* refusal = videocfg_size_refusal(config, w, h)) return refusal;
   T_GLYX_VIDEO_MODE& mode = config.active_mode();
   mode.autores = 0;
   mode.xres = w;
   mode.yres = h;
   config.apply_video();
-  return true;
+  return nullptr;
 }
 
-bool videocfg_apply_typed_refresh(T_GLYX_CONFIG& config, const char* text) {
+const char* videocfg_apply_typed_refresh(T_GLYX_CONFIG& config, const char* text) {
   const int32_t rate = format_nth_int(text, 1, false);
-  if (!videocfg_refresh_fits(config, rate)) return false;
+  if (const char* refusal = videocfg_refresh_refusal(config, rate)) return refusal;
   T_GLYX_VIDEO_MODE& mode = config.active_mode();
   mode.autorefresh = 0;
   mode.saferefresh = 1;
   mode.refresh = rate;
-  return true;
+  return nullptr;
 }

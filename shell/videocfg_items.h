@@ -33,13 +33,15 @@ int32_t videocfg_help_row(const T_GLYX_CONFIG& config, int32_t item);
 // The program state when the screen ends on item: apply, else exit.
 int32_t videocfg_next_state(int32_t item);
 
-// Whether the display can be opened at w x h in the configuration's active
-// mode: at least 640 x 400; in full screen a listed display mode (with the
-// fixed refresh rate, when one is set); in a window no larger than the desktop.
-bool videocfg_size_fits(const T_GLYX_CONFIG& config, int32_t w, int32_t h);
-// Whether the display lists the rate (at least 24) for the active mode's size.
-bool videocfg_refresh_fits(const T_GLYX_CONFIG& config, int32_t rate);
-// Typed values: "WxH" and "Hz". Applied to the active mode only when they
-// fit; true when applied.
-bool videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text);
-bool videocfg_apply_typed_refresh(T_GLYX_CONFIG& config, const char* text);
+// Why the display cannot be opened at w x h in the configuration's active
+// mode, or nullptr when it can: at least 640 x 400; in full screen a listed
+// display mode (with the fixed refresh rate, when one is set); in a window no
+// larger than the desktop. The reason is a shared buffer.
+const char* videocfg_size_refusal(const T_GLYX_CONFIG& config, int32_t w, int32_t h);
+// Why the rate cannot be taken for the active mode's size, or nullptr: at
+// least 24, and one the display lists for the size where it lists any.
+const char* videocfg_refresh_refusal(const T_GLYX_CONFIG& config, int32_t rate);
+// Typed values: "WxH" and "Hz", applied to the active mode; nullptr when
+// applied, else why not (nothing changes then).
+const char* videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text);
+const char* videocfg_apply_typed_refresh(T_GLYX_CONFIG& config, const char* text);

@@ -140,12 +140,23 @@ TEST_F(VideoCfgItems, TypedSizesBoundedToWhatTheDisplayOpens) {
     uint8_t windowed;
     int32_t fixed_refresh;  // 0: automatic refresh
     const char* text;
-    bool applied;
+    const char* refusal;  // nullptr: applied
   } cases[] = {
-      {1, 0, "1024x600", true},   {1, 0, "800x300", false},     {1, 0, "600x480", false},   {1, 0, "1920x1080", true},
-      {1, 0, "1921x1080", false}, {1, 0, "3000x2000", false},   {1, 0, "1024", false},      {1, 0, "", false},
-      {0, 0, "1024x768", true},   {0, 0, "1024x600", false},    {0, 0, "800 by 600", true}, {0, 75, "800x600", true},
-      {0, 75, "1024x768", false}, {0, 0, "19200x10800", false},
+      {1, 0, "1024x600", nullptr},
+      {1, 0, "800x300", "800x300 is below the least size, 640x400"},
+      {1, 0, "600x480", "600x480 is below the least size, 640x400"},
+      {1, 0, "1920x1080", nullptr},
+      {1, 0, "1921x1080", "1921x1080 is larger than the desktop, 1920x1080"},
+      {1, 0, "3000x2000", "3000x2000 is larger than the desktop, 1920x1080"},
+      {1, 0, "1024", "Type a width and a height, as 1024x768"},
+      {1, 0, "", "Type a width and a height, as 1024x768"},
+      {0, 0, "1024x768", nullptr},
+      {0, 0, "1024x600", "This display lists no 1024x600 mode"},
+      {0, 0, "800 by 600", nullptr},
+      {0, 75, "800x600", nullptr},
+      {0, 75, "1024x768", "This display lists no 1024x768 mode at 75 Hz"},
+      {0, 75, "1280x1024", "This display lists no 1280x1024 mode"},
+      {0, 0, "19200x10800", "This display lists no 19200x10800 mode"},
   };
   for (auto k : cases) {
     SCOPED_TRACE(std::string(k.text) + (k.windowed ? " windowed" : " full screen"));
@@ -156,9 +167,10 @@ TEST_F(VideoCfgItems, TypedSizesBoundedToWhatTheDisplayOpens) {
       c.fullscreen.refresh = k.fixed_refresh;
     }
     const T_GLYX_VIDEO_MODE before = c.active_mode();
-    EXPECT_EQ(videocfg_apply_typed_size(c, k.text), k.applied);
+    const char* refusal = videocfg_apply_typed_size(c, k.text);
+    EXPECT_STREQ(refusal, k.refusal);
     const T_GLYX_VIDEO_MODE& m = c.active_mode();
-    if (k.applied) {
+    if (!k.refusal) {
       int w = 0, h = 0;
       ASSERT_EQ(std::sscanf(k.text, "%d%*[^0-9]%d", &w, &h), 2);
       EXPECT_EQ(m.autores, 0);
@@ -175,14 +187,14 @@ TEST_F(VideoCfgItems, TypedSizesBoundedToWhatTheDisplayOpens) {
 TEST_F(VideoCfgItems, TypedSizeIsKeptAndTheLetterboxFollows) {
   T_GLYX_CONFIG c;
   c.windowed_mode = 1;
-  ASSERT_TRUE(videocfg_apply_typed_size(c, "1024x600"));
+  ASSERT_EQ(videocfg_apply_typed_size(c, "1024x600"), nullptr);
   EXPECT_EQ(c.windowed.xres, 1024);
   EXPECT_EQ(c.windowed.yres, 600);
   EXPECT_FLOAT_EQ(c.windowed.width, 1024.0f);
   EXPECT_FLOAT_EQ(c.windowed.letterbox_h, 600.0f);
   // A typed full-screen size takes the best listed rate for it.
   c.windowed_mode = 0;
-  ASSERT_TRUE(videocfg_apply_typed_size(c, "800x600"));
+  ASSERT_EQ(videocfg_apply_typed_size(c, "800x600"), nullptr);
   EXPECT_EQ(c.fullscreen.refresh, 60);
   c.fullscreen.saferefresh = 0;
   c.apply_video();
@@ -192,14 +204,20 @@ TEST_F(VideoCfgItems, TypedSizeIsKeptAndTheLetterboxFollows) {
 TEST_F(VideoCfgItems, TypedRatesBoundedToTheListedRates) {
   struct {
     const char* text;
-    bool applied;
-  } cases[] = {{"144", true}, {"60", true}, {"75", false}, {"23", false}, {"0", false}, {"", false}, {"9999", false}};
+    const char* refusal;  // nullptr: applied
+  } cases[] = {{"144", nullptr},
+               {"60", nullptr},
+               {"75", "This display lists no 75 Hz for 1920x1080"},
+               {"23", "Type a rate of 24 Hz or more"},
+               {"0", "Type a rate of 24 Hz or more"},
+               {"", "Type a rate of 24 Hz or more"},
+               {"9999", "This display lists no 9999 Hz for 1920x1080"}};
   for (auto k : cases) {
     SCOPED_TRACE(k.text);
     T_GLYX_CONFIG c;
     c.windowed_mode = 0;  // desktop size 1920 x 1080, automatic safe rate 60
-    EXPECT_EQ(videocfg_apply_typed_refresh(c, k.text), k.applied);
-    if (k.applied) {
+    EXPECT_STREQ(videocfg_apply_typed_refresh(c, k.text), k.refusal);
+    if (!k.refusal) {
       EXPECT_EQ(c.fullscreen.autorefresh, 0);
       EXPECT_EQ(c.fullscreen.saferefresh, 1);
       EXPECT_EQ(c.fullscreen.refresh, std::stoi(k.text));
@@ -208,6 +226,48 @@ TEST_F(VideoCfgItems, TypedRatesBoundedToTheListedRates) {
       EXPECT_EQ(c.fullscreen.refresh, 60);
     }
   }
+}
+
+// A display that lists its modes without rates (rate 0), or lists none for
+// the size in use: any rate of 24 or more is taken, and a size typed after a
+// fixed rate is judged by the sizes alone.
+TEST_F(VideoCfgItems, SizesListedWithoutRatesTakeAnyTypedRate) {
+  static const std::vector<T_GLYX_DISPLAY_MODE> rateless = {{1920, 1080, 0, 0}, {1024, 768, 0, 0}, {800, 600, 0, 60}};
+  static const T_GLYX_DISPLAY_SOURCE source = {
+      [](int32_t* w, int32_t* h) {
+        *w = 1920;
+        *h = 1080;
+      },
+      []() { return int32_t(rateless.size()); },
+      [](int32_t i, T_GLYX_DISPLAY_MODE* out) {
+        *out = rateless[size_t(i)];
+        return true;
+      },
+  };
+  display_modes_free();
+  display_set_source(&source);
+  display_modes_scan();
+  T_GLYX_CONFIG c;
+  c.windowed_mode = 0;
+  EXPECT_EQ(videocfg_apply_typed_refresh(c, "75"), nullptr);
+  EXPECT_EQ(c.fullscreen.refresh, 75);
+  EXPECT_EQ(c.fullscreen.autorefresh, 0);
+  EXPECT_STREQ(videocfg_apply_typed_refresh(c, "23"), "Type a rate of 24 Hz or more");
+  EXPECT_EQ(c.fullscreen.refresh, 75);
+  // 75 Hz fixed: a size listed without rates takes it, one listed with
+  // other rates does not.
+  EXPECT_EQ(videocfg_apply_typed_size(c, "1024x768"), nullptr);
+  EXPECT_STREQ(videocfg_apply_typed_size(c, "800x600"), "This display lists no 800x600 mode at 75 Hz");
+  EXPECT_EQ(c.fullscreen.xres, 1024);
+  // A size the list does not hold at all (the detected desktop of a display
+  // whose list lacks it): nothing to judge a rate by.
+  c.fullscreen.xres = 1366;
+  c.fullscreen.yres = 768;
+  EXPECT_EQ(videocfg_refresh_refusal(c, 50), nullptr);
+  c.fullscreen.xres = 800;
+  c.fullscreen.yres = 600;
+  EXPECT_STREQ(videocfg_refresh_refusal(c, 50), "This display lists no 50 Hz for 800x600");
+  EXPECT_EQ(videocfg_refresh_refusal(c, 60), nullptr);
 }
 
 TEST_F(VideoCfgItems, WithoutAModeListOnlyTheFloorsHold) {
@@ -221,10 +281,10 @@ TEST_F(VideoCfgItems, WithoutAModeListOnlyTheFloorsHold) {
   display_modes_scan();
   T_GLYX_CONFIG c;
   c.windowed_mode = 0;
-  EXPECT_TRUE(videocfg_size_fits(c, 1280, 1024));
-  EXPECT_FALSE(videocfg_size_fits(c, 639, 1024));
-  EXPECT_TRUE(videocfg_refresh_fits(c, 85));
-  EXPECT_FALSE(videocfg_refresh_fits(c, 23));
+  EXPECT_EQ(videocfg_size_refusal(c, 1280, 1024), nullptr);
+  EXPECT_NE(videocfg_size_refusal(c, 639, 1024), nullptr);
+  EXPECT_EQ(videocfg_refresh_refusal(c, 85), nullptr);
+  EXPECT_NE(videocfg_refresh_refusal(c, 23), nullptr);
 }
 
 }  // namespace

@@ -234,15 +234,32 @@ void type_resolution(const std::string& text) {
   press(ALLEGRO_KEY_ENTER);
 }
 
+// The line of an entry box below its top edge: from the frame on the left to
+// the frame on the right.
+std::string help_line(int x, int width) { return harness_text(x, 12, width); }
+
+// A refusal in an entry box: the reason on its help line in light red, the
+// frame whole on both sides.
+void expect_refusal(int x, int width, const std::string& why) {
+  const std::string line = help_line(x, width);
+  EXPECT_EQ(line.substr(3, why.size()), why) << line;
+  EXPECT_EQ(harness_fg(x + 3, 12), 0xFF5757u);
+  EXPECT_EQ(uint8_t(line.front()), 186);
+  EXPECT_EQ(uint8_t(line.back()), 186);
+}
+
 TEST_F(VideoCfg, TypedResolutions) {
   struct {
     uint8_t windowed;
     const char* text;
-    bool applied;
+    const char* refusal;  // nullptr: applied
     int32_t w, h;
   } cases[] = {
-      {1, "1024x600", true, 1024, 600}, {1, "800x300", false, 0, 0},  {1, "2560x1440", false, 0, 0},
-      {0, "1024x768", true, 1024, 768}, {0, "1024x600", false, 0, 0},
+      {1, "1024x600", nullptr, 1024, 600},
+      {1, "800x300", "800x300 is below the least size, 640x400", 0, 0},
+      {1, "2560x1440", "2560x1440 is larger than the desktop, 1920x1080", 0, 0},
+      {0, "1024x768", nullptr, 1024, 768},
+      {0, "1024x600", "This display lists no 1024x600 mode", 0, 0},
   };
   for (auto c : cases) {
     SCOPED_TRACE(c.text);
@@ -254,35 +271,65 @@ TEST_F(VideoCfg, TypedResolutions) {
     saved = shell().saved_config;
     saved->windowed_mode = c.windowed;
     const T_GLYX_VIDEO_MODE before = saved->active_mode();
+    std::string help;
+    harness_then([&help] { help = help_line(10, 60); });
     type_resolution(c.text);
     const std::string text = c.text;
-    const bool applied = c.applied;
-    harness_then([text, applied] {
+    const bool applied = !c.refusal;
+    const std::string why = applied ? "" : c.refusal;
+    harness_then([text, applied, why] {
       // Taken: the accept sound, the entry closed. Refused: the "no" sound,
-      // the entry still open with the typed text.
+      // the entry still open with the typed text and the reason in its box.
       EXPECT_EQ(ui_sound_plays(1) - yes_before, applied ? 1 : 0);
       EXPECT_EQ(ui_sound_plays(0) - no_before, applied ? 0 : 1);
       EXPECT_EQ(harness_text(17, 13, int(text.size())) == text, !applied);
+      if (!applied) expect_refusal(10, 60, why);
     });
-    if (!c.applied) press(ALLEGRO_KEY_ESCAPE);
+    if (!c.refusal) {
+      harness_then([&help] { EXPECT_NE(help_line(10, 60), help); });  // the screen under it again
+    } else {
+      // Editing the text brings the help line back.
+      harness_then([] { input_script_type('0', 0); });
+      harness_wait(2);
+      harness_then([why] { EXPECT_EQ(help_line(10, 60).find(why), std::string::npos) << help_line(10, 60); });
+      press(ALLEGRO_KEY_ESCAPE);
+    }
     harness_tap(ALLEGRO_KEY_UP);
     harness_tap(ALLEGRO_KEY_UP);  // apply
     press(ALLEGRO_KEY_ENTER);
     run();
     const T_GLYX_VIDEO_MODE& m = saved->active_mode();
-    EXPECT_EQ(m.autores, c.applied ? 0 : before.autores);
-    EXPECT_EQ(m.xres, c.applied ? c.w : before.xres);
-    EXPECT_EQ(m.yres, c.applied ? c.h : before.yres);
+    EXPECT_EQ(m.autores, applied ? 0 : before.autores);
+    EXPECT_EQ(m.xres, applied ? c.w : before.xres);
+    EXPECT_EQ(m.yres, applied ? c.h : before.yres);
   }
 }
 
-TEST_F(VideoCfg, TypedRefreshRateAndTheAutomaticChoices) {
-  saved->windowed_mode = 0;
+// The refresh item, typed choice, its text erased.
+void open_refresh_entry() {
   harness_tap(ALLEGRO_KEY_UP);  // refresh rate
   press(ALLEGRO_KEY_ENTER);
   press(ALLEGRO_KEY_RIGHT);
   press(ALLEGRO_KEY_ENTER);
-  erase(4);
+  ScreensTest::erase(4);
+}
+
+TEST_F(VideoCfg, TypedRefreshRateAndTheAutomaticChoices) {
+  saved->windowed_mode = 0;
+  open_refresh_entry();
+  // A rate the display does not list for the size, then one too low: each
+  // is refused with its reason and the entry stays open for another try.
+  type_text("75");
+  press(ALLEGRO_KEY_ENTER);
+  harness_then([] {
+    expect_refusal(16, 47, "This display lists no 75 Hz for 1920x1080");
+    EXPECT_EQ(harness_text(23, 13, 2), "75");
+  });
+  erase(2);
+  type_text("23");
+  press(ALLEGRO_KEY_ENTER);
+  harness_then([] { expect_refusal(16, 47, "Type a rate of 24 Hz or more"); });
+  erase(2);
   type_text("144");
   press(ALLEGRO_KEY_ENTER);
   harness_wait(1);
@@ -301,6 +348,43 @@ TEST_F(VideoCfg, TypedRefreshRateAndTheAutomaticChoices) {
   EXPECT_EQ(saved->fullscreen.autorefresh, 1);
   EXPECT_EQ(saved->fullscreen.saferefresh, 0);
   EXPECT_EQ(saved->fullscreen.refresh, 144);
+}
+
+// A display that lists its modes without a rate: a typed rate of 24 or
+// more is taken.
+TEST_F(VideoCfg, TypedRateOnADisplayListingNoRates) {
+  static const std::vector<T_GLYX_DISPLAY_MODE> rateless = {{1920, 1080, 0, 0}, {1024, 768, 0, 0}};
+  static const T_GLYX_DISPLAY_SOURCE source = {
+      [](int32_t* w, int32_t* h) {
+        *w = 1920;
+        *h = 1080;
+      },
+      []() { return int32_t(rateless.size()); },
+      [](int32_t i, T_GLYX_DISPLAY_MODE* out) {
+        *out = rateless[size_t(i)];
+        return true;
+      },
+  };
+  harness_stop();
+  display_modes_free();
+  display_set_source(&source);
+  harness_start();
+  ui_sounds_load(sounds);
+  saved = shell().saved_config;
+  saved->windowed_mode = 0;
+  open_refresh_entry();
+  type_text("85");
+  press(ALLEGRO_KEY_ENTER);
+  harness_wait(1);
+  harness_then([] {
+    EXPECT_EQ(ui_sound_plays(1), 1);
+    EXPECT_EQ(harness_text(34, 12, 3), "85 ");
+  });
+  harness_tap(ALLEGRO_KEY_DOWN);
+  press(ALLEGRO_KEY_ENTER);
+  run();
+  EXPECT_EQ(saved->fullscreen.autorefresh, 0);
+  EXPECT_EQ(saved->fullscreen.refresh, 85);
 }
 
 TEST_F(VideoCfg, DefaultsResetTheVideoBlocksAndKeepTheCursor) {
