@@ -117,8 +117,9 @@ void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY&
     if (!refusal.empty()) {
       // Inside the frame, from the help line's column, cut at the frame.
       const int32_t room = box.width - REFUSAL_X - 2;
-      grid_fill_rect(screen, box.x + 1, top + 1, box.x + box.width - 2, top + 1, ' ', GRID_LIGHT_RED, bg);
-      grid_print(screen, box.x + REFUSAL_X, top + 1, refusal.substr(0, size_t(room)).c_str(), GRID_LIGHT_RED, bg,
+      const ALLEGRO_COLOR line_bg = grid_get_bg(boxes, REFUSAL_X, box.row + 1);
+      grid_fill_rect(screen, box.x + 1, top + 1, box.x + box.width - 2, top + 1, ' ', GRID_LIGHT_RED, line_bg);
+      grid_print(screen, box.x + REFUSAL_X, top + 1, refusal.substr(0, size_t(room)).c_str(), GRID_LIGHT_RED, line_bg,
                  GRID_ALIGN_LEFT);
     }
     grid_print(screen, text_x, text_y, text, fg, bg, GRID_ALIGN_LEFT);

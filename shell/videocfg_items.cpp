@@ -135,7 +135,7 @@ const char* videocfg_refresh_refusal(const T_GLYX_CONFIG& config, int32_t rate) 
   // Where the display lists no rate for the size there is nothing to check.
   const T_GLYX_VIDEO_MODE& mode = config.active_mode();
   if (!mode_listed(mode.xres, mode.yres, 0) || mode_listed(mode.xres, mode.yres, rate)) return nullptr;
-  return refuse("This display lists no %d Hz for %dx%d", rate, mode.xres, mode.yres);
+  return refuse("No %d Hz is listed for %dx%d", rate, mode.xres, mode.yres);
 }
 
 const char* videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text) {

@@ -108,10 +108,13 @@ timeout 60 xdotool key --delay 100 $(printf 'BackSpace %.0s' $(seq 1 12)) 2>/dev
 type_text "100x100"
 wait_for "the typed size" 60 cond_text 13 17 24 25
 keep videoconfig-resolution-typed
-# Enter refuses the size and leaves the entry open; Escape then closes it
-# with the resolution as it was (a size taken would have closed the entry,
-# and Escape would have left the screen).
-tap Return
+# Enter refuses the size and leaves the entry open with the reason on the
+# box's help line; Escape then closes it with the resolution as it was (a
+# size taken would have closed the entry, and Escape would have left the
+# screen).
+press Return "the reason in the entry box" cond_all cond_region_changed "$LAST" 12 12 13 68 5 -- \
+  cond_text 13 17 23 25
+keep videoconfig-resolution-why
 press Escape "the entry closed, Resolution highlighted and still Auto" cond_all cond_highlight 6 16 63 -- \
   cond_region_kept "$CLOSED" 6 15 0 79
 keep videoconfig-resolution-refused

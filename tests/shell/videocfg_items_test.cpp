@@ -207,11 +207,11 @@ TEST_F(VideoCfgItems, TypedRatesBoundedToTheListedRates) {
     const char* refusal;  // nullptr: applied
   } cases[] = {{"144", nullptr},
                {"60", nullptr},
-               {"75", "This display lists no 75 Hz for 1920x1080"},
+               {"75", "No 75 Hz is listed for 1920x1080"},
                {"23", "Type a rate of 24 Hz or more"},
                {"0", "Type a rate of 24 Hz or more"},
                {"", "Type a rate of 24 Hz or more"},
-               {"9999", "This display lists no 9999 Hz for 1920x1080"}};
+               {"9999", "No 9999 Hz is listed for 1920x1080"}};
   for (auto k : cases) {
     SCOPED_TRACE(k.text);
     T_GLYX_CONFIG c;
@@ -266,7 +266,7 @@ TEST_F(VideoCfgItems, SizesListedWithoutRatesTakeAnyTypedRate) {
   EXPECT_EQ(videocfg_refresh_refusal(c, 50), nullptr);
   c.fullscreen.xres = 800;
   c.fullscreen.yres = 600;
-  EXPECT_STREQ(videocfg_refresh_refusal(c, 50), "This display lists no 50 Hz for 800x600");
+  EXPECT_STREQ(videocfg_refresh_refusal(c, 50), "No 50 Hz is listed for 800x600");
   EXPECT_EQ(videocfg_refresh_refusal(c, 60), nullptr);
 }
 

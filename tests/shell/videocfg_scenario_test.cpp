@@ -238,12 +238,13 @@ void type_resolution(const std::string& text) {
 // the frame on the right.
 std::string help_line(int x, int width) { return harness_text(x, 12, width); }
 
-// A refusal in an entry box: the reason on its help line in light red, the
-// frame whole on both sides.
+// A refusal in an entry box: the reason on its help line in light red on
+// the box's ground, the frame whole on both sides.
 void expect_refusal(int x, int width, const std::string& why) {
   const std::string line = help_line(x, width);
   EXPECT_EQ(line.substr(3, why.size()), why) << line;
   EXPECT_EQ(harness_fg(x + 3, 12), 0xFF5757u);
+  EXPECT_EQ(harness_bg(x + 3, 12), harness_bg(x + width - 1, 12));  // on the box's own ground
   EXPECT_EQ(uint8_t(line.front()), 186);
   EXPECT_EQ(uint8_t(line.back()), 186);
 }
@@ -322,7 +323,7 @@ TEST_F(VideoCfg, TypedRefreshRateAndTheAutomaticChoices) {
   type_text("75");
   press(ALLEGRO_KEY_ENTER);
   harness_then([] {
-    expect_refusal(16, 47, "This display lists no 75 Hz for 1920x1080");
+    expect_refusal(16, 47, "No 75 Hz is listed for 1920x1080");
     EXPECT_EQ(harness_text(23, 13, 2), "75");
   });
   erase(2);
