@@ -35,8 +35,9 @@ int32_t videocfg_next_state(int32_t item);
 
 // Why the display cannot be opened at w x h in the configuration's active
 // mode, or nullptr when it can: at least 640 x 400; in full screen a listed
-// display mode (with the fixed refresh rate, when one is set); in a window no
-// larger than the desktop. The reason is a shared buffer.
+// display mode (at the fixed refresh rate, when one is set, unless the mode
+// is listed without a rate); in a window no larger than the desktop. The
+// reason is a shared buffer.
 const char* videocfg_size_refusal(const T_GLYX_CONFIG& config, int32_t w, int32_t h);
 // Why the rate cannot be taken for the active mode's size, or nullptr: at
 // least 24, and one the display lists for the size where it lists any.
