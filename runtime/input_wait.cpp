@@ -44,7 +44,7 @@ const char* held_names(const uint8_t* waited) {
 // The keys held at the first poll of a wait are waited for; a later poll
 // lets one go when it finds it up, or down again (a key-down since the poll
 // before: it was up in between). Keys that go down during the wait are not
-// stuck but presses for the screen after it.
+// stuck ones.
 void watch_keys(uint8_t* waited, bool first) {
   for (int key = 0; key < INPUT_KEY_SLOTS; ++key)
     if (first) waited[key] = input_key_held(key) ? 1 : 0;
@@ -87,7 +87,8 @@ void input_wait_released() {
   if (kept && screen && screen->created && screen->width == saved.width && screen->height / 2 == y)
     grid_blit_rect(&saved, screen, 0, 0, screen->width, 2, 0, y, true, true, true);
   // The key-downs of the poll that ended the wait and of this last one
-  // belong to the screen after it.
+  // belong to the screen after it (no frame service has seen them; those
+  // of the polls before went through the wait's frames).
   input_carry_key_downs();
   input_poll(frame_seconds());
   input_carry_key_downs();
