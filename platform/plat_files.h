@@ -53,8 +53,9 @@ int plat_open_read(const char* path, int64_t* size);
 // The same as a binary stdio stream, or nullptr.
 FILE* plat_fopen_read(const char* path, int64_t* size);
 
-// The permission bits for a file that replaces target: target's own when it
-// is a regular file, else new_mode under the umask.
+// The permission bits for a file that replaces target: target's own, always
+// with read and write for the owner, when it is a regular file, else
+// new_mode under the umask.
 unsigned plat_replace_mode(const char* target, unsigned new_mode);
 // Flushes the folder that holds path, so that a rename in it survives a
 // power cut. Errors are ignored: the rename itself has happened.

@@ -116,7 +116,8 @@ FILE* plat_fopen_read(const char* path, int64_t* size) {
 
 unsigned plat_replace_mode(const char* target, unsigned new_mode) {
   struct stat st;
-  if (target && ::stat(target, &st) == 0 && S_ISREG(st.st_mode)) return (unsigned)(st.st_mode & 0777);
+  // A mode that locks the owner out would keep the file from ever being read.
+  if (target && ::stat(target, &st) == 0 && S_ISREG(st.st_mode)) return (unsigned)(st.st_mode & 0777) | 0600;
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return new_mode & ~(unsigned)mask & 0777;

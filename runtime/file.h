@@ -38,8 +38,8 @@ int32_t file_copy(const char* source, const char* target);
 int32_t file_copy_new(const char* source, const char* target);
 constexpr int32_t FILE_COPY_TAKEN = 6;
 
-// A temporary file in the target's folder, with the mode of the target (or
-// 0644 under the umask when there is none). file_temp_open fills temp (at
+// A temporary file in the target's folder, with the mode of the target and
+// read and write for its owner (or 0644 under the umask when there is none). file_temp_open fills temp (at
 // least FILE_PATH_MAX bytes) and returns the open file, or nullptr.
 FILE* file_temp_open(const char* target, char* temp);
 // Flushes and closes f, then renames temp over target and flushes the

@@ -87,6 +87,14 @@ float input_axis_remap(float value, float dead, float saturation, float lo, floa
 
 // True when the key is down in the current keyboard state.
 bool input_key_down(int key);
+// Down at the moment of the last poll itself: a key tapped between two
+// polls is down for that poll, but not held.
+bool input_key_held(int key);
+// Went down since the poll before the last.
+bool input_key_fresh(int key);
+// The key-downs of the last poll go on to the next one: the buttons stop
+// holding through them now, so the next poll counts each as a new press.
+void input_carry_key_downs();
 bool input_keyboard_present();
 void input_reinstall_keyboard();
 void input_set_frozen(bool frozen);

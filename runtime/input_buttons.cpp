@@ -70,6 +70,15 @@ bool button_bound_active(int button) {
   return false;
 }
 
+// A button held in this poll that none of its bindings holds any more
+// loses its hold and presses.
+void drop_lost_holds() {
+  for (size_t i = 0; i < g_input.buttons.size(); ++i) {
+    T_GLYX_INPUT_BUTTON& b = g_input.buttons[i];
+    if (b.held && !button_bound_active(static_cast<int>(i))) b = T_GLYX_INPUT_BUTTON{0, 0, b.held_last, 0, 0, 0, 0};
+  }
+}
+
 // How long the hold that starts in this poll has already run: from the
 // earliest key-down of the button's keys seen since the poll before. An
 // input without a key-down time (a pad, a key held since before) counts
@@ -198,6 +207,29 @@ void input_unbind(int button, int device_mask) {
 }
 
 bool input_key_down(int key) { return g_input.keyboard && key >= 0 && key < INPUT_KEY_SLOTS && g_input.keys.down[key]; }
+bool input_key_held(int key) { return g_input.keyboard && key >= 0 && key < INPUT_KEY_SLOTS && g_input.keys.held[key]; }
+bool input_key_fresh(int key) {
+  return g_input.keyboard && key >= 0 && key < INPUT_KEY_SLOTS && g_input.keys.fresh[key];
+}
+
+void input_carry_key_downs() {
+  if (!g_input.initialised || !g_input.keyboard) return;
+  T_GLYX_KEYS& keys = g_input.keys;
+  uint8_t moved[INPUT_KEY_SLOTS] = {};
+  bool any = false;
+  for (int k = 0; k < INPUT_KEY_SLOTS; ++k) {
+    if (!keys.fresh[k]) continue;
+    if (!g_input.carried.fresh[k] || g_input.carried.age[k] < keys.age[k]) g_input.carried.age[k] = keys.age[k];
+    g_input.carried.fresh[k] = 1;
+    moved[k] = keys.down[k];
+    keys.down[k] = 0;
+    any = true;
+  }
+  if (!any) return;
+  drop_lost_holds();  // this poll again without those keys
+  for (int k = 0; k < INPUT_KEY_SLOTS; ++k)
+    if (moved[k]) keys.down[k] = 1;
+}
 
 void input_reinstall_keyboard() {
   if (!g_input.initialised || !g_input.keyboard) return;
@@ -301,11 +333,7 @@ void input_take_keys(int button) {
       any = true;
     }
   if (!any) return;
-  // This frame again without the taken keys.
-  for (size_t i = 0; i < g_input.buttons.size(); ++i) {
-    T_GLYX_INPUT_BUTTON& b = g_input.buttons[i];
-    if (b.held && !button_bound_active(static_cast<int>(i))) b = T_GLYX_INPUT_BUTTON{0, 0, b.held_last, 0, 0, 0, 0};
-  }
+  drop_lost_holds();  // this frame again without the taken keys
 }
 
 void input_spend_keys(int button) {

@@ -10,6 +10,7 @@ constexpr int INPUT_KEY_SLOTS = 227;  // Allegro key codes 0..226
 // two reads is seen once.
 struct T_GLYX_KEYS {
   uint8_t down[INPUT_KEY_SLOTS] = {};
+  uint8_t held[INPUT_KEY_SLOTS] = {};   // down at the read itself (a tap between reads is not)
   uint8_t fresh[INPUT_KEY_SLOTS] = {};  // went down since the read before
   float age[INPUT_KEY_SLOTS] = {};      // with fresh: seconds from that key-down to this read
 };

@@ -48,6 +48,7 @@ void al_keys_read(T_GLYX_KEYS* out, float) {
     const bool fresh = g_keys.latched[k] != 0;
     const bool held = k < ALLEGRO_KEY_MAX && al_key_down(&st, k);
     out->down[k] = (held || fresh) ? 1 : 0;
+    out->held[k] = held ? 1 : 0;
     out->fresh[k] = fresh ? 1 : 0;
     out->age[k] = fresh && now > g_keys.down_at[k] ? static_cast<float>(now - g_keys.down_at[k]) : 0.0f;
     g_keys.latched[k] = 0;

@@ -27,6 +27,7 @@ void sc_read(T_GLYX_KEYS* out, float frame_seconds) {
   for (int k = 0; k < INPUT_KEY_SLOTS; ++k) {
     const bool fresh = g_script.latched[k] != 0;
     out->down[k] = (g_script.held[k] || fresh) ? 1 : 0;
+    out->held[k] = g_script.held[k];
     out->fresh[k] = fresh ? 1 : 0;
     out->age[k] = fresh && end > g_script.down_at[k] ? end - g_script.down_at[k] : 0.0f;
     g_script.latched[k] = 0;

@@ -1,9 +1,11 @@
-// The release wait: polls until every input is let go, and after three
-// seconds names the stuck ones on a bar across the middle of the screen.
+// The release wait: polls until every input held at its start is let go,
+// and after three seconds names the stuck ones on a bar across the middle
+// of the screen.
 #include <string>
 
 #include "engine/grid_draw.h"
 #include "runtime/input.h"
+#include "runtime/input_keys.h"
 #include "runtime/input_wait.h"
 
 namespace {
@@ -26,21 +28,34 @@ void draw_bar(T_GLYX_TEXTGRID* screen, const char* names) {
 
 float frame_seconds() { return g_hooks.frame_seconds ? g_hooks.frame_seconds() : 0.0f; }
 
-}  // namespace
-
-void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks) { g_hooks = hooks; }
-
-const char* input_stuck_names() {
+// The names of the inputs held now; with waited, only of the keys it marks.
+const char* held_names(const uint8_t* waited) {
   g_stuck.clear();
   auto add = [](const char* name) {
     if (!g_stuck.empty()) g_stuck += ", ";
     g_stuck += name;
   };
   for (int key = INPUT_KEY_FIRST; key <= INPUT_KEY_LAST; ++key)
-    if (input_key_down(key) && !ignored_key(key)) add(input_key_name(key));
+    if (input_key_down(key) && (!waited || waited[key]) && !ignored_key(key)) add(input_key_name(key));
   if (pad_held()) add("One or more buttons/axises on an XInput controller");
   return g_stuck.c_str();
 }
+
+// The keys held at the first poll of a wait are waited for; a later poll
+// lets one go when it finds it up, or down again (a key-down since the poll
+// before: it was up in between). Keys that go down during the wait are not
+// stuck ones.
+void watch_keys(uint8_t* waited, bool first) {
+  for (int key = 0; key < INPUT_KEY_SLOTS; ++key)
+    if (first) waited[key] = input_key_held(key) ? 1 : 0;
+    else if (!input_key_held(key) || input_key_fresh(key)) waited[key] = 0;
+}
+
+}  // namespace
+
+void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks) { g_hooks = hooks; }
+
+const char* input_stuck_names() { return held_names(nullptr); }
 
 void input_wait_released() {
   T_GLYX_TEXTGRID* screen = g_hooks.screen ? g_hooks.screen() : nullptr;
@@ -54,13 +69,15 @@ void input_wait_released() {
   if (kept) grid_blit_rect(screen, &saved, 0, y, screen->width, 2, 0, 0, true, true, true);
   g_hooks.present();
   int ticks = 0;
-  for (;;) {
+  uint8_t waited[INPUT_KEY_SLOTS];
+  for (bool first = true;; first = false) {
     // The frame service may rebuild the screen grid (full-screen toggle):
     // never keep the old one across a frame.
     screen = g_hooks.screen();
     const bool usable = screen && screen->created && screen->width == saved.width && screen->height / 2 == y;
     input_poll(frame_seconds());
-    const char* names = input_stuck_names();
+    watch_keys(waited, first);
+    const char* names = held_names(waited);
     if (!*names) break;
     if (g_hooks.take_ticks && ticks <= INPUT_WAIT_WARN_TICKS) ticks += g_hooks.take_ticks();
     if (kept && usable && ticks > INPUT_WAIT_WARN_TICKS) draw_bar(screen, names);
@@ -69,5 +86,10 @@ void input_wait_released() {
   screen = g_hooks.screen();
   if (kept && screen && screen->created && screen->width == saved.width && screen->height / 2 == y)
     grid_blit_rect(&saved, screen, 0, 0, screen->width, 2, 0, y, true, true, true);
+  // The key-downs of the poll that ended the wait and of this last one
+  // belong to the screen after it (no frame service has seen them; those
+  // of the polls before went through the wait's frames).
+  input_carry_key_downs();
   input_poll(frame_seconds());
+  input_carry_key_downs();
 }

@@ -13,7 +13,10 @@ struct T_GLYX_WAIT_HOOKS {
 constexpr int INPUT_WAIT_WARN_TICKS = 360;
 
 void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks);
-// Returns once no input is held (the modifier keys except Alt do not count).
+// Returns once every key held at its start has been let go and no pad
+// input is held (the modifier keys except Alt do not count). Keys that go
+// down during the wait do not hold it: the last of them are presses for
+// the screen after it.
 void input_wait_released();
 // Names of every input still held, ", " between them ("" when none).
 const char* input_stuck_names();

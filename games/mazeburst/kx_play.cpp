@@ -73,7 +73,7 @@ void draw_frame(T_KX_GAME& game, T_KX_WORLD* w, T_PLAY_VIEW& view) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_KX_LEVEL& lv = game.level;
   if (lv.layout_page) grid_blit_rect(lv.layout_page.get(), screen, 0, 0, 80, 42, 0, 0, true, true, true);
-  for (T_TBOT_LIST& l : w->lists) l.draw(screen, 0, 1);
+  w->draw_bots(screen, 0, 1);
   if (game.profile.bio_scanners > 0 && std::fmod(shell().clock, 0.3f) < 0.075f) w->flash_trackers(screen, 0, 1);
   for (int32_t i = 0; i < lv.lair_count; ++i) {
     const T_KX_LAIR& lair = lv.lairs[size_t(i)];

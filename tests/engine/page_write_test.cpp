@@ -241,17 +241,20 @@ TEST(PageWrite, FailedCloseOrReplaceKeepsTheOldPage) {
   EXPECT_EQ(page_write_file(dir.file("no/such/dir.gxp").c_str(), &g, 1, 0, 0, 0.0f), 1);
 }
 
+// A rewritten page keeps its mode, with read and write for its owner.
 TEST(PageWrite, ARewrittenPageKeepsItsMode) {
   T_GLYX_TEXTGRID g;
   ASSERT_EQ(g.create(2, 1, 1), 0);
   TempDir dir;
   const std::string path = dir.file("mine.gxp");
   ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
-  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
-  ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
-  struct stat st;
-  ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  for (const mode_t m : {mode_t(0600), mode_t(0000)}) {
+    ASSERT_EQ(chmod(path.c_str(), m), 0);
+    ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << m;
+  }
 }
 
 TEST(PageWrite, RefusesAGridWithoutPlanes) {

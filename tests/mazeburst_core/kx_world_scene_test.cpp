@@ -5,6 +5,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_challenges.h"
 #include "kx_world_fixture.h"
+#include "runtime/util.h"
 
 namespace {
 
@@ -61,6 +62,29 @@ TEST_F(WorldScene, AMissCountsAndAHitKillsTheTargetSafely) {
   EXPECT_EQ(lv.challenge_flags[KX_CH_ONE_SHOT], 1);
   tick(10);  // reaped while nothing points at it
   EXPECT_EQ(w->lists[KX_LIST_BEASTS].count(), 0);
+}
+
+// A cyborg standing in the player's cell, alone and with the damage number
+// of a hit on the player: the player's glyph is on top.
+TEST_F(WorldScene, HumanIsDrawnOverWhatSharesItsCell) {
+  for (const bool number : {false, true}) {
+    SCOPED_TRACE(number ? "cyborg and damage number" : "cyborg");
+    build(CORRIDOR);
+    T_KXBOT_PLAYER* c = cyborg(0, p->cell.x, p->cell.y, 2);
+    c->set_look(30, GRID_LIGHT_RED, GRID_RED);
+    if (number) kx_spawn_damage_number(p, 345);  // three digits centred on the player's cell
+    T_GLYX_TEXTGRID grid;
+    ASSERT_EQ(grid.create(80, 50, 1), 0);
+    w->draw_bots(&grid, 0, 1);
+    const int32_t x = p->cell.x, y = p->cell.y + 1;
+    EXPECT_EQ(grid_get_char(&grid, x, y), 30);
+    EXPECT_TRUE(util_colour_equal(grid_get_fg(&grid, x, y), GRID_LIGHT_CYAN, false));
+    EXPECT_TRUE(util_colour_equal(grid_get_bg(&grid, x, y), GRID_BLUE, false));
+    if (number) {
+      EXPECT_EQ(grid_get_char(&grid, x - 1, y), '3');  // the number around it stays
+      EXPECT_EQ(grid_get_char(&grid, x + 1, y), '5');
+    }
+  }
 }
 
 TEST_F(WorldScene, TeslaBoltOnAnOpenRingEndsWithinTheTick) {

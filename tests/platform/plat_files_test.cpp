@@ -143,6 +143,12 @@ TEST_F(PlatFileDir, ReplacementModeIsTheReplacedFilesOrTheUmasks) {
   chmod(file("shared.sav").c_str(), 0664);
   EXPECT_EQ(plat_replace_mode(file("private.sav").c_str(), 0644), 0600u);
   EXPECT_EQ(plat_replace_mode(file("shared.sav").c_str(), 0644), 0664u);
+  // The owner can always read and write what replaced its file.
+  const unsigned kept[][2] = {{0000, 0600}, {0400, 0600}, {0200, 0600}, {0444, 0644}, {0105, 0705}};
+  for (const auto& k : kept) {
+    chmod(file("shared.sav").c_str(), k[0]);
+    EXPECT_EQ(plat_replace_mode(file("shared.sav").c_str(), 0644), k[1]) << std::oct << k[0];
+  }
   const mode_t old = umask(027);
   EXPECT_EQ(plat_replace_mode(file("new.sav").c_str(), 0644), 0640u);
   EXPECT_EQ(plat_replace_mode(dir.c_str(), 0666), 0640u);  // a folder lends no mode

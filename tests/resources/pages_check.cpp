@@ -814,6 +814,25 @@ TEST(PageCheck, IconsCarryTheBorderOfTheirCard) {
   }
 }
 
+// The other cards show a save's preview characters in the page's own
+// colours: every cell of the preview box has one colour, or a patch of the
+// box shows through every preview.
+TEST(PageCheck, SaveCardPreviewBoxIsOneColour) {
+  std::unique_ptr<T_GLYX_TEXTGRID> cards = load("glyx_savefile", true);
+  ASSERT_TRUE(cards);
+  ASSERT_EQ(cards->page_count, 2);
+  auto same = [](ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+  for (int page = 0; page < 2; ++page) {
+    cards->set_page(page);
+    const ALLEGRO_COLOR fg = grid_get_fg(cards.get(), 1, 4), bg = grid_get_bg(cards.get(), 1, 4);
+    for (int y = 4; y < 4 + 11; ++y)
+      for (int x = 1; x < 1 + 18; ++x) {
+        EXPECT_TRUE(same(grid_get_fg(cards.get(), x, y), fg)) << "frame " << page << " at " << x << ", " << y;
+        EXPECT_TRUE(same(grid_get_bg(cards.get(), x, y), bg)) << "frame " << page << " at " << x << ", " << y;
+      }
+  }
+}
+
 TEST(PageCheck, ManualsMarkOnePromptAndKeepItsCellsFree) {
   const int prompt_len = 20;  // "Press ESC when done!"
   for (const char* name : {"manual_vorn", "manual_kx", "manual_tide"}) {

@@ -1,5 +1,6 @@
 // The configuration record: defaults, video geometry and glyx.cfg.
 #include <allegro5/allegro.h>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -497,6 +498,23 @@ TEST_F(ConfigTest, SaveCreatesTheSettingsFolder) {
   ASSERT_EQ(r.load(nested.c_str()), 1);
   EXPECT_EQ(r.audio.volume, 12);
   EXPECT_EQ(count_entries(dir.path + "/settings/Glyphdeck"), 1);  // no temporary left behind
+}
+
+// A glyx.cfg no one may read is refused on reading; rewritten, its owner
+// can read it again, so the settings persist.
+TEST_F(ConfigTest, SaveOverALockedFileGivesItsOwnerReadAndWrite) {
+  T_GLYX_CONFIG c;
+  c.audio.volume = 7;
+  ASSERT_EQ(c.save(path.c_str()), 1);
+  ASSERT_EQ(chmod(path.c_str(), 0000), 0);
+  c.audio.volume = 9;
+  ASSERT_EQ(c.save(path.c_str()), 1);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  T_GLYX_CONFIG r;
+  ASSERT_EQ(r.load(path.c_str()), 1);
+  EXPECT_EQ(r.audio.volume, 9);
 }
 
 TEST_F(ConfigTest, SaveWhereNoFileCanBeMadeReportsZero) {

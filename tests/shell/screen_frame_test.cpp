@@ -154,6 +154,55 @@ TEST_F(ScreenFrame, PopWaitsForReleaseUnlessTheModeSaysNot) {
   EXPECT_FALSE(input_key_down(ALLEGRO_KEY_X));
 }
 
+// Keys tapped faster than frames come: each tap goes down and up between
+// two polls, so every poll finds it down. The wait still ends once the key
+// held when it began is let go, and the last tap is a press for the screen
+// after it.
+TEST_F(ScreenFrame, ReleaseWaitEndsWhileTapsComeBetweenPolls) {
+  struct Case {
+    const char* what;
+    int tapped;  // also tapped between every pair of polls
+  };
+  const Case cases[] = {{"another key", ALLEGRO_KEY_UP}, {"the held key itself", ALLEGRO_KEY_X}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen_push_mode(0);
+    frames(1);
+    input_script_key(ALLEGRO_KEY_X, true);
+    frames(1);
+    const int tapped = c.tapped;
+    auto tap = [tapped] {
+      input_script_key(tapped, true);
+      input_script_key(tapped, false);
+    };
+    for (int i = 0; i < 10; ++i) {  // X still held
+      if (tapped != ALLEGRO_KEY_X) harness_then(tap);
+      harness_wait(1);
+    }
+    harness_key(ALLEGRO_KEY_X, false);
+    for (int i = 0; i < 500; ++i) {
+      harness_then(tap);
+      harness_wait(1);
+    }
+    const int start = harness_frames();
+    screen_pop_mode();
+    const int waited = harness_frames() - start;
+    EXPECT_GE(waited, 10);
+    EXPECT_LE(waited, 13) << "the wait ran on through the taps";
+    EXPECT_FALSE(harness_script_done());
+    // The next poll sees the last tap as a new press.
+    input_script_key(ALLEGRO_KEY_X, false);
+    screen_begin_frame();
+    if (tapped == ALLEGRO_KEY_UP) {
+      EXPECT_TRUE(input_button_pressed(BUTTON_UP));
+    }
+    EXPECT_TRUE(input_key_down(tapped));
+    EXPECT_FALSE(input_key_held(tapped));
+    harness_stop();
+    harness_start();
+  }
+}
+
 TEST_F(ScreenFrame, ReleaseWaitSurvivesAltEnter) {
   screen_push_mode(0);
   grid_print(shell().screen, 0, 12, "ROW TWELVE", kWhite, kBlue, GRID_ALIGN_LEFT);

@@ -58,8 +58,7 @@ T_KX_HEADLESS_RESULT kx_run_headless(T_KX_GAME& game, const T_KX_POLICY& policy,
     r.outcome = kx_world_tick(w);
     kx_tick_play_time();
     r.ticks += 1;
-    if (grid && r.ticks % 2 == 0)
-      for (T_TBOT_LIST& l : w->lists) l.draw(grid.get(), 0, 1);
+    if (grid && r.ticks % 2 == 0) w->draw_bots(grid.get(), 0, 1);
     if (r.outcome == T_KX_PLAY::over_won || r.outcome == T_KX_PLAY::over_lost) break;
   }
   r.hash = kx_world_hash(*w);

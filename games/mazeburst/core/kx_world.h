@@ -159,6 +159,9 @@ struct T_KX_WORLD {
   T_TBOT* find_target_in_line(int32_t x, int32_t y, int32_t direction, bool human, bool cyborgs, bool beasts,
                               bool ignore_arrows, bool pass_barriers);
   T_TBOT* find_nearest_target(int32_t x, int32_t y, bool human, bool cyborgs, bool beasts);
+  // The five lists in order, the human last: nothing that shares its cell
+  // hides it.
+  void draw_bots(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy);
   void flash_trackers(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy);
 
   void spawn_fire_spark(int32_t x, int32_t y);

@@ -290,6 +290,15 @@ void kx_world_destroy(T_KX_WORLD* w) {
   delete w;
 }
 
+void T_KX_WORLD::draw_bots(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
+  T_TBOT* human = player && !(player->flags & (TBOT_DEAD | TBOT_HIDDEN)) ? player : nullptr;
+  if (human) human->flags |= TBOT_HIDDEN;
+  for (T_TBOT_LIST& l : lists) l.draw(grid, ox, oy);
+  if (!human) return;
+  human->flags &= ~TBOT_HIDDEN;
+  human->draw(grid, ox, oy);
+}
+
 void T_KX_WORLD::flash_trackers(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
   T_TBOT* human = player && !player->is_dead() ? player : nullptr;
   for (int32_t l : {KX_LIST_BEASTS, KX_LIST_PLAYERS}) {
