@@ -88,11 +88,14 @@ struct T_SAVEMGR_READING {
 };
 
 // One frame of the reading state, so that a long listing shows it goes on.
-// The first one enters a quiet mode that the listing's end leaves.
+// The first one enters a quiet mode that the listing's end leaves; it draws
+// before the push too, as the push presents the screen.
 void show_reading(int32_t done, int32_t total, void* ctx) {
   T_SAVEMGR_READING& r = *static_cast<T_SAVEMGR_READING*>(ctx);
-  savemgr_draw_reading(r.title, done, total, *r.pages, r.background, shell().screen);
-  if (!r.in_mode) screen_push_mode(SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT);
+  if (!r.in_mode) {
+    savemgr_draw_reading(r.title, done, total, *r.pages, r.background, shell().screen);
+    screen_push_mode(SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT);
+  }
   r.in_mode = true;
   screen_begin_frame();
   screen_run_ticks(nullptr);
