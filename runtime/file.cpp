@@ -119,6 +119,37 @@ bool file_name_taken(const char* path) {
   return path && (::lstat(path, &st) == 0 || errno != ENOENT);
 }
 
+const char* file_numbered_path(const char* folder, const char* prefix, int32_t number, const char* extension) {
+  char name[FILE_PATH_MAX];
+  const int n = number < 0 || number > FILE_NUMBER_MAX
+                    ? -1
+                    : std::snprintf(name, sizeof name, "%s%04d%s", prefix ? prefix : "", static_cast<int>(number),
+                                    extension ? extension : "");
+  if (n < 0 || n >= (int)sizeof name) {
+    g_path_buffer[0] = '\0';
+    return g_path_buffer;
+  }
+  return file_build_path(folder, nullptr, name, nullptr);
+}
+
+int32_t file_free_number(const char* folder, const char* prefix, const char* extension) {
+  if (!folder || !*folder) return -1;
+  const std::string wildcard = std::string(prefix ? prefix : "") + "*" + (extension ? extension : "");
+  const std::string pattern = file_build_path(folder, nullptr, wildcard.c_str(), nullptr);
+  if (pattern.empty()) return -1;
+  file_find(pattern.c_str(), false, false);
+  int64_t n = std::max(file_next_free_number(), 0);
+  file_find_clear();
+  // Names the search does not list (folders, FIFOs, links, a race) are
+  // passed by; a folder that cannot be searched holds them all.
+  for (int32_t tries = 0; tries < FILE_NUMBER_TRIES && n <= FILE_NUMBER_MAX; ++tries, ++n) {
+    const char* path = file_numbered_path(folder, prefix, static_cast<int32_t>(n), extension);
+    if (!*path) return -1;
+    if (!file_name_taken(path)) return static_cast<int32_t>(n);
+  }
+  return -1;
+}
+
 static int32_t file_copy_to(const char* source, const char* target, bool claim) {
   int64_t size = -1;
   FILE* in = source ? plat_fopen_read(source, &size) : nullptr;

@@ -25,6 +25,20 @@ int32_t file_found_number(int32_t entry);
 // The smallest unused number below the largest found, else largest + 1.
 int32_t file_next_free_number();
 
+// Numbered files are named <prefix><number><extension> with the number
+// written with at least four digits ("%04d"), up to nine.
+constexpr int32_t FILE_NUMBER_MAX = 999999999;
+// folder/<prefix><number><extension>; "" when the number is out of range or
+// the path does not fit. In the path buffer of file_build_path.
+const char* file_numbered_path(const char* folder, const char* prefix, int32_t number, const char* extension);
+// The number for a new numbered file in folder, from the names alone: the
+// next free number of the files matching <prefix>*<extension>, past any
+// name that something holds (file_name_taken). -1 when there is none: no
+// folder, or no free name within FILE_NUMBER_TRIES of the first guess (a
+// folder that cannot be looked into holds every name). Clears the list.
+int32_t file_free_number(const char* folder, const char* prefix, const char* extension);
+constexpr int32_t FILE_NUMBER_TRIES = 1000;
+
 // True when anything at all holds the name (a file, a folder, a FIFO, a
 // dangling link, or a name that cannot be looked at); nothing is opened.
 bool file_name_taken(const char* path);

@@ -79,6 +79,38 @@ int32_t run_loop(const T_SAVEMGR_LIST& list, T_SAVEMGR_VIEW* view, const char* t
   return action;
 }
 
+// What a frame of the manager shows while a listing reads its files.
+struct T_SAVEMGR_READING {
+  const char* title;
+  const T_SAVEMGR_PAGES* pages;
+  const T_GLYX_TEXTGRID* background;
+  bool in_mode = false;  // the quiet mode of the reading frames is pushed
+};
+
+// One frame of the reading state, so that a long listing shows it goes on.
+// The first one enters a quiet mode that the listing's end leaves; it draws
+// before the push too, as the push presents the screen.
+void show_reading(int32_t done, int32_t total, void* ctx) {
+  T_SAVEMGR_READING& r = *static_cast<T_SAVEMGR_READING*>(ctx);
+  if (!r.in_mode) {
+    savemgr_draw_reading(r.title, done, total, *r.pages, r.background, shell().screen);
+    screen_push_mode(SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT);
+  }
+  r.in_mode = true;
+  screen_begin_frame();
+  screen_run_ticks(nullptr);
+  savemgr_draw_reading(r.title, done, total, *r.pages, r.background, shell().screen);
+  screen_end_frame();
+}
+
+void list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pattern, const char* magic,
+                T_SAVEMGR_READING* reading) {
+  const T_SAVEMGR_PROGRESS progress{show_reading, reading};
+  savemgr_list_build(list, folder, pattern, magic, &progress);
+  if (reading->in_mode) screen_pop_mode();
+  reading->in_mode = false;
+}
+
 // The box that tells a copy or delete went through.
 void done_box(const char* text, ALLEGRO_COLOR colour) {
   T_GLYX_TEXTGRID* g = shell().screen;
@@ -144,9 +176,10 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
   const char* folder = shell().documents_path ? al_path_cstr(shell().documents_path, '/') : "";
   T_SAVEMGR_LIST list;
   T_SAVEMGR_VIEW view;
+  T_SAVEMGR_READING reading{title, &pages, dimmed};
   int32_t action = LEAVE;
   for (bool opening = true;; opening = false) {
-    savemgr_list_build(&list, folder, pattern, magic);
+    list_build(&list, folder, pattern, magic, &reading);
     savemgr_clamp_selection(&view, static_cast<int32_t>(list.entries.size()));
     view.menu = -1;
     action = run_loop(list, &view, title, pages, dimmed, buttons, opening);

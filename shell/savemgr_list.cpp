@@ -58,7 +58,8 @@ std::string savemgr_file_path(const T_SAVEMGR_LIST& list, int32_t number) {
   return file_build_path(list.folder.c_str(), nullptr, name, nullptr);
 }
 
-void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pattern, const char* magic) {
+void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pattern, const char* magic,
+                        const T_SAVEMGR_PROGRESS* progress) {
   list->folder = folder ? folder : "";
   list->entries.clear();
   list->unreadable = 0;
@@ -71,12 +72,19 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
   if (!usable) return;
   std::string search = file_build_path(list->folder.c_str(), nullptr, pattern, nullptr);
   if (search.empty()) return;
-  int32_t found = file_find(search.c_str(), false, false);
+  // The names are kept apart from the search's list: the progress frames
+  // run the frame service in between.
+  const int32_t found = file_find(search.c_str(), false, false);
+  std::vector<std::string> names;
+  names.reserve(static_cast<size_t>(found));
+  for (int32_t i = 0; i < found; ++i) names.emplace_back(file_found_name(i, nullptr));
+  file_find_clear();
   std::vector<int32_t> used;
   for (int32_t i = 0; i < found; ++i) {
+    if (progress && progress->show && i > 0 && i % SAVEMGR_PROGRESS_EVERY == 0) progress->show(i, found, progress->ctx);
     int32_t number = 0;
     T_SAVEMGR_ENTRY entry;
-    if (!savemgr_name_number(file_found_name(i, nullptr), list->prefix.c_str(), &number)) {
+    if (!savemgr_name_number(names[i].c_str(), list->prefix.c_str(), &number)) {
       ++list->unreadable;  // matches the pattern, but no game reads it
       continue;
     }
@@ -88,7 +96,6 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
     entry.number = number;
     list->entries.push_back(std::move(entry));
   }
-  file_find_clear();
   // Numbers only of names a game would open; a foreign name holds none.
   std::sort(used.begin(), used.end());
   for (int32_t n : used)

@@ -25,6 +25,14 @@ struct T_SAVEMGR_LIST {
 
 constexpr int32_t SAVEMGR_COPY_NO_NAME = 6;  // no free file name for the copy
 
+// Told while a listing reads its files, after every SAVEMGR_PROGRESS_EVERY
+// of them: how many are read of how many found.
+struct T_SAVEMGR_PROGRESS {
+  void (*show)(int32_t done, int32_t total, void* ctx) = nullptr;
+  void* ctx = nullptr;
+};
+constexpr int32_t SAVEMGR_PROGRESS_EVERY = 50;
+
 // The number of a name of the exact form "<prefix>%04d.sav"; false for any
 // other name (other case, sign, extra digits or characters).
 bool savemgr_name_number(const char* name, const char* prefix, int32_t* number);
@@ -32,7 +40,8 @@ bool savemgr_name_number(const char* name, const char* prefix, int32_t* number);
 // Lists the files matching "<folder>/<pattern>" in the order found. A file
 // is listed when its container verifies and its head carries magic; every
 // other matching file is counted as unreadable.
-void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pattern, const char* magic);
+void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pattern, const char* magic,
+                        const T_SAVEMGR_PROGRESS* progress = nullptr);
 
 // "<folder>/<prefix>%04d.sav" ("" when it does not fit a path).
 std::string savemgr_file_path(const T_SAVEMGR_LIST& list, int32_t number);

@@ -30,3 +30,7 @@ struct T_SAVEMGR_PAGES {
 // The whole manager onto grid over background (the dimmed screen).
 void savemgr_draw(const T_SAVEMGR_LIST& list, const T_SAVEMGR_VIEW& view, const char* title,
                   const T_SAVEMGR_PAGES& pages, const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid);
+// The manager while a listing reads its files: the frame and title, and
+// "Reading saved games... done of total" in the row of "Select a File".
+void savemgr_draw_reading(const char* title, int32_t done, int32_t total, const T_SAVEMGR_PAGES& pages,
+                          const T_GLYX_TEXTGRID* background, T_GLYX_TEXTGRID* grid);

@@ -1,6 +1,7 @@
 // Hostile things where a user's file should be, a bound on a call that might
-// wait on one of them, the count of open descriptors, and a rival program
-// that takes a file name just before this one claims it.
+// wait on one of them, the count of open descriptors, a rival program that
+// takes a file name just before this one claims it, and a saves folder out
+// of reach for a moment.
 #pragma once
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -152,3 +154,66 @@ class T_RIVAL_WRITER {
     return plat_files_real()->claim(temp, target);
   }
 };
+
+// The saves folder out of reach for a moment (as root too): begin takes it
+// away, end puts it back as it was. folder may end with a slash.
+struct T_FOLDER_OUTAGE {
+  const char* what;
+  void (*begin)(const std::string& folder);
+  void (*end)(const std::string& folder);
+};
+
+inline std::string folder_without_slash(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+// A regular file where the folder was: it can neither be listed nor looked
+// into, and nothing can be created in it.
+inline void outage_file_begin(const std::string& folder) {
+  const std::string f = folder_without_slash(folder);
+  std::filesystem::rename(f, f + ".away");
+  std::ofstream(f, std::ios::binary) << "not a folder";
+}
+inline void outage_file_end(const std::string& folder) {
+  const std::string f = folder_without_slash(folder);
+  std::filesystem::remove(f);
+  std::filesystem::rename(f + ".away", f);
+}
+
+// The folder lists and reads, but refuses every new name.
+inline int outage_refuse_claim(const char*, const char*) { return -1; }
+inline void outage_refuse_begin(const std::string&) {
+  static T_PLAT_FILES table;
+  table = *plat_files_real();
+  table.claim = outage_refuse_claim;
+  plat_files_set(&table);
+}
+inline void outage_refuse_end(const std::string&) { plat_files_set(nullptr); }
+
+constexpr T_FOLDER_OUTAGE FOLDER_OUTAGES[] = {
+    {"a regular file in the folder's place", outage_file_begin, outage_file_end},
+    {"a folder that refuses new names", outage_refuse_begin, outage_refuse_end},
+};
+
+// Every regular file of the folder by name, with its bytes.
+inline std::map<std::string, std::string> folder_files(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+// Names of before whose bytes differ in after or that are gone from it.
+inline std::vector<std::string> files_changed(const std::map<std::string, std::string>& before,
+                                              const std::map<std::string, std::string>& after) {
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : before) {
+    auto it = after.find(name);
+    if (it == after.end() || it->second != bytes) changed.push_back(name);
+  }
+  return changed;
+}

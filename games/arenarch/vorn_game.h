@@ -89,6 +89,10 @@ int32_t vorn_champion_page(int32_t rank, int32_t which);
 void vorn_draw_bracket(struct T_GLYX_TEXTGRID* screen, const struct T_VORN_BATTLE& battle,
                        const struct T_VORN_MATCH& match);
 
+// which < 0: a new career's save to the lowest free number, which becomes
+// the career's own (-1 when none was found: nothing is written). Otherwise
+// the save to the career's own number, or to a new one while it holds none.
+// A failure shows the save error box.
 bool vorn_save_game(int32_t which);
 bool vorn_load_game(int32_t number);
 void vorn_start_new_game();

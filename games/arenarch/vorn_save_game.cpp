@@ -27,10 +27,12 @@ bool vorn_save_game(int32_t which) {
   T_VORN_STATE& s = vorn();
   const std::string folder = documents_folder();
   T_VORN_SAVE_RESULT r;
-  if (which < 0) {
+  // A career that holds no number of its own (its first save found none)
+  // looks for one again: the number it had belongs to another career.
+  if (which < 0 || s.save_number < 0) {
     int32_t number = -1;
     r = vorn_save_new(folder.c_str(), &number);
-    if (number >= 0) s.save_number = number;
+    s.save_number = r.ok ? number : -1;
   } else {
     const std::string path = vorn_save_path(folder.c_str(), s.save_number);
     r = vorn_save_write(path.c_str());

@@ -9,7 +9,6 @@
 #include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_save_preview.h"
 #include "runtime/file.h"
-#include "shell/savemgr_list.h"
 #include "shell/system.h"
 #include "shell/ui_dialog.h"
 #include "shell/ui_wait.h"
@@ -22,25 +21,22 @@ std::string save_path(int32_t number) {
   return system_documents_file(name);
 }
 
-// The manager's next free number, past any file that already holds it, so
-// that a first save never replaces another run's file.
+// The lowest number that no file name holds, from the names alone: a
+// first save never replaces another run's file. -1 when none is found.
 int32_t next_free_number() {
   const char* folder = shell().documents_path ? al_path_cstr(shell().documents_path, '/') : "";
-  T_SAVEMGR_LIST list;
-  savemgr_list_build(&list, folder, "kx_*.sav", KX_SAVE_MAGIC);
-  int32_t n = list.next_free;
-  while (n < 9999 && file_name_taken(save_path(n).c_str())) ++n;
-  return n;
+  return file_free_number(folder, "kx_", ".sav");
 }
 
 // A new run's first save: the next free number, or the one after it when
-// another program takes that number before this file is complete.
+// another program takes that number before this file is complete. slot is
+// the number tried last; the run holds it only when the result is ok.
 T_KX_SAVE_RESULT save_new(const T_GLYX_SAVE_HEAD& head, const T_KX_SAVE_DATA& data, int32_t* slot) {
   // The search sees the file that took a number, so each try finds another
   // one; the same number twice means there is none left.
   for (int32_t last = -1;;) {
     *slot = next_free_number();
-    if (*slot == last) return {KX_SAVE_OPEN_FAILED, 1};
+    if (*slot < 0 || *slot == last) return {KX_SAVE_OPEN_FAILED, 1};
     last = *slot;
     const T_KX_SAVE_RESULT r = kx_save_write_file(save_path(*slot), head, data, true);
     if (r.step != KX_SAVE_NAME_TAKEN) return r;
@@ -73,7 +69,10 @@ bool T_KX_GAME::save_game(int32_t slot) {
   const T_KX_SAVE_DATA data = kx_save_snapshot(*this);
   T_KX_SAVE_RESULT r;
   if (slot < 0) {
+    // A run without a number of its own looks for one at every save until
+    // one is claimed; it never writes over the number it only tried.
     r = save_new(head, data, &slot);
+    if (!r.ok()) slot = -1;
   } else {
     r = kx_save_write_file(save_path(slot), head, data);
   }

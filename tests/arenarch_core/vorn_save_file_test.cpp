@@ -157,14 +157,32 @@ TEST_F(VornSaveFile, SaveNumbersNeverTakeAUsedFile) {
   EXPECT_STREQ(vorn_save_path("/docs", -1), "");
 }
 
-TEST_F(VornSaveFile, NoFreeNumberMeansNoSave) {
+TEST_F(VornSaveFile, NumbersGoOnPastFourDigitsAndNoneMeansNoSave) {
   // Every number taken but one low one: that one is found.
   for (int n = 0; n <= 9999; ++n)
     if (n != 17) write_all(path(n), "x");
   EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), 17);
   write_all(path(17), "x");
-  EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), -1);
-  // The screens then save to number -1, whose path is empty: the open fails.
+  EXPECT_EQ(vorn_next_free_save_number(dir.path.c_str()), 10000);
+  EXPECT_EQ(path(10000), dir.file("vorn_10000.sav"));
+  int32_t number = -1;
+  ASSERT_TRUE(vorn_save_new(dir.path.c_str(), &number).ok);
+  EXPECT_EQ(number, 10000);
+  vorn_reset_state();
+  EXPECT_TRUE(vorn_load_read(path(10000).c_str()).ok);
+  EXPECT_STREQ(vorn().player.name, "Brannoc");
+
+  // A folder that cannot be looked into has no free number: nothing is
+  // written and the number is left as it was.
+  write_all(dir.file("docs"), "not a folder");
+  EXPECT_EQ(vorn_next_free_save_number(dir.file("docs").c_str()), -1);
+  number = 5;
+  const T_VORN_SAVE_RESULT none = vorn_save_new(dir.file("docs").c_str(), &number);
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.kind, VORN_SAVE_ERR_CREATE);
+  EXPECT_EQ(number, 5);
+  EXPECT_EQ(read_all(dir.file("docs")), "not a folder");
+  // No path names number -1: a save to it fails at the open.
   const T_VORN_SAVE_RESULT r = vorn_save_write(vorn_save_path(dir.path.c_str(), -1));
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.kind, VORN_SAVE_ERR_CREATE);

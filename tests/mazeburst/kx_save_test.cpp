@@ -1,9 +1,13 @@
 #include <allegro5/keycodes.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_save.h"
@@ -87,6 +91,129 @@ TEST_F(KxScreens, ANewRunPassesByNumbersHeldOrTakenWhileItSaves) {
   ASSERT_EQ(list.entries.size(), 1u);
   EXPECT_EQ(list.entries[0].number, 2);
   remove_not_a_file(fifo);
+}
+
+std::string save_name(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "kx_%04d.sav", number);
+  return name;
+}
+
+// A new run of the current game under the name.
+void new_named_run(const char* name) {
+  kx_game()->new_run(1, 0, 1, nullptr);
+  std::snprintf(kx_game()->profile.name, sizeof kx_game()->profile.name, "%s", name);
+}
+
+// The name of the run that file number slot holds, read into a new run by
+// the loader ("" when it fails).
+std::string loaded_name(int32_t slot) {
+  new_named_run("Other");
+  g_slot = slot;
+  if (harness_run(run_load).exited || !g_ok) return "";
+  return kx_game()->profile.name;
+}
+
+// Runs a save that must fail: its error box is read and answered. The
+// screen's text while the box showed.
+std::string failed_save_box(int32_t slot) {
+  g_slot = slot;
+  std::string box;
+  harness_wait(1);
+  harness_then([&] {
+    for (int y = 0; y < 50; ++y) box += harness_row(y) + "\n";
+  });
+  harness_tap(ALLEGRO_KEY_ENTER);
+  harness_run(run_save);
+  EXPECT_TRUE(harness_script_done()) << "the save showed no box";
+  EXPECT_FALSE(g_ok);
+  return box;
+}
+
+TEST_F(KxScreens, NumbersGoOnPastFourDigits) {
+  std::filesystem::create_directories(kx_documents());
+  for (int n = 0; n <= 9999; ++n) std::ofstream(kx_documents() + save_name(n)) << "run " << n;
+  const auto before = folder_files(kx_documents());
+  new_named_run("Tenk");
+  g_slot = -1;
+  ASSERT_FALSE(harness_run(run_save).exited);
+  EXPECT_TRUE(g_ok);
+  EXPECT_EQ(game_->save_slot, 10000);
+  std::snprintf(game_->profile.name, sizeof game_->profile.name, "%s", "Tenk later");
+  g_slot = game_->save_slot;
+  ASSERT_FALSE(harness_run(run_save).exited);  // the next level's autosave
+  EXPECT_TRUE(g_ok);
+  EXPECT_EQ(files_changed(before, folder_files(kx_documents())), std::vector<std::string>{});
+  EXPECT_EQ(folder_files(kx_documents()).size(), before.size() + 1);
+
+  // The manager lists the five-digit name and the loader reads it.
+  T_SAVEMGR_LIST list;
+  savemgr_list_build(&list, kx_documents().c_str(), "kx_*.sav", "-KX-");
+  ASSERT_EQ(list.entries.size(), 1u);
+  EXPECT_EQ(list.entries[0].number, 10000);
+  EXPECT_STREQ(list.entries[0].label, "Tenk later");
+  EXPECT_EQ(loaded_name(10000), "Tenk later");
+}
+
+// A new run whose first save finds no number holds none: it never writes
+// over the number it only tried, nor over the run loaded before it.
+TEST_F(KxScreens, ARunWithoutANumberNeverWritesOverAnother) {
+  for (const T_FOLDER_OUTAGE& outage : FOLDER_OUTAGES) {
+    SCOPED_TRACE(outage.what);
+    std::filesystem::remove_all(kx_documents());
+    std::filesystem::create_directories(kx_documents());
+    new_named_run("Elder");
+    g_slot = -1;
+    ASSERT_FALSE(harness_run(run_save).exited);  // the run played before, number 0
+    ASSERT_EQ(game_->save_slot, 0);
+
+    new_named_run("Newt");
+    outage.begin(kx_documents());
+    EXPECT_NE(failed_save_box(-1).find("ERROR - Unable to save game!"), std::string::npos);
+    // Every save while the folder is out tells the player again.
+    EXPECT_NE(failed_save_box(game_->save_slot).find("ERROR - Unable to save game!"), std::string::npos);
+    outage.end(kx_documents());
+
+    // Meanwhile another copy of the game saved to the number tried first.
+    std::ofstream(kx_documents() + save_name(1)) << "another run";
+    const auto before = folder_files(kx_documents());
+    g_slot = game_->save_slot;
+    ASSERT_FALSE(harness_run(run_save).exited);  // the next level's autosave
+    EXPECT_TRUE(g_ok);
+    EXPECT_EQ(game_->save_slot, 2);
+    const auto after = folder_files(kx_documents());
+    EXPECT_EQ(files_changed(before, after), std::vector<std::string>{});
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(loaded_name(2), "Newt");
+  }
+}
+
+// The number of a new run comes from the names alone: no save is opened.
+TEST_F(KxScreens, ANewRunsNumberOpensNoSave) {
+  std::filesystem::create_directories(kx_documents());
+  for (int n = 0; n < 3; ++n) {
+    game_->new_run(1, 0, 1, nullptr);
+    g_slot = -1;
+    ASSERT_FALSE(harness_run(run_save).exited);
+  }
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0) GTEST_SKIP() << "no inotify here";
+  ASSERT_GE(inotify_add_watch(watch, kx_documents().c_str(), IN_OPEN | IN_ACCESS), 0);
+  game_->new_run(1, 0, 1, nullptr);
+  g_slot = -1;
+  ASSERT_FALSE(harness_run(run_save).exited);
+  EXPECT_EQ(game_->save_slot, 3);
+  std::vector<std::string> opened;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* p = buffer; p < buffer + n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(p);
+      if (e->len > 0) opened.emplace_back(e->name);
+      p += sizeof(inotify_event) + e->len;
+    }
+  close(watch);
+  for (int n = 0; n < 3; ++n)
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), save_name(n)), 0) << save_name(n) << " was opened";
 }
 
 TEST_F(KxScreens, PreviewShowsLevelSkillRevivesAndTime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -93,6 +94,70 @@ TEST_F(FileFindTest, FoldersAndMissingPlaces) {
   EXPECT_TRUE(file_found_entry(0)->folder);
   EXPECT_EQ(file_find(dir.file("nowhere/*.sav").c_str(), false, false), 0);
   EXPECT_EQ(file_find("", false, false), 0);
+}
+
+TEST_F(FileFindTest, FreeNumberFromTheNamesAlone) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;
+    int32_t free;
+  } cases[] = {
+      {"an empty folder", {}, 0},
+      {"a gap", {"kx_0000.sav", "kx_0001.sav", "kx_0003.sav"}, 2},
+      {"no gap", {"kx_0000.sav", "kx_0001.sav"}, 2},
+      {"a file that is no save still holds its number", {"kx_0000.sav"}, 1},
+      {"past four digits", {"kx_9998.sav", "kx_9999.sav", "kx_10001.sav"}, 0},
+      {"other games' names", {"vorn_0000.sav", "kx_0000.sav.tmp"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& e : std::filesystem::directory_iterator(dir.path)) std::filesystem::remove_all(e.path());
+    make(c.files);
+    EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), c.free);
+  }
+  // Names held by what the search does not list are passed by.
+  for (auto& e : std::filesystem::directory_iterator(dir.path)) std::filesystem::remove_all(e.path());
+  make({"kx_0000.sav"});
+  std::filesystem::create_directory(dir.file("kx_0001.sav"));
+  std::filesystem::create_symlink(dir.file("nowhere"), dir.file("kx_0002.sav"));
+  EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), 3);
+  EXPECT_EQ(file_found_count(), 0) << "the search's list is left empty";
+}
+
+TEST_F(FileFindTest, NoFreeNumberWhereNamesCannotBeLookedAt) {
+  make({"kx_0000.sav", "kx_0001.sav"});
+  // A folder that cannot be listed but whose names can be looked at still
+  // gives a number nothing holds.
+  static const T_PLAT_FILES unlisted = {[](const char*, const char*, bool, plat_file_visit_fn, void*) { return -1; },
+                                        plat_files_real()->remove, plat_files_real()->claim};
+  plat_files_set(&unlisted);
+  EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), 2);
+  plat_files_set(nullptr);
+  // A regular file where the folder should be holds every name.
+  write_all(dir.file("docs"), "not a folder");
+  {
+    T_WATCHDOG guard("a number search in a file");
+    EXPECT_EQ(file_free_number(dir.file("docs").c_str(), "kx_", ".sav"), -1);
+  }
+  EXPECT_EQ(file_free_number("", "kx_", ".sav"), -1) << "never the working folder";
+  EXPECT_EQ(file_free_number(nullptr, "kx_", ".sav"), -1);
+}
+
+TEST(FileNumberedPath, AtLeastFourDigitsUpToNine) {
+  struct Case {
+    int32_t number;
+    const char* path;
+  } cases[] = {{0, "/d/kx_0000.sav"},
+               {42, "/d/kx_0042.sav"},
+               {9999, "/d/kx_9999.sav"},
+               {10000, "/d/kx_10000.sav"},
+               {999999999, "/d/kx_999999999.sav"},
+               {1000000000, ""},
+               {-1, ""},
+               {INT32_MIN, ""}};
+  for (const Case& c : cases) EXPECT_STREQ(file_numbered_path("/d", "kx_", c.number, ".sav"), c.path) << c.number;
+  EXPECT_STREQ(file_numbered_path("/d/", "my.save_", 7, ".sav"), "/d/my.save_0007.sav");
+  EXPECT_STREQ(file_numbered_path(("/" + std::string(FILE_PATH_MAX, 'd')).c_str(), "kx_", 1, ".sav"), "");
 }
 
 TEST(FileCopy, CopiesAndReportsEachFailure) {

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/plat_files.h"
 #include "runtime/save.h"
 #include "shell/savemgr.h"
+#include "shell/savemgr_list.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "save_fixture.h"
@@ -185,6 +187,30 @@ TEST_F(ManagerRun, FailedCopyAndDeleteAreReportedAndLeaveTheFiles) {
   harness_run(run_manager);
   EXPECT_TRUE(harness_script_done());
   EXPECT_TRUE(exists(0));
+}
+
+TEST_F(ManagerRun, ALongListingShowsItIsReading) {
+  const int count = 2 * SAVEMGR_PROGRESS_EVERY + 7;
+  for (int n = 0; n < count; ++n) save(n);
+  // The first frames come from within the listing, then the cards.
+  std::vector<std::string> rows;
+  for (int k = 0; k < 6; ++k) {
+    harness_then([&rows, this] { rows.push_back(harness_row(top + 21)); });
+    harness_wait(1);
+  }
+  harness_tap(ALLEGRO_KEY_ESCAPE);
+  harness_run(run_manager);
+  EXPECT_TRUE(harness_script_done());
+  EXPECT_FALSE(g_result);
+  size_t at = 0;
+  for (int k = 1; k <= 2; ++k) {
+    const std::string want =
+        "Reading saved games... " + std::to_string(k * SAVEMGR_PROGRESS_EVERY) + " of " + std::to_string(count);
+    while (at < rows.size() && rows[at].find(want) == std::string::npos) ++at;
+    EXPECT_LT(at, rows.size()) << "no frame shows " << want;
+  }
+  ASSERT_FALSE(rows.empty());
+  EXPECT_NE(rows.back().find("Select a File"), std::string::npos) << rows.back();
 }
 
 TEST_F(ManagerRun, UnreadableFilesAreCountedInANote) {

@@ -128,4 +128,31 @@ TEST_F(SaveManagerDraw, LongLabelEndsOneBlankBeforeTheNumber) {
   EXPECT_EQ(fixture_cells(screen, 53, top + 5, 18), "Maximilian Re 0001");
 }
 
+TEST_F(SaveManagerDraw, LongerNumbersEndWhereFourDigitsDo) {
+  ASSERT_EQ(write_fixture_save(dir.file("vorn_10000.sav"), fixture_head("VORN", "Maximilian Rex")), 0);
+  ASSERT_EQ(write_fixture_save(dir.file("vorn_123456789.sav"), fixture_head("VORN", "Maximilian Rex")), 0);
+  savemgr_list_build(&list, dir.path.c_str(), "vorn_*.sav", "VORN");
+  ASSERT_EQ(list.entries.size(), 2u);
+  if (list.entries[0].number != 10000) std::swap(list.entries[0], list.entries[1]);
+  draw(T_SAVEMGR_VIEW{});
+  // The card spans 30..49; its border at 49 stays, the label gives way.
+  cards->set_page(0);
+  const std::string right(1, char(grid_get_char(cards.get(), 19, 2)));
+  EXPECT_EQ(fixture_cells(screen, 31, top + 5, 19), "Maximilian R 10000" + right);
+  EXPECT_EQ(fixture_cells(screen, 53, top + 5, 18), "Maximili 123456789");
+}
+
+TEST_F(SaveManagerDraw, ReadingStateKeepsTheFrame) {
+  savemgr_draw_reading("Mazeburst", 150, 4321, T_SAVEMGR_PAGES{menu.get(), cards.get()}, nullptr, &screen);
+  EXPECT_EQ(fixture_cells(screen, 28, top + 1, 25), " Saved Games - Mazeburst ");
+  const std::string row = fixture_cells(screen, 0, top + 21, 80);
+  EXPECT_NE(row.find("Reading saved games... 150 of 4321"), std::string::npos) << row;
+  // The whole width of "Select a File" is covered: no menu item shows through.
+  EXPECT_EQ(row.substr(16, 3), "   ");
+  EXPECT_EQ(row.substr(62, 3), "   ");
+  EXPECT_EQ(row.find("Delete"), std::string::npos);
+  EXPECT_EQ(fixture_fg(screen, 40, top + 21), 0xFFFF57u);
+  EXPECT_EQ(grid_get_char(&screen, 37, top + 3), 179);
+}
+
 }  // namespace

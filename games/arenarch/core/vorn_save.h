@@ -34,12 +34,15 @@ void vorn_build_preview(T_GLYX_TEXTGRID* grid18x11);
 // A new file takes path only when no file holds it (else VORN_SAVE_TAKEN).
 T_VORN_SAVE_RESULT vorn_save_write(const char* path, bool new_file = false);
 // Writes the career to the lowest free number of folder, passing by numbers
-// that another program takes meanwhile; the number tried last goes to number.
+// that another program takes meanwhile; the number tried last goes to number
+// (untouched when none was free). The career holds that number only when
+// the result is ok.
 T_VORN_SAVE_RESULT vorn_save_new(const char* folder, int32_t* number);
 // Reads path; vorn() changes only when the whole file is read and valid.
 T_VORN_SAVE_RESULT vorn_load_read(const char* path);
-// folder + "vorn_%04d.sav"; "" when it does not fit.
+// folder + "vorn_%04d.sav"; "" for a number below 0 or past nine digits,
+// or a path that does not fit.
 const char* vorn_save_path(const char* folder, int32_t number);
-// A number whose file does not exist yet, -1 when 0..9999 are all taken.
+// A number whose file does not exist yet, -1 when none can be found.
 int32_t vorn_next_free_save_number(const char* folder);
 T_VORN_SAVE_TEXT vorn_save_error_text(int32_t kind);

@@ -1,6 +1,5 @@
 // Save files by path: the head and payload through the save container, the
 // loader that commits only a whole and valid file, and the file names.
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -9,12 +8,6 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "runtime/file.h"
 #include "runtime/save.h"
-
-namespace {
-
-constexpr int32_t SAVE_NUMBER_MAX = 9999;
-
-}  // namespace
 
 T_VORN_SAVE_RESULT vorn_save_write(const char* path, bool new_file) {
   const T_VORN_STATE& s = vorn();
@@ -45,16 +38,16 @@ T_VORN_SAVE_RESULT vorn_save_write(const char* path, bool new_file) {
 }
 
 T_VORN_SAVE_RESULT vorn_save_new(const char* folder, int32_t* number) {
-  // Each lost race leaves a file the next search sees, so the tries are few.
-  for (int32_t tries = 0; tries <= SAVE_NUMBER_MAX; ++tries) {
+  // The search sees the file that took a number, so each try finds another
+  // one; the same number twice means there is none left.
+  for (int32_t last = -1;;) {
     const int32_t n = vorn_next_free_save_number(folder);
-    if (n < 0) break;
-    *number = n;
+    if (n < 0 || n == last) return {false, VORN_SAVE_ERR_CREATE, 0};
+    last = *number = n;
     const std::string path = vorn_save_path(folder, n);
     const T_VORN_SAVE_RESULT r = vorn_save_write(path.c_str(), true);
     if (r.kind != VORN_SAVE_TAKEN) return r;
   }
-  return {false, VORN_SAVE_ERR_CREATE, 0};
 }
 
 T_VORN_SAVE_RESULT vorn_load_read(const char* path) {
@@ -78,25 +71,10 @@ T_VORN_SAVE_RESULT vorn_load_read(const char* path) {
 }
 
 const char* vorn_save_path(const char* folder, int32_t number) {
-  if (number < 0 || number > SAVE_NUMBER_MAX) return "";
-  char name[32];
-  std::snprintf(name, sizeof name, "vorn_%04d", number);
-  return file_build_path(folder, "", name, ".sav");
+  return file_numbered_path(folder, "vorn_", number, ".sav");
 }
 
-int32_t vorn_next_free_save_number(const char* folder) {
-  char pattern[FILE_PATH_MAX];
-  std::snprintf(pattern, sizeof pattern, "%s", file_build_path(folder, "", "vorn_*", ".sav"));
-  file_find(pattern, false, false);
-  int32_t n = file_next_free_number();
-  if (n < 0) n = 0;
-  for (; n <= SAVE_NUMBER_MAX; ++n)
-    if (!file_name_taken(vorn_save_path(folder, n))) return n;
-  // Numbers below the first guess may still be free.
-  for (n = 0; n <= SAVE_NUMBER_MAX; ++n)
-    if (!file_name_taken(vorn_save_path(folder, n))) return n;
-  return -1;
-}
+int32_t vorn_next_free_save_number(const char* folder) { return file_free_number(folder, "vorn_", ".sav"); }
 
 T_VORN_SAVE_TEXT vorn_save_error_text(int32_t kind) {
   static const char* const SAVE_TITLE = "ERROR - Unable to save game!";

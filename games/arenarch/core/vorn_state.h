@@ -22,7 +22,7 @@ struct T_VORN_STATE {
   T_VORN_AWARD award;         // the award being shown and paid
   T_VORN_REEL reel;
   int32_t sub_state = 0;
-  int32_t save_number = 0;  // the file the career is saved to
+  int32_t save_number = 0;  // the file the career is saved to; -1 none of its own
   uint8_t auto_mode = 1;    // the arena's auto mode; not saved
   uint8_t story_flag = 0;   // show the new-game story page once
   uint8_t silent_yes = 0;
