@@ -55,11 +55,12 @@ struct CHECKED {
 };
 
 // The player's moves: walls block, barriers toggle (open), one-way cells are
-// directed, a teleporter puts the mover on its partner.
-std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
-  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+// directed, a teleporter puts the mover on its partner. Steps from (x0, y0)
+// to every cell, -1 where none leads.
+std::vector<int32_t> player_steps(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
+  std::vector<int32_t> steps(KX_MAP_CELLS, -1);
   std::deque<int32_t> q{kx_test_cell(x0, y0)};
-  seen[size_t(kx_test_cell(x0, y0))] = 1;
+  steps[size_t(kx_test_cell(x0, y0))] = 0;
   while (!q.empty()) {
     int32_t c = q.front();
     q.pop_front();
@@ -69,12 +70,18 @@ std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) 
       int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
       if (s >= 0) x = lv.teleporters[size_t(s)].partner_x, y = lv.teleporters[size_t(s)].partner_y;
       int32_t t = kx_test_cell(x, y);
-      if (!seen[size_t(t)]) {
-        seen[size_t(t)] = 1;
+      if (steps[size_t(t)] < 0) {
+        steps[size_t(t)] = steps[size_t(c)] + 1;
         q.push_back(t);
       }
     }
   }
+  return steps;
+}
+
+std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
+  std::vector<uint8_t> seen;
+  for (int32_t s : player_steps(lv, x0, y0)) seen.push_back(s >= 0);
   return seen;
 }
 
@@ -540,7 +547,8 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
 
 // The first five mazes teach the game: every start well away from every
 // lair and, but in the first maze (its four stand between its lairs), from
-// the others, where a cyborg starts; in layouts 2, 3 and 5 no ground within
+// the others; each start more than 12 steps from the next, where the level's
+// cyborg starts when the player draws it; in layouts 2, 3 and 5 no ground within
 // a lair's blast but on its middle row and column, where its lane and its
 // mouth's way out run (walled aprons); and every lair shot at down a
 // lane long enough to stand outside its blast, a lane that leads back into
@@ -557,6 +565,11 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
         EXPECT_GE(lair_gap(spot, lv->starts[size_t(a)].x, lv->starts[size_t(a)].y), 12)
             << "starts " << a << " and " << b << " together";
       }
+    for (int32_t a = 0; a < lv->start_count; ++a) {
+      const T_GLYX_POINT s = lv->starts[size_t(a)], next = lv->starts[size_t((a + 1) % lv->start_count)];
+      const int32_t steps = player_steps(*lv, s.x, s.y)[size_t(kx_test_cell(next.x, next.y))];
+      EXPECT_GT(steps, 12) << "start " << a << ": the cyborg's start is " << steps << " steps away";
+    }
     for (int32_t i = 0; i < lv->lair_count; ++i) {
       const T_KX_LAIR& l = lv->lairs[size_t(i)];
       for (int32_t s = 0; s < lv->start_count; ++s)
