@@ -21,6 +21,7 @@ import sys
 from collections import deque
 
 import kx_level_shapes
+import kx_level_sight
 from cp437 import CP437_LOW
 from pagekit import write_source
 
@@ -697,6 +698,13 @@ class Draft:
                 return "open ground in a blast"
             if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
+        if kx_level_shapes.shape(self.n).get("closed_lanes"):
+            # No cell a player fires from at a lair lies in a straight run
+            # of open ground across its lane long enough to carry a shot
+            # from afar (kx_level_sight.py measures it).
+            lairs = [l[:4] for l in self.lairs if l[4] == "lair"]
+            if kx_level_sight.figures(self.ch, lairs)["fire_across"]:
+                return "a lane crossed by a long corridor"
         return None
 
     def junctions(self):
@@ -796,8 +804,10 @@ class Draft:
 
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
-# drafts, the one a player who gathers and fires down lanes won most often.
-FIRST_DRAFT = {3: 12, 4: 39, 5: 131}
+# drafts, the one a player who gathers and fires down lanes won most often
+# (for layout 3, of those whose ground lies no more in long sight lines
+# than on its earlier free maze).
+FIRST_DRAFT = {3: 439, 4: 39, 5: 131}
 
 
 def build(layout):
