@@ -9,8 +9,10 @@ doors, a spiral, halves that mirror ...), then given wrap tunnels, lairs
 with a straight lane to a wall, and the features its plan names. A draft is
 checked here for the rules the game needs (reachable starts, pellets and
 lair mouths, the junction limit, wrap tunnels on every edge; in the first
-five mazes also starts away from lairs and from each other, and a lane to
-every lair to fire from outside its blast and back off from) and redrawn
+five mazes also starts away from lairs and from each other, each start far
+by path from the next, where a cyborg starts, and a lane to every lair to
+fire from outside its blast and back off from, in layout 3 one that no long
+corridor crosses) and redrawn
 with the next seed until it passes; the C++ level tests check the compiled
 pages again with the game's own build.
 """
