@@ -593,10 +593,10 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   }
 }
 
-// Gates of Passage: its cyborgs walk the corridors along the walls between
-// its mazes, so no straight run of open ground six cells or longer crosses
-// a lair's lane where the player fires from (three to eight cells out from
-// a lair wall, as far as the lane runs).
+// Gates of Passage: its two cyborgs shoot down long corridors, so no
+// straight run of open ground six cells or longer crosses a lair's lane
+// where the player fires from (three to eight cells out from a lair wall,
+// as far as the lane runs).
 TEST_F(KxLevelPages, GatesOfPassageKeepsLongCorridorsOffItsLanes) {
   game->load_catalogue();
   auto lv = built(3);
