@@ -28,7 +28,8 @@ struct PROBE_CASE {
 
 // What one level's runs saw: cells the cyborgs and the player stood on, tick
 // by tick, and each cyborg shot with where its cyborg and the player stood
-// and whether the player was the first thing in line ahead of it.
+// and whether the player was the first thing in line ahead of it. The log
+// also gets each run's end (won, and the seconds played).
 struct PROBE_LOG {
   std::vector<int64_t> visits = std::vector<int64_t>(KX_MAP_CELLS, 0), player = visits;
   struct FIRE {
@@ -76,6 +77,7 @@ TEST_P(KxLayoutProbe, DISABLED_AutopilotOnSeeds100To199) {
   PROBE_LOG log;
   int32_t wins = 0;
   double seconds = 0.0;
+  std::vector<T_KX_PILOT_RUN> runs;
   for (int32_t seed = 100; seed < 200; ++seed) {
     T_KX_AUTOPILOT pilot;
     log.readiness.clear();
@@ -86,6 +88,7 @@ TEST_P(KxLayoutProbe, DISABLED_AutopilotOnSeeds100To199) {
         });
     wins += r.won;
     seconds += r.seconds;
+    runs.push_back(r);
   }
   const std::string skill = c.skill == KX_SKILL_EASY ? "easy" : "normal";
   std::filesystem::create_directories(GLYX_BIN_DIR "/probe");
@@ -94,6 +97,8 @@ TEST_P(KxLayoutProbe, DISABLED_AutopilotOnSeeds100To199) {
   FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr) << path;
   std::fprintf(f, "wins %d 100 %.0f\n", wins, seconds);
+  for (size_t k = 0; k < runs.size(); ++k)
+    std::fprintf(f, "run %zu %d %.1f\n", 100 + k, int32_t(runs[k].won), runs[k].seconds);
   for (int32_t cell = 0; cell < KX_MAP_CELLS; ++cell) {
     if (log.visits[size_t(cell)])
       std::fprintf(f, "visit %d %d %lld\n", kx_test_cell_x(cell), kx_test_cell_y(cell),
