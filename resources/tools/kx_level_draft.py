@@ -9,8 +9,10 @@ doors, a spiral, halves that mirror ...), then given wrap tunnels, lairs
 with a straight lane to a wall, and the features its plan names. A draft is
 checked here for the rules the game needs (reachable starts, pellets and
 lair mouths, the junction limit, wrap tunnels on every edge; in the first
-five mazes also starts away from lairs and from each other, and a lane to
-every lair to fire from outside its blast and back off from) and redrawn
+five mazes also starts away from lairs and from each other, each start far
+by path from the next, where a cyborg starts, and a lane to every lair to
+fire from outside its blast and back off from, in layout 3 one that no long
+corridor crosses) and redrawn
 with the next seed until it passes; the C++ level tests check the compiled
 pages again with the game's own build.
 """
@@ -21,6 +23,7 @@ import sys
 from collections import deque
 
 import kx_level_shapes
+import kx_level_sight
 from cp437 import CP437_LOW
 from pagekit import write_source
 
@@ -95,6 +98,7 @@ EARLY = 5
 BLAST_REACH = 2     # a lairblast hits every cell this far past the walls
 START_CLEAR = 6     # cells from a start to every lair's area
 START_APART = 12    # and between two starts (the first maze's four stand together)
+START_PATH = 12     # steps from a start to the next, where the level's cyborg starts, more than this
 LANE_FIRE = 5       # a lane to fire from and stand outside the blast: this long
 LANE_MAX = 30
 RETREAT_ROOM = 300  # open cells a shooter can back off into off its lane
@@ -310,7 +314,9 @@ class Draft:
 
     def place_starts(self):
         if self.n == 1:
-            for (x, y) in ((37, 15), (41, 15), (37, 25), (41, 25)):
+            # On the two centre lanes, each start 16 steps from the next
+            # (the start a cyborg takes when the player draws the one before).
+            for (x, y) in ((37, 17), (41, 17), (37, 23), (41, 23)):
                 self.set_start(x, y)
             return True
         quads = [(0, 0), (0, 1)] if self.halves else [(0, 0), (1, 0), (0, 1), (1, 1)]
@@ -595,7 +601,8 @@ class Draft:
         return None
 
     def reach(self, sx, sy):
-        seen = {(sx, sy)}
+        # The cells a player walks to from (sx, sy): cell -> steps.
+        seen = {(sx, sy): 0}
         q = deque([(sx, sy)])
         while q:
             x, y = q.popleft()
@@ -606,9 +613,14 @@ class Draft:
                 if self.ch[ny][nx] == C_TELE:
                     nx, ny = self.partner(nx, ny)
                 if (nx, ny) not in seen:
-                    seen.add((nx, ny))
+                    seen[(nx, ny)] = seen[(x, y)] + 1
                     q.append((nx, ny))
         return seen
+
+    def starts_in_order(self):
+        # As the level reads them, row by row: the player takes the one the
+        # draw gives, the cyborgs the ones after it.
+        return sorted(self.starts, key=lambda s: (s[1], s[0]))
 
     def lane_cells(self, l, side):
         # The longest straight run of open ground out from the wall of lair l
@@ -677,6 +689,10 @@ class Draft:
                     return "start (%d, %d) near a lair" % (sx, sy)
         if self.n > 1 and any(cell_gap(*a, *b) < START_APART for a in self.starts for b in self.starts if a != b):
             return "starts together"
+        order = self.starts_in_order()
+        for k, s in enumerate(order):
+            if self.reach(*s).get(order[(k + 1) % len(order)], 0) <= START_PATH:
+                return "a cyborg starts near the player"
         for l in self.lairs:
             if l[4] != "lair":
                 continue
@@ -684,6 +700,13 @@ class Draft:
                 return "open ground in a blast"
             if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
+        if kx_level_shapes.shape(self.n).get("closed_lanes"):
+            # No cell a player fires from at a lair lies in a straight run
+            # of open ground across its lane long enough to carry a shot
+            # from afar (kx_level_sight.py measures it).
+            lairs = [l[:4] for l in self.lairs if l[4] == "lair"]
+            if kx_level_sight.figures(self.ch, lairs)["fire_across"]:
+                return "a lane crossed by a long corridor"
         return None
 
     def junctions(self):
@@ -783,8 +806,10 @@ class Draft:
 
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
-# drafts, the one a player who gathers and fires down lanes won most often.
-FIRST_DRAFT = {3: 12, 4: 39, 5: 131}
+# drafts, the one a player who gathers and fires down lanes won most often
+# (for layout 3, of those whose ground lies no more in long sight lines
+# than on its earlier free maze).
+FIRST_DRAFT = {3: 439, 4: 39, 5: 131}
 
 
 def build(layout):

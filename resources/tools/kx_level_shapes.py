@@ -86,8 +86,11 @@ def every(a, b):
 def shape(n):
     s = {"lines": [], "fill": None, "mirror": None, "lair_ok": lambda i, j: True, "loops": 0}
     if n == 1:      # long avenues across the fields; the lairs open on the edge avenues
-        for j in (0, 5, 10, 14, 19):
+        for j in (0, 5, 14, 19):
             s["lines"] += hline(j, 0, LW - 1)
+        # The middle avenue stops at the centre lanes, which meet only above
+        # and below the starts: a start is far from the next by path.
+        s["lines"] += hline(10, 0, 18) + hline(10, 20, LW - 1)
         for i in (3, 9, 14, 25, 30, 36):
             s["lines"] += vline(i, 1, LH - 2)
         for i in (18, 20):
@@ -115,6 +118,9 @@ def shape(n):
         s["sealed"] = {(i, j) for i in bands_i for j in range(LH)} | {(i, band_j) for i in range(LW)}
         s["lair_ok"] = lambda i, j: not any(i <= b <= i + 2 for b in bands_i) and not j <= band_j <= j + 2
         s["loops"] = 10
+        # Its two cyborgs shoot down long corridors: none crosses a lair's
+        # lane, where the player stands to fire.
+        s["closed_lanes"] = True
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
             s["lines"] += vline(i, 0, LH - 1)

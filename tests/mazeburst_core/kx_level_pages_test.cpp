@@ -55,11 +55,12 @@ struct CHECKED {
 };
 
 // The player's moves: walls block, barriers toggle (open), one-way cells are
-// directed, a teleporter puts the mover on its partner.
-std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
-  std::vector<uint8_t> seen(KX_MAP_CELLS, 0);
+// directed, a teleporter puts the mover on its partner. Steps from (x0, y0)
+// to every cell, -1 where none leads.
+std::vector<int32_t> player_steps(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
+  std::vector<int32_t> steps(KX_MAP_CELLS, -1);
   std::deque<int32_t> q{kx_test_cell(x0, y0)};
-  seen[size_t(kx_test_cell(x0, y0))] = 1;
+  steps[size_t(kx_test_cell(x0, y0))] = 0;
   while (!q.empty()) {
     int32_t c = q.front();
     q.pop_front();
@@ -69,12 +70,18 @@ std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) 
       int32_t s = lv.find_teleporter(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
       if (s >= 0) x = lv.teleporters[size_t(s)].partner_x, y = lv.teleporters[size_t(s)].partner_y;
       int32_t t = kx_test_cell(x, y);
-      if (!seen[size_t(t)]) {
-        seen[size_t(t)] = 1;
+      if (steps[size_t(t)] < 0) {
+        steps[size_t(t)] = steps[size_t(c)] + 1;
         q.push_back(t);
       }
     }
   }
+  return steps;
+}
+
+std::vector<uint8_t> player_reach(const T_KX_LEVEL& lv, int32_t x0, int32_t y0) {
+  std::vector<uint8_t> seen;
+  for (int32_t s : player_steps(lv, x0, y0)) seen.push_back(s >= 0);
   return seen;
 }
 
@@ -540,7 +547,8 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
 
 // The first five mazes teach the game: every start well away from every
 // lair and, but in the first maze (its four stand between its lairs), from
-// the others, where a cyborg starts; in layouts 2, 3 and 5 no ground within
+// the others; each start more than 12 steps from the next, where the level's
+// cyborg starts when the player draws it; in layouts 2, 3 and 5 no ground within
 // a lair's blast but on its middle row and column, where its lane and its
 // mouth's way out run (walled aprons); and every lair shot at down a
 // lane long enough to stand outside its blast, a lane that leads back into
@@ -557,6 +565,11 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
         EXPECT_GE(lair_gap(spot, lv->starts[size_t(a)].x, lv->starts[size_t(a)].y), 12)
             << "starts " << a << " and " << b << " together";
       }
+    for (int32_t a = 0; a < lv->start_count; ++a) {
+      const T_GLYX_POINT s = lv->starts[size_t(a)], next = lv->starts[size_t((a + 1) % lv->start_count)];
+      const int32_t steps = player_steps(*lv, s.x, s.y)[size_t(kx_test_cell(next.x, next.y))];
+      EXPECT_GT(steps, 12) << "start " << a << ": the cyborg's start is " << steps << " steps away";
+    }
     for (int32_t i = 0; i < lv->lair_count; ++i) {
       const T_KX_LAIR& l = lv->lairs[size_t(i)];
       for (int32_t s = 0; s < lv->start_count; ++s)
@@ -578,6 +591,48 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
       EXPECT_TRUE(lane_ok) << "lair " << i << ": no lane of 5 cells with a way back";
     }
   }
+}
+
+// Gates of Passage: its two cyborgs shoot down long corridors, so no
+// straight run of open ground six cells or longer crosses a lair's lane
+// where the player fires from (three to eight cells out from a lair wall,
+// as far as the lane runs).
+TEST_F(KxLevelPages, GatesOfPassageKeepsLongCorridorsOffItsLanes) {
+  game->load_catalogue();
+  auto lv = built(3);
+  auto in_lairs = [&](int32_t x, int32_t y) {
+    for (int32_t l = 0; l < lv->lair_count; ++l)
+      if (kx_test_in_lair(lv->lairs[size_t(l)], T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y))) return true;
+    return false;
+  };
+  auto see = [&](int32_t x, int32_t y) {
+    return !(lv->cell_at(x, y).flags & (KX_CELL_WALL | KX_CELL_STAR | KX_CELL_TELEPORTER)) && !in_lairs(x, y);
+  };
+  // The open run through (x, y) along direction d and its reverse.
+  auto run = [&](int32_t x, int32_t y, int32_t d) {
+    int32_t n = 1;
+    for (int32_t e : {d, int32_t(KX_REVERSE[d])})
+      for (int32_t k = 1; k < KX_MAP_W && see(x + KX_DX[e] * k, y + KX_DY[e] * k); ++k) ++n;
+    return n;
+  };
+  int32_t lanes = 0;
+  for (int32_t i = 0; i < lv->lair_count; ++i) {
+    const T_KX_LAIR& l = lv->lairs[size_t(i)];
+    for (int32_t x = l.left; x <= l.right; ++x)
+      for (int32_t y = l.top; y <= l.bottom; ++y) {
+        if (!(lv->cell_at(x, y).flags & KX_CELL_LAIR_WALL)) continue;
+        for (int32_t d = 0; d < 4; ++d)
+          for (int32_t k = 1; k <= 8; ++k) {
+            const int32_t fx = x + KX_DX[d] * k, fy = y + KX_DY[d] * k;
+            if (in_lairs(fx, fy) || (lv->cell_at(fx, fy).flags & KX_TEST_LANE_STOP)) break;
+            if (k < 3) continue;
+            ++lanes;
+            EXPECT_LT(run(fx, fy, d < 2 ? 2 : 0), 6) << "lair " << i << ": a long corridor crosses its lane at ("
+                                                     << T_KX_LEVEL::wrap_x(fx) << ", " << T_KX_LEVEL::wrap_y(fy) << ")";
+          }
+      }
+  }
+  EXPECT_GT(lanes, 0) << "no cell to fire from";
 }
 
 // Starlight Halls is two halves, each the other's mirror.
