@@ -26,8 +26,11 @@ constexpr int32_t VORN_SUB_STATS = 11;
 constexpr int32_t VORN_SUB_TOURNAMENT = 16;
 constexpr int32_t VORN_SUB_LEAVE = 500;
 
-// Program state 101.
+// The game's program state, its screen function and its row in the game
+// table.
+constexpr int32_t PROGRAM_STATE_VORN = 101;
 void vorn_run_game();
+extern const struct T_GLYX_GAME VORN_GAME;
 // The screens from the current sub-state until one chooses to leave.
 void vorn_run_sub_states();
 

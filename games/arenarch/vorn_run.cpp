@@ -1,15 +1,14 @@
-// Program state 101: the game's sub-state machine, its entry and exit.
+// The game's program state: its sub-state machine, its entry and exit.
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "runtime/error.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_sound.h"
 
 namespace {
 
 constexpr int32_t VORN_SUB_LAST = 16;
-constexpr int32_t VORN_SOUND_BANK = 0;
-constexpr int32_t SHELL_SOUND_BANK = -1;
 
 using T_VORN_SCREEN = void (*)();
 
@@ -47,12 +46,12 @@ void vorn_run_sub_states() {
 
 void vorn_run_game() {
   vorn().sub_state = VORN_SUB_LOAD_DATA;
-  system_load_sound_bank(VORN_SOUND_BANK);
+  system_load_game_sounds(&VORN_GAME);
   vorn_run_sub_states();
   system_clear_exit_hook();
   system_clear_bind_hook();
   vorn_unload_data();
-  system_load_sound_bank(SHELL_SOUND_BANK);
+  system_load_game_sounds(nullptr);
   ui_sound(UI_SOUND_MOVE);
   shell().program_state = PROGRAM_STATE_RETURN;
 }

@@ -12,6 +12,7 @@
 #include "shell/savemgr.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
@@ -57,14 +58,14 @@ void kx_run_game() {
     } clear_current;
     game->run();
   }
-  system_load_sound_bank(-1);
+  system_load_game_sounds(nullptr);
   ui_sound(UI_SOUND_MOVE);
   shell().program_state = PROGRAM_STATE_RETURN;
 }
 
 void T_KX_GAME::run() {
   sub_state = KX_SUBSTATE_LOAD_DATA;
-  system_load_sound_bank(1);
+  system_load_game_sounds(&KX_GAME);
   run_substates(TABLE);
   system_clear_exit_hook();
   free_resident_pages();
