@@ -1,21 +1,9 @@
-// Title, launcher and credits screens, the game table and the current game id.
+// Title, launcher and credits screens and the current game id (a place in
+// the game table, shell/system_games.h).
 #pragma once
 #include <cstdint>
 
 #include "engine/grid_textgrid.h"
-
-constexpr int32_t GAME_COUNT = 2;
-constexpr int32_t GAME_VORN = 0;
-constexpr int32_t GAME_KX = 1;
-constexpr int32_t GAME_TIDE = 2;  // announced only
-
-// The game table: parallel arrays indexed by game id.
-struct T_GLYX_GAME_INFO {
-  static const char titles[GAME_COUNT][64];
-  static const char ctlmap_names[GAME_COUNT][32];
-  static const char descriptions[GAME_COUNT][256];
-  static const char genres[GAME_COUNT][32];
-};
 
 int32_t launcher_current_game();  // -1 for none
 void launcher_set_current_game(int32_t game);

@@ -1,9 +1,10 @@
 // The launcher's top bar and game cards.
-#include <cstdio>
+#include <string>
 
 #include "engine/grid_draw.h"
 #include "shell/launcher.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_highlight.h"
 
 namespace {
@@ -36,7 +37,8 @@ void highlight(const CELLS* cells, int32_t count, int32_t column, int32_t y) {
 void launcher_draw_card(T_GLYX_TEXTGRID* entry_page, T_GLYX_TEXTGRID* icon_page, int32_t game, int32_t y,
                         int32_t column, bool selected) {
   T_GLYX_TEXTGRID* screen = shell().screen;
-  if (game < 0 || game >= GAME_COUNT) {
+  const T_GLYX_GAME* row = system_playable_game(game);
+  if (!row) {
     blit_page(entry_page, selected ? PAGE_BAR_SELECTED : PAGE_BAR, y);
     if (selected) highlight(BAR_CELLS, 5, column, y + 7);
     return;
@@ -46,10 +48,8 @@ void launcher_draw_card(T_GLYX_TEXTGRID* entry_page, T_GLYX_TEXTGRID* icon_page,
   const ALLEGRO_COLOR genre = selected ? GRID_LIGHT_GREEN : colour_from_rgb_bytes(0, 64, 0);
   blit_page(entry_page, selected ? PAGE_CARD_SELECTED : PAGE_CARD, y);
   blit_page(icon_page, selected ? game : game + ICON_UNSELECTED, y);
-  char buffer[sizeof T_GLYX_GAME_INFO::titles[0] + 2];
-  std::snprintf(buffer, sizeof buffer, " %s ", T_GLYX_GAME_INFO::titles[game]);
-  grid_print(screen, 12, y, buffer, title, GRID_BLACK, GRID_ALIGN_LEFT);
-  grid_print_wrapped(screen, 12, y + 2, 64, T_GLYX_GAME_INFO::descriptions[game], text, GRID_BLACK, GRID_ALIGN_LEFT);
-  grid_print(screen, 12, y + 7, T_GLYX_GAME_INFO::genres[game], genre, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, 12, y, (' ' + std::string(row->title) + ' ').c_str(), title, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print_wrapped(screen, 12, y + 2, 64, row->description, text, GRID_BLACK, GRID_ALIGN_LEFT);
+  grid_print(screen, 12, y + 7, row->genre, genre, GRID_BLACK, GRID_ALIGN_LEFT);
   if (selected) highlight(CARD_CELLS, 2, column, y + 7);
 }

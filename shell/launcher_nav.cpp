@@ -2,7 +2,7 @@
 
 #include <allegro5/keycodes.h>
 
-#include "shell/launcher.h"
+#include "shell/system_games.h"
 
 // "gxp" and E for edit; none of them moves the cursor.
 const int32_t LAUNCHER_HIDDEN_KEYS[LAUNCHER_HIDDEN_LENGTH] = {ALLEGRO_KEY_G, ALLEGRO_KEY_X, ALLEGRO_KEY_P,
@@ -10,7 +10,7 @@ const int32_t LAUNCHER_HIDDEN_KEYS[LAUNCHER_HIDDEN_LENGTH] = {ALLEGRO_KEY_G, ALL
 
 T_GLYX_LAUNCHER_NAV launcher_nav_start(int32_t lastgame_id) {
   T_GLYX_LAUNCHER_NAV nav;
-  nav.row = lastgame_id >= 0 && lastgame_id < GAME_COUNT ? lastgame_id : 0;
+  nav.row = lastgame_id >= 0 && lastgame_id < system_playable_game_count() ? lastgame_id : 0;
   return nav;
 }
 
@@ -22,7 +22,7 @@ bool launcher_nav_up(T_GLYX_LAUNCHER_NAV& nav) {
 }
 
 bool launcher_nav_down(T_GLYX_LAUNCHER_NAV& nav) {
-  if (nav.row >= GAME_COUNT - 1) return false;
+  if (nav.row >= system_playable_game_count() - 1) return false;
   if (nav.row == LAUNCHER_TOP_BAR) nav.column = 0;
   nav.row += 1;
   return true;

@@ -6,6 +6,7 @@
 #include "shell/launcher_nav.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
@@ -16,8 +17,8 @@ constexpr int32_t BASE_ENTRY = 2000;
 constexpr int32_t BASE_ICONS = 2100;
 constexpr int32_t TOP_BAR_Y = 2;
 constexpr int32_t SEPARATOR_Y = 12;
-constexpr int32_t CARD_Y[GAME_COUNT] = {14, 24};
-constexpr int32_t GAME_STATES[GAME_COUNT] = {PROGRAM_STATE_VORN, PROGRAM_STATE_KX};
+constexpr int32_t CARD_TOP = 14;
+constexpr int32_t CARD_HEIGHT = 10;
 
 enum { BAR_NONE = 0, BAR_AUDIO, BAR_CONTROLS, BAR_CREDITS, BAR_EXIT };
 enum { CARD_PLAY = 0, CARD_MANUAL };
@@ -52,7 +53,7 @@ bool confirm(const T_GLYX_LAUNCHER_NAV& nav) {
   }
   if (nav.column == CARD_PLAY) {
     shell().config->lastgame_id = game;
-    shell().program_state = GAME_STATES[game];
+    shell().program_state = system_game(game)->program_state;
     return true;
   }
   ui_manual_window();
@@ -65,8 +66,8 @@ void draw(T_GLYX_TEXTGRID* entry, T_GLYX_TEXTGRID* icons, const T_GLYX_LAUNCHER_
   launcher_draw_card(entry, icons, -1, TOP_BAR_Y, nav.column, nav.row == LAUNCHER_TOP_BAR);
   grid_fill_rect(screen, 1, SEPARATOR_Y, 78, SEPARATOR_Y, 196, GRID_WHITE, GRID_BLACK);
   grid_print(screen, 40, SEPARATOR_Y, " Owned Games ", GRID_LIGHT_GREEN, GRID_BLACK, GRID_ALIGN_CENTRE);
-  for (int32_t game = 0; game < GAME_COUNT; ++game)
-    launcher_draw_card(entry, icons, game, CARD_Y[game], nav.column, nav.row == game);
+  for (int32_t game = 0; game < system_playable_game_count(); ++game)
+    launcher_draw_card(entry, icons, game, CARD_TOP + CARD_HEIGHT * game, nav.column, nav.row == game);
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ constexpr int32_t PROGRAM_STATE_TITLE = 2;
 constexpr int32_t PROGRAM_STATE_LAUNCHER = 3;
 constexpr int32_t PROGRAM_STATE_CREDITS = 4;
 constexpr int32_t PROGRAM_STATE_RECREATE_DISPLAY = 5;
-constexpr int32_t PROGRAM_STATE_VORN = 101;
-constexpr int32_t PROGRAM_STATE_KX = 102;
+// 101 on: the games' states, named in their descriptors (shell/system_games.h).
 constexpr int32_t PROGRAM_STATE_EDITOR = 200;
 constexpr int32_t PROGRAM_STATE_RETURN = 300;
 constexpr int32_t PROGRAM_STATE_EXIT = 500;
@@ -125,7 +124,9 @@ void system_clear_exit_hook();
 void system_set_menu_redraw_hook(void (*fn)());
 void system_clear_menu_redraw_hook();
 
-// Shell bank, then game 0 (Arenarch) or 1 (Mazeburst); sum of load codes.
+// The shell's bank, then the game's (none for nullptr); sum of load codes.
+int32_t system_load_game_sounds(const struct T_GLYX_GAME* game);
+// The same by game id; an id with no game loads the shell's bank alone.
 int32_t system_load_sound_bank(int32_t game);
 void system_install_game_mappings(int32_t count, T_GLYX_CTLMAP_ROW* rows, T_GLYX_CTLMAP_ROW* default_rows);
 void system_bind_buttons(int32_t count);

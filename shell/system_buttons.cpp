@@ -9,6 +9,7 @@
 #include "runtime/input.h"
 #include "shell/launcher.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 
 namespace {
 
@@ -84,9 +85,9 @@ int32_t swap_dpad_face(int32_t code, bool group) {
 }
 
 std::string ctlmap_path() {
-  const int32_t game = launcher_current_game();
-  if (game < 0 || game >= GAME_COUNT) return {};
-  return system_settings_file((std::string(T_GLYX_GAME_INFO::ctlmap_names[game]) + ".map").c_str());
+  const T_GLYX_GAME* game = system_playable_game(launcher_current_game());
+  if (!game) return {};
+  return system_settings_file((std::string(game->ctlmap_name) + ".map").c_str());
 }
 
 }  // namespace

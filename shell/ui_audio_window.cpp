@@ -6,6 +6,7 @@
 #include "runtime/sound_slots.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_audio.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
@@ -17,13 +18,7 @@ namespace {
 constexpr int32_t PAGE_BASE = 10000;
 
 // The sound set of the program state running under the window.
-int32_t running_bank() {
-  switch (shell().program_state) {
-    case PROGRAM_STATE_VORN: return 0;
-    case PROGRAM_STATE_KX: return 1;
-    default: return -1;
-  }
-}
+int32_t running_bank() { return system_game_of_state(shell().program_state); }
 
 // A failed restart at a new rate is not the end of the program: warn, go
 // back to the automatic rate and start audio again with the sounds in use.

@@ -7,7 +7,6 @@
 
 #include "engine/grid_textgrid.h"
 
-constexpr int32_t MANUAL_COUNT = 3;
 constexpr uint8_t MANUAL_PROMPT_MARK = 1;
 
 struct T_GLYX_MANUAL_PROMPT {
@@ -21,7 +20,8 @@ struct T_GLYX_MANUAL_STATE {
   int32_t game = -1;
 };
 
-// The manual's page name and error base for a game id; nullptr / 0 for none.
+// The manual's page name and error base of a game id (announced games too);
+// nullptr / 0 for none.
 const char* ui_manual_name(int32_t game);
 int32_t ui_manual_error_base(int32_t game);
 // The page to open the manual of game on: the remembered one for the same

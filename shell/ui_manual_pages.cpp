@@ -1,17 +1,16 @@
 #include "engine/grid_draw.h"
+#include "shell/system_games.h"
 #include "shell/ui_manual.h"
 
-namespace {
+const char* ui_manual_name(int32_t game) {
+  const T_GLYX_GAME* row = system_game(game);
+  return row ? row->manual : nullptr;
+}
 
-const char* const MANUAL_NAMES[MANUAL_COUNT] = {"manual_vorn", "manual_kx", "manual_tide"};
-const int32_t MANUAL_BASES[MANUAL_COUNT] = {100100, 100200, 100300};
-
-bool known(int32_t game) { return game >= 0 && game < MANUAL_COUNT; }
-
-}  // namespace
-
-const char* ui_manual_name(int32_t game) { return known(game) ? MANUAL_NAMES[game] : nullptr; }
-int32_t ui_manual_error_base(int32_t game) { return known(game) ? MANUAL_BASES[game] : 0; }
+int32_t ui_manual_error_base(int32_t game) {
+  const T_GLYX_GAME* row = system_game(game);
+  return row && row->manual ? row->manual_base : 0;
+}
 
 int32_t ui_manual_open_page(T_GLYX_MANUAL_STATE& state, int32_t game, int32_t page_count) {
   if (game != state.game) state.page = 0;

@@ -9,6 +9,7 @@
 #include "shell/launcher.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_draw.h"
 #include "shell/ui_mappings.h"
 #include "shell/ui_popup.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr int32_t PAGE_BASE = 13000;
 
 const char* game_title() {
-  int32_t g = launcher_current_game();
-  return g >= 0 && g < GAME_COUNT ? T_GLYX_GAME_INFO::titles[g] : "";
+  const T_GLYX_GAME* game = system_playable_game(launcher_current_game());
+  return game ? game->title : "";
 }
 
 void build(const T_GLYX_TEXTGRID* page, const T_MAPPINGS_STATE& st, bool help, T_GLYX_TEXTGRID* out) {

@@ -1,4 +1,4 @@
-// Sub-state 13: the arena. Polls, fills the frame's input record, runs the
+// VORN_SUB_ARENA: the arena. Polls, fills the frame's input record, runs the
 // phase machine and draws; a battle without the player is fought unseen.
 #include <algorithm>
 #include <cstdio>

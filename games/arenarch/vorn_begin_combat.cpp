@@ -1,4 +1,4 @@
-// Sub-state 12: the opening. The old screen breaks apart column by column
+// VORN_SUB_BEGIN_COMBAT: the opening. The old screen breaks apart column by column
 // over the gate, the battle is set up and the match is announced.
 #include <cmath>
 #include <cstdio>

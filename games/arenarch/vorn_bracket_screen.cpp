@@ -1,4 +1,4 @@
-// Sub-state 15: the next bracket group or round, and the bracket between
+// VORN_SUB_BRACKET: the next bracket group or round, and the bracket between
 // the groups the player fights in.
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Sub-state 5: the combat board, the day's eight offers and Leave.
+// VORN_SUB_COMBAT_BOARD: the combat board, the day's eight offers and Leave.
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_state.h"

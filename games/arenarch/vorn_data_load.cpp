@@ -1,4 +1,4 @@
-// Sub-state 0: the resident pages, the control-map rows, the key colours
+// VORN_SUB_LOAD_DATA: the resident pages, the control-map rows, the key colours
 // and the picture templates; and their release when the game is left.
 #include <allegro5/keycodes.h>
 

@@ -1,4 +1,4 @@
-// Sub-state 8: the weapon and the shield the player takes into battle.
+// VORN_SUB_EQUIP: the weapon and the shield the player takes into battle.
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"

@@ -6,6 +6,7 @@
 
 #include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_setup.h"
+#include "games/arenarch/core/vorn_substates.h"
 
 // The game's logical buttons after the shell's 19 (28 in all).
 constexpr int32_t VORN_BUTTON_GLANCE = 20;
@@ -13,21 +14,11 @@ constexpr int32_t VORN_BUTTON_AUTO = 21;
 constexpr int32_t VORN_BUTTON_DEFENCE = 22;  // 22..27, the six defences in order
 constexpr int32_t VORN_BUTTON_COUNT = 28;
 
-constexpr int32_t VORN_SUB_LOAD_DATA = 0;
-constexpr int32_t VORN_SUB_TITLE = 1;
-constexpr int32_t VORN_SUB_NEW_FIGHTER = 2;
-constexpr int32_t VORN_SUB_LOAD_GAME = 3;
-constexpr int32_t VORN_SUB_STORE = 6;
-constexpr int32_t VORN_SUB_INVENTORY = 7;
-constexpr int32_t VORN_SUB_EQUIP = 8;
-constexpr int32_t VORN_SUB_WORKSHOP = 9;
-constexpr int32_t VORN_SUB_TRAINING = 10;
-constexpr int32_t VORN_SUB_STATS = 11;
-constexpr int32_t VORN_SUB_TOURNAMENT = 16;
-constexpr int32_t VORN_SUB_LEAVE = 500;
-
-// Program state 101.
+// The game's program state, its screen function and its row in the game
+// table.
+constexpr int32_t PROGRAM_STATE_VORN = 101;
 void vorn_run_game();
+extern const struct T_GLYX_GAME VORN_GAME;
 // The screens from the current sub-state until one chooses to leave.
 void vorn_run_sub_states();
 

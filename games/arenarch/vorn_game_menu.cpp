@@ -1,4 +1,4 @@
-// Sub-state 4: the game menu, saved on every visit, with the story page
+// The game menu (VORN_SUB_GAME_MENU), saved on every visit, with the story page
 // over the first frame of a new career.
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_state.h"
@@ -19,6 +19,11 @@ constexpr int32_t OPTION_QUIT = 7;
 constexpr int32_t STORY_BLANK_ROW = 8;
 constexpr int32_t k_rows[2] = {26, 44};
 constexpr int32_t k_columns[ROW_LENGTH] = {6, 24, 42, 60};  // end cells at +0 and +13, label +2..+11
+// The screen of each option before Quit; the first leads to the tournament
+// board instead while a tournament runs.
+constexpr int32_t k_option_screens[OPTION_QUIT] = {VORN_SUB_COMBAT_BOARD, VORN_SUB_STORE,    VORN_SUB_INVENTORY,
+                                                   VORN_SUB_EQUIP,        VORN_SUB_WORKSHOP, VORN_SUB_TRAINING,
+                                                   VORN_SUB_STATS};
 
 const char* rank_name(int32_t rank) {
   if (rank < 0 || rank >= VORN_RANK_COUNT) rank = 0;
@@ -37,9 +42,9 @@ void show_story() {
 
 // The sub-state the choice leads to; -1 asks to quit.
 int32_t chosen_screen(int32_t choice) {
-  if (choice == 0) return vorn().block.tournament_running ? VORN_SUB_TOURNAMENT : 5;
-  if (choice == OPTION_QUIT) return -1;
-  return 5 + choice;
+  if (choice == 0 && vorn().block.tournament_running) return VORN_SUB_TOURNAMENT_BOARD;
+  if (choice < 0 || choice >= OPTION_QUIT) return -1;
+  return k_option_screens[choice];
 }
 
 }  // namespace

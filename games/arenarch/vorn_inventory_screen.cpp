@@ -1,4 +1,4 @@
-// Sub-state 7: everything the player owns, read-only: a summary, four tabs
+// VORN_SUB_INVENTORY: everything the player owns, read-only: a summary, four tabs
 // of item lists and the details of a weapon or an enhancer.
 #include <cstdio>
 

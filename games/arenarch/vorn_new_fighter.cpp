@@ -1,4 +1,4 @@
-// Sub-state 2: a new fighter is named, rolled and coloured, then the
+// VORN_SUB_NEW_FIGHTER: a new fighter is named, rolled and coloured, then the
 // career starts.
 #include <cstdio>
 #include <cstring>

@@ -1,38 +1,57 @@
-// Program state 101: the game's sub-state machine, its entry and exit.
+// The game's program state: its sub-state machine, its entry and exit.
+#include <array>
+#include <iterator>
+
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "runtime/error.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_sound.h"
 
 namespace {
 
-constexpr int32_t VORN_SUB_LAST = 16;
-constexpr int32_t VORN_SOUND_BANK = 0;
-constexpr int32_t SHELL_SOUND_BANK = -1;
-
 using T_VORN_SCREEN = void (*)();
 
-// One screen per sub-state 0..16.
-constexpr T_VORN_SCREEN k_screens[VORN_SUB_LAST + 1] = {
-    vorn_load_data,     // 0
-    vorn_title_screen,  // 1
-    vorn_new_fighter_screen,
-    vorn_load_game_screen,
-    vorn_game_menu_screen,
-    vorn_combat_board_screen,      // 5
-    vorn_store_screen,             // 6
-    vorn_inventory_screen,         // 7
-    vorn_equip_screen,             // 8
-    vorn_workshop_screen,          // 9
-    vorn_training_screen,          // 10
-    vorn_stats_screen,             // 11
-    vorn_begin_combat_screen,      // 12
-    vorn_arena_screen,             // 13
-    vorn_standings_screen,         // 14
-    vorn_bracket_screen,           // 15
-    vorn_tournament_board_screen,  // 16
+struct T_VORN_SCREEN_ROW {
+  int32_t sub_state;
+  T_VORN_SCREEN screen;
 };
+
+constexpr T_VORN_SCREEN_ROW k_screen_rows[] = {
+    {VORN_SUB_LOAD_DATA, vorn_load_data},
+    {VORN_SUB_TITLE, vorn_title_screen},
+    {VORN_SUB_NEW_FIGHTER, vorn_new_fighter_screen},
+    {VORN_SUB_LOAD_GAME, vorn_load_game_screen},
+    {VORN_SUB_GAME_MENU, vorn_game_menu_screen},
+    {VORN_SUB_COMBAT_BOARD, vorn_combat_board_screen},
+    {VORN_SUB_STORE, vorn_store_screen},
+    {VORN_SUB_INVENTORY, vorn_inventory_screen},
+    {VORN_SUB_EQUIP, vorn_equip_screen},
+    {VORN_SUB_WORKSHOP, vorn_workshop_screen},
+    {VORN_SUB_TRAINING, vorn_training_screen},
+    {VORN_SUB_STATS, vorn_stats_screen},
+    {VORN_SUB_BEGIN_COMBAT, vorn_begin_combat_screen},
+    {VORN_SUB_ARENA, vorn_arena_screen},
+    {VORN_SUB_RESULTS, vorn_standings_screen},
+    {VORN_SUB_BRACKET, vorn_bracket_screen},
+    {VORN_SUB_TOURNAMENT_BOARD, vorn_tournament_board_screen},
+};
+
+// The rows by sub-state; every sub-state below VORN_SUB_COUNT has one.
+constexpr std::array<T_VORN_SCREEN, VORN_SUB_COUNT> by_sub_state() {
+  std::array<T_VORN_SCREEN, VORN_SUB_COUNT> screens{};
+  for (const T_VORN_SCREEN_ROW& row : k_screen_rows) screens[size_t(row.sub_state)] = row.screen;
+  return screens;
+}
+
+constexpr std::array<T_VORN_SCREEN, VORN_SUB_COUNT> k_screens = by_sub_state();
+static_assert(std::size(k_screen_rows) == VORN_SUB_COUNT);
+static_assert([] {
+  for (T_VORN_SCREEN screen : k_screens)
+    if (!screen) return false;
+  return true;
+}());
 
 }  // namespace
 
@@ -40,19 +59,19 @@ void vorn_run_sub_states() {
   T_VORN_STATE& s = vorn();
   while (s.sub_state != VORN_SUB_LEAVE) {
     const int32_t sub = s.sub_state;
-    if (sub < 0 || sub > VORN_SUB_LAST) error_fatal(ERROR_VORN_STATE, sub);
-    k_screens[sub]();
+    if (sub < 0 || sub >= VORN_SUB_COUNT) error_fatal(ERROR_VORN_STATE, sub);
+    k_screens[size_t(sub)]();
   }
 }
 
 void vorn_run_game() {
   vorn().sub_state = VORN_SUB_LOAD_DATA;
-  system_load_sound_bank(VORN_SOUND_BANK);
+  system_load_game_sounds(&VORN_GAME);
   vorn_run_sub_states();
   system_clear_exit_hook();
   system_clear_bind_hook();
   vorn_unload_data();
-  system_load_sound_bank(SHELL_SOUND_BANK);
+  system_load_game_sounds(nullptr);
   ui_sound(UI_SOUND_MOVE);
   shell().program_state = PROGRAM_STATE_RETURN;
 }

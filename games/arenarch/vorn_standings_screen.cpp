@@ -1,4 +1,4 @@
-// Sub-state 14: the results. The standings pages, the award paid, the
+// VORN_SUB_RESULTS: the results. The standings pages, the award paid, the
 // next bracket group or round, the tournament day end, the day end and the
 // autosave.
 #include <cstdio>

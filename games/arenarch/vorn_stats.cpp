@@ -1,4 +1,4 @@
-// Sub-state 11: the character sheet of the player and the career.
+// VORN_SUB_STATS: the character sheet of the player and the career.
 #include <cstdio>
 
 #include "engine/grid_draw.h"

@@ -1,4 +1,4 @@
-// Sub-state 6: the store. Weapons and enhancers change hands through a
+// VORN_SUB_STORE: the store. Weapons and enhancers change hands through a
 // confirmation that judges the price; ingots and stars one per confirm.
 #include "engine/grid_palette.h"
 #include "games/arenarch/core/vorn_items.h"

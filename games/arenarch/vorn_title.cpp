@@ -1,4 +1,4 @@
-// Sub-state 1: the title with its three options.
+// VORN_SUB_TITLE: the title with its three options.
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"

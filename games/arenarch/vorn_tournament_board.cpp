@@ -1,4 +1,4 @@
-// Sub-state 16: the tournament board, today's match of the tournament
+// VORN_SUB_TOURNAMENT_BOARD: the tournament board, today's match of the tournament
 // under way, Fight or Leave.
 #include <cstdio>
 

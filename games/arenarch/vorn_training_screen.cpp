@@ -1,4 +1,4 @@
-// Sub-state 10: training spends stars on base HP, stat points and traits.
+// VORN_SUB_TRAINING: training spends stars on base HP, stat points and traits.
 // A star is used up only when its reward changed something.
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// Sub-state 9: the workshop puts enhancers onto owned weapons and repairs
+// VORN_SUB_WORKSHOP: the workshop puts enhancers onto owned weapons and repairs
 // worn ones with ingots of their material, as well as Smithing allows.
 #include <cstdio>
 

@@ -205,7 +205,8 @@ void confirm_upgrade(T_KX_GAME& g, T_KX_ITEM* it) {
 
 }  // namespace
 
-const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4] = {
+const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[KX_EQUIP_SCREEN_COUNT] = {
+    // KX_EQUIP_GEAR
     {.item_class = KX_CLASS_GEAR,
      .no_item_text = "You have no gear to equip! (Err... how are you seeing this?!)",
      .page = "kx_gearselect",
@@ -220,6 +221,7 @@ const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4] = {
      .in_use = gear_in_use,
      .draw_panels = gear_panels,
      .confirm = confirm_gear},
+    // KX_EQUIP_WEAPON
     {.item_class = KX_CLASS_WEAPON,
      .no_item_text = "You have no weapons to equip! (Err... how are you seeing this?!)",
      .page = "kx_weaponselect",
@@ -234,6 +236,7 @@ const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4] = {
      .in_use = weapon_in_use,
      .draw_panels = weapon_panels,
      .confirm = confirm_weapon},
+    // KX_EQUIP_SPECIAL
     {.item_class = KX_CLASS_SPECIAL,
      .no_item_text = "You have no special abilities to equip!",
      .page = "kx_specialselect",
@@ -248,6 +251,7 @@ const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4] = {
      .in_use = special_in_use,
      .draw_panels = special_panels,
      .confirm = confirm_special},
+    // KX_EQUIP_UPGRADE
     {.item_class = KX_CLASS_UPGRADE,
      .no_item_text = "You have no upgrades to equip!",
      .page = "kx_upgradeselect",

@@ -109,7 +109,7 @@ void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
   game.sub_state = KX_SUBSTATE_PREP;
 }
 
-void T_KX_GAME::gear_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[0]); }
-void T_KX_GAME::weapon_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[1]); }
-void T_KX_GAME::special_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[2]); }
-void T_KX_GAME::upgrade_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[3]); }
+void T_KX_GAME::gear_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[KX_EQUIP_GEAR]); }
+void T_KX_GAME::weapon_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[KX_EQUIP_WEAPON]); }
+void T_KX_GAME::special_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[KX_EQUIP_SPECIAL]); }
+void T_KX_GAME::upgrade_select_screen() { kx_run_equip_screen(*this, KX_EQUIP_SCREENS[KX_EQUIP_UPGRADE]); }

@@ -29,8 +29,10 @@ struct T_KX_EQUIP_SCREEN {
   void (*confirm)(T_KX_GAME& game, T_KX_ITEM* chosen);  // chosen null: the none entry
 };
 
-// The descriptors, by sub-state 5-8 less 5.
-extern const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[4];
+// The four equip screens, one per sub-state KX_SUBSTATE_GEAR to
+// KX_SUBSTATE_UPGRADE.
+enum : int32_t { KX_EQUIP_GEAR = 0, KX_EQUIP_WEAPON, KX_EQUIP_SPECIAL, KX_EQUIP_UPGRADE, KX_EQUIP_SCREEN_COUNT };
+extern const T_KX_EQUIP_SCREEN KX_EQUIP_SCREENS[KX_EQUIP_SCREEN_COUNT];
 
-// One visit of an equip screen; the sub-state is 4 afterwards.
+// One visit of an equip screen; the sub-state is KX_SUBSTATE_PREP afterwards.
 void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& screen);

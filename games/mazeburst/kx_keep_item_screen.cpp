@@ -1,4 +1,4 @@
-// The keep-item screen (sub-state 16): after a Hardcore game over one item
+// The keep-item screen (KX_SUBSTATE_KEEP_ITEM): after a Hardcore game over one item
 // of the lost run may go into the next.
 #include <memory>
 

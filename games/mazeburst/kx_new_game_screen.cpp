@@ -1,4 +1,4 @@
-// The new game screen (sub-state 2): the player's name, typed on the
+// The new game screen (KX_SUBSTATE_NEW_GAME): the player's name, typed on the
 // keyboard or the pad's keypad, then the skill.
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-// The play screen (sub-state 10): the route wait, the world of the level
+// The play screen (KX_SUBSTATE_PLAY): the route wait, the world of the level
 // each frame, the surrender question, and what follows a win or a death.
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The preparation screen (sub-state 4): the autosave, the page, its buttons
+// The preparation screen (KX_SUBSTATE_PREP): the autosave, the page, its buttons
 // and where each leads.
 #include <algorithm>
 #include <memory>

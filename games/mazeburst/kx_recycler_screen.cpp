@@ -1,4 +1,4 @@
-// The recycler screen (sub-state 9): four unequipped items picked, confirmed
+// The recycler screen (KX_SUBSTATE_RECYCLER): four unequipped items picked, confirmed
 // on the machine, broken up and rebuilt as one new item.
 #include <cstdio>
 #include <memory>

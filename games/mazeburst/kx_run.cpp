@@ -1,6 +1,7 @@
 // The entry, the data load and the sub-state table.
 #include "games/mazeburst/kx_run.h"
 
+#include <iterator>
 #include <memory>
 
 #include "engine/grid_draw.h"
@@ -12,6 +13,7 @@
 #include "shell/savemgr.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
@@ -36,15 +38,33 @@ void run_prep(T_KX_GAME& g) { g.prep_screen(); }
 void run_play(T_KX_GAME& g) { g.play_level(); }
 void run_win(T_KX_GAME& g) { g.win_screen(); }
 
-const T_KX_SUBSTATE_TABLE TABLE = {
-    run_load_data, run_title,   run_new_game,   run_continue, run_prep,      run_gear,
-    run_weapon,    run_special, run_upgrade,    run_recycler, run_play,      nullptr,
-    nullptr,       nullptr,     run_next_level, run_win,      run_keep_item,
+constexpr T_KX_SUBSTATE_ROW TABLE[] = {
+    {KX_SUBSTATE_LOAD_DATA, run_load_data},
+    {KX_SUBSTATE_TITLE, run_title},
+    {KX_SUBSTATE_NEW_GAME, run_new_game},
+    {KX_SUBSTATE_CONTINUE, run_continue},
+    {KX_SUBSTATE_PREP, run_prep},
+    {KX_SUBSTATE_GEAR, run_gear},
+    {KX_SUBSTATE_WEAPON, run_weapon},
+    {KX_SUBSTATE_SPECIAL, run_special},
+    {KX_SUBSTATE_UPGRADE, run_upgrade},
+    {KX_SUBSTATE_RECYCLER, run_recycler},
+    {KX_SUBSTATE_PLAY, run_play},
+    {KX_SUBSTATE_NEXT_LEVEL, run_next_level},
+    {KX_SUBSTATE_WIN, run_win},
+    {KX_SUBSTATE_KEEP_ITEM, run_keep_item},
 };
+// One row per sub-state.
+static_assert([] {
+  for (size_t i = 0; i < std::size(TABLE); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (TABLE[i].sub_state == TABLE[j].sub_state) return false;
+  return true;
+}());
 
 }  // namespace
 
-const T_KX_SUBSTATE_TABLE& kx_substate_table() { return TABLE; }
+T_KX_SUBSTATE_TABLE kx_substate_table() { return TABLE; }
 
 void kx_run_game() {
   kx_set_page_loader(ui_load_page);
@@ -57,14 +77,14 @@ void kx_run_game() {
     } clear_current;
     game->run();
   }
-  system_load_sound_bank(-1);
+  system_load_game_sounds(nullptr);
   ui_sound(UI_SOUND_MOVE);
   shell().program_state = PROGRAM_STATE_RETURN;
 }
 
 void T_KX_GAME::run() {
   sub_state = KX_SUBSTATE_LOAD_DATA;
-  system_load_sound_bank(1);
+  system_load_game_sounds(&KX_GAME);
   run_substates(TABLE);
   system_clear_exit_hook();
   free_resident_pages();

@@ -2,7 +2,10 @@
 #pragma once
 #include "games/mazeburst/core/kx_game.h"
 
-// Program state 102.
+// The game's program state, its screen function and its row in the game
+// table.
+constexpr int32_t PROGRAM_STATE_KX = 102;
 void kx_run_game();
+extern const struct T_GLYX_GAME KX_GAME;
 // The sub-state table the game runs.
-const T_KX_SUBSTATE_TABLE& kx_substate_table();
+T_KX_SUBSTATE_TABLE kx_substate_table();

@@ -1,4 +1,4 @@
-// The title screen (sub-state 1): New Game, Continue, Quit.
+// The title screen (KX_SUBSTATE_TITLE): New Game, Continue, Quit.
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"

@@ -12,6 +12,7 @@
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_page.h"
 #include "games/mazeburst/core/kx_route.h"
+#include "program/main_programs.h"
 #include "runtime/rng.h"
 #include "runtime/sound_backend_fake.h"
 #include "shell/launcher.h"

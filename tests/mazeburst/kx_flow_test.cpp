@@ -7,6 +7,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/kx_run.h"
 #include "kx_fixture.h"
+#include "program/main_programs.h"
 #include "shell/ui_event.h"
 
 namespace {

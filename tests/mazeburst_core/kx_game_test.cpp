@@ -14,9 +14,9 @@ void record_and_advance(T_KX_GAME& game) {
   game.sub_state = game.sub_state == 10 ? 14 : game.sub_state == 16 ? KX_SUBSTATE_END : game.sub_state + 1;
 }
 
-T_KX_SUBSTATE_TABLE full_table() {
-  T_KX_SUBSTATE_TABLE t{};
-  for (int s : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16}) t[size_t(s)] = record_and_advance;
+std::vector<T_KX_SUBSTATE_ROW> full_table() {
+  std::vector<T_KX_SUBSTATE_ROW> t;
+  for (int s : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16}) t.push_back({s, record_and_advance});
   return t;
 }
 
@@ -89,8 +89,8 @@ TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
     EXPECT_EQ(f.detail, s);
   }
   KxGameScope game;
-  T_KX_SUBSTATE_TABLE t = full_table();
-  t[4] = nullptr;
+  std::vector<T_KX_SUBSTATE_ROW> t = full_table();
+  t[4].screen = nullptr;  // the row of sub-state 4
   game->sub_state = 4;
   KxFatal f = kx_catch_fatal([&] { game->run_substates(t); });
   EXPECT_EQ(f.number, 26);

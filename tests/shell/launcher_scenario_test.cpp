@@ -3,6 +3,7 @@
 
 #include "engine/grid_draw.h"
 
+#include "games/arenarch/vorn_game.h"
 #include "screens_fixture.h"
 #include "shell/launcher_nav.h"
 

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "games/arenarch/vorn_game.h"
+#include "games/mazeburst/kx_run.h"
 #include "runtime/config.h"
 #include "runtime/display.h"
 #include "runtime/error.h"

@@ -14,6 +14,7 @@
 #include "runtime/sound_slots.h"
 #include "shell/launcher.h"
 #include "shell/system.h"
+#include "shell/system_games.h"
 #include "shell_harness.h"
 
 namespace {
@@ -144,8 +145,7 @@ TEST_F(SystemServices, ControlMapFileIsNamedByTheCurrentGame) {
     launcher_set_current_game(game);
     system_install_game_mappings(2, rows, defaults);
     ASSERT_TRUE(ctlmap_save());
-    EXPECT_TRUE(std::filesystem::exists(harness_settings_dir() + T_GLYX_GAME_INFO::ctlmap_names[game] + ".map"))
-        << game;
+    EXPECT_TRUE(std::filesystem::exists(harness_settings_dir() + system_game(game)->ctlmap_name + ".map")) << game;
   }
   // Binding applies the rows after the shell's own buttons.
   system_bind_buttons(22);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "program/main_programs.h"
 #include "screens_fixture.h"
 #include "shell/ui_windows.h"
 

@@ -11,6 +11,7 @@
 
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
+#include "program/main_programs.h"
 #include "runtime/config.h"
 #include "runtime/ctlmap.h"
 #include "runtime/input.h"

@@ -7,9 +7,10 @@ namespace {
 
 T_KX_GAME* g_current = nullptr;
 
-bool substate_has_screen(int32_t s) {
-  return (s >= KX_SUBSTATE_LOAD_DATA && s <= KX_SUBSTATE_PLAY) ||
-         (s >= KX_SUBSTATE_NEXT_LEVEL && s <= KX_SUBSTATE_KEEP_ITEM);
+T_KX_SUBSTATE_FN screen_of(const T_KX_SUBSTATE_TABLE& table, int32_t sub_state) {
+  for (const T_KX_SUBSTATE_ROW& row : table)
+    if (row.sub_state == sub_state) return row.screen;
+  return nullptr;
 }
 
 }  // namespace
@@ -30,8 +31,9 @@ void T_KX_GAME::free_resident_pages() {
 
 void T_KX_GAME::run_substates(const T_KX_SUBSTATE_TABLE& table) {
   while (sub_state != KX_SUBSTATE_END) {
-    if (!substate_has_screen(sub_state) || !table[size_t(sub_state)]) error_fatal(ERROR_KX_STATE, sub_state);
-    table[size_t(sub_state)](*this);
+    T_KX_SUBSTATE_FN screen = screen_of(table, sub_state);
+    if (!screen) error_fatal(ERROR_KX_STATE, sub_state);
+    screen(*this);
   }
 }
 

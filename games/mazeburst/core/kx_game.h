@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/grid_textgrid.h"
 #include "games/mazeburst/core/kx_catalogue.h"
@@ -33,10 +34,13 @@ enum : int32_t {
   KX_SUBSTATE_KEEP_ITEM = 16,
 };
 constexpr int32_t KX_SUBSTATE_END = 500;
-constexpr int32_t KX_SUBSTATE_COUNT = 17;  // 0-16; 11-13 have no screen
-// One screen function per sub-state 0-10 and 14-16.
+// The screen function of each sub-state that has one, in any order.
 using T_KX_SUBSTATE_FN = void (*)(T_KX_GAME& game);
-using T_KX_SUBSTATE_TABLE = std::array<T_KX_SUBSTATE_FN, KX_SUBSTATE_COUNT>;
+struct T_KX_SUBSTATE_ROW {
+  int32_t sub_state;
+  T_KX_SUBSTATE_FN screen;
+};
+using T_KX_SUBSTATE_TABLE = std::span<const T_KX_SUBSTATE_ROW>;
 
 // Resident pages, in load order.
 enum {
@@ -81,8 +85,8 @@ struct T_KX_GAME {
   ~T_KX_GAME();
 
   void free_resident_pages();  // safe to call twice
-  // Calls the table's function for each sub-state until 500; a value
-  // outside 0-10 and 14-16, or an empty entry, is fatal error 26.
+  // Calls the table's screen for each sub-state until KX_SUBSTATE_END; a
+  // sub-state without a row in the table is fatal error 26.
   void run_substates(const T_KX_SUBSTATE_TABLE& table);
 
   // Loads the resident pages and the beast data page, fills the tables and
@@ -102,11 +106,12 @@ struct T_KX_GAME {
   T_KX_ITEM& recycle_items(T_KX_ITEM& out, const T_KX_ITEM* const items[4]);
 
   // The screens, defined by the screens library (glyx_mazeburst).
-  // The sub-states from 0 until one leaves (500).
+  // The sub-states from KX_SUBSTATE_LOAD_DATA until one leaves
+  // (KX_SUBSTATE_END).
   void run();
-  void load_data();         // sub-state 0
-  void next_level_state();  // sub-state 14
-  void continue_state();    // sub-state 3
+  void load_data();         // KX_SUBSTATE_LOAD_DATA
+  void next_level_state();  // KX_SUBSTATE_NEXT_LEVEL
+  void continue_state();    // KX_SUBSTATE_CONTINUE
   // After the player's bot died: a revive used and the level rebuilt, or
   // (game_over) the game-over choice.
   void player_died(bool game_over);
@@ -122,17 +127,19 @@ struct T_KX_GAME {
   bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
   // The scripted intro before play; leaves the opening flash running.
   T_KX_EVENT* play_level_intro(int32_t level);
-  // The hub between levels (sub-state 4).
+  // The hub between levels (KX_SUBSTATE_PREP).
   void prep_screen();
-  // One level in real time (sub-state 10).
+  // One level in real time (KX_SUBSTATE_PLAY).
   void play_level();
   // Rows 42-49 of screen for the player's bot (null: no bot values).
   void draw_status_bar(T_GLYX_TEXTGRID* screen, const T_GLYX_TEXTGRID* status_page, const T_KXBOT_PLAYER* player);
-  // Pays and reveals a won level's rewards; sub-state 14, or 15 after level 20.
+  // Pays and reveals a won level's rewards; KX_SUBSTATE_NEXT_LEVEL, or
+  // KX_SUBSTATE_WIN after level 20.
   void rewards_screen();
-  void win_screen();  // sub-state 15
-  // The equip screens (sub-states 5-8), the recycler (9), the new game (2)
-  // and the keep-item screen after a Hardcore game over (16).
+  void win_screen();  // KX_SUBSTATE_WIN
+  // The equip screens (KX_SUBSTATE_GEAR to KX_SUBSTATE_UPGRADE), the
+  // recycler, the new game and the keep-item screen after a Hardcore game
+  // over (KX_SUBSTATE_KEEP_ITEM).
   void gear_select_screen();
   void weapon_select_screen();
   void special_select_screen();

@@ -1,0 +1,64 @@
+// The game table: one descriptor per game, defined in the game's folder and
+// listed by the program (program/main_programs.cpp). The launcher, the sound
+// banks, the audio window, the control maps and the manual read it; a game's
+// id is its place in the table.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/sound_slots.h"
+
+// One sound file and the slot it is loaded into.
+struct T_GLYX_SOUND_FILE {
+  int32_t slot;
+  const char* file;  // in the resource folder's "sound", without ".wav"
+};
+
+// The files of a bank in load order.
+struct T_GLYX_SOUND_BANK {
+  const T_GLYX_SOUND_FILE* files = nullptr;
+  int32_t count = 0;
+};
+
+template <size_t N>
+constexpr T_GLYX_SOUND_BANK sound_bank(const T_GLYX_SOUND_FILE (&files)[N]) {
+  return {files, int32_t(N)};
+}
+
+// True when every slot lies in first..last and none stands twice.
+template <size_t N>
+constexpr bool sound_bank_slots_valid(const T_GLYX_SOUND_FILE (&files)[N], int32_t first, int32_t last) {
+  for (size_t i = 0; i < N; ++i) {
+    if (files[i].slot < first || files[i].slot > last) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (files[j].slot == files[i].slot) return false;
+  }
+  return true;
+}
+
+// The slots a game's bank may use, after the shell's.
+constexpr int32_t GAME_SOUND_FIRST_SLOT = 16;
+constexpr int32_t GAME_SOUND_LAST_SLOT = SOUND_SLOTS - 1;
+
+struct T_GLYX_GAME {
+  const char* title = "";
+  const char* genre = "";
+  const char* description = "";
+  const char* ctlmap_name = "";  // the control map, "<name>.map" in the settings folder
+  int32_t program_state = 0;     // 0: announced only, not playable
+  void (*run)() = nullptr;       // the screen function of the program state
+  T_GLYX_SOUND_BANK sounds;
+  const char* manual = nullptr;  // the manual's page; nullptr for none
+  int32_t manual_base = 0;       // its page-error base
+};
+
+// The table; the playable games come first, the announced ones after them.
+void system_set_games(const T_GLYX_GAME* const* games, int32_t count);
+// The game with this id, nullptr for none.
+const T_GLYX_GAME* system_game(int32_t id);
+// The games the launcher lists: ids 0 to count - 1.
+int32_t system_playable_game_count();
+// The game with this id when it is one of those, else nullptr.
+const T_GLYX_GAME* system_playable_game(int32_t id);
+// The id of the game whose program state this is, -1 for none.
+int32_t system_game_of_state(int32_t program_state);
