@@ -37,9 +37,9 @@ bool editor_page_size_ok(int64_t width, int64_t height) {
 
 const char* editor_load_reason(int32_t code) {
   switch (code) {
-    case 1: return "File not found";
-    case 2: return "Cannot read data from file";
-    case 3: return "Not a GXP file";
+    case PAGE_READ_OPEN: return "File not found";
+    case PAGE_READ_MAGIC: return "Cannot read data from file";
+    case PAGE_READ_NOT_GXP: return "Not a GXP file";
     default: return "File data is invalid";
   }
 }
@@ -64,7 +64,7 @@ const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t 
   if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return "Duration must be above 0";
   switch (page_anim_header_fault(frame_count, frame_width, frame_height, frame_duration, page_width, page_height)) {
     case 0: return nullptr;
-    case 12: return "More frames than the page holds";
+    case PAGE_READ_FRAME_COUNT: return "More frames than the page holds";
     default: return "Frames larger than the page";
   }
 }

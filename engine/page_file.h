@@ -5,9 +5,32 @@
 #include "engine/grid_textgrid.h"
 #include <cstdio>
 
+// The reader's codes for its failing steps.
+enum : int32_t {
+  PAGE_READ_OPEN = 1,  // no path, or the file cannot be opened
+  PAGE_READ_MAGIC = 2,
+  PAGE_READ_NOT_GXP = 3,  // the first bytes are not a page's
+  PAGE_READ_FLAGS = 4,
+  PAGE_READ_INDEX_SIZE = 5,  // no index width among the flags
+  PAGE_READ_COLOUR_COUNT = 6,
+  PAGE_READ_WIDTH = 7,
+  PAGE_READ_HEIGHT = 8,
+  PAGE_READ_SIZE = 9,  // a size the file cannot hold, or no memory for it
+  PAGE_READ_FRAME_WIDTH = 10,
+  PAGE_READ_FRAME_HEIGHT = 11,
+  PAGE_READ_FRAME_COUNT = 12,
+  PAGE_READ_FRAME_DURATION = 13,
+  PAGE_READ_FRAMES = 14,   // no memory for the cut frames
+  PAGE_READ_COLOURS = 15,  // the colour table is short or too large
+  PAGE_READ_CHARS = 16,    // the planes: their first code, then one per check
+  PAGE_READ_FG = 22,
+  PAGE_READ_BG = 30,
+  PAGE_READ_LAST = 37,
+};
+
 // Reads a page; with split and an animation header the page is cut into a
-// multi-page grid that animates by itself. Code (0 or 1-37) through code.
-// The caller owns whatever grid is returned, also on failure.
+// multi-page grid that animates by itself. Code (0 or PAGE_READ_*) through
+// code. The caller owns whatever grid is returned, also on failure.
 T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code);
 
 // The writer's codes for its failing steps.
@@ -42,7 +65,8 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
 void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
                            float& frame_duration);
 
-// The reader's code (10-13) for a header it cannot cut a sheet of this
+// The reader's code (PAGE_READ_FRAME_WIDTH to PAGE_READ_FRAME_DURATION)
+// for a header it cannot cut a sheet of this
 // size into, 0 when it can: frames no larger than the sheet, at least one
 // and no more than the sheet holds, cut left to right and then down, and
 // a duration above 0.

@@ -1,10 +1,11 @@
 #include "engine/grid_draw.h"
 #include "shell/ui_manual.h"
+#include "shell/ui_page_errors.h"
 
 namespace {
 
 const char* const MANUAL_NAMES[MANUAL_COUNT] = {"manual_vorn", "manual_kx", "manual_tide"};
-const int32_t MANUAL_BASES[MANUAL_COUNT] = {100100, 100200, 100300};
+const int32_t MANUAL_BASES[MANUAL_COUNT] = {GLYX_PAGES_MANUAL_VORN, GLYX_PAGES_MANUAL_KX, GLYX_PAGES_MANUAL_TIDE};
 
 bool known(int32_t game) { return game >= 0 && game < MANUAL_COUNT; }
 
