@@ -15,16 +15,6 @@
 
 namespace {
 
-struct T_ANIM_HEADER {
-  uint8_t present = 0;
-  int32_t frame_width = 0;
-  int32_t frame_height = 0;
-  int32_t frame_count = 0;
-  float frame_duration = 0.0f;
-};
-
-T_ANIM_HEADER last_header;
-
 // Largest block read at once; a smaller file is read whole.
 constexpr int64_t READ_BLOCK = int64_t(1) << 20;
 
@@ -181,14 +171,13 @@ int64_t least_plane_bytes(int64_t n, int32_t index_size) {
 
 }  // namespace
 
-int32_t page_anim_header_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
-                               int32_t sheet_width, int32_t sheet_height) {
-  if (frame_width < 1 || frame_width > sheet_width) return PAGE_READ_FRAME_WIDTH;
-  if (frame_height < 1 || frame_height > sheet_height) return PAGE_READ_FRAME_HEIGHT;
-  const int64_t across = (int64_t(sheet_width) + frame_width - 1) / frame_width;
-  const int64_t down = (int64_t(sheet_height) + frame_height - 1) / frame_height;
-  if (frame_count < 1 || frame_count > across * down) return PAGE_READ_FRAME_COUNT;
-  if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return PAGE_READ_FRAME_DURATION;
+int32_t page_anim_header_fault(const T_PAGE_ANIM& anim, int32_t sheet_width, int32_t sheet_height) {
+  if (anim.frame_width < 1 || anim.frame_width > sheet_width) return PAGE_READ_FRAME_WIDTH;
+  if (anim.frame_height < 1 || anim.frame_height > sheet_height) return PAGE_READ_FRAME_HEIGHT;
+  const int64_t across = (int64_t(sheet_width) + anim.frame_width - 1) / anim.frame_width;
+  const int64_t down = (int64_t(sheet_height) + anim.frame_height - 1) / anim.frame_height;
+  if (anim.frame_count < 1 || anim.frame_count > across * down) return PAGE_READ_FRAME_COUNT;
+  if (!std::isfinite(anim.frame_duration) || !(anim.frame_duration > 0.0f)) return PAGE_READ_FRAME_DURATION;
   return 0;
 }
 
@@ -196,10 +185,8 @@ namespace {
 
 // Cuts the sheet into frames, left to right and then down. On failure the
 // code is returned and the sheet stays.
-int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER& h) {
-  if (const int32_t fault = page_anim_header_fault(h.frame_count, h.frame_width, h.frame_height, h.frame_duration,
-                                                   sheet->width, sheet->height))
-    return fault;
+int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_PAGE_ANIM& h) {
+  if (const int32_t fault = page_anim_header_fault(h, sheet->width, sheet->height)) return fault;
   std::unique_ptr<T_GLYX_TEXTGRID> frames(new (std::nothrow) T_GLYX_TEXTGRID);
   if (!frames || frames->create(h.frame_width, h.frame_height, h.frame_count) != 0) return PAGE_READ_FRAMES;
   frames->animated = 1;
@@ -223,7 +210,7 @@ int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER
   return 0;
 }
 
-int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>& grid) {
+int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>& grid, T_PAGE_ANIM& anim) {
   T_READER in;
   if (!path || !in.open(path)) return PAGE_READ_OPEN;
 
@@ -252,7 +239,7 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
     return PAGE_READ_SIZE;
   }
 
-  T_ANIM_HEADER header;
+  T_PAGE_ANIM header;
   if (flags & PAGE_FLAG_ANIM) {
     if (!in.i32(header.frame_width)) return PAGE_READ_FRAME_WIDTH;
     if (!in.i32(header.frame_height)) return PAGE_READ_FRAME_HEIGHT;
@@ -262,7 +249,7 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
   } else {
     split = false;
   }
-  last_header = header;
+  anim = header;
 
   const int64_t entries = palette_count > 0 ? palette_count : 0;
   if (entries * PAGE_PALETTE_ENTRY_SIZE > in.left()) return PAGE_READ_COLOURS;
@@ -292,18 +279,11 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
 
 }  // namespace
 
-T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code) {
+T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code, T_PAGE_ANIM* anim) {
   std::unique_ptr<T_GLYX_TEXTGRID> grid;
-  const int32_t result = read_page(path, split, grid);
+  T_PAGE_ANIM header;
+  const int32_t result = read_page(path, split, grid, header);
   if (code) *code = result;
+  if (anim) *anim = header;
   return grid.release();
-}
-
-void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
-                           float& frame_duration) {
-  present = last_header.present;
-  frame_count = last_header.frame_count;
-  frame_width = last_header.frame_width;
-  frame_height = last_header.frame_height;
-  frame_duration = last_header.frame_duration;
 }

@@ -28,10 +28,22 @@ enum : int32_t {
   PAGE_READ_LAST = 37,
 };
 
+// A page's animation header: how its sheet is cut into frames.
+struct T_PAGE_ANIM {
+  uint8_t present = 0;  // the file carries a header
+  int32_t frame_count = 0;
+  int32_t frame_width = 0;
+  int32_t frame_height = 0;
+  float frame_duration = 0.0f;
+  bool operator==(const T_PAGE_ANIM&) const = default;
+};
+
 // Reads a page; with split and an animation header the page is cut into a
 // multi-page grid that animates by itself. Code (0 or PAGE_READ_*) through
-// code. The caller owns whatever grid is returned, also on failure.
-T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code);
+// code; the header through anim, none (present 0) for a file without one
+// or a read that failed before the whole header was read. The caller owns
+// whatever grid is returned, also on failure.
+T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code, T_PAGE_ANIM* anim = nullptr);
 
 // The writer's codes for its failing steps.
 enum : int32_t {
@@ -55,23 +67,17 @@ enum : int32_t {
   PAGE_WRITE_REPLACE = 36,  // the finished file cannot replace the target
 };
 
-// Writes page 0 of grid, with an animation header when frame_count > 1.
-// The target is replaced only after a complete write: 0 on success, else
-// the code of the failing step.
-int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t frame_count, int32_t frame_width,
-                        int32_t frame_height, float frame_duration);
-
-// The animation header of the last read that got as far as reading it.
-void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
-                           float& frame_duration);
+// Writes page 0 of grid, with anim's header when it is present and has
+// more than one frame. The target is replaced only after a complete write:
+// 0 on success, else the code of the failing step.
+int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, const T_PAGE_ANIM& anim = {});
 
 // The reader's code (PAGE_READ_FRAME_WIDTH to PAGE_READ_FRAME_DURATION)
 // for a header it cannot cut a sheet of this
 // size into, 0 when it can: frames no larger than the sheet, at least one
 // and no more than the sheet holds, cut left to right and then down, and
 // a duration above 0.
-int32_t page_anim_header_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
-                               int32_t sheet_width, int32_t sheet_height);
+int32_t page_anim_header_fault(const T_PAGE_ANIM& anim, int32_t sheet_width, int32_t sheet_height);
 
 // Stream calls of the writer; replaceable by tests and fuzzing (sync
 // flushes a finished file to the disk before it replaces the target).

@@ -116,7 +116,7 @@ TEST_F(EditorRun, PageMadeFromNothingIsSavedAndLoadsBackUnchanged) {
     ed_expect_same_cells(*st.slots[0].page, *st.slots[1].page);
     EXPECT_STREQ(st.slots[0].file_name, "scene.txt");
     EXPECT_STREQ(st.slots[1].file_name, "scene");
-    EXPECT_EQ(st.slots[1].animated, 0);
+    EXPECT_EQ(st.slots[1].anim.present, 0);
   });
   quit();
   ASSERT_TRUE(run());
