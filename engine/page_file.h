@@ -43,7 +43,7 @@ struct T_PAGE_ANIM {
 // code; the header through anim, none (present 0) for a file without one
 // or a read that failed before the whole header was read. The caller owns
 // whatever grid is returned, also on failure.
-T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code, T_PAGE_ANIM* anim = nullptr);
+[[nodiscard]] T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code, T_PAGE_ANIM* anim = nullptr);
 
 // The writer's codes for its failing steps.
 enum : int32_t {

@@ -184,6 +184,6 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, const T_P
   if (page_file_io.close(out.file) != 0 && code == 0) code = PAGE_WRITE_FLUSH;
   if (code == 0 && std::rename(temp.c_str(), path) != 0) code = PAGE_WRITE_REPLACE;
   if (code != 0) ::unlink(temp.c_str());
-  else plat_sync_folder(path);
+  else (void)plat_sync_folder(path);  // the rename stands whether or not its folder flushes
   return code;
 }

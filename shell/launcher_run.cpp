@@ -97,7 +97,8 @@ void launcher_run() {
     screen_end_frame();
   }
   screen_pop_mode();
-  shell().config->save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)shell().config->save(system_settings_file("glyx.cfg"));
   delete icons;
   delete entry;
 }

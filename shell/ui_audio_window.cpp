@@ -108,7 +108,8 @@ void ui_audio_window() {
     screen_end_frame();
   }
   screen_pop_mode();
-  shell().config->save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)shell().config->save(system_settings_file("glyx.cfg"));
   ui_popup_close(popup);
   delete page;
 }

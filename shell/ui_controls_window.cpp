@@ -56,7 +56,8 @@ void ui_controls_window() {
     screen_end_frame();
   }
   screen_pop_mode();
-  shell().config->save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)shell().config->save(system_settings_file("glyx.cfg"));
   system_bind_buttons(-1);  // a new device or swap takes effect at once
   ui_popup_close(popup);
   delete pages;

@@ -89,7 +89,8 @@ void videocfg_run() {
   }
   screen_pop_mode();
   shell().program_state = videocfg_next_state(item);
-  config.save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)config.save(system_settings_file("glyx.cfg"));
   delete shell().config;
   shell().config = shell().saved_config;
   shell().saved_config = nullptr;

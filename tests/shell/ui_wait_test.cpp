@@ -391,14 +391,14 @@ TEST_F(WaitTest, PageLoadReturnsThePageOrIsFatalWithBasePlusReaderCode) {
     delete g;
   });
   EXPECT_FALSE(r.exited);
-  r = harness_run([] { ui_load_page("no_such_page", false, ERROR_KX_PAGES, 4200); });
+  r = harness_run([] { (void)ui_load_page("no_such_page", false, ERROR_KX_PAGES, 4200); });  // fatal, no page
   EXPECT_TRUE(r.exited);
   ASSERT_FALSE(harness_messages().empty());
   EXPECT_EQ(harness_messages().back().number, ERROR_KX_PAGES);
   EXPECT_EQ(harness_messages().back().detail, 4201);  // 1: the file cannot be opened
   harness_stop();
   harness_start();
-  r = harness_run([] { ui_load_shell_page("no_such_page", false, 3100); });
+  r = harness_run([] { (void)ui_load_shell_page("no_such_page", false, 3100); });  // fatal, no page
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(harness_messages().back().number, ERROR_SHELL_PAGES);
   EXPECT_EQ(harness_messages().back().detail, 3101);
