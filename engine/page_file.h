@@ -73,10 +73,9 @@ enum : int32_t {
 int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, const T_PAGE_ANIM& anim = {});
 
 // The reader's code (PAGE_READ_FRAME_WIDTH to PAGE_READ_FRAME_DURATION)
-// for a header it cannot cut a sheet of this
-// size into, 0 when it can: frames no larger than the sheet, at least one
-// and no more than the sheet holds, cut left to right and then down, and
-// a duration above 0.
+// for a header it cannot cut a sheet of this size into, 0 when it can:
+// frames no larger than the sheet, at least one and no more than the sheet
+// holds, cut left to right and then down, and a duration above 0.
 int32_t page_anim_header_fault(const T_PAGE_ANIM& anim, int32_t sheet_width, int32_t sheet_height);
 
 // Stream calls of the writer; replaceable by tests and fuzzing (sync

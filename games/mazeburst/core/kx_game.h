@@ -82,7 +82,7 @@ struct T_KX_GAME {
 
   void free_resident_pages();  // safe to call twice
   // Calls the table's function for each sub-state until 500; a value
-  // outside 0-10 and 14-16, or an empty entry, is fatal error 26.
+  // outside 0-10 and 14-16, or an empty entry, is fatal ERROR_KX_STATE.
   void run_substates(const T_KX_SUBSTATE_TABLE& table);
 
   // Loads the resident pages and the beast data page, fills the tables and
