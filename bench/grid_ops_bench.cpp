@@ -148,7 +148,7 @@ void BM_PageWrite(benchmark::State& state) {
   fill_bench_page(g, state.range(0));
   const std::string path = bench_page_path();
   for (auto _ : state) {
-    if (page_write_file(path.c_str(), &g, 1, W, H, 0.0f) != 0) {
+    if (page_write_file(path.c_str(), &g) != 0) {
       state.SkipWithError("page write failed");
       break;
     }
@@ -162,7 +162,7 @@ void BM_PageRead(benchmark::State& state) {
   g.create(W, H, 1);
   fill_bench_page(g, state.range(0));
   const std::string path = bench_page_path();
-  if (page_write_file(path.c_str(), &g, 1, W, H, 0.0f) != 0) {
+  if (page_write_file(path.c_str(), &g) != 0) {
     state.SkipWithError("page write failed");
     remove_page(path);
     return;
@@ -186,7 +186,7 @@ void BM_PageReadFloor(benchmark::State& state) {
   g.create(W, H, 1);
   fill_bench_page(g, state.range(0));
   const std::string path = bench_page_path();
-  if (page_write_file(path.c_str(), &g, 1, W, H, 0.0f) != 0) {
+  if (page_write_file(path.c_str(), &g) != 0) {
     state.SkipWithError("page write failed");
     remove_page(path);
     return;

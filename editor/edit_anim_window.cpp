@@ -130,12 +130,11 @@ bool ask_numbers(const T_GLYX_TEXTGRID* page, T_ANIM_VALUES& v) {
 
 }  // namespace
 
-void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_t& frame_count, int32_t& frame_width,
-                          int32_t& frame_height, float& frame_duration) {
-  T_ANIM_VALUES v{animated, frame_width, frame_height, frame_count, 0, frame_duration};
+void editor_anim_settings(const T_GLYX_TEXTGRID* page, T_PAGE_ANIM& anim) {
+  T_ANIM_VALUES v{anim.present, anim.frame_width, anim.frame_height, anim.frame_count, 0, anim.frame_duration};
   v.fit = editor_frames_that_fit(page, v.width, v.height);
   const bool answered = ask_animated(v);
-  if (answered) animated = v.animated;
+  if (answered) anim.present = v.animated;
   if (!answered || !v.animated) return;
   if (!ask_numbers(page, v)) return;
   if (const char* fault = editor_anim_fault(v.count, v.width, v.height, v.duration, page->width, page->height)) {
@@ -144,8 +143,8 @@ void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_
                        "The settings are invalid:", fault);
     return;
   }
-  frame_count = v.count;
-  frame_width = v.width;
-  frame_height = v.height;
-  frame_duration = v.duration;
+  anim.frame_count = v.count;
+  anim.frame_width = v.width;
+  anim.frame_height = v.height;
+  anim.frame_duration = v.duration;
 }

@@ -77,13 +77,14 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
 
   const int32_t hr = shell().rows / 2;
   int32_t code = 0;
-  T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), false, &code);
+  T_PAGE_ANIM anim;
+  T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), false, &code, &anim);
   const std::string typed_bytes = gxp_path(buffer, false);
-  if (code == 1 && typed_bytes != path) {
+  if (code == PAGE_READ_OPEN && typed_bytes != path) {
     // A page saved under the typed codes themselves, before names were
     // written as UTF-8.
     delete grid;
-    grid = page_read_file(typed_bytes.c_str(), false, &code);
+    grid = page_read_file(typed_bytes.c_str(), false, &code, &anim);
   }
   if (code != 0) {
     delete grid;
@@ -95,12 +96,12 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
   }
   delete slot.page;
   slot.page = grid;
+  slot.anim = anim;
   editor_message_box(18, hr - 2, 62, hr + 2, GRID_LIGHT_GREEN, GRID_GREEN, nullptr, "File Loaded!", nullptr);
   return true;
 }
 
-void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t animated, int32_t frame_count,
-                      int32_t frame_width, int32_t frame_height, float frame_duration) {
+void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, const T_PAGE_ANIM& anim) {
   char buffer[EDIT_FILE_NAME_BYTES];
   copy_name(buffer, file_name);
   if (!ask_name(buffer, "SAVE File as...                        (ESC to Cancel)", GRID_CYAN, GRID_LIGHT_CYAN)) return;
@@ -108,20 +109,16 @@ void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t anim
   const int32_t hr = shell().rows / 2;
   const std::string path = checked_path(buffer, "Unable to Save File!");
   if (path.empty()) return;
-  if (animated) {
+  if (anim.present) {
     // A header the reader would refuse to cut is not written.
-    if (const char* fault =
-            editor_anim_fault(frame_count, frame_width, frame_height, frame_duration, page->width, page->height)) {
+    if (const char* fault = editor_anim_fault(anim.frame_count, anim.frame_width, anim.frame_height,
+                                              anim.frame_duration, page->width, page->height)) {
       editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, "Unable to Save File!",
                          "Animation settings are invalid:", fault);
       return;
     }
-  } else {
-    frame_count = 1;
-    frame_width = frame_height = 0;
-    frame_duration = 0.0f;
   }
-  const int32_t code = page_write_file(path.c_str(), page, frame_count, frame_width, frame_height, frame_duration);
+  const int32_t code = page_write_file(path.c_str(), page, anim);
   if (code != 0) {
     char line[32];
     std::snprintf(line, sizeof line, "Error Code: %d", code);

@@ -6,10 +6,8 @@
 
 // True when a new blank page was put into the slot.
 bool editor_create_page(T_EDIT_SLOT& slot);
-// True when a page was read into the slot; the caller then takes the
-// animation settings from page_last_anim_header.
+// True when a page was read into the slot, with its animation settings.
 bool editor_load_page(T_EDIT_SLOT& slot);
 // Asks for a name (kept in file_name, EDIT_FILE_NAME_BYTES) and writes the
-// page, with an animation header when animated.
-void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, uint8_t animated, int32_t frame_count,
-                      int32_t frame_width, int32_t frame_height, float frame_duration);
+// page, with an animation header when anim is present.
+void editor_save_page(const T_GLYX_TEXTGRID* page, char* file_name, const T_PAGE_ANIM& anim);

@@ -37,9 +37,9 @@ bool editor_page_size_ok(int64_t width, int64_t height) {
 
 const char* editor_load_reason(int32_t code) {
   switch (code) {
-    case 1: return "File not found";
-    case 2: return "Cannot read data from file";
-    case 3: return "Not a GXP file";
+    case PAGE_READ_OPEN: return "File not found";
+    case PAGE_READ_MAGIC: return "Cannot read data from file";
+    case PAGE_READ_NOT_GXP: return "Not a GXP file";
     default: return "File data is invalid";
   }
 }
@@ -62,9 +62,10 @@ const char* editor_anim_fault(int32_t frame_count, int32_t frame_width, int32_t 
   const int64_t frame_cells = int64_t(frame_width) * frame_height;  // below 2^62: no overflow
   if (frame_cells > GRID_MAX_CELLS || frame_cells * frame_count > GRID_MAX_CELLS) return "Too many frames";
   if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return "Duration must be above 0";
-  switch (page_anim_header_fault(frame_count, frame_width, frame_height, frame_duration, page_width, page_height)) {
+  const T_PAGE_ANIM anim{1, frame_count, frame_width, frame_height, frame_duration};
+  switch (page_anim_header_fault(anim, page_width, page_height)) {
     case 0: return nullptr;
-    case 12: return "More frames than the page holds";
+    case PAGE_READ_FRAME_COUNT: return "More frames than the page holds";
     default: return "Frames larger than the page";
   }
 }

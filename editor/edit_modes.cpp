@@ -8,7 +8,6 @@
 #include "editor/edit_select.h"
 #include "editor/edit_windows.h"
 #include "engine/grid_draw.h"
-#include "engine/page_file.h"
 #include "runtime/input.h"
 #include "shell/system.h"
 
@@ -77,7 +76,7 @@ void editor_draw_mode_keys(T_EDIT_STATE& st, T_GLYX_TEXTGRID* page) {
   }
   if (input_button_pressed(EDIT_BUTTON_ANIMATION)) {
     T_EDIT_SLOT& s = st.slots[st.current_slot];
-    editor_anim_settings(page, s.animated, s.frame_count, s.frame_width, s.frame_height, s.frame_duration);
+    editor_anim_settings(page, s.anim);
   }
   if (input_button_pressed(EDIT_BUTTON_SCROLL)) {
     st.saved_view_x = st.view_x;
@@ -101,13 +100,11 @@ void editor_page_keys(T_EDIT_STATE& st) {
     st.cursor_x = st.cursor_y = st.view_x = st.view_y = 0;
   }
   if (input_button_pressed(EDIT_BUTTON_SAVE) && slot.page) {
-    editor_save_page(slot.page, slot.file_name, slot.animated, slot.frame_count, slot.frame_width, slot.frame_height,
-                     slot.frame_duration);
+    editor_save_page(slot.page, slot.file_name, slot.anim);
   }
   if (input_button_pressed(EDIT_BUTTON_LOAD) && editor_load_page(slot)) {
     editor_block_page_replaced(st.current_slot);
     st.cursor_x = st.cursor_y = st.view_x = st.view_y = 0;
-    page_last_anim_header(slot.animated, slot.frame_count, slot.frame_width, slot.frame_height, slot.frame_duration);
   }
   if (input_button_pressed(EDIT_BUTTON_FONT)) {
     editor_font_selector();

@@ -1,5 +1,6 @@
 #include "editor/edit_resources.h"
 
+#include "editor/edit_page_errors.h"
 #include "editor/edit_state.h"
 #include "engine/grid_draw.h"
 #include "runtime/error_list.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t EDIT_TITLE_BASE = 1800;
-
 struct T_EDIT_PAGE_ENTRY {
   const char* name;
   int32_t base;
@@ -17,10 +16,14 @@ struct T_EDIT_PAGE_ENTRY {
 };
 
 const T_EDIT_PAGE_ENTRY EDIT_PAGE_TABLE[] = {
-    {"edit_coloursel", 1000, &T_EDIT_PAGES::coloursel},   {"edit_blockactions", 1100, &T_EDIT_PAGES::blockactions},
-    {"edit_statusbar", 1200, &T_EDIT_PAGES::statusbar},   {"edit_helpscreen", 1300, &T_EDIT_PAGES::helpscreen},
-    {"edit_charselect", 1400, &T_EDIT_PAGES::charselect}, {"edit_animwindow", 1500, &T_EDIT_PAGES::animwindow},
-    {"edit_quitmsg", 1600, &T_EDIT_PAGES::quitmsg},       {"edit_fontsel", 1700, &T_EDIT_PAGES::fontsel},
+    {"edit_coloursel", EDIT_PAGES_COLOUR_SELECT, &T_EDIT_PAGES::coloursel},
+    {"edit_blockactions", EDIT_PAGES_BLOCK_ACTIONS, &T_EDIT_PAGES::blockactions},
+    {"edit_statusbar", EDIT_PAGES_STATUS_BAR, &T_EDIT_PAGES::statusbar},
+    {"edit_helpscreen", EDIT_PAGES_HELP, &T_EDIT_PAGES::helpscreen},
+    {"edit_charselect", EDIT_PAGES_CHAR_SELECT, &T_EDIT_PAGES::charselect},
+    {"edit_animwindow", EDIT_PAGES_ANIM_WINDOW, &T_EDIT_PAGES::animwindow},
+    {"edit_quitmsg", EDIT_PAGES_QUIT_MESSAGE, &T_EDIT_PAGES::quitmsg},
+    {"edit_fontsel", EDIT_PAGES_FONT_SELECT, &T_EDIT_PAGES::fontsel},
 };
 
 }  // namespace
@@ -40,7 +43,7 @@ void editor_free_resources() {
 }
 
 void editor_title_screen() {
-  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, ERROR_EDIT_PAGES, EDIT_TITLE_BASE);
+  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, ERROR_EDIT_PAGES, EDIT_PAGES_TITLE);
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit(title, screen, 0, (shell().rows - 25) / 2);

@@ -1,8 +1,8 @@
 // The editor's window pages and its title screen.
 #pragma once
 
-// Loads the eight window pages into the editor state (fatal error 14 with
-// the page's base plus the reader's code when one fails).
+// Loads the eight window pages into the editor state (fatal ERROR_EDIT_PAGES
+// with the page's base plus the reader's code when one fails).
 void editor_load_resources();
 // Destroys them in the same order and clears the references.
 void editor_free_resources();

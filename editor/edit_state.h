@@ -21,6 +21,7 @@
 
 #include "engine/grid_draw.h"
 #include "engine/grid_textgrid.h"
+#include "engine/page_file.h"
 
 constexpr int32_t EDIT_SLOT_COUNT = 8;
 constexpr int32_t EDIT_BRUSH_COUNT = 8;
@@ -88,11 +89,7 @@ struct T_EDIT_SLOT {
   int32_t cursor_x = 0, cursor_y = 0;
   int32_t view_x = 0, view_y = 0;
   // Animation settings the save dialog writes into the page file.
-  uint8_t animated = 0;
-  int32_t frame_count = 0;
-  int32_t frame_width = 0;
-  int32_t frame_height = 0;
-  float frame_duration = 0.0f;
+  T_PAGE_ANIM anim;
 };
 
 struct T_EDIT_BRUSH {

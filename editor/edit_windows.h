@@ -7,8 +7,7 @@
 void editor_font_selector();
 // Edits a slot's animation settings; the numbers are stored only when the
 // whole entry is confirmed and makes a page the reader can cut.
-void editor_anim_settings(const T_GLYX_TEXTGRID* page, uint8_t& animated, int32_t& frame_count, int32_t& frame_width,
-                          int32_t& frame_height, float& frame_duration);
+void editor_anim_settings(const T_GLYX_TEXTGRID* page, T_PAGE_ANIM& anim);
 // True to quit.
 bool editor_quit_prompt();
 

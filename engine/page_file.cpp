@@ -15,16 +15,6 @@
 
 namespace {
 
-struct T_ANIM_HEADER {
-  uint8_t present = 0;
-  int32_t frame_width = 0;
-  int32_t frame_height = 0;
-  int32_t frame_count = 0;
-  float frame_duration = 0.0f;
-};
-
-T_ANIM_HEADER last_header;
-
 // Largest block read at once; a smaller file is read whole.
 constexpr int64_t READ_BLOCK = int64_t(1) << 20;
 
@@ -119,14 +109,24 @@ struct T_READER {
 
 // Codes of one plane, in the order control, literal count, literal element,
 // literal element out of range, literal past the end, run element, run
-// element out of range, run past the end (0 where a check does not apply).
+// element out of range, run past the end (0 where a check does not apply),
+// numbered on from the plane's first code.
 struct T_PLANE_CODES {
   int32_t control, count, lit, lit_range, lit_end, run, run_range, run_end;
 };
 
-constexpr T_PLANE_CODES CHAR_CODES = {16, 17, 18, 0, 19, 20, 0, 21};
-constexpr T_PLANE_CODES FG_CODES = {22, 23, 24, 25, 26, 27, 28, 29};
-constexpr T_PLANE_CODES BG_CODES = {30, 31, 32, 33, 34, 35, 36, 37};
+// The characters are plain bytes, with no range to check.
+constexpr T_PLANE_CODES byte_plane_codes(int32_t first) {
+  return {first, first + 1, first + 2, 0, first + 3, first + 4, 0, first + 5};
+}
+constexpr T_PLANE_CODES colour_plane_codes(int32_t first) {
+  return {first, first + 1, first + 2, first + 3, first + 4, first + 5, first + 6, first + 7};
+}
+constexpr T_PLANE_CODES CHAR_CODES = byte_plane_codes(PAGE_READ_CHARS);
+constexpr T_PLANE_CODES FG_CODES = colour_plane_codes(PAGE_READ_FG);
+constexpr T_PLANE_CODES BG_CODES = colour_plane_codes(PAGE_READ_BG);
+static_assert(CHAR_CODES.run_end + 1 == PAGE_READ_FG && FG_CODES.run_end + 1 == PAGE_READ_BG &&
+              BG_CODES.run_end == PAGE_READ_LAST);
 
 // Reads one run-length coded plane of n cells into out, element by element
 // through store(v). palette < 0 means plain bytes without a range check. A
@@ -171,14 +171,13 @@ int64_t least_plane_bytes(int64_t n, int32_t index_size) {
 
 }  // namespace
 
-int32_t page_anim_header_fault(int32_t frame_count, int32_t frame_width, int32_t frame_height, float frame_duration,
-                               int32_t sheet_width, int32_t sheet_height) {
-  if (frame_width < 1 || frame_width > sheet_width) return 10;
-  if (frame_height < 1 || frame_height > sheet_height) return 11;
-  const int64_t across = (int64_t(sheet_width) + frame_width - 1) / frame_width;
-  const int64_t down = (int64_t(sheet_height) + frame_height - 1) / frame_height;
-  if (frame_count < 1 || frame_count > across * down) return 12;
-  if (!std::isfinite(frame_duration) || !(frame_duration > 0.0f)) return 13;
+int32_t page_anim_header_fault(const T_PAGE_ANIM& anim, int32_t sheet_width, int32_t sheet_height) {
+  if (anim.frame_width < 1 || anim.frame_width > sheet_width) return PAGE_READ_FRAME_WIDTH;
+  if (anim.frame_height < 1 || anim.frame_height > sheet_height) return PAGE_READ_FRAME_HEIGHT;
+  const int64_t across = (int64_t(sheet_width) + anim.frame_width - 1) / anim.frame_width;
+  const int64_t down = (int64_t(sheet_height) + anim.frame_height - 1) / anim.frame_height;
+  if (anim.frame_count < 1 || anim.frame_count > across * down) return PAGE_READ_FRAME_COUNT;
+  if (!std::isfinite(anim.frame_duration) || !(anim.frame_duration > 0.0f)) return PAGE_READ_FRAME_DURATION;
   return 0;
 }
 
@@ -186,12 +185,10 @@ namespace {
 
 // Cuts the sheet into frames, left to right and then down. On failure the
 // code is returned and the sheet stays.
-int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER& h) {
-  if (const int32_t fault = page_anim_header_fault(h.frame_count, h.frame_width, h.frame_height, h.frame_duration,
-                                                   sheet->width, sheet->height))
-    return fault;
+int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_PAGE_ANIM& h) {
+  if (const int32_t fault = page_anim_header_fault(h, sheet->width, sheet->height)) return fault;
   std::unique_ptr<T_GLYX_TEXTGRID> frames(new (std::nothrow) T_GLYX_TEXTGRID);
-  if (!frames || frames->create(h.frame_width, h.frame_height, h.frame_count) != 0) return 14;
+  if (!frames || frames->create(h.frame_width, h.frame_height, h.frame_count) != 0) return PAGE_READ_FRAMES;
   frames->animated = 1;
   frames->wrap = 1;
   frames->frame_duration = h.frame_duration;
@@ -213,57 +210,57 @@ int32_t split_sheet(std::unique_ptr<T_GLYX_TEXTGRID>& sheet, const T_ANIM_HEADER
   return 0;
 }
 
-int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>& grid) {
+int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>& grid, T_PAGE_ANIM& anim) {
   T_READER in;
-  if (!path || !in.open(path)) return 1;
+  if (!path || !in.open(path)) return PAGE_READ_OPEN;
 
   uint8_t magic[4];
-  if (!in.bytes(magic, 4)) return 2;
-  if (magic[0] != 'G' || magic[1] != 'L' || magic[2] != 'Y' || magic[3] != 'X') return 3;
+  if (!in.bytes(magic, 4)) return PAGE_READ_MAGIC;
+  if (magic[0] != 'G' || magic[1] != 'L' || magic[2] != 'Y' || magic[3] != 'X') return PAGE_READ_NOT_GXP;
   uint32_t flags;
-  if (!in.u32(flags)) return 4;
+  if (!in.u32(flags)) return PAGE_READ_FLAGS;
   const int32_t index_size = page_index_size(flags);
-  if (index_size == 0) return 5;
+  if (index_size == 0) return PAGE_READ_INDEX_SIZE;
   int32_t palette_count, width, height;
-  if (!in.i32(palette_count)) return 6;
-  if (!in.i32(width)) return 7;
-  if (!in.i32(height)) return 8;
+  if (!in.i32(palette_count)) return PAGE_READ_COLOUR_COUNT;
+  if (!in.i32(width)) return PAGE_READ_WIDTH;
+  if (!in.i32(height)) return PAGE_READ_HEIGHT;
 
   // Sizes come from the file: a large page must fit the bytes that follow
   // before it is allocated; a small one is read until its data runs out.
   const int64_t cells = int64_t(width) * int64_t(height);
   if (width < 1 || height < 1 || cells > GRID_MAX_CELLS ||
       (cells > PAGE_TRUSTED_CELLS && least_plane_bytes(cells, index_size) > in.left())) {
-    return 9;
+    return PAGE_READ_SIZE;
   }
   grid.reset(new (std::nothrow) T_GLYX_TEXTGRID);
   if (!grid || grid->create(width, height, 1) != 0) {
     grid.reset();
-    return 9;
+    return PAGE_READ_SIZE;
   }
 
-  T_ANIM_HEADER header;
+  T_PAGE_ANIM header;
   if (flags & PAGE_FLAG_ANIM) {
-    if (!in.i32(header.frame_width)) return 10;
-    if (!in.i32(header.frame_height)) return 11;
-    if (!in.i32(header.frame_count)) return 12;
-    if (!in.f32(header.frame_duration)) return 13;
+    if (!in.i32(header.frame_width)) return PAGE_READ_FRAME_WIDTH;
+    if (!in.i32(header.frame_height)) return PAGE_READ_FRAME_HEIGHT;
+    if (!in.i32(header.frame_count)) return PAGE_READ_FRAME_COUNT;
+    if (!in.f32(header.frame_duration)) return PAGE_READ_FRAME_DURATION;
     header.present = 1;
   } else {
     split = false;
   }
-  last_header = header;
+  anim = header;
 
   const int64_t entries = palette_count > 0 ? palette_count : 0;
-  if (entries * PAGE_PALETTE_ENTRY_SIZE > in.left()) return 15;
+  if (entries * PAGE_PALETTE_ENTRY_SIZE > in.left()) return PAGE_READ_COLOURS;
   std::vector<ALLEGRO_COLOR> palette;
   try {
     palette.resize(size_t(entries));
   } catch (const std::bad_alloc&) {
-    return 15;
+    return PAGE_READ_COLOURS;
   }
   for (ALLEGRO_COLOR& c : palette) {
-    if (!in.f32(c.r) || !in.f32(c.g) || !in.f32(c.b) || !in.f32(c.a)) return 15;
+    if (!in.f32(c.r) || !in.f32(c.g) || !in.f32(c.b) || !in.f32(c.a)) return PAGE_READ_COLOURS;
   }
 
   T_GLYX_TEXTGRID* g = grid.get();
@@ -282,18 +279,11 @@ int32_t read_page(const char* path, bool split, std::unique_ptr<T_GLYX_TEXTGRID>
 
 }  // namespace
 
-T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code) {
+T_GLYX_TEXTGRID* page_read_file(const char* path, bool split, int32_t* code, T_PAGE_ANIM* anim) {
   std::unique_ptr<T_GLYX_TEXTGRID> grid;
-  const int32_t result = read_page(path, split, grid);
+  T_PAGE_ANIM header;
+  const int32_t result = read_page(path, split, grid, header);
   if (code) *code = result;
+  if (anim) *anim = header;
   return grid.release();
-}
-
-void page_last_anim_header(uint8_t& present, int32_t& frame_count, int32_t& frame_width, int32_t& frame_height,
-                           float& frame_duration) {
-  present = last_header.present;
-  frame_count = last_header.frame_count;
-  frame_width = last_header.frame_width;
-  frame_height = last_header.frame_height;
-  frame_duration = last_header.frame_duration;
 }

@@ -123,22 +123,21 @@ FILE* open_temporary(const std::string& path, std::string& temp) {
 }
 
 int32_t write_body(T_WRITER& out, const T_GLYX_TEXTGRID* grid, const T_PALETTE& palette,
-                   const std::vector<uint32_t>& fg, const std::vector<uint32_t>& bg, int32_t frame_count,
-                   int32_t frame_width, int32_t frame_height, float frame_duration) {
+                   const std::vector<uint32_t>& fg, const std::vector<uint32_t>& bg, const T_PAGE_ANIM& anim) {
   if (!out.bytes("GLYX", 4)) return PAGE_WRITE_MAGIC;
   const size_t entries = palette.entries.size();
   uint32_t flags = entries <= 256 ? PAGE_FLAG_INDEX8 : entries <= 65536 ? PAGE_FLAG_INDEX16 : PAGE_FLAG_INDEX32;
-  if (frame_count > 1) flags |= PAGE_FLAG_ANIM;
+  if (anim.present && anim.frame_count > 1) flags |= PAGE_FLAG_ANIM;
   if (!out.u32(flags)) return PAGE_WRITE_FLAGS;
   if (!out.u32(uint32_t(entries))) return PAGE_WRITE_COLOUR_COUNT;
   if (!out.u32(uint32_t(grid->width))) return PAGE_WRITE_WIDTH;
   if (!out.u32(uint32_t(grid->height))) return PAGE_WRITE_HEIGHT;
   if (flags & PAGE_FLAG_ANIM) {
     // The file order is width, height, count, duration.
-    if (!out.u32(uint32_t(frame_width))) return PAGE_WRITE_FRAME_WIDTH;
-    if (!out.u32(uint32_t(frame_height))) return PAGE_WRITE_FRAME_HEIGHT;
-    if (!out.u32(uint32_t(frame_count))) return PAGE_WRITE_FRAME_COUNT;
-    if (!out.f32(frame_duration)) return PAGE_WRITE_FRAME_DURATION;
+    if (!out.u32(uint32_t(anim.frame_width))) return PAGE_WRITE_FRAME_WIDTH;
+    if (!out.u32(uint32_t(anim.frame_height))) return PAGE_WRITE_FRAME_HEIGHT;
+    if (!out.u32(uint32_t(anim.frame_count))) return PAGE_WRITE_FRAME_COUNT;
+    if (!out.f32(anim.frame_duration)) return PAGE_WRITE_FRAME_DURATION;
   }
   for (const ALLEGRO_COLOR& c : palette.entries) {
     uint8_t b[16];
@@ -160,8 +159,7 @@ int32_t write_body(T_WRITER& out, const T_GLYX_TEXTGRID* grid, const T_PALETTE& 
 
 }  // namespace
 
-int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t frame_count, int32_t frame_width,
-                        int32_t frame_height, float frame_duration) {
+int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, const T_PAGE_ANIM& anim) {
   if (!grid || !grid->created) return PAGE_WRITE_COLOUR_TABLE;
   if (!path || !*path) return PAGE_WRITE_OPEN;
   const int32_t n = grid->page_size;
@@ -181,11 +179,11 @@ int32_t page_write_file(const char* path, const T_GLYX_TEXTGRID* grid, int32_t f
   std::string temp;
   T_WRITER out{open_temporary(path, temp)};
   if (!out.file) return PAGE_WRITE_OPEN;
-  int32_t code = write_body(out, grid, palette, fg, bg, frame_count, frame_width, frame_height, frame_duration);
+  int32_t code = write_body(out, grid, palette, fg, bg, anim);
   if (code == 0 && (std::fflush(out.file) != 0 || page_file_io.sync(fileno(out.file)) != 0)) code = PAGE_WRITE_FLUSH;
   if (page_file_io.close(out.file) != 0 && code == 0) code = PAGE_WRITE_FLUSH;
   if (code == 0 && std::rename(temp.c_str(), path) != 0) code = PAGE_WRITE_REPLACE;
   if (code != 0) ::unlink(temp.c_str());
-  else plat_sync_folder(path);
+  else (void)plat_sync_folder(path);  // the rename stands whether or not its folder flushes
   return code;
 }

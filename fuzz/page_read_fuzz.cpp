@@ -59,14 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (bool split : {false, true}) {
     int32_t code = -1;
     std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(scratch.in_path.c_str(), split, &code));
-    if (code < 0 || code > 37) std::abort();
+    if (code < 0 || code > PAGE_READ_LAST) std::abort();
     if (code == 0 && !grid) std::abort();
-    if (code >= 1 && code <= 9 && grid) std::abort();
+    if (code >= PAGE_READ_OPEN && code <= PAGE_READ_SIZE && grid) std::abort();
     if (grid && (!grid->created || grid->page < 0 || grid->page >= grid->page_count)) std::abort();
     if (grid && grid->animated) grid->advance_anim(1.0f);
     if (code != 0 || split) continue;
     std::remove(scratch.out_path.c_str());
-    if (page_write_file(scratch.out_path.c_str(), grid.get(), 1, 0, 0, 0.0f) != 0) std::abort();
+    if (page_write_file(scratch.out_path.c_str(), grid.get()) != 0) std::abort();
     std::unique_ptr<T_GLYX_TEXTGRID> back(page_read_file(scratch.out_path.c_str(), false, &code));
     if (code != 0 || !back || !same_cells(*grid, *back)) std::abort();
   }

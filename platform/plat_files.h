@@ -58,5 +58,5 @@ FILE* plat_fopen_read(const char* path, int64_t* size);
 // new_mode under the umask.
 unsigned plat_replace_mode(const char* target, unsigned new_mode);
 // Flushes the folder that holds path, so that a rename in it survives a
-// power cut. Errors are ignored: the rename itself has happened.
-void plat_sync_folder(const char* path);
+// power cut; false when the folder cannot be opened or flushed.
+[[nodiscard]] bool plat_sync_folder(const char* path);

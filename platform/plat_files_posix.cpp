@@ -123,12 +123,13 @@ unsigned plat_replace_mode(const char* target, unsigned new_mode) {
   return new_mode & ~(unsigned)mask & 0777;
 }
 
-void plat_sync_folder(const char* path) {
-  if (!path) return;
+bool plat_sync_folder(const char* path) {
+  if (!path) return false;
   const char* slash = std::strrchr(path, '/');
   const std::string dir = !slash ? "." : slash == path ? "/" : std::string(path, slash);
   const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
   ::close(fd);
+  return synced;
 }

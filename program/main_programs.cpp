@@ -7,6 +7,7 @@
 #include "games/mazeburst/kx_run.h"
 #include "shell/system.h"
 #include "shell/system_games.h"
+#include "shell/ui_page_errors.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const T_GLYX_GAME TIDE_GAME = {.title = "Bastion Tide",
                                .run = nullptr,
                                .sounds = {},
                                .manual = "manual_tide",
-                               .manual_base = 100300};
+                               .manual_base = GLYX_PAGES_MANUAL_TIDE};
 
 constexpr const T_GLYX_GAME* GAMES[] = {&VORN_GAME, &KX_GAME, &TIDE_GAME};
 constexpr int32_t GAME_ROWS = int32_t(sizeof GAMES / sizeof GAMES[0]);

@@ -74,7 +74,7 @@ struct T_GLYX_CONFIG {
   int32_t load(const char* path);
   // 1 written, 0 failed. Creates the file's folder when missing; the old
   // file is replaced only by a complete new one.
-  int32_t save(const char* path) const;
+  [[nodiscard]] int32_t save(const char* path) const;
   void apply_video();
   T_GLYX_VIDEO_MODE& active_mode();
   const T_GLYX_VIDEO_MODE& active_mode() const;

@@ -30,13 +30,13 @@ void error_set_sink(const T_GLYX_ERROR_SINK* sink) {
   g_in_fatal = false;
 }
 
-void error_warn(int number, int detail) {
+void error_warn(T_GLYX_ERROR number, int detail) {
   char text[ERROR_TEXT_MAX];
   error_format(text, number, detail);
   g_sink->show("Glyphdeck - Error", text, false);
 }
 
-void error_fatal(int number, int detail) {
+void error_fatal(T_GLYX_ERROR number, int detail) {
   char text[ERROR_TEXT_MAX];
   error_format(text, number, detail);
   g_sink->show("Glyphdeck - Fatal Error", text, true);

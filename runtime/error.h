@@ -3,7 +3,6 @@
 
 #include "runtime/error_list.h"
 
-constexpr int ERROR_COUNT = 60;
 constexpr int ERROR_TEXT_MAX = 512;
 
 // Where a numbered error goes. The real sink prints to stderr and shows a
@@ -28,9 +27,9 @@ const char* error_table_text(int number);
 void error_format(char* out, int number, int detail);
 
 // Shows the warning box "Glyphdeck - Error" and returns.
-void error_warn(int number, int detail);
+void error_warn(T_GLYX_ERROR number, int detail);
 // Shows "Glyphdeck - Fatal Error" and exits with code 1.
-[[noreturn]] void error_fatal(int number, int detail);
+[[noreturn]] void error_fatal(T_GLYX_ERROR number, int detail);
 
 // Ends the program through the sink's exit (a quit key, the window's close
 // box); what runs after this is shutdown.

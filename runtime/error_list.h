@@ -1,6 +1,7 @@
 // The numbered errors, each number beside its name and its message: the
 // message table (error_table.cpp) and the names below are both made from
-// this one list. Numbers 36 to 59 have no message.
+// this one list. The table runs on past the named errors to ERROR_COUNT:
+// those numbers are free and show no message.
 #pragma once
 
 #include <cstdint>
@@ -68,3 +69,11 @@ enum T_GLYX_ERROR : int32_t {
   GLYX_ERROR_LIST(GLYX_ERROR_NAME)
 #undef GLYX_ERROR_NAME
 };
+
+// The named errors are numbered 0 to ERROR_NAMED_COUNT - 1 (error_table.cpp
+// checks it); ERROR_NAMED_COUNT to ERROR_COUNT - 1 have no message.
+#define GLYX_ERROR_ONE(name, number, message) +1
+constexpr int32_t ERROR_NAMED_COUNT = 0 GLYX_ERROR_LIST(GLYX_ERROR_ONE);
+#undef GLYX_ERROR_ONE
+constexpr int32_t ERROR_COUNT = 60;
+static_assert(ERROR_NAMED_COUNT <= ERROR_COUNT);

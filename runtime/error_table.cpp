@@ -1,4 +1,4 @@
-// The 60 numbered error texts, made from the list in error_list.h; each has
+// The numbered error texts, made from the list in error_list.h; each has
 // one %d for the detail code.
 #include "runtime/error.h"
 
@@ -17,11 +17,11 @@ constexpr T_ERROR_MESSAGE g_error_messages[] = {
 #undef GLYX_ERROR_MESSAGE
 };
 
-// Every number in the table's range, and none given twice.
+// The named errors take the numbers 0 to ERROR_NAMED_COUNT - 1, each once.
 constexpr bool error_numbers_ok() {
-  bool seen[ERROR_COUNT] = {};
+  bool seen[ERROR_NAMED_COUNT] = {};
   for (const T_ERROR_MESSAGE& m : g_error_messages) {
-    if (m.number < 0 || m.number >= ERROR_COUNT || seen[m.number]) return false;
+    if (m.number < 0 || m.number >= ERROR_NAMED_COUNT || seen[m.number]) return false;
     seen[m.number] = true;
   }
   return true;

@@ -49,7 +49,7 @@ bool file_temp_commit(FILE* f, const char* temp, const char* target) {
     plat_files()->remove(temp);
     return false;
   }
-  plat_sync_folder(target);
+  (void)plat_sync_folder(target);  // the rename stands whether or not its folder flushes
   return true;
 }
 
@@ -60,7 +60,7 @@ int32_t file_temp_commit_new(FILE* f, const char* temp, const char* target) {
     plat_files()->remove(temp);
     return claim == 1 ? FILE_COMMIT_TAKEN : FILE_COMMIT_FAILED;
   }
-  plat_sync_folder(target);
+  (void)plat_sync_folder(target);  // the rename stands whether or not its folder flushes
   return FILE_COMMIT_DONE;
 }
 

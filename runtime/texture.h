@@ -55,8 +55,8 @@ int32_t texture_count();
 int32_t texture_current();
 // Loads on first use; nullptr when loading fails (every time).
 ALLEGRO_BITMAP* texture_get(int32_t index);
-// As texture_get, but a texture that cannot be loaded is fatal error 8 with
-// the load code as detail (for the text-mode switch).
+// As texture_get, but a texture that cannot be loaded is fatal
+// ERROR_TEXTURE_FILE with the load code as detail (for the text-mode switch).
 ALLEGRO_BITMAP* texture_require(int32_t index);
 void texture_unload_all();
 void texture_destroy_tables();

@@ -6,12 +6,12 @@
 #include "shell/launcher.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
 
-constexpr int32_t BASE_CREDITS = 1300;
 constexpr int32_t LOGO_X0 = 3, LOGO_X1 = 76, LOGO_Y0 = 4, LOGO_Y1 = 8;
 
 int32_t random_level() { return rng_range(64, 255); }
@@ -46,7 +46,7 @@ void launcher_credits_screen() {
   grid_blit(shell().screen, work, 0, 0);
   grid_fill_rect_colours(work, 0, 0, 79, 49, colour_from_rgb_bytes(48, 48, 48), GRID_BLACK);
 
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_credits", false, BASE_CREDITS);
+  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_credits", false, GLYX_PAGES_CREDITS);
   grid_blit_rect(page, work, 0, 0, 78, 9, 1, 2, true, true, true);
   grid_blit_rect(page, work, 5, 9, 68, 36, 6, 11, true, true, true);
   for (int32_t x = LOGO_X0; x <= LOGO_X1; ++x)

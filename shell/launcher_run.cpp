@@ -7,14 +7,13 @@
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/system_games.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
 
 namespace {
 
-constexpr int32_t BASE_ENTRY = 2000;
-constexpr int32_t BASE_ICONS = 2100;
 constexpr int32_t TOP_BAR_Y = 2;
 constexpr int32_t SEPARATOR_Y = 12;
 constexpr int32_t CARD_TOP = 14;
@@ -73,8 +72,8 @@ void draw(T_GLYX_TEXTGRID* entry, T_GLYX_TEXTGRID* icons, const T_GLYX_LAUNCHER_
 }  // namespace
 
 void launcher_run() {
-  T_GLYX_TEXTGRID* entry = ui_load_shell_page("glyx_gameentry", true, BASE_ENTRY);
-  T_GLYX_TEXTGRID* icons = ui_load_shell_page("glyx_gameicons", true, BASE_ICONS);
+  T_GLYX_TEXTGRID* entry = ui_load_shell_page("glyx_gameentry", true, GLYX_PAGES_GAME_ENTRY);
+  T_GLYX_TEXTGRID* icons = ui_load_shell_page("glyx_gameicons", true, GLYX_PAGES_GAME_ICONS);
   T_GLYX_LAUNCHER_NAV nav = launcher_nav_start(shell().config->lastgame_id);
   screen_push_mode(0);
   bool done = false;
@@ -99,7 +98,8 @@ void launcher_run() {
     screen_end_frame();
   }
   screen_pop_mode();
-  shell().config->save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)shell().config->save(system_settings_file("glyx.cfg"));
   delete icons;
   delete entry;
 }

@@ -7,14 +7,12 @@
 #include "shell/launcher.h"
 #include "shell/screen.h"
 #include "shell/system.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
 
-constexpr int32_t BASE_TITLE = 1000;
-constexpr int32_t BASE_DECK = 1100;
-constexpr int32_t BASE_UNFINISHED = 1200;
 constexpr int32_t DECK_X = 17, DECK_Y = 17;
 constexpr int32_t BAND_ROW = 44;
 constexpr int32_t BAND_TICKS = 6;
@@ -58,9 +56,9 @@ void launcher_title_tick() {
 }
 
 void launcher_title_screen() {
-  T_GLYX_TEXTGRID* title = ui_load_shell_page("glyx_titlescreen", false, BASE_TITLE);
-  T_GLYX_TEXTGRID* deck = ui_load_shell_page("glyx_deckanim", true, BASE_DECK);
-  T_GLYX_TEXTGRID* notice = ui_load_shell_page("glyx_unfinished", false, BASE_UNFINISHED);
+  T_GLYX_TEXTGRID* title = ui_load_shell_page("glyx_titlescreen", false, GLYX_PAGES_TITLE);
+  T_GLYX_TEXTGRID* deck = ui_load_shell_page("glyx_deckanim", true, GLYX_PAGES_DECK);
+  T_GLYX_TEXTGRID* notice = ui_load_shell_page("glyx_unfinished", false, GLYX_PAGES_UNFINISHED);
 
   grid_blit(notice, shell().screen, 0, 0);
   ui_sound(UI_SOUND_ACCEPT);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// The display the configuration in force asks for; fatal error 17 when it
-// cannot be made. A window larger than the desktop is never asked for: the
+// The display the configuration in force asks for; fatal ERROR_USER_VIDEO
+// when it cannot be made. A window larger than the desktop is never asked for: the
 // window system would take it and the first flip overruns its image.
 void create_configured_display() {
   T_GLYX_CONFIG& cfg = *shell().config;

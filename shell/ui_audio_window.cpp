@@ -8,14 +8,13 @@
 #include "shell/system.h"
 #include "shell/system_games.h"
 #include "shell/ui_audio.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
 
 namespace {
-
-constexpr int32_t PAGE_BASE = 10000;
 
 // The sound set of the program state running under the window.
 int32_t running_bank() { return system_game_of_state(shell().program_state); }
@@ -89,7 +88,7 @@ bool handle_input(int32_t* item, T_GLYX_AUDIO_CONFIG* audio) {
 
 void ui_audio_window() {
   if (shell().no_sound) return;  // no audio to set
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_audiowindow", false, PAGE_BASE);
+  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_audiowindow", false, GLYX_PAGES_AUDIO_WINDOW);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);
@@ -104,7 +103,8 @@ void ui_audio_window() {
     screen_end_frame();
   }
   screen_pop_mode();
-  shell().config->save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)shell().config->save(system_settings_file("glyx.cfg"));
   ui_popup_close(popup);
   delete page;
 }

@@ -6,14 +6,13 @@
 #include "shell/system.h"
 #include "shell/ui_controls.h"
 #include "engine/grid_draw.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
 
 namespace {
-
-constexpr int32_t PAGE_BASE = 11000;
 
 // One frame's input; true when the window closes.
 bool handle_input(T_CONTROLS_STATE* st, T_GLYX_INPUT_CONFIG* input) {
@@ -42,7 +41,7 @@ bool handle_input(T_CONTROLS_STATE* st, T_GLYX_INPUT_CONFIG* input) {
 
 // Opens whether or not audio started: it sets no audio.
 void ui_controls_window() {
-  T_GLYX_TEXTGRID* pages = ui_load_shell_page("glyx_controlwindow", true, PAGE_BASE);
+  T_GLYX_TEXTGRID* pages = ui_load_shell_page("glyx_controlwindow", true, GLYX_PAGES_CONTROLS_WINDOW);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);
@@ -57,7 +56,8 @@ void ui_controls_window() {
     screen_end_frame();
   }
   screen_pop_mode();
-  shell().config->save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)shell().config->save(system_settings_file("glyx.cfg"));
   system_bind_buttons(-1);  // a new device or swap takes effect at once
   ui_popup_close(popup);
   delete pages;

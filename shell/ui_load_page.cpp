@@ -4,7 +4,7 @@
 #include "shell/system.h"
 #include "shell/ui_wait.h"
 
-T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base) {
+T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number, int32_t error_base) {
   int32_t code = 0;
   T_GLYX_TEXTGRID* grid = page_read_file(system_resource_file("gxp", name, ".gxp"), multi_page, &code);
   if (code != 0 || !grid) {

@@ -12,14 +12,13 @@
 #include "shell/system_games.h"
 #include "shell/ui_draw.h"
 #include "shell/ui_mappings.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/ui_windows.h"
 
 namespace {
-
-constexpr int32_t PAGE_BASE = 13000;
 
 const char* game_title() {
   const T_GLYX_GAME* game = system_playable_game(launcher_current_game());
@@ -83,7 +82,7 @@ bool handle_input(const T_GLYX_POPUP& popup, const T_GLYX_TEXTGRID* page, T_MAPP
 void ui_mappings_window() {
   T_GLYX_SHELL& sh = shell();
   if (sh.mapping_count <= 0 || !sh.mapping_rows) return;
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_mappingswindow", false, PAGE_BASE);
+  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_mappingswindow", false, GLYX_PAGES_MAPPINGS_WINDOW);
   T_MAPPINGS_STATE st;
   mappings_begin(&st, sh.mapping_count, sh.mapping_rows, sh.mapping_defaults);
   T_GLYX_TEXTGRID window;

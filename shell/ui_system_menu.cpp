@@ -5,6 +5,7 @@
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_highlight.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_popup.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t BASE_MENU = 12000;
 enum { ITEM_RESUME = 0, ITEM_MANUAL, ITEM_AUDIO, ITEM_CONTROLS, ITEM_MAPPINGS, ITEM_QUIT, ITEM_COUNT };
 
 // The key label of items 1-4 blinks in light grey instead of white.
@@ -44,7 +44,7 @@ bool confirm(int32_t item) {
 }  // namespace
 
 void ui_system_menu() {
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_systemmenu", false, BASE_MENU);
+  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_systemmenu", false, GLYX_PAGES_SYSTEM_MENU);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
   screen_push_mode(0);

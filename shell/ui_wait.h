@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "engine/grid_textgrid.h"
+#include "runtime/error_list.h"
 #include "shell/ui_button.h"
 
 // Reads <resources>/gxp/<name>.gxp; fatal error_number with error_base + code on failure.
-T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base);
-// The shell's own pages: fatal error 15 with base + reader code.
-T_GLYX_TEXTGRID* ui_load_shell_page(const char* name, bool multi_page, int32_t error_base);
+[[nodiscard]] T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number,
+                                            int32_t error_base);
+// The shell's own pages: fatal ERROR_SHELL_PAGES with base + reader code.
+[[nodiscard]] T_GLYX_TEXTGRID* ui_load_shell_page(const char* name, bool multi_page, int32_t error_base);
 
 void ui_wait_events(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
 T_GLYX_BUTTON* ui_wait_button(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());

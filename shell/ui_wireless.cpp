@@ -7,12 +7,11 @@
 #include "shell/ui_button.h"
 #include "shell/ui_event.h"
 #include "shell/ui_keypad.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 namespace {
-
-constexpr int32_t PAGE_BASE = 137100;
 
 bool pad_back() {
   const T_GLYX_CONFIG* config = shell().config;
@@ -24,7 +23,7 @@ bool pad_back() {
 void screen_show_wireless_message() {
   T_GLYX_TEXTGRID* screen = shell().screen;
   if (!screen) return;
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_wirelessmsg", false, PAGE_BASE);
+  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_wirelessmsg", false, GLYX_PAGES_WIRELESS);
   // Without room for the copy the notice still shows; the screen below then
   // comes back with its next redraw instead of at once.
   T_GLYX_TEXTGRID* work = new T_GLYX_TEXTGRID;

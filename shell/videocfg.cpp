@@ -7,14 +7,13 @@
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_highlight.h"
+#include "shell/ui_page_errors.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 #include "shell/videocfg_items.h"
 
 namespace {
 
-constexpr int32_t BASE_SCREEN = 3000;
-constexpr int32_t BASE_BOXES = 3100;
 constexpr int32_t VALUE_X = 34;
 constexpr int32_t HIGHLIGHT_X0 = 16, HIGHLIGHT_X1 = 63;
 constexpr int32_t BOTTOM_ROW = 23;
@@ -69,8 +68,8 @@ void draw(const T_GLYX_CONFIG& config, int32_t item, T_GLYX_TEXTGRID* page, T_GL
 }  // namespace
 
 void videocfg_run() {
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_videoconfig", false, BASE_SCREEN);
-  T_GLYX_TEXTGRID* boxes = ui_load_shell_page("glyx_videoboxes", false, BASE_BOXES);
+  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_videoconfig", false, GLYX_PAGES_VIDEO_CONFIG);
+  T_GLYX_TEXTGRID* boxes = ui_load_shell_page("glyx_videoboxes", false, GLYX_PAGES_VIDEO_BOXES);
   T_GLYX_CONFIG& config = *shell().saved_config;
   int32_t item = VIDEOCFG_APPLY;
   screen_push_mode(SCREEN_QUIET);
@@ -90,7 +89,8 @@ void videocfg_run() {
   }
   screen_pop_mode();
   shell().program_state = videocfg_next_state(item);
-  config.save(system_settings_file("glyx.cfg"));
+  // A failed save leaves the settings in memory for this run.
+  (void)config.save(system_settings_file("glyx.cfg"));
   delete shell().config;
   shell().config = shell().saved_config;
   shell().saved_config = nullptr;

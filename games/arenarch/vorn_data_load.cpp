@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int32_t WEAPON_TEMPLATES_DETAIL = 1500;
-constexpr int32_t ENHANCER_TEMPLATES_DETAIL = 1600;
 constexpr int32_t PAD_CODE_X = 16;
 constexpr int32_t PAD_CODE_Y = 17;
 constexpr int32_t MAPPING_ROWS = 2;
@@ -79,8 +77,8 @@ void vorn_load_data() {
   r.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_DATA_WINDOWS);
   install_mappings();
   vorn_read_key_colours(r.materials);
-  r.weapon_templates = build_templates(vorn_build_weapon_templates, r.weapons, WEAPON_TEMPLATES_DETAIL);
-  r.enhancer_templates = build_templates(vorn_build_enhancer_templates, r.enhancers, ENHANCER_TEMPLATES_DETAIL);
+  r.weapon_templates = build_templates(vorn_build_weapon_templates, r.weapons, VORN_PAGES_WEAPON_TEMPLATES);
+  r.enhancer_templates = build_templates(vorn_build_enhancer_templates, r.enhancers, VORN_PAGES_ENHANCER_TEMPLATES);
   system_set_exit_hook(vorn_unload_data);
   vorn().sub_state = VORN_SUB_TITLE;
   ui_sound(UI_SOUND_ACCEPT);

@@ -2,6 +2,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_sounds.h"
 #include "shell/system_games.h"
+#include "shell/ui_page_errors.h"
 
 namespace {
 
@@ -35,5 +36,5 @@ const T_GLYX_GAME VORN_GAME = {
     .run = vorn_run_game,
     .sounds = sound_bank(k_sound_files),
     .manual = "manual_vorn",
-    .manual_base = 100100,
+    .manual_base = GLYX_PAGES_MANUAL_VORN,
 };

@@ -8,12 +8,12 @@
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_key_colours.h"
 #include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_resident.h"
 #include "runtime/error.h"
 
 namespace {
 
-constexpr int32_t PICTURE_GRID_DETAIL = 1700;
 constexpr int32_t FRAME_STEP = 24;  // columns from one carousel frame to the next
 
 bool is_ingot_kind(int32_t kind) { return kind == ITEMLIST_OWNED_INGOTS || kind == ITEMLIST_STORE_INGOTS; }
@@ -132,7 +132,7 @@ void T_VORN_ITEMLIST::setup(int32_t new_kind) {
     pictures = new T_GLYX_TEXTGRID();
     if (n > INT32_MAX || pictures->create(VORN_PICTURE_SIZE, VORN_PICTURE_SIZE, int32_t(n)) != 0) {
       release();
-      error_fatal(ERROR_VORN_PAGES, PICTURE_GRID_DETAIL);
+      error_fatal(ERROR_VORN_PAGES, VORN_PAGES_PICTURE_GRID);
     }
     for (int32_t i = 0; i < int32_t(n); ++i) {
       pictures->set_page(i);

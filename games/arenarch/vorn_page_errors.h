@@ -44,3 +44,11 @@ enum : int32_t {
   VORN_PAGES_TOURNAMENT_BOARD = 16000,
   VORN_PAGES_ENDING = 16100,
 };
+
+// Details of their own under ERROR_VORN_PAGES: the pictures made from the
+// resident pages cannot be built.
+enum : int32_t {
+  VORN_PAGES_WEAPON_TEMPLATES = 1500,
+  VORN_PAGES_ENHANCER_TEMPLATES = 1600,
+  VORN_PAGES_PICTURE_GRID = 1700,
+};

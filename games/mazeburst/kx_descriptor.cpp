@@ -1,6 +1,7 @@
 // Mazeburst's row in the game table.
 #include "games/mazeburst/kx_run.h"
 #include "shell/system_games.h"
+#include "shell/ui_page_errors.h"
 
 namespace {
 
@@ -34,5 +35,5 @@ const T_GLYX_GAME KX_GAME = {
     .run = kx_run_game,
     .sounds = sound_bank(k_sound_files),
     .manual = "manual_kx",
-    .manual_base = 100200,
+    .manual_base = GLYX_PAGES_MANUAL_KX,
 };

@@ -3,10 +3,10 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_item_tables.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_equip_screen.h"
 #include "games/mazeburst/kx_equip_text.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "runtime/format.h"
 #include "shell/screen.h"
 #include "shell/ui_draw.h"

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/grid_draw.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_dialogs.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "runtime/input.h"
 #include "shell/screen.h"

@@ -2,9 +2,9 @@
 // triple flash, then the opening flash left running over the first frames.
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_event.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_draw.h"

@@ -4,8 +4,8 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/kx_button.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "runtime/input.h"
 #include "shell/screen.h"

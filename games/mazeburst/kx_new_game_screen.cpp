@@ -6,7 +6,7 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
-#include "games/mazeburst/kx_page_errors.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"

@@ -5,11 +5,11 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_dialogs.h"
 #include "games/mazeburst/kx_event.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_prompt.h"
 #include "games/mazeburst/kx_recycler_particles.h"
 #include "runtime/input.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_save.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "games/mazeburst/kx_save_preview.h"
 #include "runtime/file.h"
 #include "shell/system.h"

@@ -1,8 +1,8 @@
 // The title screen (KX_SUBSTATE_TITLE): New Game, Continue, Quit.
 #include "games/mazeburst/core/kx_game.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
-#include "games/mazeburst/kx_page_errors.h"
 #include "shell/screen.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"

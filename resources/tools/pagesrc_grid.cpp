@@ -80,10 +80,9 @@ bool pagesrc_compile(const PAGESRC_PAGE& page, const std::string& path, std::str
             std::to_string(code) + ")";
     return false;
   }
-  // No header: a frame count of 1 tells the writer to leave it out.
-  code = page.anim ? page_write_file(path.c_str(), &grid, page.frame_count, page.frame_width, page.frame_height,
-                                     page.frame_duration)
-                   : page_write_file(path.c_str(), &grid, 1, 0, 0, 0.0f);
+  T_PAGE_ANIM anim;  // none unless the source has one
+  if (page.anim) anim = {1, page.frame_count, page.frame_width, page.frame_height, page.frame_duration};
+  code = page_write_file(path.c_str(), &grid, anim);
   if (code != 0) {
     error = "cannot write " + path + " (page writer code " + std::to_string(code) + ")";
     return false;
@@ -93,7 +92,8 @@ bool pagesrc_compile(const PAGESRC_PAGE& page, const std::string& path, std::str
 
 bool pagesrc_decompile(const std::string& path, PAGESRC_PAGE& page, std::string& error, std::string* note) {
   int32_t code = 0;
-  std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(path.c_str(), false, &code));
+  T_PAGE_ANIM anim;
+  std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(path.c_str(), false, &code, &anim));
   if (code != 0 || !grid) {
     error = "cannot read " + path + " (page reader code " + std::to_string(code) + ")";
     return false;
@@ -103,9 +103,11 @@ bool pagesrc_decompile(const std::string& path, PAGESRC_PAGE& page, std::string&
     error = path + ": " + error;
     return false;
   }
-  uint8_t present = 0;
-  page_last_anim_header(present, page.frame_count, page.frame_width, page.frame_height, page.frame_duration);
-  page.anim = present != 0;
+  page.anim = anim.present != 0;
+  page.frame_count = anim.frame_count;
+  page.frame_width = anim.frame_width;
+  page.frame_height = anim.frame_height;
+  page.frame_duration = anim.frame_duration;
   std::string told;
   if (nan_cells > 0) told = std::to_string(nan_cells) + " cell(s) with colour channels that are not numbers, read as 0";
   if (page.anim && page.frame_count < 2) {

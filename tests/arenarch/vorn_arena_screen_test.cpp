@@ -12,6 +12,7 @@
 #include "games/arenarch/core/vorn_setup.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_arena_draw.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "shell/screen.h"
 #include "shell/ui_wait.h"
 #include "vorn_screens_fixture.h"
@@ -85,7 +86,8 @@ TEST_F(VornScreens, WeaponGlanceShowsWhileHeldInThePlayersChoices) {
 }
 
 TEST_F(VornScreens, DefenceWindowListsOnlyTheOfferedDefencesOnTheirRows) {
-  std::unique_ptr<T_GLYX_TEXTGRID> windows{ui_load_page("vorn_miscwindows", false, 19, 11100)};
+  std::unique_ptr<T_GLYX_TEXTGRID> windows{
+      ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_ARENA_WINDOWS)};
   ASSERT_TRUE(windows);
   struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 // The data load when a resident page is missing from the resource folder.
 #include <filesystem>
 
+#include "runtime/error_list.h"
 #include "vorn_screens_fixture.h"
 
 TEST_F(VornScreens, AMissingResidentPageIsFatalWithItsBase) {
@@ -18,7 +19,7 @@ TEST_F(VornScreens, AMissingResidentPageIsFatalWithItsBase) {
   ASSERT_FALSE(harness_messages().empty());
   const T_HARNESS_MESSAGE& m = harness_messages().back();
   EXPECT_TRUE(m.fatal);
-  EXPECT_EQ(m.number, 19);
+  EXPECT_EQ(m.number, ERROR_VORN_PAGES);
   EXPECT_EQ(m.detail, 1601);
   EXPECT_NE(m.text.find("ERROR 19:1601"), std::string::npos) << m.text;
   fs::remove_all(root);

@@ -8,6 +8,7 @@
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/core/vorn_tournament.h"
+#include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_standings.h"
 #include "shell/screen.h"
 #include "shell/ui_sound.h"
@@ -55,7 +56,8 @@ std::string trim(const std::string& s) {
 }
 
 struct T_WINDOWS {
-  std::unique_ptr<T_GLYX_TEXTGRID> page{ui_load_page("vorn_miscwindows", false, 19, 12000)};
+  std::unique_ptr<T_GLYX_TEXTGRID> page{
+      ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_WINDOWS)};
 };
 
 }  // namespace
@@ -307,7 +309,8 @@ TEST_F(VornScreens, ChampionChallengeShowsTheChampionsWord) {
     int32_t page;
   } cases[] = {{true, 2 * 3 - 2}, {false, 2 * 3 - 1}};
   T_WINDOWS windows;
-  std::unique_ptr<T_GLYX_TEXTGRID> champions{ui_load_page("vorn_champion_messages", true, 19, 12100)};
+  std::unique_ptr<T_GLYX_TEXTGRID> champions{
+      ui_load_page("vorn_champion_messages", true, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_CHAMPIONS)};
   ASSERT_TRUE(champions);
   for (const Case& c : cases) {
     vorn_reset_state();

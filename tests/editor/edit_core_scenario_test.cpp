@@ -116,7 +116,7 @@ TEST_F(EditorRun, PageMadeFromNothingIsSavedAndLoadsBackUnchanged) {
     ed_expect_same_cells(*st.slots[0].page, *st.slots[1].page);
     EXPECT_STREQ(st.slots[0].file_name, "scene.txt");
     EXPECT_STREQ(st.slots[1].file_name, "scene");
-    EXPECT_EQ(st.slots[1].animated, 0);
+    EXPECT_EQ(st.slots[1].anim.present, 0);
   });
   quit();
   ASSERT_TRUE(run());
@@ -306,7 +306,7 @@ TEST_F(EditorRun, AccentedNamesAreWrittenAsUtf8AndLoadBack) {
   });
   // A page saved under the code-page bytes themselves still loads by its name.
   harness_then(
-      [] { ASSERT_EQ(page_write_file((ed_documents() + "vieux\x82.gxp").c_str(), g_kept.get(), 1, 0, 0, 0.0f), 0); });
+      [] { ASSERT_EQ(page_write_file((ed_documents() + "vieux\x82.gxp").c_str(), g_kept.get()), 0); });
   ed_tap(ALLEGRO_KEY_3);
   ed_file_dialog(ALLEGRO_KEY_F4, "vieux\u00e9", [] { EXPECT_TRUE(ed_row_has(12, "File Loaded!")) << harness_row(12); });
   harness_then([] { EXPECT_NE(editor_state().slots[2].page, nullptr); });

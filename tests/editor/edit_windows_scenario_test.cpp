@@ -25,11 +25,7 @@ void new_page_of(const std::string& width, const std::string& height) {
 void set_anim(uint8_t animated, int32_t count, int32_t w, int32_t h, float duration) {
   harness_then([=] {
     T_EDIT_SLOT& s = editor_state().slots[editor_state().current_slot];
-    s.animated = animated;
-    s.frame_count = count;
-    s.frame_width = w;
-    s.frame_height = h;
-    s.frame_duration = duration;
+    s.anim = T_PAGE_ANIM{animated, count, w, h, duration};
   });
 }
 
@@ -46,8 +42,13 @@ struct T_HEADER {
 
 T_HEADER header_of(const std::string& name) {
   T_HEADER r;
-  std::unique_ptr<T_GLYX_TEXTGRID> g(page_read_file((ed_documents() + name).c_str(), true, &r.code));
-  page_last_anim_header(r.present, r.count, r.w, r.h, r.duration);
+  T_PAGE_ANIM anim;
+  std::unique_ptr<T_GLYX_TEXTGRID> g(page_read_file((ed_documents() + name).c_str(), true, &r.code, &anim));
+  r.present = anim.present;
+  r.count = anim.frame_count;
+  r.w = anim.frame_width;
+  r.h = anim.frame_height;
+  r.duration = anim.frame_duration;
   r.pages = g ? g->page_count : 0;
   return r;
 }
@@ -66,11 +67,11 @@ TEST_F(EditorRun, AnimationWindowFillsTheFrameCountAndTheSaveCarriesTheHeader) {
   for (int i = 0; i < 4; ++i) ed_tap(ALLEGRO_KEY_ENTER);
   harness_then([] {
     const T_EDIT_SLOT& s = editor_state().slots[0];
-    EXPECT_EQ(s.animated, 1);
-    EXPECT_EQ(s.frame_width, 80);
-    EXPECT_EQ(s.frame_height, 50);
-    EXPECT_EQ(s.frame_count, 2);
-    EXPECT_FLOAT_EQ(s.frame_duration, 0.25f);
+    EXPECT_EQ(s.anim.present, 1);
+    EXPECT_EQ(s.anim.frame_width, 80);
+    EXPECT_EQ(s.anim.frame_height, 50);
+    EXPECT_EQ(s.anim.frame_count, 2);
+    EXPECT_FLOAT_EQ(s.anim.frame_duration, 0.25f);
   });
   ed_file_dialog(ALLEGRO_KEY_F3, "anim", [] { EXPECT_TRUE(ed_row_has(12, "File Saved!")); });
   // Loading it back takes the header into the slot.
@@ -78,15 +79,15 @@ TEST_F(EditorRun, AnimationWindowFillsTheFrameCountAndTheSaveCarriesTheHeader) {
   ed_file_dialog(ALLEGRO_KEY_F4, "anim", [] {});
   harness_then([] {
     const T_EDIT_SLOT& s = editor_state().slots[2];
-    EXPECT_EQ(s.animated, 1);
-    EXPECT_EQ(s.frame_count, 2);
-    EXPECT_EQ(s.frame_width, 80);
+    EXPECT_EQ(s.anim.present, 1);
+    EXPECT_EQ(s.anim.frame_count, 2);
+    EXPECT_EQ(s.anim.frame_width, 80);
   });
   // No clears the flag: the page is saved without a header.
   ed_tap(ALLEGRO_KEY_1);
   ed_tap(ALLEGRO_KEY_A);
   ed_tap(ALLEGRO_KEY_N);
-  harness_then([] { EXPECT_EQ(editor_state().slots[0].animated, 0); });
+  harness_then([] { EXPECT_EQ(editor_state().slots[0].anim.present, 0); });
   ed_file_dialog(
       ALLEGRO_KEY_F3, "still", [] {}, 4);
   quit();
@@ -113,9 +114,9 @@ TEST_F(EditorRun, AnimationSettingsTheReaderCannotCutAreNeitherStoredNorSaved) {
   ed_tap(ALLEGRO_KEY_ENTER);
   harness_then([] {
     const T_EDIT_SLOT& s = editor_state().slots[0];
-    EXPECT_EQ(s.animated, 1);
-    EXPECT_EQ(s.frame_count, 0);
-    EXPECT_EQ(s.frame_width, 0);
+    EXPECT_EQ(s.anim.present, 1);
+    EXPECT_EQ(s.anim.frame_count, 0);
+    EXPECT_EQ(s.anim.frame_width, 0);
     EXPECT_EQ(editor_state().mode, EDIT_MODE_DRAW);
   });
   // The flag is on with numbers no reader can cut: the save refuses.
@@ -137,7 +138,7 @@ TEST_F(EditorRun, AnimationSettingsTheReaderCannotCutAreNeitherStoredNorSaved) {
     EXPECT_TRUE(ed_row_has(13, "Duration")) << harness_row(13);
   });
   ed_tap(ALLEGRO_KEY_ENTER);
-  harness_then([] { EXPECT_FLOAT_EQ(editor_state().slots[0].frame_duration, 0.5f); });
+  harness_then([] { EXPECT_FLOAT_EQ(editor_state().slots[0].anim.frame_duration, 0.5f); });
   quit();
   ASSERT_TRUE(run());
   EXPECT_FALSE(std::filesystem::exists(ed_documents() + "bad.gxp"));
@@ -162,7 +163,7 @@ TEST_F(EditorRun, AnimationFramesThePageCannotHoldAreNeitherStoredNorSaved) {
     EXPECT_TRUE(ed_row_has(13, "More frames than the page holds")) << harness_row(13);
   });
   ed_tap(ALLEGRO_KEY_ENTER);
-  harness_then([] { EXPECT_EQ(editor_state().slots[0].frame_count, 1); });
+  harness_then([] { EXPECT_EQ(editor_state().slots[0].anim.frame_count, 1); });
   const struct {
     int32_t count, w, h;
     const char* name;
@@ -202,9 +203,9 @@ TEST_F(EditorRun, AnimationWindowShowsTheWidestValuesALoadedPageCanCarry) {
   ed_tap(ALLEGRO_KEY_ESCAPE);
   harness_then([] {
     const T_EDIT_SLOT& s = editor_state().slots[0];
-    EXPECT_EQ(s.animated, 1);
-    EXPECT_EQ(s.frame_width, INT32_MIN);
-    EXPECT_EQ(s.frame_count, 3);
+    EXPECT_EQ(s.anim.present, 1);
+    EXPECT_EQ(s.anim.frame_width, INT32_MIN);
+    EXPECT_EQ(s.anim.frame_count, 3);
     EXPECT_EQ(editor_state().mode, EDIT_MODE_DRAW);
   });
   quit();
@@ -295,7 +296,7 @@ TEST_F(EditorRun, EntriesTakeTypedKeysWhenTheKeypadShowsAlways) {
   ed_type("3");
   harness_then([] { EXPECT_FALSE(keypad_is_visible()); });
   for (int i = 0; i < 4; ++i) ed_tap(ALLEGRO_KEY_ENTER);
-  harness_then([] { EXPECT_EQ(editor_state().slots[0].frame_width, 3); });
+  harness_then([] { EXPECT_EQ(editor_state().slots[0].anim.frame_width, 3); });
   ed_file_dialog(ALLEGRO_KEY_F3, "keyed", [] {
     EXPECT_FALSE(keypad_is_visible());
     EXPECT_TRUE(ed_row_has(12, "File Saved!")) << harness_row(12);

@@ -46,24 +46,10 @@ inline std::vector<uint8_t> file_bytes(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-// The last animation header as a printable tuple: present, count, width,
-// height, duration.
-struct AnimHeader {
-  int present, count, width, height;
-  float duration;
-  bool operator==(const AnimHeader&) const = default;
-};
-
-inline AnimHeader last_anim_header() {
-  uint8_t present;
-  int32_t count, fw, fh;
-  float duration;
-  page_last_anim_header(present, count, fw, fh, duration);
-  return {present, count, fw, fh, duration};
-}
-
-inline std::ostream& operator<<(std::ostream& o, const AnimHeader& h) {
-  return o << "{" << h.present << ", " << h.count << ", " << h.width << ", " << h.height << ", " << h.duration << "}";
+// An animation header printed as present, count, width, height, duration.
+inline std::ostream& operator<<(std::ostream& o, const T_PAGE_ANIM& h) {
+  return o << "{" << int(h.present) << ", " << h.frame_count << ", " << h.frame_width << ", " << h.frame_height << ", "
+           << h.frame_duration << "}";
 }
 
 // A small valid page standing in for a file that must survive a failed write.

@@ -14,9 +14,9 @@ namespace {
 
 using GridPtr = std::unique_ptr<T_GLYX_TEXTGRID>;
 
-GridPtr read(const std::string& path, bool split, int32_t& code) {
+GridPtr read(const std::string& path, bool split, int32_t& code, T_PAGE_ANIM* anim = nullptr) {
   code = -1;
-  return GridPtr(page_read_file(path.c_str(), split, &code));
+  return GridPtr(page_read_file(path.c_str(), split, &code, anim));
 }
 
 // A valid 2 x 1 page with two palette entries and 1-byte indices, up to
@@ -143,35 +143,51 @@ TEST(PageRead, ValidPageAndIndexWidths) {
   }
 }
 
-TEST(PageRead, AnimationHeaderRecord) {
+TEST(PageRead, AnimationHeaderComesBackFromTheRead) {
   TempDir dir;
   PageBytes p;
   p.head(PAGE_FLAG_INDEX8 | PAGE_FLAG_ANIM, 1, 2, 1).anim(1, 1, 2, 0.25f).colour(0, 0, 0);
   p.raw({2, 'A', 2, 0, 2, 0});
   p.save(dir.file("anim.gxp"));
   int32_t code;
-  GridPtr g = read(dir.file("anim.gxp"), false, code);
+  T_PAGE_ANIM anim;
+  GridPtr g = read(dir.file("anim.gxp"), false, code, &anim);
   ASSERT_EQ(code, 0);
   EXPECT_EQ(g->page_count, 1) << "no split asked: the sheet as it stands";
-  EXPECT_EQ(last_anim_header(), (AnimHeader{1, 2, 1, 1, 0.25f}));
+  EXPECT_EQ(anim, (T_PAGE_ANIM{1, 2, 1, 1, 0.25f}));
 
-  // Failing before or inside the header keeps the record of the last read.
+  // Failing before or inside the header gives none, not half of one.
   PageBytes{}.raw({'G', 'L', 'Y', 'Z'}).save(dir.file("bad.gxp"));
-  read(dir.file("bad.gxp"), true, code);
+  read(dir.file("bad.gxp"), true, code, &anim);
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(anim, T_PAGE_ANIM{});
+  anim = T_PAGE_ANIM{1, 2, 1, 1, 0.25f};
   PageBytes{}.head(9, 1, 2, 1).u32(5).u32(5).raw({1}).save(dir.file("cut.gxp"));
-  read(dir.file("cut.gxp"), true, code);
+  read(dir.file("cut.gxp"), true, code, &anim);
   EXPECT_EQ(code, 12);
-  EXPECT_EQ(last_anim_header(), (AnimHeader{1, 2, 1, 1, 0.25f}));
+  EXPECT_EQ(anim, T_PAGE_ANIM{});
 
-  // A page without a header clears it, and a split then gives one page.
+  // A page without a header gives none, and a split then gives one page.
+  anim = T_PAGE_ANIM{1, 2, 1, 1, 0.25f};
   PageBytes q;
   q.head(PAGE_FLAG_INDEX8, 1, 2, 1).colour(0, 0, 0).raw({2, 'A', 2, 0, 2, 0});
   q.save(dir.file("plain.gxp"));
-  g = read(dir.file("plain.gxp"), true, code);
+  g = read(dir.file("plain.gxp"), true, code, &anim);
   ASSERT_EQ(code, 0);
   EXPECT_EQ(g->page_count, 1);
   EXPECT_FALSE(g->animated);
-  EXPECT_EQ(last_anim_header(), (AnimHeader{0, 0, 0, 0, 0.0f}));
+  EXPECT_EQ(anim, T_PAGE_ANIM{});
+
+  // A header the split refuses still comes back as the file has it.
+  PageBytes{}
+      .head(PAGE_FLAG_INDEX8 | PAGE_FLAG_ANIM, 1, 2, 1)
+      .anim(1, 1, 3, 0.5f)
+      .colour(0, 0, 0)
+      .raw({2, 'A', 2, 0, 2, 0})
+      .save(dir.file("three.gxp"));
+  g = read(dir.file("three.gxp"), true, code, &anim);
+  EXPECT_EQ(code, 12);
+  EXPECT_EQ(anim, (T_PAGE_ANIM{1, 3, 1, 1, 0.5f}));
 }
 
 namespace {
@@ -183,7 +199,7 @@ void write_sheet(const std::string& path, int w, int h, int fw, int fh, int coun
   const int per_row = (w + fw - 1) / fw;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) grid_set_cell(&sheet, x, y, uint8_t('a' + (y / fh) * per_row + x / fw), WHITE, BLUE);
-  ASSERT_EQ(page_write_file(path.c_str(), &sheet, count, fw, fh, duration), 0);
+  ASSERT_EQ(page_write_file(path.c_str(), &sheet, T_PAGE_ANIM{1, count, fw, fh, duration}), 0);
 }
 
 }  // namespace
@@ -286,7 +302,7 @@ TEST(PageRead, PagesLargerThanOneReadBlockReadWholeAndFailWhereCut) {
     }
   TempDir dir;
   const std::string path = dir.file("big.gxp");
-  ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(path.c_str(), &g), 0);
   int32_t code;
   GridPtr r = read(path, false, code);
   ASSERT_EQ(code, 0);

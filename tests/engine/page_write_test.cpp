@@ -19,9 +19,9 @@ namespace {
 using GridPtr = std::unique_ptr<T_GLYX_TEXTGRID>;
 using Bytes = std::vector<uint8_t>;
 
-GridPtr read_back(const std::string& path) {
+GridPtr read_back(const std::string& path, T_PAGE_ANIM* anim = nullptr) {
   int32_t code = -1;
-  GridPtr g(page_read_file(path.c_str(), false, &code));
+  GridPtr g(page_read_file(path.c_str(), false, &code, anim));
   EXPECT_EQ(code, 0);
   return g;
 }
@@ -56,7 +56,7 @@ TEST(PageWrite, RoundTripKeepsEveryCell) {
     for (int x = 0; x < 80; ++x)
       grid_set_cell(&g, x, y, uint8_t(x * 7 + y), rgb(x % 5 * 43, 171, y % 3 * 87), rgb((x / 8) * 17, 0, 255));
   TempDir dir;
-  ASSERT_EQ(page_write_file(dir.file("r.gxp").c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("r.gxp").c_str(), &g), 0);
   GridPtr r = read_back(dir.file("r.gxp"));
   ASSERT_TRUE(r);
   ASSERT_EQ(r->page_size, g.page_size);
@@ -73,7 +73,7 @@ TEST(PageWrite, BlankPageLayoutIsExact) {
   ASSERT_EQ(g.create(80, 50, 1), 0);
   grid_clear(&g, 'x', WHITE, BLUE);
   TempDir dir;
-  ASSERT_EQ(page_write_file(dir.file("b.gxp").c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("b.gxp").c_str(), &g), 0);
   const Bytes b = file_bytes(dir.file("b.gxp"));
   PageBytes head;
   head.head(PAGE_FLAG_INDEX8, 2, 80, 50).colour(WHITE.r, WHITE.g, WHITE.b).colour(BLUE.r, BLUE.g, BLUE.b);
@@ -96,7 +96,7 @@ TEST(PageWrite, PacketChoice) {
   grid_clear(&g, 0, WHITE, WHITE);
   grid_print(&g, 0, 0, "ABCCCD", WHITE, WHITE, 0);
   TempDir dir;
-  ASSERT_EQ(page_write_file(dir.file("p.gxp").c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("p.gxp").c_str(), &g), 0);
   const Bytes b = file_bytes(dir.file("p.gxp"));
   const size_t planes = 20 + 16;
   EXPECT_EQ(slice(b, planes, 10), (Bytes{0, 3, 'A', 'B', 'C', 2, 'C', 1, 'D', 6}));
@@ -104,7 +104,7 @@ TEST(PageWrite, PacketChoice) {
   T_GLYX_TEXTGRID l;
   ASSERT_EQ(l.create(300, 1, 1), 0);
   for (int x = 0; x < 300; ++x) grid_set_cell(&l, x, 0, uint8_t(x % 2), WHITE, WHITE);
-  ASSERT_EQ(page_write_file(dir.file("l.gxp").c_str(), &l, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("l.gxp").c_str(), &l), 0);
   const Bytes lb = file_bytes(dir.file("l.gxp"));
   EXPECT_EQ(slice(lb, planes, 2), (Bytes{0, 255}));
   EXPECT_EQ(slice(lb, planes + 257, 2), (Bytes{0, 45}));
@@ -121,7 +121,7 @@ TEST(PageWrite, PaletteSharesRgbAndWidensIndices) {
   grid_set_cell(&g, 0, 0, 'a', half_red, BLACK);
   grid_set_cell(&g, 1, 0, 'b', RED, BLACK);
   TempDir dir;
-  ASSERT_EQ(page_write_file(dir.file("a.gxp").c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("a.gxp").c_str(), &g), 0);
   Bytes b = file_bytes(dir.file("a.gxp"));
   EXPECT_EQ(page_get_u32(&b[8]), 2u) << "alpha is not compared";
   GridPtr r = read_back(dir.file("a.gxp"));
@@ -136,7 +136,7 @@ TEST(PageWrite, PaletteSharesRgbAndWidensIndices) {
     T_GLYX_TEXTGRID w;
     ASSERT_EQ(w.create(c.colours - 1, 1, 1), 0);
     for (int x = 0; x < c.colours - 1; ++x) grid_set_cell(&w, x, 0, 'c', rgb(x & 255, (x >> 8) & 255, 1), rgb(0, 0, 0));
-    ASSERT_EQ(page_write_file(dir.file("w.gxp").c_str(), &w, 1, 0, 0, 0.0f), 0);
+    ASSERT_EQ(page_write_file(dir.file("w.gxp").c_str(), &w), 0);
     b = file_bytes(dir.file("w.gxp"));
     EXPECT_EQ(page_get_u32(&b[4]), c.flag) << c.colours;
     EXPECT_EQ(page_get_u32(&b[8]), uint32_t(c.colours));
@@ -154,16 +154,17 @@ TEST(PageWrite, AnimationHeaderOnlyAboveOneFrameInFileOrder) {
   ASSERT_EQ(g.create(4, 2, 1), 0);
   grid_clear(&g, 'q', WHITE, BLACK);
   TempDir dir;
-  ASSERT_EQ(page_write_file(dir.file("one.gxp").c_str(), &g, 1, 2, 2, 1.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("one.gxp").c_str(), &g, T_PAGE_ANIM{1, 1, 2, 2, 1.0f}), 0);
   EXPECT_EQ(page_get_u32(&file_bytes(dir.file("one.gxp"))[4]), PAGE_FLAG_INDEX8);
 
-  // Arguments arrive as count, width, height, duration.
-  ASSERT_EQ(page_write_file(dir.file("two.gxp").c_str(), &g, 2, 3, 1, 0.75f), 0);
+  // The value holds count, width, height, duration.
+  ASSERT_EQ(page_write_file(dir.file("two.gxp").c_str(), &g, T_PAGE_ANIM{1, 2, 3, 1, 0.75f}), 0);
   const Bytes b = file_bytes(dir.file("two.gxp"));
   EXPECT_EQ(page_get_u32(&b[4]), PAGE_FLAG_INDEX8 | PAGE_FLAG_ANIM);
   EXPECT_EQ(slice(b, 20, 16), PageBytes{}.anim(3, 1, 2, 0.75f).b) << "file order: width, height, count, duration";
-  GridPtr r = read_back(dir.file("two.gxp"));
-  EXPECT_EQ(last_anim_header(), (AnimHeader{1, 2, 3, 1, 0.75f}));
+  T_PAGE_ANIM anim;
+  GridPtr r = read_back(dir.file("two.gxp"), &anim);
+  EXPECT_EQ(anim, (T_PAGE_ANIM{1, 2, 3, 1, 0.75f}));
 }
 
 TEST(PageWrite, WritesPageZeroWhateverTheCurrentPage) {
@@ -173,7 +174,7 @@ TEST(PageWrite, WritesPageZeroWhateverTheCurrentPage) {
   g.set_page(1);
   grid_clear(&g, '1', WHITE, BLACK);
   TempDir dir;
-  ASSERT_EQ(page_write_file(dir.file("z.gxp").c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(dir.file("z.gxp").c_str(), &g), 0);
   EXPECT_EQ(row_text(*read_back(dir.file("z.gxp")), 0), "000");
 }
 
@@ -200,13 +201,13 @@ TEST(PageWrite, EveryFailedWriteKeepsTheOldPage) {
   for (size_t k = 0; k < std::size(expected); ++k) {
     write_calls = 0;
     fail_at = int(k) + 1;
-    EXPECT_EQ(page_write_file(path.c_str(), &g, 2, 3, 1, 1.0f), expected[k]) << "write call " << k + 1;
+    EXPECT_EQ(page_write_file(path.c_str(), &g, T_PAGE_ANIM{1, 2, 3, 1, 1.0f}), expected[k]) << "write call " << k + 1;
     EXPECT_EQ(file_bytes(path), old.b) << "write call " << k + 1;
     EXPECT_EQ(dir.entries(), 1) << "temporary file removed";
   }
   write_calls = 0;
   fail_at = int(std::size(expected)) + 1;
-  EXPECT_EQ(page_write_file(path.c_str(), &g, 2, 3, 1, 1.0f), 0);
+  EXPECT_EQ(page_write_file(path.c_str(), &g, T_PAGE_ANIM{1, 2, 3, 1, 1.0f}), 0);
   EXPECT_EQ(write_calls, int(std::size(expected)));
   EXPECT_EQ(row_text(*read_back(path), 0), "XYZZZW");
 }
@@ -222,23 +223,23 @@ TEST(PageWrite, FailedCloseOrReplaceKeepsTheOldPage) {
   {
     IoGuard guard;
     page_file_io.close = failing_close;
-    EXPECT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 35);
+    EXPECT_EQ(page_write_file(path.c_str(), &g), PAGE_WRITE_FLUSH);
   }
   EXPECT_EQ(file_bytes(path), old.b);
   EXPECT_EQ(dir.entries(), 1);
   {
     IoGuard guard;
     page_file_io.sync = [](int) { return -1; };
-    EXPECT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 35) << "data that did not reach the disk";
+    EXPECT_EQ(page_write_file(path.c_str(), &g), PAGE_WRITE_FLUSH) << "data that did not reach the disk";
   }
   EXPECT_EQ(file_bytes(path), old.b);
   EXPECT_EQ(dir.entries(), 1);
 
   // A directory in the target's place cannot be replaced by a file.
   std::filesystem::create_directory(dir.file("folder.gxp"));
-  EXPECT_EQ(page_write_file(dir.file("folder.gxp").c_str(), &g, 1, 0, 0, 0.0f), 36);
+  EXPECT_EQ(page_write_file(dir.file("folder.gxp").c_str(), &g), PAGE_WRITE_REPLACE);
   EXPECT_EQ(dir.entries(), 2);
-  EXPECT_EQ(page_write_file(dir.file("no/such/dir.gxp").c_str(), &g, 1, 0, 0, 0.0f), 1);
+  EXPECT_EQ(page_write_file(dir.file("no/such/dir.gxp").c_str(), &g), PAGE_WRITE_OPEN);
 }
 
 // A rewritten page keeps its mode, with read and write for its owner.
@@ -247,10 +248,10 @@ TEST(PageWrite, ARewrittenPageKeepsItsMode) {
   ASSERT_EQ(g.create(2, 1, 1), 0);
   TempDir dir;
   const std::string path = dir.file("mine.gxp");
-  ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+  ASSERT_EQ(page_write_file(path.c_str(), &g), 0);
   for (const mode_t m : {mode_t(0600), mode_t(0000)}) {
     ASSERT_EQ(chmod(path.c_str(), m), 0);
-    ASSERT_EQ(page_write_file(path.c_str(), &g, 1, 0, 0, 0.0f), 0);
+    ASSERT_EQ(page_write_file(path.c_str(), &g), 0);
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << std::oct << m;
@@ -260,7 +261,7 @@ TEST(PageWrite, ARewrittenPageKeepsItsMode) {
 TEST(PageWrite, RefusesAGridWithoutPlanes) {
   T_GLYX_TEXTGRID g;
   TempDir dir;
-  EXPECT_EQ(page_write_file(dir.file("x.gxp").c_str(), &g, 1, 0, 0, 0.0f), 3);
-  EXPECT_EQ(page_write_file(dir.file("x.gxp").c_str(), nullptr, 1, 0, 0, 0.0f), 3);
+  EXPECT_EQ(page_write_file(dir.file("x.gxp").c_str(), &g), PAGE_WRITE_COLOUR_TABLE);
+  EXPECT_EQ(page_write_file(dir.file("x.gxp").c_str(), nullptr), PAGE_WRITE_COLOUR_TABLE);
   EXPECT_EQ(dir.entries(), 0);
 }

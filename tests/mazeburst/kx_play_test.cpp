@@ -6,9 +6,11 @@
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_bots.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_route.h"
 #include "games/mazeburst/kx_play.h"
 #include "kx_fixture.h"
+#include "runtime/error_list.h"
 #include "runtime/tick.h"
 #include "shell/screen.h"
 #include "shell/ui_button.h"
@@ -68,7 +70,7 @@ TEST_F(KxScreens, StatusBarDrawsGaugesMarksAndUtilities) {
   lv.challenge_flags[1] = 1;
   T_KX_PROFILE& prof = game_->profile;
   prof.inversion_fields = 1, prof.anti_goop = 1, prof.radiation_deflectors = 2;
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_statusbar", false, 27, 5000));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_statusbar", false, ERROR_KX_PAGES, KX_PAGES_STATUS_BAR));
   T_KXBOT_PLAYER p;
   p.profile = &prof;
   p.level = &lv;
@@ -330,7 +332,7 @@ TEST_F(KxScreens, RouteTableThatNeverComesIsFatal32) {
   const T_HARNESS_RESULT r = harness_run(run_play);
   EXPECT_TRUE(r.exited);
   ASSERT_FALSE(harness_messages().empty());
-  EXPECT_EQ(harness_messages().back().number, 32);
+  EXPECT_EQ(harness_messages().back().number, ERROR_KX_ROUTES);
   EXPECT_EQ(harness_messages().back().detail, kx_route_junctions());
   EXPECT_GE(g_readings, 200);  // ten seconds of 0.05 s steps
   EXPECT_EQ(kx_world(), nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/grid_draw.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_save.h"
 #include "games/mazeburst/kx_save_preview.h"
 #include "kx_fixture.h"
@@ -219,7 +220,7 @@ TEST_F(KxScreens, ANewRunsNumberOpensNoSave) {
 TEST_F(KxScreens, PreviewShowsLevelSkillRevivesAndTime) {
   T_GLYX_TEXTGRID preview;
   ASSERT_EQ(preview.create(18, 11, 1), 0);
-  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, 27, 8000));
+  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, ERROR_KX_PAGES, KX_PAGES_SAVE_NUMBERS));
   ASSERT_TRUE(digits);
   T_GLYX_TEXTGRID blank;
   ASSERT_EQ(blank.create(18, 11, 1), 0);

@@ -12,6 +12,7 @@
 #include "games/mazeburst/core/kx_catalogue.h"
 #include "games/mazeburst/core/kx_item_tables.h"
 #include "kx_fixture.h"
+#include "runtime/error_list.h"
 #include "runtime/util.h"
 
 namespace {
@@ -229,12 +230,12 @@ TEST_F(KxCatalogueTest, MissingPagesAreFatal27WithTheirBase) {
     kx_set_page_folder(folder.path);
     KxGameScope game;  // unwinding frees what was loaded (sanitizer build)
     KxFatal f = kx_catch_fatal([&] { game->load_catalogue(); });
-    EXPECT_EQ(f.number, 27);
+    EXPECT_EQ(f.number, ERROR_KX_PAGES);
     EXPECT_EQ(f.detail, c.detail);
   }
 }
 
-T_GLYX_TEXTGRID* tiny_page(const char*, bool, int32_t, int32_t) {
+T_GLYX_TEXTGRID* tiny_page(const char*, bool, T_GLYX_ERROR, int32_t) {
   auto* g = new T_GLYX_TEXTGRID;
   g->create(40, 40, 1);
   grid_clear(g, 'a', colour_from_rgb_bytes(1, 2, 3), colour_from_rgb_bytes(0, 0, 0));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kx_fixture.h"
+#include "runtime/error_list.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
     KxGameScope game;
     game->sub_state = s;
     KxFatal f = kx_catch_fatal([&] { game->run_substates(full_table()); });
-    EXPECT_EQ(f.number, 26) << s;
+    EXPECT_EQ(f.number, ERROR_KX_STATE) << s;
     EXPECT_EQ(f.detail, s);
   }
   KxGameScope game;
@@ -93,7 +94,7 @@ TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
   t[4].screen = nullptr;  // the row of sub-state 4
   game->sub_state = 4;
   KxFatal f = kx_catch_fatal([&] { game->run_substates(t); });
-  EXPECT_EQ(f.number, 26);
+  EXPECT_EQ(f.number, ERROR_KX_STATE);
   EXPECT_EQ(f.detail, 4);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "kx_fixture.h"
 #include "kx_test_map.h"
+#include "runtime/error_list.h"
 #include "runtime/util.h"
 
 namespace {
@@ -330,7 +332,8 @@ TEST_F(KxLevelBuild, ShippedLayoutsFindTheMarkersTheyAlwaysFound) {
     char name[16];
     std::snprintf(name, sizeof name, "kx_level_%02d", n);
     SCOPED_TRACE(name);
-    std::unique_ptr<T_GLYX_TEXTGRID> raw(kx_load_page(name, false, 28, n * 10));
+    std::unique_ptr<T_GLYX_TEXTGRID> raw(
+        kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(n)));
     ASSERT_TRUE(raw);
     // The marks in build order with the direction a wrapped search gives.
     struct Mark {
@@ -351,7 +354,8 @@ TEST_F(KxLevelBuild, ShippedLayoutsFindTheMarkersTheyAlwaysFound) {
       }
     T_KX_LEVEL lv;
     T_KX_LEVEL_REPORT r;
-    std::unique_ptr<T_GLYX_TEXTGRID> theme(kx_load_page(name, false, 28, n * 10 + 1));
+    std::unique_ptr<T_GLYX_TEXTGRID> theme(
+        kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_theme_error_base(n)));
     lv.build(kx_test_build(n, n), std::move(raw), std::move(theme), &r);
     EXPECT_EQ(r.markerless_lairs, 0);
     ASSERT_EQ(size_t(lv.lair_count), marks.size());
@@ -387,19 +391,19 @@ TEST_F(KxLevelBuild, CyborgTypesFirstNewThenDrawn) {
 TEST_F(KxLevelBuild, UnplayablePagesAreFatal) {
   T_KX_LEVEL lv;
   KxFatal f = kx_catch_fatal([&] { kx_test_level(lv, {"#....#"}, kx_test_build(3, 7)); });
-  EXPECT_EQ(f.number, 28);
+  EXPECT_EQ(f.number, ERROR_KX_LEVEL_PAGES);
   EXPECT_EQ(f.detail, 70);
   auto narrow = std::make_unique<T_GLYX_TEXTGRID>();
   narrow->create(79, 50, 1);
   f = kx_catch_fatal([&] { lv.build(kx_test_build(3, 7), std::move(narrow), kx_test_theme(), nullptr); });
-  EXPECT_EQ(f.number, 28);
+  EXPECT_EQ(f.number, ERROR_KX_LEVEL_PAGES);
   EXPECT_EQ(f.detail, 70);
   auto short_theme = std::make_unique<T_GLYX_TEXTGRID>();
   short_theme->create(80, 49, 1);
   T_KX_LEVEL_BUILD b = kx_test_build(3, 7);
   b.theme = 4;
   f = kx_catch_fatal([&] { lv.build(b, kx_test_map(TWO_LAIRS), std::move(short_theme), nullptr); });
-  EXPECT_EQ(f.number, 28);
+  EXPECT_EQ(f.number, ERROR_KX_LEVEL_PAGES);
   EXPECT_EQ(f.detail, 41);
 }
 
@@ -411,7 +415,7 @@ TEST_F(KxLevelBuild, LoadReadsTheLevelPagesAndMissingOnesAreFatal) {
   EXPECT_EQ(lv.start_count, 4);
   kx_set_page_folder("/nonexistent");
   KxFatal f = kx_catch_fatal([&] { lv.load(1, 6, 6, 1, 5); });
-  EXPECT_EQ(f.number, 28);
+  EXPECT_EQ(f.number, ERROR_KX_LEVEL_PAGES);
   EXPECT_GE(f.detail, 60);
   EXPECT_LT(f.detail, 70);
 }

@@ -15,6 +15,7 @@
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_route.h"
 #include "games/mazeburst/core/kx_world.h"
 #include "kx_fixture.h"
@@ -34,7 +35,8 @@ std::string page_name(int32_t n) {
 }
 
 std::unique_ptr<T_GLYX_TEXTGRID> read_page(int32_t n) {
-  return std::unique_ptr<T_GLYX_TEXTGRID>(kx_load_page(page_name(n).c_str(), false, 28, n * 10));
+  return std::unique_ptr<T_GLYX_TEXTGRID>(
+      kx_load_page(page_name(n).c_str(), false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(n)));
 }
 
 // A level as the player meets it: the raw page, the built record and the

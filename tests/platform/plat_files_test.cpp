@@ -156,4 +156,13 @@ TEST_F(PlatFileDir, ReplacementModeIsTheReplacedFilesOrTheUmasks) {
   EXPECT_EQ(umask(old), old) << "the umask is left as it was";
 }
 
+TEST_F(PlatFileDir, FolderSyncTellsWhetherTheFolderWasFlushed) {
+  std::ofstream(file("glyx.cfg")) << "x";
+  EXPECT_TRUE(plat_sync_folder(file("glyx.cfg").c_str()));
+  EXPECT_TRUE(plat_sync_folder(file("not_yet.cfg").c_str())) << "the folder is there, the file need not be";
+  EXPECT_FALSE(plat_sync_folder(file("missing/glyx.cfg").c_str()));
+  EXPECT_FALSE(plat_sync_folder(file("glyx.cfg/inside").c_str())) << "a file is no folder";
+  EXPECT_FALSE(plat_sync_folder(nullptr));
+}
+
 }  // namespace

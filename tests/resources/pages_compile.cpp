@@ -52,7 +52,8 @@ TEST(PageCompile, EverySourceReadsBackCellForCell) {
         << "the built page is stale";
 
     int32_t code = -1;
-    std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(out.string().c_str(), false, &code));
+    T_PAGE_ANIM anim;
+    std::unique_ptr<T_GLYX_TEXTGRID> grid(page_read_file(out.string().c_str(), false, &code, &anim));
     ASSERT_EQ(code, 0);
     ASSERT_EQ(grid->width, page.width);
     ASSERT_EQ(grid->height, page.height);
@@ -65,16 +66,12 @@ TEST(PageCompile, EverySourceReadsBackCellForCell) {
         ASSERT_TRUE(gf.r == f.r && gf.g == f.g && gf.b == f.b && gf.a == f.a) << "fg " << x << "," << y;
         ASSERT_TRUE(gb.r == b.r && gb.g == b.g && gb.b == b.b && gb.a == b.a) << "bg " << x << "," << y;
       }
-    uint8_t present = 0;
-    int32_t count = 0, fw = 0, fh = 0;
-    float duration = 0.0f;
-    page_last_anim_header(present, count, fw, fh, duration);
-    EXPECT_EQ(present != 0, page.anim);
+    EXPECT_EQ(anim.present != 0, page.anim);
     if (page.anim) {
-      EXPECT_EQ(count, page.frame_count);
-      EXPECT_EQ(fw, page.frame_width);
-      EXPECT_EQ(fh, page.frame_height);
-      EXPECT_EQ(duration, page.frame_duration);
+      EXPECT_EQ(anim.frame_count, page.frame_count);
+      EXPECT_EQ(anim.frame_width, page.frame_width);
+      EXPECT_EQ(anim.frame_height, page.frame_height);
+      EXPECT_EQ(anim.frame_duration, page.frame_duration);
     }
   }
   fs::remove_all(dir);
@@ -108,7 +105,7 @@ TEST(PageCompile, EditorPageWithOddColoursRoundTrips) {
                     ALLEGRO_COLOR{0.0f, static_cast<float>(y % 3) / 255.0f, 0.0f, 1.0f});
   fs::path dir = scratch_dir();
   fs::path first = dir / "odd.gxp", second = dir / "odd2.gxp";
-  ASSERT_EQ(page_write_file(first.string().c_str(), &grid, 4, 12, 6, 0.3f), 0);
+  ASSERT_EQ(page_write_file(first.string().c_str(), &grid, T_PAGE_ANIM{1, 4, 12, 6, 0.3f}), 0);
   PAGESRC_PAGE page, again;
   std::string error;
   ASSERT_TRUE(pagesrc_decompile(first.string(), page, error)) << error;

@@ -30,7 +30,7 @@ void record_abandon(int code) {
 void record_exit(int code) {
   g_exits.push_back({code, false});
   // A shutdown handler that fails again while the program exits.
-  if (g_fail_in_shutdown) error_fatal(24, 9);
+  if (g_fail_in_shutdown) error_fatal(ERROR_DISPLAY_EVENTS, 9);
   throw ExitCalled{code, false};
 }
 
@@ -48,7 +48,7 @@ class ErrorTest : public ::testing::Test {
 };
 
 TEST_F(ErrorTest, FatalShowsNumberDetailAndMessageThenExitsWithOne) {
-  EXPECT_THROW(error_fatal(5, 7), ExitCalled);
+  EXPECT_THROW(error_fatal(ERROR_PROGRAM_STATE, 7), ExitCalled);
   ASSERT_EQ(g_shown.size(), 1u);
   EXPECT_EQ(g_shown[0].title, "Glyphdeck - Fatal Error");
   EXPECT_EQ(g_shown[0].text, "ERROR 5:7\n\nInternal primary system state set to invalid value.");
@@ -59,7 +59,7 @@ TEST_F(ErrorTest, FatalShowsNumberDetailAndMessageThenExitsWithOne) {
 }
 
 TEST_F(ErrorTest, WarningReturnsWithoutExit) {
-  error_warn(21, 3);
+  error_warn(ERROR_SOUND_INIT, 3);
   ASSERT_EQ(g_shown.size(), 1u);
   EXPECT_EQ(g_shown[0].title, "Glyphdeck - Error");
   EXPECT_EQ(g_shown[0].text, "ERROR 21:3\n\nSound system unable to initialize.");
@@ -101,9 +101,17 @@ TEST_F(ErrorTest, EveryEntryHasItsNumberAndOneDetailSlot) {
   }
 }
 
+TEST_F(ErrorTest, NamedErrorsCarryTheirMessageAndTheNumbersAfterThemNone) {
+  for (int n = 0; n < ERROR_COUNT; n++) {
+    const std::string head = "ERROR " + std::to_string(n) + ":%d\n\n";
+    if (n < ERROR_NAMED_COUNT) EXPECT_GT(std::string(error_table_text(n)).size(), head.size()) << n;
+    else EXPECT_EQ(error_table_text(n), head) << n;
+  }
+}
+
 TEST_F(ErrorTest, FatalDuringShutdownDoesNotExitTwice) {
   g_fail_in_shutdown = true;
-  EXPECT_THROW(error_fatal(6, 1), ExitCalled);
+  EXPECT_THROW(error_fatal(ERROR_VIDEO_BUFFERS, 1), ExitCalled);
   ASSERT_EQ(g_shown.size(), 2u);
   EXPECT_EQ(g_shown[1].text.rfind("ERROR 24:9", 0), 0u);
   ASSERT_EQ(g_exits.size(), 2u);
@@ -119,7 +127,7 @@ TEST(ErrorDeathTest, RealExitEndsWithCodeOne) {
   EXPECT_EXIT(
       {
         error_set_sink(&sink);
-        error_fatal(5, 7);
+        error_fatal(ERROR_PROGRAM_STATE, 7);
       },
       ::testing::ExitedWithCode(1), "");
 }

@@ -10,6 +10,7 @@
 
 #include "engine/grid_draw.h"
 #include "runtime/display.h"
+#include "runtime/error_list.h"
 #include "runtime/input.h"
 #include "runtime/input_keys_script.h"
 #include "runtime/texture.h"
@@ -220,8 +221,8 @@ TEST_F(FrameService, TextModesPickRowsAndFontAndRejectBadValues) {
       {0, 1, 1280, 800, 50, TEXTURE_FONT50_HI, 0},
       {1, 1, 1920, 1080, 25, TEXTURE_FONT25_HI, 0},
       {0, 7, 640, 400, 50, TEXTURE_FONT50_LOW, 0},  // a small display never sees the bad style
-      {0, 7, 1920, 1080, 0, 0, 16},
-      {2, 0, 640, 400, 0, 0, 12},
+      {0, 7, 1920, 1080, 0, 0, ERROR_FONT_MODE},
+      {2, 0, 640, 400, 0, 0, ERROR_TEXT_MODE},
   };
   for (const Case& c : cases) {
     T_GLYX_VIDEO_MODE& m = shell().config->active_mode();
@@ -234,7 +235,7 @@ TEST_F(FrameService, TextModesPickRowsAndFontAndRejectBadValues) {
     if (c.fatal) {
       EXPECT_TRUE(r.exited) << c.mode << "/" << c.style;
       EXPECT_EQ(harness_messages().back().number, c.fatal);
-      EXPECT_EQ(harness_messages().back().detail, c.fatal == 16 ? c.style : c.mode);
+      EXPECT_EQ(harness_messages().back().detail, c.fatal == ERROR_FONT_MODE ? c.style : c.mode);
       harness_stop();
       harness_start();
       continue;

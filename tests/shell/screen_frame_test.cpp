@@ -7,6 +7,7 @@
 
 #include "engine/grid_draw.h"
 #include "platform/pad_fake.h"
+#include "runtime/error_list.h"
 #include "runtime/input.h"
 #include "runtime/input_keys_script.h"
 #include "runtime/input_pad.h"
@@ -68,7 +69,7 @@ TEST_F(ScreenFrame, ThirtyTwoModesNestAndTheThirtyThirdIsAFatalError) {
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(r.code, 1);
   ASSERT_FALSE(harness_messages().empty());
-  EXPECT_EQ(harness_messages().back().number, 35);
+  EXPECT_EQ(harness_messages().back().number, ERROR_MODE_STACK_FULL);
   EXPECT_EQ(harness_messages().back().detail, SCREEN_QUIET);
   EXPECT_NE(harness_messages().back().text.find("screen mode depth"), std::string::npos);
   EXPECT_EQ(screen_mode_depth(), 32);

@@ -106,7 +106,11 @@ TEST_F(ShellRun, StatesOutsideTheTableEndInError5) {
   struct Case {
     int32_t state;
     int number;
-  } cases[] = {{103, 5}, {6, 5}, {-1, 5}, {PROGRAM_STATE_VORN, 5}, {PROGRAM_STATE_KX, 5}};
+  } cases[] = {{103, ERROR_PROGRAM_STATE},
+               {6, ERROR_PROGRAM_STATE},
+               {-1, ERROR_PROGRAM_STATE},
+               {PROGRAM_STATE_VORN, ERROR_PROGRAM_STATE},
+               {PROGRAM_STATE_KX, ERROR_PROGRAM_STATE}};
   for (const Case& c : cases) {
     harness_start();
     system_clear_program_entries();  // a game state with no entry is unknown too
@@ -201,7 +205,7 @@ TEST_F(ShellRun, AudioThatCannotStartWarnsOnceAndTheSystemRunsSilently) {
   EXPECT_EQ(shell().no_sound, 1);
   EXPECT_FALSE(sound_ready());
   ASSERT_EQ(harness_messages().size(), 1u);
-  EXPECT_EQ(harness_messages()[0].number, 21);
+  EXPECT_EQ(harness_messages()[0].number, ERROR_SOUND_INIT);
   EXPECT_EQ(harness_messages()[0].title, "Glyphdeck - Error");
   EXPECT_FALSE(harness_messages()[0].fatal);
   EXPECT_EQ(sound_fake.samples, 0);
@@ -217,7 +221,7 @@ TEST_F(ShellRun, FatalErrorInsideAGameRunsItsExitHookFirst) {
     g_cleanups++;
     g_screen_alive = shell().screen != nullptr && shell().config != nullptr;
   });
-  T_HARNESS_RESULT r = harness_run([] { error_fatal(19, 1203); });
+  T_HARNESS_RESULT r = harness_run([] { error_fatal(ERROR_VORN_PAGES, 1203); });
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(g_cleanups, 1);
   EXPECT_TRUE(g_screen_alive);
@@ -226,7 +230,7 @@ TEST_F(ShellRun, FatalErrorInsideAGameRunsItsExitHookFirst) {
 
 void fail_in_exit_hook() {
   EXPECT_NE(shell().screen, nullptr);  // the game cleans up before the shell frees anything
-  error_fatal(24, 7);
+  error_fatal(ERROR_DISPLAY_EVENTS, 7);
 }
 
 TEST_F(ShellRun, FatalErrorInsideShutdownDoesNotRunExitAgain) {
@@ -240,7 +244,7 @@ TEST_F(ShellRun, FatalErrorInsideShutdownDoesNotRunExitAgain) {
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(harness_exit_calls(), 1);
   ASSERT_FALSE(harness_messages().empty());
-  EXPECT_EQ(harness_messages().back().number, 24);
+  EXPECT_EQ(harness_messages().back().number, ERROR_DISPLAY_EVENTS);
   EXPECT_EQ(harness_messages().back().detail, 7);
 }
 

@@ -14,6 +14,7 @@
 #include "program/main_programs.h"
 #include "runtime/config.h"
 #include "runtime/ctlmap.h"
+#include "runtime/error_list.h"
 #include "runtime/input.h"
 #include "runtime/input_keys_script.h"
 #include "runtime/input_pad.h"
@@ -55,7 +56,7 @@ int fatal_count() {
   return n;
 }
 
-bool has_warning(int number) {
+bool has_warning(T_GLYX_ERROR number) {
   for (const T_HARNESS_MESSAGE& m : harness_messages())
     if (!m.fatal && m.number == number) return true;
   return false;
@@ -158,7 +159,7 @@ TEST_F(WindowRun, AFailedRestartWarnsAndGoesOnAtTheAutomaticRate) {
   harness_then([] { sound_fake.fail_mixers = 1; });  // the next restart fails once
   harness_tap(ALLEGRO_KEY_RIGHT);
   harness_then([] {
-    EXPECT_TRUE(has_warning(23));
+    EXPECT_TRUE(has_warning(ERROR_SOUND_REINIT));
     EXPECT_EQ(shell().config->audio.frequency, 0);
     EXPECT_TRUE(sound_ready());
     EXPECT_EQ(sound_frequency(), 48000);
@@ -180,7 +181,7 @@ TEST_F(WindowRun, ADeviceThatCannotStartAgainLeavesTheProgramSilentNotEnded) {
   harness_tap(ALLEGRO_KEY_ESCAPE);
   T_HARNESS_RESULT r = harness_run(ui_audio_window);
   EXPECT_FALSE(r.exited);
-  EXPECT_TRUE(has_warning(23));
+  EXPECT_TRUE(has_warning(ERROR_SOUND_REINIT));
   EXPECT_EQ(fatal_count(), 0);
   EXPECT_EQ(shell().no_sound, 1);
   EXPECT_FALSE(sound_ready());

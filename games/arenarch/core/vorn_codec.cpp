@@ -288,30 +288,34 @@ int32_t vorn_encode_payload(const T_GLYX_SAVE_HEAD& head, const T_VORN_FIGHTER& 
   auto head_bytes = std::make_unique<uint8_t[]>(SAVE_HEAD_BYTES);
   head.encode(head_bytes.get());
   const uint8_t* h = head_bytes.get();
-  if (out.write(out.ctx, h, SAVE_MAGIC_BYTES) != 1) return 1;
-  if (out.write(out.ctx, h + SAVE_MAGIC_BYTES, SAVE_LABEL_BYTES) != 1) return 2;
+  if (out.write(out.ctx, h, SAVE_MAGIC_BYTES) != 1) return VORN_SAVE_STEP_MAGIC;
+  if (out.write(out.ctx, h + SAVE_MAGIC_BYTES, SAVE_LABEL_BYTES) != 1) return VORN_SAVE_STEP_LABEL;
   const uint8_t* cell = h + SAVE_MAGIC_BYTES + SAVE_LABEL_BYTES;
   for (int32_t c = 0; c < SAVE_PREVIEW_CELLS; ++c, cell += SAVE_CELL_BYTES) {
-    if (out.write(out.ctx, cell, 1) != 1) return 3;
-    if (out.write(out.ctx, cell + 1, 16) != 1) return 4;
-    if (out.write(out.ctx, cell + 17, 16) != 1) return 5;
+    if (out.write(out.ctx, cell, 1) != 1) return VORN_SAVE_STEP_CELL_CHAR;
+    if (out.write(out.ctx, cell + 1, 16) != 1) return VORN_SAVE_STEP_CELL_FG;
+    if (out.write(out.ctx, cell + 17, 16) != 1) return VORN_SAVE_STEP_CELL_BG;
   }
   uint8_t small[VORN_FIGHTER_BYTES];
   T_VORN_PACK v{small};
   v.put_i32(block.version);
-  if (out.write(out.ctx, small, 4) != 1) return 6;
+  if (out.write(out.ctx, small, 4) != 1) return VORN_SAVE_STEP_VERSION;
   vorn_encode_fighter(player, small);
-  if (out.write(out.ctx, small, VORN_FIGHTER_BYTES) != 1) return 7;
+  if (out.write(out.ctx, small, VORN_FIGHTER_BYTES) != 1) return VORN_SAVE_STEP_PLAYER;
   auto block_bytes = std::make_unique<uint8_t[]>(VORN_GAME_BLOCK_BYTES);
   vorn_encode_block(block, block_bytes.get());
-  if (out.write(out.ctx, block_bytes.get(), VORN_GAME_BLOCK_BYTES) != 1) return 8;
+  if (out.write(out.ctx, block_bytes.get(), VORN_GAME_BLOCK_BYTES) != 1) return VORN_SAVE_STEP_BLOCK;
   int32_t step = 0;
-  if ((step = write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.weapons, 9, out, put_weapon)) ||
-      (step = write_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(holdings.enhancers, 11, out, put_enhancer)) ||
-      (step = write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.cheap, 13, out, put_weapon)) ||
-      (step = write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.standard, 15, out, put_weapon)) ||
-      (step = write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.rare, 17, out, put_weapon)) ||
-      (step = write_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(holdings.store_enhancers, 19, out, put_enhancer)))
+  if ((step =
+           write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.weapons, VORN_SAVE_STEP_WEAPONS, out, put_weapon)) ||
+      (step = write_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(holdings.enhancers, VORN_SAVE_STEP_ENHANCERS, out,
+                                                               put_enhancer)) ||
+      (step = write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.cheap, VORN_SAVE_STEP_CHEAP, out, put_weapon)) ||
+      (step =
+           write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.standard, VORN_SAVE_STEP_STANDARD, out, put_weapon)) ||
+      (step = write_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(holdings.rare, VORN_SAVE_STEP_RARE, out, put_weapon)) ||
+      (step = write_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(holdings.store_enhancers, VORN_SAVE_STEP_STORE_ENHANCERS,
+                                                               out, put_enhancer)))
     return step;
   return 0;
 }
@@ -319,32 +323,35 @@ int32_t vorn_encode_payload(const T_GLYX_SAVE_HEAD& head, const T_VORN_FIGHTER& 
 T_VORN_SAVE_RESULT vorn_decode_payload(T_VORN_WIRE_IN& in, T_VORN_CAREER& career) {
   static const char magic[SAVE_MAGIC_BYTES] = {'V', 'O', 'R', 'N'};
   uint8_t m[SAVE_MAGIC_BYTES];
-  if (in.take(m, SAVE_MAGIC_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, 1);
+  if (in.take(m, SAVE_MAGIC_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, VORN_LOAD_STEP_MAGIC);
   for (int32_t k = 0; k < SAVE_MAGIC_BYTES; ++k)
     if (m[k] != uint8_t(magic[k])) return failed(VORN_LOAD_ERR_MAGIC, k);
   {
     auto skip = std::make_unique<uint8_t[]>(SAVE_HEAD_BYTES - SAVE_MAGIC_BYTES);
-    if (in.take(skip.get(), SAVE_HEAD_BYTES - SAVE_MAGIC_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, 2);
+    if (in.take(skip.get(), SAVE_HEAD_BYTES - SAVE_MAGIC_BYTES) != 1)
+      return failed(VORN_LOAD_ERR_READ, VORN_LOAD_STEP_HEAD);
   }
   uint8_t small[VORN_FIGHTER_BYTES];
-  if (in.take(small, 4) != 1) return failed(VORN_LOAD_ERR_READ, 3);
+  if (in.take(small, 4) != 1) return failed(VORN_LOAD_ERR_READ, VORN_LOAD_STEP_VERSION);
   T_VORN_UNPACK v{small};
   const int32_t version = v.get_i32();
   if (version != VORN_SAVE_VERSION) return failed(VORN_LOAD_ERR_VERSION, version);
-  if (in.take(small, VORN_FIGHTER_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, 4);
+  if (in.take(small, VORN_FIGHTER_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, VORN_LOAD_STEP_PLAYER);
   vorn_decode_fighter(small, career.player);
   auto block_bytes = std::make_unique<uint8_t[]>(VORN_GAME_BLOCK_BYTES);
-  if (in.take(block_bytes.get(), VORN_GAME_BLOCK_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, 5);
+  if (in.take(block_bytes.get(), VORN_GAME_BLOCK_BYTES) != 1) return failed(VORN_LOAD_ERR_READ, VORN_LOAD_STEP_BLOCK);
   vorn_decode_block(block_bytes.get(), career.block);
   if (career.block.version != VORN_SAVE_VERSION) return failed(VORN_LOAD_ERR_VERSION, career.block.version);
   T_VORN_HOLDINGS& h = career.holdings;
   int32_t step = 0;
-  if ((step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.weapons, 6, in, get_weapon)) ||
-      (step = read_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(h.enhancers, 8, in, get_enhancer)) ||
-      (step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.cheap, 10, in, get_weapon)) ||
-      (step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.standard, 12, in, get_weapon)) ||
-      (step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.rare, 14, in, get_weapon)) ||
-      (step = read_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(h.store_enhancers, 16, in, get_enhancer)))
+  if ((step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.weapons, VORN_LOAD_STEP_WEAPONS, in, get_weapon)) ||
+      (step =
+           read_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(h.enhancers, VORN_LOAD_STEP_ENHANCERS, in, get_enhancer)) ||
+      (step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.cheap, VORN_LOAD_STEP_CHEAP, in, get_weapon)) ||
+      (step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.standard, VORN_LOAD_STEP_STANDARD, in, get_weapon)) ||
+      (step = read_list<T_VORN_WEAPON, VORN_WEAPON_BYTES>(h.rare, VORN_LOAD_STEP_RARE, in, get_weapon)) ||
+      (step = read_list<T_VORN_ENHANCER, VORN_ENHANCER_BYTES>(h.store_enhancers, VORN_LOAD_STEP_STORE_ENHANCERS, in,
+                                                              get_enhancer)))
     return failed(VORN_LOAD_ERR_READ, step);
   return {true, VORN_SAVE_OK, 0};
 }

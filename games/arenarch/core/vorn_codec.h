@@ -13,7 +13,42 @@ constexpr int32_t VORN_PAYLOAD_PLAYER_AT = VORN_PAYLOAD_VERSION_AT + 4;
 constexpr int32_t VORN_PAYLOAD_BLOCK_AT = VORN_PAYLOAD_PLAYER_AT + VORN_FIGHTER_BYTES;
 constexpr int32_t VORN_PAYLOAD_LISTS_AT = VORN_PAYLOAD_BLOCK_AT + VORN_GAME_BLOCK_BYTES;  // 32486
 
-// Validation step codes.
+// The steps in which the payload is written. A list takes two: its count,
+// then its records one above it.
+enum : int32_t {
+  VORN_SAVE_STEP_MAGIC = 1,
+  VORN_SAVE_STEP_LABEL = 2,
+  VORN_SAVE_STEP_CELL_CHAR = 3,  // the preview cells, each in three writes
+  VORN_SAVE_STEP_CELL_FG = 4,
+  VORN_SAVE_STEP_CELL_BG = 5,
+  VORN_SAVE_STEP_VERSION = 6,
+  VORN_SAVE_STEP_PLAYER = 7,
+  VORN_SAVE_STEP_BLOCK = 8,
+  VORN_SAVE_STEP_WEAPONS = 9,
+  VORN_SAVE_STEP_ENHANCERS = 11,
+  VORN_SAVE_STEP_CHEAP = 13,
+  VORN_SAVE_STEP_STANDARD = 15,
+  VORN_SAVE_STEP_RARE = 17,
+  VORN_SAVE_STEP_STORE_ENHANCERS = 19,
+};
+
+// The steps in which it is read back (with VORN_LOAD_ERR_READ); the lists
+// as in writing.
+enum : int32_t {
+  VORN_LOAD_STEP_MAGIC = 1,
+  VORN_LOAD_STEP_HEAD = 2,  // the rest of the head, skipped
+  VORN_LOAD_STEP_VERSION = 3,
+  VORN_LOAD_STEP_PLAYER = 4,
+  VORN_LOAD_STEP_BLOCK = 5,
+  VORN_LOAD_STEP_WEAPONS = 6,
+  VORN_LOAD_STEP_ENHANCERS = 8,
+  VORN_LOAD_STEP_CHEAP = 10,
+  VORN_LOAD_STEP_STANDARD = 12,
+  VORN_LOAD_STEP_RARE = 14,
+  VORN_LOAD_STEP_STORE_ENHANCERS = 16,
+};
+
+// Validation step codes, after the read's.
 constexpr int32_t VORN_STEP_BAD_PLAYER = 18;
 constexpr int32_t VORN_STEP_BAD_BLOCK = 19;
 constexpr int32_t VORN_STEP_BAD_LIST = 20;

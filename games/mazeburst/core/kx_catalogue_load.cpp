@@ -5,7 +5,7 @@
 
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_page.h"
-#include "runtime/error_list.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 
 namespace {
 
@@ -16,12 +16,12 @@ struct T_RESIDENT_PAGE {
 };
 
 constexpr T_RESIDENT_PAGE RESIDENT[KX_RESIDENT_PAGES] = {
-    {"kx_miscwindows", false, 1000}, {"kx_gear", true, 1100},         {"kx_combatitems", true, 1200},
-    {"kx_upgrades", true, 1300},     {"kx_bigmessages", false, 1400}, {"kx_popups", true, 1500},
+    {"kx_miscwindows", false, KX_PAGES_MISC_WINDOWS}, {"kx_gear", true, KX_PAGES_GEAR},
+    {"kx_combatitems", true, KX_PAGES_COMBAT_ITEMS},  {"kx_upgrades", true, KX_PAGES_UPGRADES},
+    {"kx_bigmessages", false, KX_PAGES_BIG_MESSAGES}, {"kx_popups", true, KX_PAGES_POPUPS},
 };
 
 constexpr const char* BEAST_DATA = "kx_beastdata";
-constexpr int32_t BEAST_DATA_ERROR_BASE = 1100;  // shared with kx_gear
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void T_KX_GAME::load_catalogue() {
     pages[i] = nullptr;
     pages[i] = kx_load_page(RESIDENT[i].name, RESIDENT[i].split, ERROR_KX_PAGES, RESIDENT[i].error_base);
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, ERROR_KX_PAGES, BEAST_DATA_ERROR_BASE));
+  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, ERROR_KX_PAGES, KX_PAGES_BEAST_DATA));
   data->set_page(0);
   for (int32_t k = 0; k < KX_BEAST_KINDS; ++k) beast_glyphs[k] = grid_get_char(data.get(), 2, 2 + 2 * k);
   for (int32_t r = 0; r < KX_BEAST_TIERS; ++r)

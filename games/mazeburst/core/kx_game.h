@@ -86,7 +86,7 @@ struct T_KX_GAME {
 
   void free_resident_pages();  // safe to call twice
   // Calls the table's screen for each sub-state until KX_SUBSTATE_END; a
-  // sub-state without a row in the table is fatal error 26.
+  // sub-state without a row in the table is fatal ERROR_KX_STATE.
   void run_substates(const T_KX_SUBSTATE_TABLE& table);
 
   // Loads the resident pages and the beast data page, fills the tables and

@@ -7,6 +7,7 @@
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_level_build_steps.h"
 #include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "runtime/error.h"
 #include "runtime/rng.h"
 #include "runtime/util.h"
@@ -222,9 +223,11 @@ T_KX_LEVEL_BUILD kx_level_build_for(const T_KX_GAME* game, int32_t level, int32_
 void T_KX_LEVEL::load(int32_t level, int32_t layout, int32_t theme, int32_t cyborgs, int32_t seed) {
   char name[32];
   std::snprintf(name, sizeof name, "kx_level_%02d", layout);
-  std::unique_ptr<T_GLYX_TEXTGRID> layout_grid(kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, layout * 10));
+  std::unique_ptr<T_GLYX_TEXTGRID> layout_grid(
+      kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(layout)));
   std::snprintf(name, sizeof name, "kx_level_%02d", theme);
-  std::unique_ptr<T_GLYX_TEXTGRID> theme_grid(kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, theme * 10 + 1));
+  std::unique_ptr<T_GLYX_TEXTGRID> theme_grid(
+      kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_theme_error_base(theme)));
   T_KX_LEVEL_REPORT report;
   build(kx_level_build_for(kx_game(), level, layout, theme, cyborgs, seed), std::move(layout_grid),
         std::move(theme_grid), &report);
@@ -233,8 +236,8 @@ void T_KX_LEVEL::load(int32_t level, int32_t layout, int32_t theme, int32_t cybo
 void T_KX_LEVEL::build(const T_KX_LEVEL_BUILD& b, std::unique_ptr<T_GLYX_TEXTGRID> layout,
                        std::unique_ptr<T_GLYX_TEXTGRID> theme, T_KX_LEVEL_REPORT* report) {
   // A page that is not a single 80 x 50 page cannot be played.
-  check_page(layout.get(), b.layout * 10);
-  check_page(theme.get(), b.theme * 10 + 1);
+  check_page(layout.get(), kx_level_layout_error_base(b.layout));
+  check_page(theme.get(), kx_level_theme_error_base(b.theme));
   T_KX_LEVEL_REPORT local;
   T_KX_LEVEL_REPORT& r = report ? *report : local;
   r = T_KX_LEVEL_REPORT{};
@@ -250,7 +253,7 @@ void T_KX_LEVEL::build(const T_KX_LEVEL_BUILD& b, std::unique_ptr<T_GLYX_TEXTGRI
   }
   level_digit = int32_t(grid_get_char(layout_page.get(), 17, 45)) - '0';
   kx_level_cell_pass(*this, b, keys, scratch, r);
-  if (start_count == 0) error_fatal(ERROR_KX_LEVEL_PAGES, b.layout * 10);
+  if (start_count == 0) error_fatal(ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(b.layout));
   pellets_on_map = pellets_start;
   kx_level_breed_lairs(*this, b);
   kx_level_mark_lairs(*this, b);

@@ -14,7 +14,7 @@ void kx_set_page_loader(T_KX_PAGE_LOADER loader) { g_loader = loader; }
 
 void kx_set_page_folder(const std::string& folder) { g_folder = folder; }
 
-T_GLYX_TEXTGRID* kx_load_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base) {
+T_GLYX_TEXTGRID* kx_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number, int32_t error_base) {
   if (g_loader) return g_loader(name, multi_page, error_number, error_base);
   std::string path = g_folder + "/" + name + ".gxp";
   int32_t code = 0;

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/grid_textgrid.h"
+#include "runtime/error_list.h"
 
-using T_KX_PAGE_LOADER = T_GLYX_TEXTGRID* (*)(const char* name, bool multi_page, int32_t error_number,
+using T_KX_PAGE_LOADER = T_GLYX_TEXTGRID* (*)(const char* name, bool multi_page, T_GLYX_ERROR error_number,
                                               int32_t error_base);
 
 // nullptr: read from the folder.
@@ -14,4 +15,5 @@ void kx_set_page_loader(T_KX_PAGE_LOADER loader);
 void kx_set_page_folder(const std::string& folder);
 // The caller owns the grid. Without a loader reads <folder>/<name>.gxp and
 // raises error_fatal(error_number, error_base + reader code) on failure.
-T_GLYX_TEXTGRID* kx_load_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base);
+[[nodiscard]] T_GLYX_TEXTGRID* kx_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number,
+                                            int32_t error_base);

@@ -11,7 +11,7 @@ constexpr int32_t KX_ROUTE_JUNCTIONS = 512;
 constexpr uint8_t KX_ROUTE_NONE = 255;
 
 struct T_KX_ROUTEMAP {
-  std::atomic<int32_t> junction_count{0};  // read by fatal error 32 while a worker may run
+  std::atomic<int32_t> junction_count{0};  // read by fatal ERROR_KX_ROUTES while a worker may run
   int16_t junction[KX_MAP_CELLS] = {};     // x * 41 + y: junction number or -1
   int16_t region[KX_MAP_CELLS] = {};       // junction whose region holds the cell, or -1
   int16_t jx[KX_ROUTE_JUNCTIONS] = {};
@@ -52,8 +52,8 @@ void kx_route_start(const T_KX_LEVEL& level);
 void kx_route_join();
 bool kx_route_ready();
 int32_t kx_route_junctions();
-// Before fatal error 32: the worker is detached and its map left to the
-// process's end.
+// Before fatal ERROR_KX_ROUTES: the worker is detached and its map left to
+// the process's end.
 void kx_route_abandon();
 // Joins the worker (unless abandoned) and deletes the map.
 void kx_route_release();
