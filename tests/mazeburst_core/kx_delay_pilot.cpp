@@ -16,6 +16,14 @@
 // onward until a wall) for as many cells as it has ever seen itself cover
 // between two pictures.
 //
+// Mended after its first results: it held only the first step of its way,
+// so a turn it came to between two decisions was passed by, and it ran back
+// and forth past it; it now holds the way's next turn. And it put itself as
+// far on as the most cells it ever covered (2, where it covers 1.5 on
+// average), so a pellet not yet reached counted as eaten and it turned back
+// before it again and again; it now goes by the cells it covers on average
+// while moving, rounded down.
+//
 // Ways. It finds them itself, by breadth-first search over the pictured
 // cells (a gate leads to its partner, arrows and closed barriers as the
 // player's step rules say); it knows nothing of any layout.
@@ -101,10 +109,11 @@ void T_KX_DELAY_PILOT::take_picture(const T_KX_WORLD& world) {
   seen.energy = p->energy;
   seen.target = lv.energy_target;
   seen.can_fire = !p->no_weapon && p->readiness >= 3000 && p->energy >= p->energy_per_shot[p->slot];
-  // A gate's jump is no cells covered.
+  // Cells covered while on the move, at most 6 (a gate's jump is none).
   if (before >= 0) {
     const int32_t moved = delay_apart(before, seen.cell);
-    if (moved <= 6) pace = std::max(pace, moved);
+    if (moved >= 1 && moved <= 6) moved_cells += moved, moving_pictures += 1;
+    pace = std::max(1, moved_cells / std::max(moving_pictures, 1));
   }
 }
 
@@ -187,25 +196,43 @@ T_KX_INPUT T_KX_DELAY_PILOT::decide(const T_KX_LEVEL& lv) {
     held_way = d;
     return out;
   };
-  // First direction of a shortest way to a goal cell, around the cells a
-  // beast is next to and the cyborgs' lines where another way exists.
+  // The button for a shortest way to a goal cell, around the cells a beast
+  // is next to and the cyborgs' lines where another way exists: its first
+  // step where that turns, else the way's next turn, unless an opening that
+  // way comes first (the button then waits for the next decision).
   auto first_step = [&](auto&& goal, bool wary) {
-    std::vector<int8_t> first(KX_MAP_CELLS, -1);
+    std::vector<int8_t> came(KX_MAP_CELLS, -1);
+    std::vector<int32_t> from(KX_MAP_CELLS, -1);
     std::deque<int32_t> q{cell};
-    first[size_t(cell)] = 4;
-    while (!q.empty()) {
+    came[size_t(cell)] = 4;
+    int32_t end = -1;
+    while (!q.empty() && end < 0) {
       const int32_t c = q.front();
       q.pop_front();
-      if (c != cell && goal(c)) return int32_t(first[size_t(c)]);
-      for (int32_t d = 0; d < 4; ++d) {
+      if (c != cell && goal(c)) end = c;
+      for (int32_t d = 0; d < 4 && end < 0; ++d) {
         const int32_t n = step(lv, c, d);
-        if (n < 0 || first[size_t(n)] >= 0) continue;
+        if (n < 0 || came[size_t(n)] >= 0) continue;
         if (wary && (beast_steps[size_t(n)] <= 1 || cyborg_way[size_t(n)] >= 0)) continue;
-        first[size_t(n)] = int8_t(c == cell ? d : first[size_t(c)]);
+        came[size_t(n)] = int8_t(d), from[size_t(n)] = c;
         q.push_back(n);
       }
     }
-    return int32_t(-1);
+    if (end < 0) return int32_t(-1);
+    std::vector<int32_t> path;  // cells from the first step to the goal
+    for (int32_t c = end; c != cell; c = from[size_t(c)]) path.push_back(c);
+    std::reverse(path.begin(), path.end());
+    const int32_t first = came[size_t(path[0])];
+    if (first != facing) return first;
+    int32_t at = cell;  // the cell the player turns on
+    for (size_t i = 0; i < path.size(); at = path[i], ++i) {
+      const int32_t turn = came[size_t(path[i])];
+      if (turn == facing) continue;
+      for (int32_t c = cell; c != at; c = step(lv, c, facing))
+        if (step(lv, c, turn) >= 0) return facing;
+      return turn;
+    }
+    return facing;
   };
   auto go_to = [&](auto&& goal) {
     int32_t d = first_step(goal, true);

@@ -30,10 +30,11 @@ struct T_KX_DELAY_PILOT {
     int32_t cell = -1, facing = -1, energy = 0, target = 0;
     bool can_fire = false;
   };
-  PICTURE seen;                      // the picture decisions are made from
-  T_KX_INPUT held;                   // the buttons of the last decision
-  int32_t held_way = -1;             // its direction
-  int32_t pace = 1;                  // most cells seen covered between two pictures
+  PICTURE seen;           // the picture decisions are made from
+  T_KX_INPUT held;        // the buttons of the last decision
+  int32_t held_way = -1;  // its direction
+  int32_t pace = 1;       // cells it covers between two pictures
+  int32_t moved_cells = 0, moving_pictures = 0;
   bool full = false;                 // gathered to the target, not yet below half
   bool backing = false;              // backing off along a lane
   std::vector<int16_t> beast_steps;  // steps to the nearest beast

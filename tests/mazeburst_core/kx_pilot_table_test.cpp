@@ -59,6 +59,7 @@ struct TABLE_LOG {
 struct TABLE_WATCH {
   TABLE_LOG* log = nullptr;
   int32_t life = -1, lairs_alive = -1;
+  int32_t blast_age = 1000;  // ticks since a lair fell
   bool area = false, dead = false;
   int32_t shot_owner = -1;  // category of the nearest shot within 2 cells
   bool touch = false;       // a beast that hurts by touch within 1 cell
@@ -66,11 +67,12 @@ struct TABLE_WATCH {
   void operator()(T_KX_WORLD& w) {
     T_KXBOT_PLAYER* p = w.player;
     if (!p) return;
-    const bool gone = p->life <= 0 || p->is_dead() || p->dying;
+    const bool gone = p->life <= 0;
+    blast_age = lairs_alive >= 0 && w.level->lairs_alive < lairs_alive ? 0 : blast_age + 1;
     if (life >= 0 && p->life < life) {
       const int64_t d = life - std::max(p->life, 0);
       int32_t k = HURT_OTHER;
-      if (w.level->lairs_alive < lairs_alive) k = HURT_LAIRBLAST;
+      if (blast_age <= 4) k = HURT_LAIRBLAST;
       else if (area) k = HURT_EXPLOSION;
       else if (shot_owner == KX_CAT_CYBORG) k = HURT_CYBORG_SHOT;
       else if (shot_owner == KX_CAT_BEAST) k = HURT_BEAST_SHOT;
