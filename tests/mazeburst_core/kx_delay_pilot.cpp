@@ -21,8 +21,11 @@
 // and forth past it; it now holds the way's next turn. And it put itself as
 // far on as the most cells it ever covered (2, where it covers 1.5 on
 // average), so a pellet not yet reached counted as eaten and it turned back
-// before it again and again; it now goes by the cells it covers on average
-// while moving, rounded down.
+// before it again and again; it now puts itself by the cells it covers on
+// average while moving, rounded down. Mended after its second results: that
+// average had also become how near the wall the next 0.3 s may take it, so
+// it fired from too close and its own lairblasts hurt it; that is again the
+// most it ever covered, as designed.
 //
 // Ways. It finds them itself, by breadth-first search over the pictured
 // cells (a gate leads to its partner, arrows and closed barriers as the
@@ -114,6 +117,7 @@ void T_KX_DELAY_PILOT::take_picture(const T_KX_WORLD& world) {
     const int32_t moved = delay_apart(before, seen.cell);
     if (moved >= 1 && moved <= 6) moved_cells += moved, moving_pictures += 1;
     pace = std::max(1, moved_cells / std::max(moving_pictures, 1));
+    if (moved <= 6) reach = std::max(reach, moved);
   }
 }
 
@@ -284,10 +288,10 @@ T_KX_INPUT T_KX_DELAY_PILOT::decide(const T_KX_LEVEL& lv) {
     const int32_t back = step(lv, cell, KX_REVERSE[lane]);
     const bool lane_end = back < 0 || back != delay_neighbour(cell, KX_REVERSE[lane]) ||
                           lane_reach[size_t(back) * 4 + size_t(lane)] != r + 1;
-    if (backing && (r >= blast_clear + 2 * pace || lane_end)) backing = false;
-    if (!backing && r - pace < blast_clear) backing = !lane_end;
+    if (backing && (r >= blast_clear + 2 * reach || lane_end)) backing = false;
+    if (!backing && r - reach < blast_clear) backing = !lane_end;
     if (backing) return way(KX_REVERSE[lane], false);
-    if (r - pace >= blast_clear) return way(lane, true);
+    if (r - reach >= blast_clear) return way(lane, true);
   }
   backing = false;
   const int32_t d = go_to([&](int32_t c) {

@@ -34,6 +34,7 @@ struct T_KX_DELAY_PILOT {
   T_KX_INPUT held;        // the buttons of the last decision
   int32_t held_way = -1;  // its direction
   int32_t pace = 1;       // cells it covers between two pictures
+  int32_t reach = 1;      // most cells it ever covered between two
   int32_t moved_cells = 0, moving_pictures = 0;
   bool full = false;                 // gathered to the target, not yet below half
   bool backing = false;              // backing off along a lane
