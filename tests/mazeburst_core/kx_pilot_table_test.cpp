@@ -1,8 +1,8 @@
 // The by-hand table of the three test pilots on the first five levels, on
 // any of three sets of level pages, with what hurt the pilot. Run a part of
-// it with --gtest_also_run_disabled_tests --gtest_filter='*PilotTable*/old_A_*'
-// (set, pilot, level, skill: old_C_L3_Normal). The set "today" is the built
-// pages; "old" and "new" read kx_level_01-05 from
+// it with --gtest_also_run_disabled_tests --gtest_filter='Sets/*/old_A_*'
+// (set, pilot, level, skill: old_C_L3_Normal; Short/ for 60 seeds). The set
+// "today" is the built pages; "old" and "new" read kx_level_01-05 from
 // <bin>/kx_table_pages/<set>/, compiled there by hand with the page
 // compiler, and are skipped without them.
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t TABLE_FIRST_SEED = 1000, TABLE_SEEDS = 90;
+constexpr int32_t TABLE_FIRST_SEED = 1000;
 
 std::string& table_level_folder() {
   static std::string folder;
@@ -108,6 +108,7 @@ struct TABLE_CASE {
   const char* set;
   char pilot;
   int32_t level, skill;
+  int32_t seeds;
 };
 
 class KxPilotTable : public KxPilotTest, public ::testing::WithParamInterface<TABLE_CASE> {};
@@ -125,7 +126,7 @@ TEST_P(KxPilotTable, DISABLED_Row) {
   TABLE_LOG log;
   std::string wins;
   std::vector<double> times;
-  for (int32_t s = TABLE_FIRST_SEED; s < TABLE_FIRST_SEED + TABLE_SEEDS; ++s) {
+  for (int32_t s = TABLE_FIRST_SEED; s < TABLE_FIRST_SEED + c.seeds; ++s) {
     TABLE_WATCH watch{&log};
     T_KX_POLICY pilot;
     if (c.pilot == 'A') pilot = T_KX_AUTOPILOT{};
@@ -144,28 +145,29 @@ TEST_P(KxPilotTable, DISABLED_Row) {
   }
   std::sort(times.begin(), times.end());
   std::printf("ROW %s %c L%d %s wins %zu/%d median %.1f deaths %lld lairs/run %.2f", set.c_str(), c.pilot, c.level,
-              c.skill == KX_SKILL_EASY ? "Easy" : "Normal", times.size(), TABLE_SEEDS,
-              times.empty() ? 0.0 : times[times.size() / 2], (long long)log.deaths,
-              double(log.lairs_down) / TABLE_SEEDS);
+              c.skill == KX_SKILL_EASY ? "Easy" : "Normal", times.size(), c.seeds,
+              times.empty() ? 0.0 : times[times.size() / 2], (long long)log.deaths, double(log.lairs_down) / c.seeds);
   for (int32_t k = 0; k < HURT_KINDS; ++k) std::printf(" | %s %lld", HURT_NAMES[k], (long long)log.hurt[k]);
   std::printf(" | seeds %s\n", wins.c_str());
   std::fflush(stdout);
 }
 
-std::vector<TABLE_CASE> table_cases() {
+std::vector<TABLE_CASE> table_cases(int32_t seeds) {
   std::vector<TABLE_CASE> out;
   for (const char* set : {"old", "today", "new"})
     for (char pilot : {'A', 'B', 'C'})
       for (int32_t level = 1; level <= 5; ++level)
-        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY}) out.push_back({set, pilot, level, skill});
+        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY}) out.push_back({set, pilot, level, skill, seeds});
   return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases()),
-                         [](const ::testing::TestParamInfo<TABLE_CASE>& i) {
-                           return std::string(i.param.set) + "_" + i.param.pilot + "_L" +
-                                  std::to_string(i.param.level) +
-                                  (i.param.skill == KX_SKILL_EASY ? "_Easy" : "_Normal");
-                         });
+std::string table_case_name(const ::testing::TestParamInfo<TABLE_CASE>& i) {
+  return std::string(i.param.set) + "_" + i.param.pilot + "_L" + std::to_string(i.param.level) +
+         (i.param.skill == KX_SKILL_EASY ? "_Easy" : "_Normal");
+}
+
+// Seeds 1000-1089; the short table, when time is short, 1000-1059.
+INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases(90)), table_case_name);
+INSTANTIATE_TEST_SUITE_P(Short, KxPilotTable, ::testing::ValuesIn(table_cases(60)), table_case_name);
 
 }  // namespace
