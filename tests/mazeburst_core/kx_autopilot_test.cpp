@@ -1,6 +1,7 @@
 // The autopilot that plays as the first level's message teaches: the first
-// level is won by it on Normal, and (by hand) the table of the first five
-// levels on Easy and Normal, beside the simpler sight pilot's.
+// level is won by it on Normal and by the sight and delay pilots on Easy,
+// and (by hand) the table of the first five levels on Easy and Normal,
+// beside the simpler sight pilot's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
