@@ -1,31 +1,22 @@
 // The autopilot that plays as the first level's message teaches: the first
-// level is won by it on Normal, and (by hand) the table of the first five
-// levels on Easy and Normal, beside the simpler sight pilot's.
+// level is won by it on Normal and by the sight and delay pilots on Easy,
+// and (by hand) the table of the first five levels on Easy and Normal,
+// beside the simpler sight pilot's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "games/mazeburst/core/kx_route.h"
 #include "kx_autopilot.h"
-#include "kx_fixture.h"
+#include "kx_delay_pilot.h"
+#include "kx_pilot_fixture.h"
 #include "kx_sight_pilot.h"
 
 namespace {
 
-class KxAutopilot : public KxTest {
+class KxAutopilot : public KxPilotTest {
  protected:
-  void SetUp() override {
-    KxTest::SetUp();
-    kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
-    kx_route_map_create();
-  }
-  void TearDown() override {
-    kx_route_release();
-    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
-    KxTest::TearDown();
-  }
   struct ROW {
     int32_t wins = 0, runs = 0;
     double median = 0.0;
@@ -55,6 +46,14 @@ TEST_F(KxAutopilot, WinsTheFirstLevelOnNormal) {
 // on Easy, one from each start, it wins at least two.
 TEST_F(KxAutopilot, SightPilotWinsTheFirstLevelOnEasy) {
   const ROW row = play(KX_SKILL_EASY, 1, 4, kx_sight_pilot_play);
+  EXPECT_GE(row.wins, 2) << "median " << row.median << " s";
+}
+
+// The delay pilot, which acts on the picture of 0.3 s before, finishes the
+// first maze on Easy: of four runs, one from each start, it wins at least
+// two.
+TEST_F(KxAutopilot, DelayPilotWinsTheFirstLevelOnEasy) {
+  const ROW row = play(KX_SKILL_EASY, 1, 4, kx_delay_pilot_play);
   EXPECT_GE(row.wins, 2) << "median " << row.median << " s";
 }
 

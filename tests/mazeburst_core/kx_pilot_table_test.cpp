@@ -1,0 +1,173 @@
+// The by-hand table of the three test pilots on the first five levels, on
+// any of three sets of level pages, with what hurt the pilot. Run a part of
+// it with --gtest_also_run_disabled_tests --gtest_filter='Sets/*/old_A_*'
+// (set, pilot, level, skill: old_C_L3_Normal; Short/ for 60 seeds). The set
+// "today" is the built pages; "old" and "new" read kx_level_01-05 from
+// <bin>/kx_table_pages/<set>/, compiled there by hand with the page
+// compiler, and are skipped without them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/page_file.h"
+#include "games/mazeburst/core/kx_bots.h"
+#include "kx_autopilot.h"
+#include "kx_delay_pilot.h"
+#include "kx_pilot_fixture.h"
+#include "kx_sight_pilot.h"
+#include "kx_test_map.h"
+#include "runtime/error.h"
+
+namespace {
+
+constexpr int32_t TABLE_FIRST_SEED = 1000;
+
+std::string& table_level_folder() {
+  static std::string folder;
+  return folder;
+}
+
+// Level layouts from the set's folder, every other page from the built ones.
+T_GLYX_TEXTGRID* table_page(const char* name, bool multi_page, int32_t error_number, int32_t error_base) {
+  const std::string n = name;
+  const bool layout = n.rfind("kx_level_0", 0) == 0 && n.size() == 11 && n[10] >= '1' && n[10] <= '5';
+  const std::string path = (layout ? table_level_folder() : std::string(GLYX_BIN_DIR "/gxp")) + "/" + n + ".gxp";
+  int32_t code = 0;
+  T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), multi_page, &code);
+  if (code != 0 || !grid) {
+    delete grid;
+    error_fatal(error_number, error_base + code);
+  }
+  return grid;
+}
+
+// Damage taken, by what was nearest when it landed.
+enum { HURT_CYBORG_SHOT, HURT_BEAST_SHOT, HURT_TOUCH, HURT_LAIRBLAST, HURT_EXPLOSION, HURT_OTHER, HURT_KINDS };
+const char* const HURT_NAMES[HURT_KINDS] = {"cyborg shots", "beast shots", "beast touches",
+                                            "lairblasts",   "explosions",  "other"};
+
+struct TABLE_LOG {
+  int64_t hurt[HURT_KINDS] = {};
+  int64_t lairs_down = 0, deaths = 0;
+};
+
+// What stood at the player before a tick, to name the hurt the tick did.
+struct TABLE_WATCH {
+  TABLE_LOG* log = nullptr;
+  int32_t life = -1, lairs_alive = -1;
+  int32_t blast_age = 1000;  // ticks since a lair fell
+  bool area = false, dead = false;
+  int32_t shot_owner = -1;  // category of the nearest shot within 2 cells
+  bool touch = false;       // a beast that hurts by touch within 1 cell
+
+  void operator()(T_KX_WORLD& w) {
+    T_KXBOT_PLAYER* p = w.player;
+    if (!p) return;
+    const bool gone = p->life <= 0;
+    blast_age = lairs_alive >= 0 && w.level->lairs_alive < lairs_alive ? 0 : blast_age + 1;
+    if (life >= 0 && p->life < life) {
+      const int64_t d = life - std::max(p->life, 0);
+      int32_t k = HURT_OTHER;
+      if (blast_age <= 4) k = HURT_LAIRBLAST;
+      else if (area) k = HURT_EXPLOSION;
+      else if (shot_owner == KX_CAT_CYBORG) k = HURT_CYBORG_SHOT;
+      else if (shot_owner == KX_CAT_BEAST) k = HURT_BEAST_SHOT;
+      else if (touch) k = HURT_TOUCH;
+      log->hurt[k] += d;
+    }
+    if (gone && !dead) log->deaths += 1;
+    dead = gone;
+    life = p->life, lairs_alive = w.level->lairs_alive;
+    area = touch = false;
+    shot_owner = -1;
+    int32_t near = 1000;
+    auto dist = [&](const T_TBOT* b) {
+      const int32_t dx = std::abs(b->cell.x - p->cell.x), dy = std::abs(b->cell.y - p->cell.y);
+      return std::max(std::min(dx, KX_MAP_W - dx), std::min(dy, KX_MAP_H - dy));
+    };
+    for (T_TBOT* b : w.lists[KX_LIST_SHOTS].bots) {
+      if (b->is_dead() || kx_category(b) != KX_CAT_SHOT) continue;
+      auto* s = static_cast<T_KXBOT_SHOT*>(b);
+      if (s->kind() == KX_SHOT_AREA && s->owner_category != KX_CAT_HUMAN) area = true;
+      const int32_t n = dist(b);
+      if (s->owner_category != KX_CAT_HUMAN && n <= 2 && n < near) near = n, shot_owner = s->owner_category;
+    }
+    for (T_TBOT* b : w.lists[KX_LIST_BEASTS].bots) {
+      if (b->is_dead() || kx_category(b) != KX_CAT_BEAST) continue;
+      auto* beast = static_cast<T_KXBOT_BEAST*>(b);
+      if (!beast->dying && beast->weapon < 0 && beast->weapon != -3 && beast->kind() != 4 && dist(b) <= 1) touch = true;
+    }
+  }
+};
+
+struct TABLE_CASE {
+  const char* set;
+  char pilot;
+  int32_t level, skill;
+  int32_t seeds;
+};
+
+class KxPilotTable : public KxPilotTest, public ::testing::WithParamInterface<TABLE_CASE> {};
+
+TEST_P(KxPilotTable, DISABLED_Row) {
+  const TABLE_CASE& c = GetParam();
+  const std::string set = c.set;
+  if (set != "today") {
+    table_level_folder() = GLYX_BIN_DIR "/kx_table_pages/" + set;
+    std::FILE* f = std::fopen((table_level_folder() + "/kx_level_01.gxp").c_str(), "rb");
+    if (!f) GTEST_SKIP() << "no pages in " << table_level_folder();
+    std::fclose(f);
+  }
+  if (set != "today") kx_set_page_loader(table_page);
+  TABLE_LOG log;
+  std::string wins;
+  std::vector<double> times;
+  for (int32_t s = TABLE_FIRST_SEED; s < TABLE_FIRST_SEED + c.seeds; ++s) {
+    TABLE_WATCH watch{&log};
+    T_KX_POLICY pilot;
+    if (c.pilot == 'A') pilot = T_KX_AUTOPILOT{};
+    if (c.pilot == 'B') pilot = T_KX_SIGHT_PILOT{};
+    if (c.pilot == 'C') pilot = T_KX_DELAY_PILOT{};
+    int32_t standing = 0, lairs = 0;
+    const T_KX_PILOT_RUN r =
+        kx_pilot_play(c.skill, c.level, s, 120 * 600, [&](T_KX_WORLD& w, int64_t tick, T_KX_INPUT& in) {
+          watch(w);
+          standing = w.level->lairs_alive, lairs = w.level->lair_count;
+          pilot(w, tick, in);
+        });
+    if (r.won) times.push_back(r.seconds);
+    log.lairs_down += r.won ? lairs : lairs - standing;
+    wins += r.won ? '1' : '0';
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("ROW %s %c L%d %s wins %zu/%d median %.1f deaths %lld lairs/run %.2f", set.c_str(), c.pilot, c.level,
+              c.skill == KX_SKILL_EASY ? "Easy" : "Normal", times.size(), c.seeds,
+              times.empty() ? 0.0 : times[times.size() / 2], (long long)log.deaths, double(log.lairs_down) / c.seeds);
+  for (int32_t k = 0; k < HURT_KINDS; ++k) std::printf(" | %s %lld", HURT_NAMES[k], (long long)log.hurt[k]);
+  std::printf(" | seeds %s\n", wins.c_str());
+  std::fflush(stdout);
+}
+
+std::vector<TABLE_CASE> table_cases(int32_t seeds) {
+  std::vector<TABLE_CASE> out;
+  for (const char* set : {"old", "today", "new"})
+    for (char pilot : {'A', 'B', 'C'})
+      for (int32_t level = 1; level <= 5; ++level)
+        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY}) out.push_back({set, pilot, level, skill, seeds});
+  return out;
+}
+
+std::string table_case_name(const ::testing::TestParamInfo<TABLE_CASE>& i) {
+  return std::string(i.param.set) + "_" + i.param.pilot + "_L" + std::to_string(i.param.level) +
+         (i.param.skill == KX_SKILL_EASY ? "_Easy" : "_Normal");
+}
+
+// Seeds 1000-1089; the short table, when time is short, 1000-1059.
+INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases(90)), table_case_name);
+INSTANTIATE_TEST_SUITE_P(Short, KxPilotTable, ::testing::ValuesIn(table_cases(60)), table_case_name);
+
+}  // namespace
