@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/grid_palette.h"
+#include "games/mazeburst/core/kx_item_tables.h"
 #include "games/mazeburst/core/kx_world.h"
 
 class T_KXBOT_SHOT : public T_TBOT {
@@ -104,7 +105,7 @@ class T_KXBOT_PLAYER : public T_TBOT {
   uint8_t no_weapon = 0, no_special = 0, just_teleported = 0, has_fired = 0, dying = 0;
 
   bool human() const { return user_a == KX_CAT_HUMAN; }
-  bool cloaked() const { return active == 11; }
+  bool cloaked() const { return active == KX_SPECIAL_STEALTH_CLOAK; }
   bool ignore_arrows() const { return profile && profile->inversion_fields > 0; }
   bool pass_barriers() const { return profile && profile->barrier_passthroughs > 0; }
   void init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t category);
@@ -133,7 +134,7 @@ struct T_KX_BEAST_KIND {
   const char* name;
   int32_t life, armour, speed, attack, fire_rate, weapon;
 };
-extern const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[21];
+extern const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[KX_BEAST_ALL_KINDS];
 
 class T_KXBOT_BEAST : public T_TBOT {
  public:

@@ -133,7 +133,8 @@ bool multi_resist(const T_WORK& w, T_KX_ITEM& out) {
   int32_t seen[4] = {};
   int32_t sum = 0;
   for (const T_KX_ITEM& x : w.c) {
-    if (x.item_class != KX_CLASS_UPGRADE || x.kind < 6 || x.kind > KX_UPGRADE_MULTI_RESIST) return false;
+    if (x.item_class != KX_CLASS_UPGRADE || x.kind < KX_UPGRADE_BURN_RESIST || x.kind > KX_UPGRADE_MULTI_RESIST)
+      return false;
     if (x.kind == KX_UPGRADE_MULTI_RESIST) {
       sum += 2 * x.variant;
       continue;
