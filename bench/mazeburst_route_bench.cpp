@@ -42,12 +42,11 @@ std::unique_ptr<T_KX_ROUTE_INPUT> generated(int32_t target) {
   std::vector<int32_t> stack{0};
   seen[0] = 1;
   open(1, 1);
-  const int32_t dx[4] = {0, 0, 1, -1}, dy[4] = {-1, 1, 0, 0};
   while (!stack.empty()) {
     int32_t r = stack.back(), i = r % W, j = r / W;
     int32_t choices[4], k = 0;
     for (int32_t d = 0; d < 4; ++d) {
-      int32_t ni = i + dx[d], nj = j + dy[d];
+      int32_t ni = i + KX_DX[d], nj = j + KX_DY[d];
       if (ni >= 0 && ni < W && nj >= 0 && nj < H && !seen[size_t(nj * W + ni)]) choices[k++] = d;
     }
     if (!k) {
@@ -55,8 +54,8 @@ std::unique_ptr<T_KX_ROUTE_INPUT> generated(int32_t target) {
       continue;
     }
     int32_t d = choices[next(uint32_t(k))];
-    int32_t ni = i + dx[d], nj = j + dy[d];
-    open(2 * i + 1 + dx[d], 2 * j + 1 + dy[d]);
+    int32_t ni = i + KX_DX[d], nj = j + KX_DY[d];
+    open(2 * i + 1 + KX_DX[d], 2 * j + 1 + KX_DY[d]);
     open(2 * ni + 1, 2 * nj + 1);
     seen[size_t(nj * W + ni)] = 1;
     stack.push_back(nj * W + ni);

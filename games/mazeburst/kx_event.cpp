@@ -66,7 +66,7 @@ void T_KX_EVENT::set_kind(int32_t k) {
   kind = k;
   switch (k) {
     case KX_EVENT_SHOWCASE: {
-      beast = rng_range(0, 17);
+      beast = rng_range(0, KX_BEAST_KINDS - 1);
       const int32_t r = rng_range(0, 2);
       const int32_t c = rng_range(0, 5);
       if (const T_KX_GAME* g = kx_game()) colour = g->beast_colours[r][c];

@@ -35,9 +35,9 @@ void pay(T_KX_GAME& g, const T_KX_ITEM& item) {
   T_KX_PROFILE& p = g.profile;
   switch (item.item_class) {
     case KX_CLASS_PLAIN:
-      if (item.kind == 18) p.bonus_life += 5, p.life += 5;
-      else if (item.kind == 19) p.bonus_energy_rate += 1, p.energy_rate += 1;
-      else if (item.kind == 20) p.bonus_power += 1, p.power += 1;
+      if (item.kind == KX_UPGRADE_PERMANENT_LIFE) p.bonus_life += 5, p.life += 5;
+      else if (item.kind == KX_UPGRADE_PERMANENT_ENERGY_RATE) p.bonus_energy_rate += 1, p.energy_rate += 1;
+      else if (item.kind == KX_UPGRADE_PERMANENT_POWER) p.bonus_power += 1, p.power += 1;
       else if (item.kind == KX_UPGRADE_REVIVE) p.revives += 1;
       break;
     case KX_CLASS_RECYCLER: p.recycler_unlocked = 1; break;

@@ -113,7 +113,7 @@ const char* bot_name(const T_TBOT* bot) {
   T_KX_GAME* game = kx_game();
   if (kx_category(bot) == KX_CAT_BEAST) {
     const int32_t kind = bot->user_b;
-    return kind >= 0 && kind < 21 ? KX_BEAST_KIND_TABLE[kind].name : "Beast";
+    return kind >= 0 && kind < KX_BEAST_ALL_KINDS ? KX_BEAST_KIND_TABLE[kind].name : "Beast";
   }
   if (kx_category(bot) == KX_CAT_CYBORG && game && bot->user_b >= 0 && bot->user_b < KX_CYBORG_TYPES)
     return game->cyborg_types[bot->user_b].name;

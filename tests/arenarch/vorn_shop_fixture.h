@@ -1,29 +1,13 @@
-// Fixture careers for the item screens: weapons and enhancers made by the
-// rules, and a reader of the screen rows a script step saw.
+// Fixture careers for the item screens, with weapons and enhancers made by
+// the rules, and a reader of the screen rows a script step saw.
 #pragma once
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "arenarch_core/vorn_item_fixture.h"
 #include "games/arenarch/core/vorn_records.h"
 #include "vorn_screens_fixture.h"
-
-inline T_VORN_WEAPON vorn_fixture_weapon(int32_t type, int32_t material, int32_t condition) {
-  T_VORN_WEAPON w;
-  w.type = type;
-  w.material = material;
-  w.condition = condition;
-  w.recompute_stats();
-  return w;
-}
-
-inline T_VORN_ENHANCER vorn_fixture_enhancer(int32_t type, int32_t duration) {
-  T_VORN_ENHANCER e;
-  e.type = type;
-  e.duration = duration;
-  e.compute_price();
-  return e;
-}
 
 inline void vorn_fixture_career(int32_t money) {
   T_VORN_STATE& s = vorn();

@@ -13,23 +13,11 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "runtime/rng.h"
 #include "runtime/save.h"
+#include "vorn_item_fixture.h"
 
+// The core fixtures' weapons have grip colour 1.
 inline T_VORN_WEAPON fixture_weapon(int32_t type, int32_t material, int32_t condition) {
-  T_VORN_WEAPON w;
-  w.type = type;
-  w.material = material;
-  w.condition = condition;
-  w.grip = 1;
-  w.recompute_stats();
-  return w;
-}
-
-inline T_VORN_ENHANCER fixture_enhancer(int32_t type, int32_t duration) {
-  T_VORN_ENHANCER e;
-  e.type = type;
-  e.duration = duration;
-  e.compute_price();
-  return e;
+  return vorn_fixture_weapon(type, material, condition, 1);
 }
 
 // A career as a new game leaves it, with the offers filled by hand: one
@@ -74,11 +62,11 @@ inline void fixture_new_career(T_VORN_CAREER& c) {
   challenge.opponent.generate(VORN_MATCH_CHALLENGED, 1, 1);
   c.holdings.weapons.push_back(fixture_weapon(0, 0, 3));
   p.weapon = c.holdings.weapons[0];
-  c.holdings.enhancers.push_back(fixture_enhancer(0, 1));
+  c.holdings.enhancers.push_back(vorn_fixture_enhancer(0, 1));
   c.holdings.cheap.push_back(fixture_weapon(16, 0, 2));
   c.holdings.standard.push_back(fixture_weapon(2, 1, 4));
   c.holdings.rare.push_back(fixture_weapon(9, 13, 5));
-  c.holdings.store_enhancers.push_back(fixture_enhancer(-1, 0));
+  c.holdings.store_enhancers.push_back(vorn_fixture_enhancer(-1, 0));
 }
 
 inline void fixture_commit(T_VORN_CAREER& c) {

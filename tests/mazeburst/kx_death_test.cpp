@@ -35,7 +35,7 @@ TEST_F(KxScreens, LostReviveKeepsTheLevelAndTheLastOneIsGameOver) {
   EXPECT_EQ(game_->profile.level, level);
   EXPECT_EQ(game_->level.challenge_ids[0], challenge);
   EXPECT_EQ(game_->sub_state, 4);
-  EXPECT_GE(kx_sound_plays(42), 1);
+  EXPECT_GE(kx_sound_plays(KX_SOUND_DEATH_WIPE), 1);
 
   g_game_over = true;
   std::string choice;
@@ -47,7 +47,7 @@ TEST_F(KxScreens, LostReviveKeepsTheLevelAndTheLastOneIsGameOver) {
   EXPECT_NE(choice.find("Start Over"), std::string::npos) << choice;
   EXPECT_EQ(game_->profile.game_over, 1);
   EXPECT_EQ(game_->sub_state, 1);
-  EXPECT_GE(kx_sound_plays(18), 1);
+  EXPECT_GE(kx_sound_plays(KX_SOUND_GAME_OVER), 1);
   EXPECT_EQ(button_top_layer(), -1);
 }
 

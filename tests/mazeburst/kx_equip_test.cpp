@@ -269,14 +269,14 @@ TEST_F(KxEquip, ConfirmsChangeTheLoadoutAsTheirTableSays) {
     game_->inventory.delete_all();
     T_KX_ITEM* keep[4] = {};
     c.before(*this, keep);
-    const int opened = kx_sound_plays(1), cancelled = kx_sound_plays(0);
+    const int opened = kx_sound_plays(UI_SOUND_ACCEPT), cancelled = kx_sound_plays(UI_SOUND_MOVE);
     run(c.screen);
     c.after(game_->profile, keep);
     if (c.sound == 1) {
-      EXPECT_EQ(kx_sound_plays(1), opened + 2);  // opened and confirmed
+      EXPECT_EQ(kx_sound_plays(UI_SOUND_ACCEPT), opened + 2);  // opened and confirmed
     } else {
-      EXPECT_EQ(kx_sound_plays(1), opened + 1);
-      EXPECT_GE(kx_sound_plays(0), cancelled + 1);
+      EXPECT_EQ(kx_sound_plays(UI_SOUND_ACCEPT), opened + 1);
+      EXPECT_GE(kx_sound_plays(UI_SOUND_MOVE), cancelled + 1);
     }
   }
   game_->profile = T_KX_PROFILE();
@@ -302,11 +302,11 @@ TEST_F(KxEquip, EmptyClassShowsItsPopupAndReturns) {
       if (at != std::string::npos) fg = harness_fg(int(at), 24);
     });
     harness_tap(ALLEGRO_KEY_SPACE);
-    const int before = kx_sound_plays(65);
+    const int before = kx_sound_plays(KX_SOUND_REFUSE);
     run(c.screen);
     EXPECT_NE(row.find(c.text), std::string::npos) << row;
     EXPECT_EQ(fg, 0xFF5757u);
-    EXPECT_EQ(kx_sound_plays(65), before + 1);
+    EXPECT_EQ(kx_sound_plays(KX_SOUND_REFUSE), before + 1);
   }
 }
 

@@ -12,12 +12,14 @@
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_page.h"
 #include "games/mazeburst/core/kx_route.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "program/main_programs.h"
 #include "runtime/rng.h"
 #include "runtime/sound_backend_fake.h"
 #include "shell/launcher.h"
 #include "shell/shell_harness.h"
 #include "shell/system.h"
+#include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
 
 class KxScreens : public ::testing::Test {

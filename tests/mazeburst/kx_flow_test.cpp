@@ -34,7 +34,7 @@ TEST_F(KxScreens, NextLevelShowsTheBannerThenTheWipeAndGoesToPreparation) {
   EXPECT_EQ(game_->profile.level, 1);
   EXPECT_EQ(game_->sub_state, 4);
   EXPECT_EQ(event_count(), 1);  // the slice wipe, left for the preparation screen
-  EXPECT_GE(kx_sound_plays(63), 1);
+  EXPECT_GE(kx_sound_plays(KX_SOUND_BANNER_IN), 1);
   event_clear_all();
 }
 

@@ -31,10 +31,10 @@ TEST_F(KxScreens, IntroTypesTheMessageOnlyUpToLevel21) {
     const int64_t ticks = game_->profile.play_ticks;
     ASSERT_FALSE(harness_run(run_intro).exited);
     EXPECT_TRUE(harness_script_done());
-    EXPECT_EQ(kx_sound_plays(21), 1);
-    EXPECT_EQ(kx_sound_plays(22), c.message ? 1 : 0);
-    EXPECT_EQ(kx_sound_plays(23), c.message ? 1 : 0);
-    EXPECT_GE(kx_sound_plays(24), 1);
+    EXPECT_EQ(kx_sound_plays(KX_SOUND_DISSOLVE), 1);
+    EXPECT_EQ(kx_sound_plays(KX_SOUND_PANEL_OPEN), c.message ? 1 : 0);
+    EXPECT_EQ(kx_sound_plays(KX_SOUND_PANEL_CLOSE), c.message ? 1 : 0);
+    EXPECT_GE(kx_sound_plays(KX_SOUND_GET_READY), 1);
     EXPECT_GT(game_->profile.play_ticks, ticks);  // the waits count play time
     ASSERT_NE(g_flash, nullptr);
     EXPECT_EQ(g_flash->kind, KX_EVENT_OPENING_FLASH);

@@ -147,7 +147,7 @@ TEST_F(KxScreens, WonLevelLeadsThroughTheRewardsToTheNextLevel) {
   EXPECT_EQ(kx_world(), nullptr);
   EXPECT_EQ(shell().menu_redraw_hook, nullptr);
   EXPECT_EQ(screen_mode_depth(), 0);
-  EXPECT_GE(kx_sound_plays(43), 1);
+  EXPECT_GE(kx_sound_plays(KX_SOUND_REWARD), 1);
 }
 
 // One frame of a level's end, outside the LEVEL COMPLETE block's place

@@ -259,7 +259,7 @@ TEST_F(KxScreens, PreparationQuitAsksFirst) {
   ASSERT_FALSE(harness_run(run_prep).exited);
   EXPECT_TRUE(std::filesystem::exists(file));  // saved again on the way in
   EXPECT_EQ(game_->sub_state, 1);
-  EXPECT_GE(kx_sound_plays(7), 2);
+  EXPECT_GE(kx_sound_plays(UI_SOUND_WINDOW), 2);
   kx_route_join();
 }
 
@@ -276,7 +276,7 @@ TEST_F(KxScreens, PlayFadesToWhiteAfterTheWipe) {
   ASSERT_FALSE(harness_run(run_prep).exited);
   EXPECT_EQ(mid_wipe, 1u);
   EXPECT_EQ(game_->sub_state, 10);
-  EXPECT_GE(kx_sound_plays(20), 1);
+  EXPECT_GE(kx_sound_plays(KX_SOUND_TO_PLAY), 1);
   EXPECT_EQ(event_count(), 0);
   EXPECT_EQ(harness_bg(40, 25), 0xffffffu);  // faded out to white
   kx_route_join();

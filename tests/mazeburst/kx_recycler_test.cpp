@@ -60,7 +60,7 @@ TEST_F(KxRecycler, ThreeUnequippedItemsShowTheMessage) {
   harness_tap(ALLEGRO_KEY_SPACE);
   ASSERT_FALSE(harness_run(run_recycler).exited);
   EXPECT_NE(row.find("You don't have enough unequipped items to use the recycler!"), std::string::npos) << row;
-  EXPECT_EQ(kx_sound_plays(65), 1);
+  EXPECT_EQ(kx_sound_plays(KX_SOUND_REFUSE), 1);
   EXPECT_EQ(game_->sub_state, 4);
   EXPECT_EQ(game_->inventory.size(), 4);
 }
@@ -79,15 +79,15 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
     int sound;
   };
   const std::vector<Step> steps = {
-      {"pick the first", at[0], ALLEGRO_KEY_ENTER, {at[0]}, 1},
-      {"the same again", -1, ALLEGRO_KEY_ENTER, {at[0]}, 65},
-      {"pick the second", at[1], ALLEGRO_KEY_ENTER, {at[0], at[1]}, 1},
-      {"cancel drops the second", -1, ALLEGRO_KEY_ESCAPE, {at[0]}, 0},
-      {"cancel drops the first", -1, ALLEGRO_KEY_ESCAPE, {}, 0},
-      {"pick three", at[1], ALLEGRO_KEY_ENTER, {at[1]}, 1},
-      {"", at[2], ALLEGRO_KEY_ENTER, {at[1], at[2]}, 1},
-      {"", at[3], ALLEGRO_KEY_ENTER, {at[1], at[2], at[3]}, 1},
-      {"the fourth opens the machine; No keeps three", at[0], ALLEGRO_KEY_ENTER, {at[1], at[2], at[3]}, 0},
+      {"pick the first", at[0], ALLEGRO_KEY_ENTER, {at[0]}, UI_SOUND_ACCEPT},
+      {"the same again", -1, ALLEGRO_KEY_ENTER, {at[0]}, KX_SOUND_REFUSE},
+      {"pick the second", at[1], ALLEGRO_KEY_ENTER, {at[0], at[1]}, UI_SOUND_ACCEPT},
+      {"cancel drops the second", -1, ALLEGRO_KEY_ESCAPE, {at[0]}, UI_SOUND_MOVE},
+      {"cancel drops the first", -1, ALLEGRO_KEY_ESCAPE, {}, UI_SOUND_MOVE},
+      {"pick three", at[1], ALLEGRO_KEY_ENTER, {at[1]}, UI_SOUND_ACCEPT},
+      {"", at[2], ALLEGRO_KEY_ENTER, {at[1], at[2]}, UI_SOUND_ACCEPT},
+      {"", at[3], ALLEGRO_KEY_ENTER, {at[1], at[2], at[3]}, UI_SOUND_ACCEPT},
+      {"the fourth opens the machine; No keeps three", at[0], ALLEGRO_KEY_ENTER, {at[1], at[2], at[3]}, UI_SOUND_MOVE},
   };
   struct Seen {
     std::vector<int32_t> picks;
@@ -123,7 +123,8 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
       seen[i].picks = marks();
       int last = -1;
       for (size_t k = size_t(seen[i].sound); k < sound_fake.played.size(); ++k)
-        if (sound_fake.played[k].slot == 0 || sound_fake.played[k].slot == 1 || sound_fake.played[k].slot == 65)
+        if (sound_fake.played[k].slot == UI_SOUND_MOVE || sound_fake.played[k].slot == UI_SOUND_ACCEPT ||
+            sound_fake.played[k].slot == KX_SOUND_REFUSE)
           last = sound_fake.played[k].slot;
       seen[i].sound = last;
     });
@@ -261,7 +262,7 @@ TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
   int sounds_16_early = 0;
   harness_then([&] {
     read = kx_save_read_file(file, &during).ok();
-    sounds_16_early = kx_sound_plays(16);
+    sounds_16_early = kx_sound_plays(KX_SOUND_BLIP);
   });
   // The machine's lights flicker: new characters and colours every frame.
   std::vector<std::string> lights(2);
@@ -293,7 +294,7 @@ TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
   EXPECT_NE(colours[0], colours[1]);
   for (unsigned c : colours[0]) EXPECT_GE(c >> 16, 128u);  // red 128-255
   EXPECT_NE(obtained.find("You Obtained:"), std::string::npos) << obtained;
-  EXPECT_GE(kx_sound_plays(43), 1);
+  EXPECT_GE(kx_sound_plays(KX_SOUND_REWARD), 1);
   // Sorted: inserting the items again in any order gives the same order.
   T_KX_INVENTORY again;
   for (const T_KX_ITEM* i : game_->inventory.items) again.insert_sorted(new T_KX_ITEM(*i));
@@ -352,7 +353,7 @@ TEST_F(KxRecycler, ParticlesEndAndLandInsideTheChamber) {
     while (kx_particles_tick(*particles) && ticks < 2000) ++ticks;
     EXPECT_LE(ticks, 6 * 120 + 1);
     // The first tick, then every tick whose number is a multiple of 4.
-    EXPECT_EQ(kx_sound_plays(16), 1 + (ticks + 1) / 4);
+    EXPECT_EQ(kx_sound_plays(KX_SOUND_BLIP), 1 + (ticks + 1) / 4);
     for (int32_t i = 0; i < particles->count; ++i) EXPECT_TRUE(particles->table[i].landed);
     kx_particles_draw(*particles, &screen);
     EXPECT_EQ(grid_get_char(&screen, 0, 0), 0);

@@ -157,7 +157,7 @@ TEST_F(KxScreens, WinScreenShowsThePictureThenThePrompt) {
     EXPECT_EQ(below.find_first_not_of(' '), std::string::npos) << below;  // rows 20-38 after 1.2 s
     EXPECT_EQ(game_->sub_state, c.sub_state);
     EXPECT_EQ(game_->profile.game_over, c.game_over);
-    EXPECT_GE(kx_sound_plays(17), 1);
+    EXPECT_GE(kx_sound_plays(KX_SOUND_WIN), 1);
 
     T_KX_SAVE_DATA data;
     const T_KX_SAVE_RESULT read = kx_save_read_file(system_documents_file("kx_0007.sav"), &data);

@@ -23,10 +23,10 @@ TEST_F(KxScreens, TitleButtonsGiveTheirSubStates) {
     bool quit_request;
     int sub_state, sound;
   } cases[] = {
-      {"New Game", {ALLEGRO_KEY_ENTER}, false, 2, 1},
+      {"New Game", {ALLEGRO_KEY_ENTER}, false, 2, UI_SOUND_ACCEPT},
       {"Continue", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, 3, -1},
-      {"Quit", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, 500, 0},
-      {"a quit request", {}, true, 500, 0},
+      {"Quit", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, 500, UI_SOUND_MOVE},
+      {"a quit request", {}, true, 500, UI_SOUND_MOVE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -59,9 +59,9 @@ TEST_F(KxScreens, QuestionDimsTheScreenAndAnswersByKeyAndCancel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int shown = kx_sound_plays(7);
-    const int yes = kx_sound_plays(1);
-    const int no = kx_sound_plays(0);
+    const int shown = kx_sound_plays(UI_SOUND_WINDOW);
+    const int yes = kx_sound_plays(UI_SOUND_ACCEPT);
+    const int no = kx_sound_plays(UI_SOUND_MOVE);
     harness_wait(2);
     harness_then([] {
       EXPECT_EQ(harness_fg(5, 2), 0x2B2B2Bu);
@@ -72,9 +72,9 @@ TEST_F(KxScreens, QuestionDimsTheScreenAndAnswersByKeyAndCancel) {
     g_answer = !c.answer;
     ASSERT_FALSE(harness_run(run_question_no_first).exited);
     EXPECT_EQ(g_answer, c.answer);
-    EXPECT_EQ(kx_sound_plays(7), shown + 1);
-    EXPECT_EQ(kx_sound_plays(1) - yes, c.answer ? 1 : 0);
-    EXPECT_GE(kx_sound_plays(0) - no, c.answer ? 0 : 1);
+    EXPECT_EQ(kx_sound_plays(UI_SOUND_WINDOW), shown + 1);
+    EXPECT_EQ(kx_sound_plays(UI_SOUND_ACCEPT) - yes, c.answer ? 1 : 0);
+    EXPECT_GE(kx_sound_plays(UI_SOUND_MOVE) - no, c.answer ? 0 : 1);
     EXPECT_EQ(button_top_layer(), -1);
   }
 }
@@ -87,7 +87,7 @@ TEST_F(KxScreens, PopupDimsTheScreenAndWaitsForAKey) {
   });
   harness_tap(ALLEGRO_KEY_SPACE);
   ASSERT_FALSE(harness_run(run_popup).exited);
-  EXPECT_EQ(kx_sound_plays(65), 1);
+  EXPECT_EQ(kx_sound_plays(KX_SOUND_REFUSE), 1);
   EXPECT_TRUE(harness_script_done());
 }
 

@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr int32_t DX[4] = {0, 0, 1, -1};
-constexpr int32_t DY[4] = {-1, 1, 0, 0};
-constexpr int32_t REVERSE[4] = {1, 0, 3, 2};
-
-int32_t nb(int32_t c, int32_t d) { return kx_test_cell(c / KX_MAP_H + DX[d], c % KX_MAP_H + DY[d]); }
+int32_t nb(int32_t c, int32_t d) { return kx_test_cell(c / KX_MAP_H + KX_DX[d], c % KX_MAP_H + KX_DY[d]); }
 
 // The worker's rules, read straight from the flags and the slots.
 struct PLAIN {
@@ -137,7 +133,7 @@ void plain_build(const T_KX_ROUTE_INPUT& in, T_KX_ROUTEMAP& map) {
           int32_t dir = w.dir;
           if (p.blocked(w.c, dir))
             for (int32_t d = 0; d < 4; ++d)
-              if (!p.blocked(w.c, d) && d != REVERSE[w.dir]) {
+              if (!p.blocked(w.c, d) && d != KX_REVERSE[w.dir]) {
                 dir = d;
                 break;
               }

@@ -62,38 +62,38 @@ class SoundEvents : public KxWorldFixture {
 
 TEST_F(SoundEvents, PlayersAndBeasts) {
   const std::vector<SoundCase> cases = {
-      {"pellet collected", [&] { p->move_cells(1, 0); }, {19}, 3},
+      {"pellet collected", [&] { p->move_cells(1, 0); }, {KX_SOUND_PELLET}, 3},
       {"star collected",
        [&] {
          game->level.cell(3, 1).flags |= KX_CELL_STAR;
          p->move_cells(1, 0);
        },
-       {41},
+       {KX_SOUND_STAR},
        3},
       {"the human's active special ends",
        [&] {
          p->active = 1, p->active_time = 0.001f;
          p->update();
        },
-       {65},
+       {KX_SOUND_REFUSE},
        NO_PAN},
-      {"a beast dies", [&] { beast(0, 10, 1, 3)->die(); }, {66}, 10},
-      {"a Bomber dies", [&] { beast(4, 10, 1, 3)->die(); }, {27}, 10},
-      {"the human dies", [&] { p->die(); }, {67}, 2},
-      {"a cyborg dies", [&] { cyborg(0, 12, 1, 3)->die(); }, {67}, 12},
+      {"a beast dies", [&] { beast(0, 10, 1, 3)->die(); }, {KX_SOUND_BEAST_DEATH}, 10},
+      {"a Bomber dies", [&] { beast(4, 10, 1, 3)->die(); }, {KX_SOUND_BOOM}, 10},
+      {"the human dies", [&] { p->die(); }, {KX_SOUND_PLAYER_DEATH}, 2},
+      {"a cyborg dies", [&] { cyborg(0, 12, 1, 3)->die(); }, {KX_SOUND_PLAYER_DEATH}, 12},
       {"a mine blasts",
        [&] {
          T_KXBOT_BEAST* b = beast(0, 8, 1, 3);
          kx_make_shot(w, KX_SHOT_MINE, 0, KX_CAT_HUMAN, 8, 1, 0, 0, 100, KX_MASK_HUMAN, KX_BITS_HUMAN)->collide(b);
        },
-       {26},
+       {KX_SOUND_BLAST},
        NO_PAN},
       {"a rocket explodes",
        [&] {
          T_KXBOT_BEAST* b = beast(0, 8, 1, 3);
          kx_make_shot(w, KX_SHOT_ROCKET, 0, KX_CAT_HUMAN, 8, 1, 2, 10, 100, KX_MASK_HUMAN, KX_BITS_HUMAN)->collide(b);
        },
-       {27},
+       {KX_SOUND_BOOM},
        NO_PAN},
   };
   run(cases);
@@ -102,8 +102,12 @@ TEST_F(SoundEvents, PlayersAndBeasts) {
 // The human's and the beasts' fire sounds by weapon kind; they differ for
 // kind 8.
 TEST_F(SoundEvents, FireByWeaponKind) {
-  const int32_t human[9] = {29, 38, 37, 37, 36, 39, 30, 40, 36};
-  const int32_t beasts[9] = {29, 38, 37, 37, 36, 39, 30, 40, 39};
+  const int32_t human[9] = {KX_SOUND_FIRE_BLASTER, KX_SOUND_FIRE_LASER,    KX_SOUND_FIRE_PLASMA,
+                            KX_SOUND_FIRE_PLASMA,  KX_SOUND_FIRE_ROCKETS,  KX_SOUND_FIRE_PROTON,
+                            KX_SOUND_FIRE_FUSION,  KX_SOUND_FIRE_MAGPULSE, KX_SOUND_FIRE_ROCKETS};
+  const int32_t beasts[9] = {KX_SOUND_FIRE_BLASTER, KX_SOUND_FIRE_LASER,    KX_SOUND_FIRE_PLASMA,
+                             KX_SOUND_FIRE_PLASMA,  KX_SOUND_FIRE_ROCKETS,  KX_SOUND_FIRE_PROTON,
+                             KX_SOUND_FIRE_FUSION,  KX_SOUND_FIRE_MAGPULSE, KX_SOUND_FIRE_PROTON};
   std::vector<SoundCase> cases;
   for (int32_t k = 0; k < 9; ++k) {
     cases.push_back({"human", [this, k] { human_fires(k); }, {human[k]}, 2});
@@ -121,8 +125,8 @@ TEST_F(SoundEvents, FireByWeaponKind) {
       human_fires(9);
     }
     ASSERT_EQ(sound_fake.played.size(), 1u);
-    EXPECT_GE(sound_fake.played[0].slot, 31);
-    EXPECT_LE(sound_fake.played[0].slot, 35);
+    EXPECT_GE(sound_fake.played[0].slot, KX_SOUND_TESLA_FIRST);
+    EXPECT_LE(sound_fake.played[0].slot, KX_SOUND_TESLA_LAST);
   }
 }
 
@@ -137,8 +141,8 @@ TEST_F(SoundEvents, HazardContactEvery16thTick) {
   const std::vector<int32_t> slots = sounds.slots();
   ASSERT_EQ(slots.size(), 2u);
   for (int32_t s : slots) {
-    EXPECT_GE(s, 58);
-    EXPECT_LE(s, 62);
+    EXPECT_GE(s, KX_SOUND_HAZARD_FIRST);
+    EXPECT_LE(s, KX_SOUND_HAZARD_LAST);
   }
   ASSERT_EQ(feedback.rumbles().size(), 2u);
   EXPECT_EQ(feedback.rumbles()[0].flags, 2);
@@ -166,7 +170,7 @@ TEST_F(SoundEvents, BreedingWaitsForTheTimeStop) {
   tick(1);
   EXPECT_EQ(game->level.beasts_alive, 1);
   EXPECT_EQ(game->level.challenge_flags[KX_CH_NO_BEASTS], 0);
-  ASSERT_EQ(sounds.slots(), std::vector<int32_t>{28});
+  ASSERT_EQ(sounds.slots(), std::vector<int32_t>{KX_SOUND_TELEPORT});
   EXPECT_NEAR(sound_fake.played[0].pan, kx_pan(10.0f), 1e-4);
   EXPECT_GT(lair.spawn_timer, 4.9f);  // 5-30 s times the rate
 }
@@ -185,14 +189,14 @@ TEST_F(SoundEvents, RefillSoundsAtMultiplesOf40) {
   lv.pellet_refill = 41;  // passes 40 once, then runs out of free spots
   tick(3000);             // 20 random cells a tick find every free spot
   EXPECT_EQ(lv.pellet_refill, 41 - spots);
-  ASSERT_EQ(sounds.slots(), std::vector<int32_t>{16});
+  ASSERT_EQ(sounds.slots(), std::vector<int32_t>{KX_SOUND_BLIP});
   EXPECT_FLOAT_EQ(sound_fake.played[0].gain, 0.75f);
   EXPECT_GE(sound_fake.played[0].speed, 8.0f);
   EXPECT_LE(sound_fake.played[0].speed, 16.0f);
 }
 
 // A destroyed super lair erupts every 20-30 ticks through play and the first
-// 3 s of the win's 8, each time with a shake, a rumble and slot 27.
+// 3 s of the win's 8, each time with a shake, a rumble and the boom.
 TEST_F(SoundEvents, DestroyedSuperLairErupts) {
   KxSoundLog sounds;
   KxFeedbackLog feedback;
@@ -207,7 +211,7 @@ TEST_F(SoundEvents, DestroyedSuperLairErupts) {
     const size_t played = sound_fake.played.size();
     r = kx_world_tick(w), ++ticks;
     for (size_t i = played; i < sound_fake.played.size(); ++i) {
-      if (sound_fake.played[i].slot != 27) continue;
+      if (sound_fake.played[i].slot != KX_SOUND_BOOM) continue;
       ++eruptions;
       EXPECT_LT(before, -5.0f) << "tick " << ticks;
     }

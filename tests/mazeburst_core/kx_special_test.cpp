@@ -68,10 +68,12 @@ TEST_F(Specials, EachKindWithItsSound) {
   int32_t pellets = 0, energy = 0, damage = 0, shots = 0;
   int64_t cost = 0;
   const SpecialCase cases[] = {
-      {0, "Chronosphere Generator", 44, nullptr, [](Specials& t) { EXPECT_EQ(t.game->level.time_stop, 600); }},
-      {1, "Hypershield", 50, nullptr, active_for(1, 5.0f)},
-      {2, "Energizing Coil", 56, nullptr, active_for(2, 10.0f)},
-      {3, "Magnetizer", 45, [&](Specials& t) { pellets = t.game->level.pellets_on_map, energy = t.p->energy; },
+      {0, "Chronosphere Generator", KX_SOUND_CHRONOSPHERE, nullptr,
+       [](Specials& t) { EXPECT_EQ(t.game->level.time_stop, 600); }},
+      {1, "Hypershield", KX_SOUND_HYPERSHIELD, nullptr, active_for(1, 5.0f)},
+      {2, "Energizing Coil", KX_SOUND_ENERGIZING_COIL, nullptr, active_for(2, 10.0f)},
+      {3, "Magnetizer", KX_SOUND_MAGNETIZER,
+       [&](Specials& t) { pellets = t.game->level.pellets_on_map, energy = t.p->energy; },
        [&](Specials& t) {
          T_KX_LEVEL& lv = t.game->level;
          int32_t near = 0;
@@ -85,26 +87,26 @@ TEST_F(Specials, EachKindWithItsSound) {
              EXPECT_EQ(grid_get_char(lv.layout_page.get(), x, 2), 0);
            }
        }},
-      {4, "Armour Breaker", 54, nullptr, active_for(4, 10.0f)},
-      {5, "Megashot", 53, [&](Specials& t) { damage = t.p->shot_damage[t.p->slot]; },
+      {4, "Armour Breaker", KX_SOUND_ARMOUR_BREAKER, nullptr, active_for(4, 10.0f)},
+      {5, "Megashot", KX_SOUND_MEGASHOT, [&](Specials& t) { damage = t.p->shot_damage[t.p->slot]; },
        [&](Specials& t) {
          EXPECT_EQ(t.p->active, 5);
          EXPECT_EQ(t.p->shot_damage[t.p->slot], damage * 4);
        }},
       {6, "Lair Eliminator with no lair beside", -1, nullptr,
        [](Specials& t) { EXPECT_EQ(t.game->level.lairs[0].charging, 0); }},
-      {7, "Turbothruster", 48, [&](Specials& t) { cost = t.p->compute_step_cost(); },
+      {7, "Turbothruster", KX_SOUND_TURBOTHRUSTER, [&](Specials& t) { cost = t.p->compute_step_cost(); },
        [&](Specials& t) {
          EXPECT_EQ(t.p->active, 7);
          EXPECT_EQ(t.p->compute_step_cost(), cost / 2);
        }},
       {8, "Electromed at full life", -1, nullptr, nullptr},
-      {8, "Electromed below full life", 49, [](Specials& t) { t.p->life = t.p->max_life / 2; },
+      {8, "Electromed below full life", KX_SOUND_ELECTROMED, [](Specials& t) { t.p->life = t.p->max_life / 2; },
        [](Specials& t) { EXPECT_EQ(t.p->life, t.p->max_life / 2 + t.p->max_life * 30 / 100); }},
-      {8, "Electromed stops at max life", 49, [](Specials& t) { t.p->life = t.p->max_life - 1; },
+      {8, "Electromed stops at max life", KX_SOUND_ELECTROMED, [](Specials& t) { t.p->life = t.p->max_life - 1; },
        [](Specials& t) { EXPECT_EQ(t.p->life, t.p->max_life); }},
-      {9, "Supercharger", 55, nullptr, active_for(9, 5.0f)},
-      {10, "Deathmine", 47, [&](Specials& t) { shots = t.w->lists[KX_LIST_SHOTS].count(); },
+      {9, "Supercharger", KX_SOUND_SUPERCHARGER, nullptr, active_for(9, 5.0f)},
+      {10, "Deathmine", KX_SOUND_DEATHMINE, [&](Specials& t) { shots = t.w->lists[KX_LIST_SHOTS].count(); },
        [&](Specials& t) {
          ASSERT_EQ(t.w->lists[KX_LIST_SHOTS].count(), shots + 1);
          auto* m = static_cast<T_KXBOT_SHOT*>(t.w->lists[KX_LIST_SHOTS].bots.back());
@@ -116,9 +118,9 @@ TEST_F(Specials, EachKindWithItsSound) {
          EXPECT_EQ(m->mask, KX_MASK_HUMAN);
          EXPECT_EQ(m->category, KX_BITS_HUMAN);
        }},
-      {11, "Stealth Cloak", 51, nullptr, [](Specials& t) { EXPECT_TRUE(t.p->cloaked()); }},
+      {11, "Stealth Cloak", KX_SOUND_STEALTH_CLOAK, nullptr, [](Specials& t) { EXPECT_TRUE(t.p->cloaked()); }},
       {12, "Vengeance Flash at full life", -1, nullptr, nullptr},
-      {12, "Vengeance Flash below full life", 52,
+      {12, "Vengeance Flash below full life", KX_SOUND_VENGEANCE_FLASH,
        [&](Specials& t) {
          t.p->life = t.p->max_life - 10;
          shots = t.w->lists[KX_LIST_SHOTS].count();
@@ -184,7 +186,7 @@ TEST_F(Specials, LairEliminatorCountsDownToALairblast) {
   EXPECT_EQ(lair.life, -9999);
   EXPECT_EQ(lv.lairs_alive, 1);
   EXPECT_FALSE(lv.cell(2, 0).flags & KX_CELL_LAIR_WALL);
-  EXPECT_TRUE(sounds.played(26));
+  EXPECT_TRUE(sounds.played(KX_SOUND_BLAST));
   ASSERT_EQ(feedback.shakes().size(), 1u);
   EXPECT_FLOAT_EQ(feedback.shakes()[0], 1.0f);
   ASSERT_FALSE(feedback.rumbles().empty());

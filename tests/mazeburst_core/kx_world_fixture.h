@@ -11,6 +11,7 @@
 
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_route.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "kx_fixture.h"
 #include "kx_test_map.h"
 #include "runtime/sound_backend_fake.h"

@@ -8,21 +8,49 @@
 #include "games/mazeburst/core/kx_game.h"
 #include "runtime/rng.h"
 
-namespace {
-constexpr int32_t STEPS = KX_BEHAVIOUR_STEPS;
-
-struct T_VIEW {
+struct T_KX_BEHAVIOUR_TURN {
   T_TBOT* bot;
   T_KXBOT_PLAYER* cyborg;
   T_KXBOT_BEAST* beast;
   T_KX_LEVEL* level;
   bool ign, pass;
+  T_KX_WORLD* world;
+  bool rivals;              // as the turn began
+  bool coin = false;        // the last toss
+  T_TBOT* found = nullptr;  // the find of the action that fired
+  T_TBOT* held = nullptr;   // the target as the step began
+  int32_t sx = 0, sy = 0;   // the cell as the step began
+
   int32_t& dir() const { return cyborg ? cyborg->direction : beast->direction; }
   int32_t& wanted() const { return cyborg ? cyborg->wanted : beast->wanted; }
+  void face(int32_t d) const { dir() = wanted() = d; }
+  T_TBOT* target() const { return bot->get_link(0); }
+  void drop() const { bot->unlink_all(); }
+  void set_target(T_TBOT* t) const {
+    drop();
+    if (t) bot->link(t);
+  }
+  T_TBOT* in_line(int32_t d, bool use_rivals) const {
+    const bool is_beast = beast != nullptr;
+    return world->find_target_in_line(bot->cell.x, bot->cell.y, d, true, is_beast && use_rivals,
+                                      !is_beast && use_rivals, ign, pass);
+  }
+  T_TBOT* all_around() const {
+    for (int32_t d = 0; d < KX_DIRECTIONS; ++d)
+      if (T_TBOT* t = in_line(d, rivals)) return t;
+    return nullptr;
+  }
+  T_TBOT* nearest() const {
+    const bool is_beast = beast != nullptr;
+    return world->find_nearest_target(bot->cell.x, bot->cell.y, true, is_beast && rivals, !is_beast && rivals);
+  }
 };
 
-T_VIEW view_of(T_TBOT* bot) {
-  T_VIEW v{bot, nullptr, nullptr, nullptr, false, false};
+namespace {
+constexpr int32_t STEPS = KX_BEHAVIOUR_STEPS;
+
+T_KX_BEHAVIOUR_TURN turn_of(T_TBOT* bot) {
+  T_KX_BEHAVIOUR_TURN v{bot, nullptr, nullptr, nullptr, false, false, nullptr, false};
   if (kx_category(bot) == KX_CAT_BEAST) {
     v.beast = static_cast<T_KXBOT_BEAST*>(bot);
     v.level = v.beast->level;
@@ -48,7 +76,7 @@ bool dead(T_TBOT* t) {
 }
 
 // Plain sight along a shared row or column, through teleporters.
-bool walk(const T_VIEW& v, int32_t d, int32_t tx, int32_t ty) {
+bool walk(const T_KX_BEHAVIOUR_TURN& v, int32_t d, int32_t tx, int32_t ty) {
   int32_t x = v.bot->cell.x, y = v.bot->cell.y;
   for (int32_t i = 0; i < 4 * KX_MAP_CELLS; ++i) {
     x = T_KX_LEVEL::wrap_x(x + KX_DX[d]), y = T_KX_LEVEL::wrap_y(y + KX_DY[d]);
@@ -69,12 +97,12 @@ bool walk(const T_VIEW& v, int32_t d, int32_t tx, int32_t ty) {
   return false;
 }
 
-bool in_sight(const T_VIEW& v, T_TBOT* t) {
+bool in_sight(const T_KX_BEHAVIOUR_TURN& v, T_TBOT* t) {
   if (!t) return false;
   const int32_t x = v.bot->cell.x, y = v.bot->cell.y;
   if (t->cell.x == x && t->cell.y == y) return true;
-  if (t->cell.x == x) return walk(v, 0, t->cell.x, t->cell.y) || walk(v, 1, t->cell.x, t->cell.y);
-  if (t->cell.y == y) return walk(v, 2, t->cell.x, t->cell.y) || walk(v, 3, t->cell.x, t->cell.y);
+  if (t->cell.x == x) return walk(v, KX_UP, t->cell.x, t->cell.y) || walk(v, KX_DOWN, t->cell.x, t->cell.y);
+  if (t->cell.y == y) return walk(v, KX_RIGHT, t->cell.x, t->cell.y) || walk(v, KX_LEFT, t->cell.x, t->cell.y);
   return false;
 }
 }  // namespace
@@ -93,11 +121,7 @@ void T_KX_BEHAVIOUR::parse(const T_KX_BEHAVIOUR_LIST* l) {
       loop_index = i;
       break;
     }
-    if (code == KX_BEH_MAY_REVERSE) may_reverse = arg != 0;
-    if (code == KX_BEH_SPEED) speed = arg;
-    if (code == KX_BEH_AUTO_AIM) auto_aim = arg != 0;
-    if (code == KX_BEH_IGNORE_RIVALS) ignore_rivals = arg != 0;
-    if (code == KX_BEH_RANGE) range = arg;
+    set_parameter(code, arg);
     if (code >= KX_BEH_ON_SIGHT_AHEAD && code <= KX_BEH_ON_LOSS && actions < 4)
       action_codes[actions] = code, action_steps[actions] = i, ++actions;
   }
@@ -107,7 +131,7 @@ void T_KX_BEHAVIOUR::parse(const T_KX_BEHAVIOUR_LIST* l) {
 }
 
 void T_KX_BEHAVIOUR::refresh(T_TBOT* bot) {
-  const T_VIEW v = view_of(bot);
+  const T_KX_BEHAVIOUR_TURN v = turn_of(bot);
   open_count =
       v.level->open_directions(bot->cell.x, bot->cell.y, blocked[0], blocked[1], blocked[2], blocked[3], v.ign, v.pass);
 }
@@ -116,282 +140,312 @@ void T_KX_BEHAVIOUR::step(T_TBOT* bot) {
   if (!list) return;
   T_KX_WORLD* w = kx_world();
   if (!w) return;
-  const T_VIEW v = view_of(bot);
-  const bool is_beast = v.beast != nullptr;
-  const bool rivals = !ignore_rivals;
+  T_KX_BEHAVIOUR_TURN turn = turn_of(bot);
+  turn.world = w;
+  turn.rivals = !ignore_rivals;
   counter = std::max(counter - 1, 0);
-  bool coin = false;
-  T_TBOT* found = nullptr;
-  auto target = [&]() { return bot->get_link(0); };
-  auto drop = [&]() { bot->unlink_all(); };
-  auto set_target = [&](T_TBOT* t) {
-    drop();
-    if (t) bot->link(t);
-  };
-  auto in_line = [&](int32_t d, bool use_rivals) {
-    return w->find_target_in_line(bot->cell.x, bot->cell.y, d, true, is_beast && use_rivals, !is_beast && use_rivals,
-                                  v.ign, v.pass);
-  };
-  auto all_around = [&]() {
-    for (int32_t d = 0; d < 4; ++d)
-      if (T_TBOT* t = in_line(d, rivals)) return t;
-    return static_cast<T_TBOT*>(nullptr);
-  };
-  auto nearest = [&]() {
-    return w->find_nearest_target(bot->cell.x, bot->cell.y, true, is_beast && rivals, !is_beast && rivals);
-  };
-  auto jump = [&](int32_t s, bool clears) {
-    pc = s - 1;
-    if (clears) in_action = 0;
-  };
-  auto few_ways = [&]() {
-    const int32_t d = v.dir();
-    if (open_count == 2) {
-      if (kx_is_direction(d) && !blocked[d]) return d;
-      for (int32_t k = 0; k < 4; ++k)
-        if (!blocked[k] && (!kx_is_direction(d) || k != KX_REVERSE[d])) return k;
-      return d;
-    }
-    if (open_count == 1)
-      for (int32_t k = 0; k < 4; ++k)
-        if (!blocked[k]) return k;
-    return d;
-  };
-  auto random_way = [&]() {
-    const int32_t d = v.dir();
-    for (int32_t i = 0; i < 256; ++i) {
-      const int32_t k = rng_range(0, 3);
-      if (blocked[k]) continue;
-      if (!may_reverse && kx_is_direction(d) && k == KX_REVERSE[d]) continue;
-      return k;
-    }
-    return few_ways();
-  };
-  // Returns false when the bot died on the move.
-  auto move = [&](int32_t d) {
-    if (!kx_is_direction(d)) return true;
-    v.dir() = v.wanted() = d;
-    if (!is_beast) return true;
-    bot->move_cells(KX_DX[d], KX_DY[d]);
-    if (dead(bot)) return false;
-    refresh(bot);
-    return true;
-  };
   for (int32_t n = 0; n < STEPS; ++n) {
-    pc += 1;
-    if (pc < 0 || pc >= STEPS) pc = loop_index, loop_mark = loop_index, in_action = 0;
-    fire_request = 0;
-    if (T_TBOT* t = target()) {
-      if (hidden_player(t)) drop();
-      else if (!dead(t)) mem_x = t->cell.x, mem_y = t->cell.y;
-    }
-    if (auto_aim && kx_is_direction(v.dir()) && in_line(v.dir(), true)) fire_request = 1;
-    if (!in_action) {
-      for (int32_t a = 0; a < 4; ++a) {
-        const int32_t code = action_codes[a];
-        if (code < 0) continue;
-        bool fires = false;
-        if (code == KX_BEH_ON_SIGHT_AHEAD && !target() && kx_is_direction(v.dir()))
-          fires = (found = in_line(v.dir(), rivals)) != nullptr;
-        if (code == KX_BEH_ON_SIGHT && !target()) fires = (found = all_around()) != nullptr;
-        if (code == KX_BEH_ON_LOSS && target() && dead(target())) fires = true;
-        if (fires) {
-          pc = action_steps[a];
-          in_action = 1;
-          break;
-        }
-      }
-    }
-    const int32_t code = list->steps[pc].code, arg = list->steps[pc].arg;
-    const int32_t sx = bot->cell.x, sy = bot->cell.y;
-    T_TBOT* t = target();
-    switch (code) {
-      case KX_BEH_BEGIN:
-        return_mark = 0;
-        refresh(bot);
-        if (arg && kx_game()) kx_game()->watched = this;
-        loop_mark = loop_index, jump(loop_index, true);
-        break;
-      case KX_BEH_MAY_REVERSE: may_reverse = arg != 0; break;
-      case KX_BEH_SPEED: speed = arg; break;
-      case KX_BEH_AUTO_AIM: auto_aim = arg != 0; break;
-      case KX_BEH_IGNORE_RIVALS: ignore_rivals = arg != 0; break;
-      case KX_BEH_RANGE: range = arg; break;
-      case KX_BEH_TRUE_LOOK:
-        if (is_beast) {
-          T_KX_GAME* g = kx_game();
-          const int32_t k = std::clamp(bot->user_b, 0, KX_BEAST_KINDS - 1), cv = v.beast->variant;
-          if (g) bot->set_look(g->beast_glyphs[k], g->beast_colours[cv / 6][cv % 6], GRID_BLACK);
-        }
-        break;
-      case KX_BEH_REVERSE:
-        if (kx_is_direction(v.dir())) v.dir() = v.wanted() = KX_REVERSE[v.dir()];
-        break;
-      case KX_BEH_RESTART: loop_mark = loop_index, jump(loop_index, true); break;
-      case KX_BEH_JUMP: jump(arg, true); break;
-      case KX_BEH_JUMP_RETURN: jump(return_mark, false); break;
-      case KX_BEH_LOOP: loop_mark = pc; break;
-      case KX_BEH_IF_HUNTING:
-        if (t && dead(t)) drop();
-        else if (alert || t) jump(arg, true);
-        break;
-      case KX_BEH_IF_IDLE:
-        if (t && dead(t)) drop(), jump(arg, true);
-        else if (!t && !alert) jump(arg, true);
-        break;
-      case KX_BEH_IF_JUNCTION:
-        if (open_count >= 3) jump(arg, true);
-        break;
-      case KX_BEH_IF_BLOCKED:
-        if (!kx_is_direction(v.dir()) || blocked[v.dir()]) jump(arg, true);
-        break;
-      case KX_BEH_UNLESS_IN_SIGHT:
-        if (!in_sight(v, t)) jump(arg, true);
-        break;
-      case KX_BEH_SET_COUNTER: counter = arg; break;
-      case KX_BEH_IF_COUNTER_ZERO:
-        if (counter == 0) jump(arg, true);
-        break;
-      case KX_BEH_IF_IN_RANGE: {
-        int32_t px = 0, py = 0;
-        bool have = true;
-        if (alert) px = mem_x, py = mem_y;
-        else if (t) px = t->cell.x, py = t->cell.y;
-        else have = false;
-        if (have && std::max(std::abs(px - sx), std::abs(py - sy)) <= range) jump(arg, true);
-        break;
-      }
-      case KX_BEH_TOSS: coin = rng_range(1, 100) <= arg; break;
-      case KX_BEH_IF_COIN:
-        if (coin) jump(arg, true);
-        break;
-      case KX_BEH_UNLESS_COIN:
-        if (!coin) jump(arg, true);
-        break;
-      case KX_BEH_ON_SIGHT_AHEAD:
-      case KX_BEH_ON_SIGHT:
-      case KX_BEH_ON_LOSS: in_action = 1, loop_mark = pc; break;
-      case KX_BEH_TARGET_FOUND: alert = 0, set_target(found); break;
-      case KX_BEH_TARGET_IN_LINE:
-        alert = 0, set_target(kx_is_direction(v.dir()) ? in_line(v.dir(), rivals) : nullptr);
-        break;
-      case KX_BEH_TARGET_AROUND: alert = 0, set_target(all_around()); break;
-      case KX_BEH_TARGET_NEAREST: alert = 0, set_target(nearest()); break;
-      case KX_BEH_TARGET_HUMAN: {
-        alert = 0;
-        T_TBOT* h = w->player;
-        set_target(h && !dead(h) && !hidden_player(h) ? h : nullptr);
-        break;
-      }
-      case KX_BEH_ALERT_NEAR_HUMAN: {
-        drop(), alert = 0;
-        T_KXBOT_PLAYER* h = w->player;
-        if (!h || dead(h) || h->cloaked()) break;
-        int32_t x = 0, y = 0;
-        bool ok = false;
-        for (int32_t i = 0; i < 4096 && !ok; ++i) {
-          x = std::clamp(h->cell.x + rng_range(-arg, arg), 0, 79),
-          y = std::clamp(h->cell.y + rng_range(-arg, arg), 0, 40);
-          ok = !(v.level->cell(x, y).flags & KX_CELL_WALL);
-        }
-        if (!ok) x = h->cell.x, y = h->cell.y;
-        mem_x = x, mem_y = y, alert = 1;
-        break;
-      }
-      case KX_BEH_ALERT_PELLET_SPOT: {
-        drop(), alert = 0;
-        int32_t x = 0, y = 0;
-        if (kx_random_pellet_spot(*v.level, x, y)) mem_x = x, mem_y = y, alert = 1;
-        break;
-      }
-      case KX_BEH_ROUTE:
-        if (t || alert) {
-          const int32_t tx = t ? t->cell.x : mem_x, ty = t ? t->cell.y : mem_y;
-          const int32_t d = v.level->pick_route_direction(sx, sy, tx, ty, v.dir(), may_reverse, v.ign, v.pass);
-          if (kx_is_direction(d)) v.dir() = v.wanted() = d;
-        } else {
-          v.wanted() = v.dir();
-        }
-        break;
-      case KX_BEH_FLEE:
-        if (t || alert) {
-          const int32_t tx = t ? t->cell.x : mem_x, ty = t ? t->cell.y : mem_y;
-          const int32_t d = v.level->pick_random_direction(sx, sy, tx, ty, v.ign, v.pass);
-          if (kx_is_direction(d)) v.dir() = v.wanted() = d;
-        }
-        break;
-      case KX_BEH_DROP: drop(), alert = 0; break;
-      case KX_BEH_TURN_TO_ALERT:
-        if ((t || alert) && (mem_x != sx || mem_y != sy)) {
-          // The directions 0-3 that face the alert.
-          const bool up = mem_y < sy;
-          const bool down = mem_y > sy;
-          const bool right = mem_x > sx;
-          const bool left = mem_x < sx;
-          const bool ok[4] = {up, down, right, left};
-          for (int32_t i = 0; i < 256; ++i) {
-            const int32_t k = rng_range(0, 3);
-            if (ok[k]) {
-              v.dir() = v.wanted() = k;
-              break;
-            }
-          }
-        }
-        break;
-      case KX_BEH_ALERT_ON_TARGET:
-        if (t) mem_x = t->cell.x, mem_y = t->cell.y, alert = 1, drop();
-        break;
-      case KX_BEH_WANDER:
-        if (is_beast) v.beast->pass_through = 0;
-        return_mark = pc;
-        move(open_count >= 3 ? random_way() : few_ways());
-        return;
-      case KX_BEH_STEP_AHEAD:
-        if (is_beast) v.beast->pass_through = 0;
-        return_mark = pc;
-        if (open_count < 3) {
-          move(few_ways());
-          return;
-        }
-        if (kx_is_direction(v.dir()) && !blocked[v.dir()]) {
-          move(v.dir());
-          return;
-        }
-        break;
-      case KX_BEH_PELLETS: {
-        if (is_beast) v.beast->pass_through = 0;
-        return_mark = pc;
-        uint8_t p[4] = {};
-        v.level->pellet_neighbours(sx, sy, p[0], p[1], p[2], p[3]);
-        const int32_t d = v.dir();
-        if (!may_reverse && kx_is_direction(d)) p[KX_REVERSE[d]] = 0;
-        if (p[0] || p[1] || p[2] || p[3]) {
-          int32_t k = 0;
-          do k = rng_range(0, 3);
-          while (!p[k]);
-          move(k);
-        } else {
-          move(open_count >= 3 ? random_way() : few_ways());
-        }
-        return;
-      }
-      case KX_BEH_PASS_THROUGH: {
-        if (!is_beast || !kx_is_direction(v.dir())) break;
-        const int32_t d = v.dir();
-        const T_KX_CELL& two = v.level->cell_at(sx + 2 * KX_DX[d], sy + 2 * KX_DY[d]);
-        if (!two.blocks_move(d, false, false)) {
-          return_mark = pc;
-          v.beast->pass_through = 1;
-          move(d);
-          return;
-        }
-        jump(arg, true);
-        break;
-      }
-      case KX_BEH_WAIT: return_mark = pc; return;
-      case KX_BEH_NOTHING: break;
-      case KX_BEH_LOOP_BACK: jump(loop_mark, false); break;
-      default: return;
+    next_step(turn);
+    const T_KX_BEHAVIOUR_STEP& s = list->steps[pc];
+    turn.sx = bot->cell.x, turn.sy = bot->cell.y;
+    turn.held = turn.target();
+    if (!run(turn, s.code, s.arg)) return;
+  }
+}
+
+// Moves on to the next step: wraps into the loop, remembers where the target
+// stands, aims, and lets an action marker take over.
+void T_KX_BEHAVIOUR::next_step(T_TURN& turn) {
+  pc += 1;
+  if (pc < 0 || pc >= STEPS) pc = loop_index, loop_mark = loop_index, in_action = 0;
+  fire_request = 0;
+  if (T_TBOT* t = turn.target()) {
+    if (hidden_player(t)) turn.drop();
+    else if (!dead(t)) mem_x = t->cell.x, mem_y = t->cell.y;
+  }
+  if (auto_aim && kx_is_direction(turn.dir()) && turn.in_line(turn.dir(), true)) fire_request = 1;
+  if (!in_action) fire_actions(turn);
+}
+
+void T_KX_BEHAVIOUR::fire_actions(T_TURN& turn) {
+  for (int32_t a = 0; a < 4; ++a) {
+    const int32_t code = action_codes[a];
+    if (code < 0) continue;
+    bool fires = false;
+    if (code == KX_BEH_ON_SIGHT_AHEAD && !turn.target() && kx_is_direction(turn.dir()))
+      fires = (turn.found = turn.in_line(turn.dir(), turn.rivals)) != nullptr;
+    if (code == KX_BEH_ON_SIGHT && !turn.target()) fires = (turn.found = turn.all_around()) != nullptr;
+    if (code == KX_BEH_ON_LOSS && turn.target() && dead(turn.target())) fires = true;
+    if (fires) {
+      pc = action_steps[a];
+      in_action = 1;
+      return;
     }
   }
+}
+
+bool T_KX_BEHAVIOUR::run(T_TURN& turn, int32_t code, int32_t arg) {
+  switch (code) {
+    case KX_BEH_BEGIN: begin(turn, arg); return true;
+    case KX_BEH_MAY_REVERSE:
+    case KX_BEH_SPEED:
+    case KX_BEH_AUTO_AIM:
+    case KX_BEH_IGNORE_RIVALS:
+    case KX_BEH_RANGE: set_parameter(code, arg); return true;
+    case KX_BEH_TRUE_LOOK: true_look(turn); return true;
+    case KX_BEH_REVERSE: reverse(turn); return true;
+    case KX_BEH_RESTART: loop_mark = loop_index, jump(loop_index, true); return true;
+    case KX_BEH_JUMP: jump(arg, true); return true;
+    case KX_BEH_JUMP_RETURN: jump(return_mark, false); return true;
+    case KX_BEH_LOOP: loop_mark = pc; return true;
+    case KX_BEH_IF_HUNTING:
+    case KX_BEH_IF_IDLE:
+    case KX_BEH_IF_JUNCTION:
+    case KX_BEH_IF_BLOCKED:
+    case KX_BEH_UNLESS_IN_SIGHT:
+    case KX_BEH_IF_COUNTER_ZERO:
+    case KX_BEH_IF_IN_RANGE:
+    case KX_BEH_IF_COIN:
+    case KX_BEH_UNLESS_COIN:
+      if (condition(turn, code)) jump(arg, true);
+      return true;
+    case KX_BEH_SET_COUNTER: counter = arg; return true;
+    case KX_BEH_TOSS: turn.coin = rng_range(1, 100) <= arg; return true;
+    case KX_BEH_ON_SIGHT_AHEAD:
+    case KX_BEH_ON_SIGHT:
+    case KX_BEH_ON_LOSS: in_action = 1, loop_mark = pc; return true;
+    case KX_BEH_TARGET_FOUND:
+    case KX_BEH_TARGET_IN_LINE:
+    case KX_BEH_TARGET_AROUND:
+    case KX_BEH_TARGET_NEAREST:
+    case KX_BEH_TARGET_HUMAN: choose_target(turn, code); return true;
+    case KX_BEH_ALERT_NEAR_HUMAN: alert_near_human(turn, arg); return true;
+    case KX_BEH_ALERT_PELLET_SPOT: alert_pellet_spot(turn); return true;
+    case KX_BEH_ROUTE: route(turn); return true;
+    case KX_BEH_FLEE: flee(turn); return true;
+    case KX_BEH_DROP: turn.drop(), alert = 0; return true;
+    case KX_BEH_TURN_TO_ALERT: turn_to_alert(turn); return true;
+    case KX_BEH_ALERT_ON_TARGET: alert_on_target(turn); return true;
+    case KX_BEH_WANDER: wander(turn); return false;
+    case KX_BEH_STEP_AHEAD: return !step_ahead(turn);
+    case KX_BEH_PELLETS: follow_pellets(turn); return false;
+    case KX_BEH_PASS_THROUGH: return !pass_through(turn, arg);
+    case KX_BEH_WAIT: return_mark = pc; return false;
+    case KX_BEH_NOTHING: return true;
+    case KX_BEH_LOOP_BACK: jump(loop_mark, false); return true;
+    default: return false;
+  }
+}
+
+void T_KX_BEHAVIOUR::begin(T_TURN& turn, int32_t arg) {
+  return_mark = 0;
+  refresh(turn.bot);
+  if (arg && kx_game()) kx_game()->watched = this;
+  loop_mark = loop_index, jump(loop_index, true);
+}
+
+void T_KX_BEHAVIOUR::set_parameter(int32_t code, int32_t arg) {
+  if (code == KX_BEH_MAY_REVERSE) may_reverse = arg != 0;
+  if (code == KX_BEH_SPEED) speed = arg;
+  if (code == KX_BEH_AUTO_AIM) auto_aim = arg != 0;
+  if (code == KX_BEH_IGNORE_RIVALS) ignore_rivals = arg != 0;
+  if (code == KX_BEH_RANGE) range = arg;
+}
+
+void T_KX_BEHAVIOUR::true_look(T_TURN& turn) {
+  T_KX_GAME* g = kx_game();
+  if (!turn.beast || !g) return;
+  const int32_t k = std::clamp(turn.bot->user_b, 0, KX_BEAST_KINDS - 1), cv = turn.beast->variant;
+  turn.bot->set_look(g->beast_glyphs[k], g->beast_colours[cv / 6][cv % 6], GRID_BLACK);
+}
+
+void T_KX_BEHAVIOUR::reverse(T_TURN& turn) {
+  if (kx_is_direction(turn.dir())) turn.face(KX_REVERSE[turn.dir()]);
+}
+
+void T_KX_BEHAVIOUR::jump(int32_t step, bool clears) {
+  pc = step - 1;
+  if (clears) in_action = 0;
+}
+
+// Whether a conditional jump is taken; a dead target is dropped on the way.
+bool T_KX_BEHAVIOUR::condition(T_TURN& turn, int32_t code) {
+  T_TBOT* t = turn.held;
+  switch (code) {
+    case KX_BEH_IF_HUNTING:
+      if (t && dead(t)) return turn.drop(), false;
+      return alert || t;
+    case KX_BEH_IF_IDLE:
+      if (t && dead(t)) return turn.drop(), true;
+      return !t && !alert;
+    case KX_BEH_IF_JUNCTION: return open_count >= 3;
+    case KX_BEH_IF_BLOCKED: return !kx_is_direction(turn.dir()) || blocked[turn.dir()];
+    case KX_BEH_UNLESS_IN_SIGHT: return !in_sight(turn, t);
+    case KX_BEH_IF_COUNTER_ZERO: return counter == 0;
+    case KX_BEH_IF_IN_RANGE: {
+      if (!alert && !t) return false;
+      const int32_t px = alert ? mem_x : t->cell.x, py = alert ? mem_y : t->cell.y;
+      return std::max(std::abs(px - turn.sx), std::abs(py - turn.sy)) <= range;
+    }
+    case KX_BEH_IF_COIN: return turn.coin;
+    default: return !turn.coin;  // KX_BEH_UNLESS_COIN
+  }
+}
+
+void T_KX_BEHAVIOUR::choose_target(T_TURN& turn, int32_t code) {
+  alert = 0;
+  const int32_t d = turn.dir();
+  switch (code) {
+    case KX_BEH_TARGET_FOUND: turn.set_target(turn.found); break;
+    case KX_BEH_TARGET_IN_LINE: turn.set_target(kx_is_direction(d) ? turn.in_line(d, turn.rivals) : nullptr); break;
+    case KX_BEH_TARGET_AROUND: turn.set_target(turn.all_around()); break;
+    case KX_BEH_TARGET_NEAREST: turn.set_target(turn.nearest()); break;
+    default: {  // KX_BEH_TARGET_HUMAN
+      T_TBOT* h = turn.world->player;
+      turn.set_target(h && !dead(h) && !hidden_player(h) ? h : nullptr);
+      break;
+    }
+  }
+}
+
+// An alert at a random open cell within arg cells of the human.
+void T_KX_BEHAVIOUR::alert_near_human(T_TURN& turn, int32_t arg) {
+  turn.drop(), alert = 0;
+  T_KXBOT_PLAYER* h = turn.world->player;
+  if (!h || dead(h) || h->cloaked()) return;
+  int32_t x = 0, y = 0;
+  bool ok = false;
+  for (int32_t i = 0; i < 4096 && !ok; ++i) {
+    x = std::clamp(h->cell.x + rng_range(-arg, arg), 0, KX_MAP_W - 1),
+    y = std::clamp(h->cell.y + rng_range(-arg, arg), 0, KX_MAP_H - 1);
+    ok = !(turn.level->cell(x, y).flags & KX_CELL_WALL);
+  }
+  if (!ok) x = h->cell.x, y = h->cell.y;
+  mem_x = x, mem_y = y, alert = 1;
+}
+
+void T_KX_BEHAVIOUR::alert_pellet_spot(T_TURN& turn) {
+  turn.drop(), alert = 0;
+  int32_t x = 0, y = 0;
+  if (kx_random_pellet_spot(*turn.level, x, y)) mem_x = x, mem_y = y, alert = 1;
+}
+
+void T_KX_BEHAVIOUR::route(T_TURN& turn) {
+  T_TBOT* t = turn.held;
+  if (!t && !alert) {
+    turn.wanted() = turn.dir();
+    return;
+  }
+  const int32_t tx = t ? t->cell.x : mem_x, ty = t ? t->cell.y : mem_y;
+  const int32_t d =
+      turn.level->pick_route_direction(turn.sx, turn.sy, tx, ty, turn.dir(), may_reverse, turn.ign, turn.pass);
+  if (kx_is_direction(d)) turn.face(d);
+}
+
+void T_KX_BEHAVIOUR::flee(T_TURN& turn) {
+  T_TBOT* t = turn.held;
+  if (!t && !alert) return;
+  const int32_t tx = t ? t->cell.x : mem_x, ty = t ? t->cell.y : mem_y;
+  const int32_t d = turn.level->pick_random_direction(turn.sx, turn.sy, tx, ty, turn.ign, turn.pass);
+  if (kx_is_direction(d)) turn.face(d);
+}
+
+// A random one of the directions that face the alert.
+void T_KX_BEHAVIOUR::turn_to_alert(T_TURN& turn) {
+  const int32_t sx = turn.sx, sy = turn.sy;
+  if ((!turn.held && !alert) || (mem_x == sx && mem_y == sy)) return;
+  bool ok[KX_DIRECTIONS] = {};
+  ok[KX_UP] = mem_y<sy, ok[KX_DOWN] = mem_y> sy, ok[KX_RIGHT] = mem_x > sx, ok[KX_LEFT] = mem_x < sx;
+  for (int32_t i = 0; i < 256; ++i) {
+    const int32_t k = rng_range(0, KX_DIRECTIONS - 1);
+    if (ok[k]) return turn.face(k);
+  }
+}
+
+void T_KX_BEHAVIOUR::alert_on_target(T_TURN& turn) {
+  if (T_TBOT* t = turn.held) mem_x = t->cell.x, mem_y = t->cell.y, alert = 1, turn.drop();
+}
+
+void T_KX_BEHAVIOUR::wander(T_TURN& turn) {
+  start_move(turn);
+  move(turn, open_count >= 3 ? random_way(turn) : few_ways(turn));
+}
+
+bool T_KX_BEHAVIOUR::step_ahead(T_TURN& turn) {
+  start_move(turn);
+  if (open_count < 3) return move(turn, few_ways(turn)), true;
+  const int32_t d = turn.dir();
+  if (kx_is_direction(d) && !blocked[d]) return move(turn, d), true;
+  return false;
+}
+
+// Toward a neighbouring pellet, or wandering when none is there.
+void T_KX_BEHAVIOUR::follow_pellets(T_TURN& turn) {
+  start_move(turn);
+  uint8_t p[KX_DIRECTIONS] = {};
+  turn.level->pellet_neighbours(turn.sx, turn.sy, p[KX_UP], p[KX_DOWN], p[KX_RIGHT], p[KX_LEFT]);
+  const int32_t d = turn.dir();
+  if (!may_reverse && kx_is_direction(d)) p[KX_REVERSE[d]] = 0;
+  if (!p[KX_UP] && !p[KX_DOWN] && !p[KX_RIGHT] && !p[KX_LEFT])
+    return move(turn, open_count >= 3 ? random_way(turn) : few_ways(turn));
+  int32_t k = 0;
+  do k = rng_range(0, KX_DIRECTIONS - 1);
+  while (!p[k]);
+  move(turn, k);
+}
+
+// A beast steps through the wall ahead when the cell beyond it is open.
+bool T_KX_BEHAVIOUR::pass_through(T_TURN& turn, int32_t arg) {
+  const int32_t d = turn.dir();
+  if (!turn.beast || !kx_is_direction(d)) return false;
+  const T_KX_CELL& two = turn.level->cell_at(turn.sx + 2 * KX_DX[d], turn.sy + 2 * KX_DY[d]);
+  if (!two.blocks_move(d, false, false)) {
+    return_mark = pc;
+    turn.beast->pass_through = 1;
+    move(turn, d);
+    return true;
+  }
+  jump(arg, true);
+  return false;
+}
+
+void T_KX_BEHAVIOUR::start_move(T_TURN& turn) {
+  if (turn.beast) turn.beast->pass_through = 0;
+  return_mark = pc;
+}
+
+// With two open ways the one that is not back; with one, that one.
+int32_t T_KX_BEHAVIOUR::few_ways(const T_TURN& turn) const {
+  const int32_t d = turn.dir();
+  if (open_count == 2) {
+    if (kx_is_direction(d) && !blocked[d]) return d;
+    for (int32_t k = 0; k < KX_DIRECTIONS; ++k)
+      if (!blocked[k] && (!kx_is_direction(d) || k != KX_REVERSE[d])) return k;
+    return d;
+  }
+  if (open_count == 1)
+    for (int32_t k = 0; k < KX_DIRECTIONS; ++k)
+      if (!blocked[k]) return k;
+  return d;
+}
+
+int32_t T_KX_BEHAVIOUR::random_way(const T_TURN& turn) const {
+  const int32_t d = turn.dir();
+  for (int32_t i = 0; i < 256; ++i) {
+    const int32_t k = rng_range(0, KX_DIRECTIONS - 1);
+    if (blocked[k]) continue;
+    if (!may_reverse && kx_is_direction(d) && k == KX_REVERSE[d]) continue;
+    return k;
+  }
+  return few_ways(turn);
+}
+
+// Faces d; a beast also takes the step (a cyborg moves in its own update).
+void T_KX_BEHAVIOUR::move(T_TURN& turn, int32_t d) {
+  if (!kx_is_direction(d)) return;
+  turn.face(d);
+  if (!turn.beast) return;
+  turn.bot->move_cells(KX_DX[d], KX_DY[d]);
+  if (dead(turn.bot)) return;
+  refresh(turn.bot);
 }

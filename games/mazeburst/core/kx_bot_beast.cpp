@@ -10,23 +10,21 @@
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
-const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[21] = {
-    {"Walker", 200, 10, 100, 160, 100, -1},     {"Seeker", 400, 25, 70, 240, 100, -1},
-    {"Racer", 160, 5, 200, 120, 100, -1},       {"Shooter", 300, 40, 80, 100, 200, 0},
-    {"Bomber", 200, 50, 50, 400, 100, -1},      {"Defender", 400, 100, 80, 200, 400, 2},
-    {"Sprinter", 200, 80, 90, 320, 100, -1},    {"Burner", 250, 70, 150, 160, 1000, 3},
-    {"Sapper", 700, 20, 120, 120, 200, 8},      {"Piercer", 800, 20, 110, 80, 400, 5},
-    {"Chaser", 400, 50, 100, 160, 200, 7},      {"Relocator", 800, 40, 25, 200, 400, 2},
-    {"Trickster", 300, 60, 100, 200, 100, 6},   {"Crawler", 100, 10, 150, 100, 100, -1},
-    {"Breeder", 800, 40, 40, 120, 200, 1},      {"Spectre", 400, 20, 125, 150, 100, -1},
-    {"Shocker", 100, 100, 100, 60, 25, 9},      {"Battler", 1000, 120, 80, 240, 100, -2},
-    {"Pel. Placer", 1, 0, 100, 0, 0, -3},       {"Scrambler", 1, 0, 100, 0, 0, -3},
-    {"Death Blob", 20, 20, 10, 99999, 100, -1},
+const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[KX_BEAST_ALL_KINDS] = {
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, first_level, spawn_rate) \
+  {name, life, armour, speed, attack, fire_rate, weapon},
+#include "games/mazeburst/core/kx_beast_kinds.def"
 };
 
 namespace {
-// life, armour, speed, attack percent; immunity bits goop 1, burning 2, break 4, slowing 8.
-const int32_t VARIANT[24][5] = {
+constexpr int32_t IMMUNE_GOOP = 1, IMMUNE_BURN = 2, IMMUNE_BREAK = 4, IMMUNE_SLOW = 8;
+// A colour variant scales the kind's stats in percent and makes it immune
+// to some effects (bits: goop 1, burning 2, armour break 4, slowing 8).
+struct T_BEAST_VARIANT {
+  int32_t life, armour, speed, attack;
+  int32_t immune;
+};
+const T_BEAST_VARIANT VARIANTS[24] = {
     {60, 60, 80, 60, 0},     {100, 50, 75, 50, 0},    {50, 100, 75, 50, 0},    {50, 50, 100, 50, 1},
     {50, 50, 75, 50, 0},     {50, 50, 75, 100, 0},    {120, 120, 110, 120, 4}, {100, 100, 100, 150, 2},
     {150, 100, 100, 100, 8}, {100, 150, 100, 100, 0}, {100, 100, 100, 100, 0}, {100, 100, 125, 100, 1},
@@ -34,24 +32,34 @@ const int32_t VARIANT[24][5] = {
     {150, 150, 125, 150, 0}, {150, 150, 150, 150, 1}, {150, 150, 125, 150, 0}, {200, 240, 150, 240, 0},
     {200, 200, 180, 200, 1}, {200, 200, 170, 240, 4}, {240, 240, 150, 200, 8}, {200, 200, 150, 200, 15},
 };
-// A beast's weapons are the weapon kinds, but for 8, which fires flux.
-constexpr int32_t BEAST_WEAPON_FLUX = 8;
-const int32_t RANDOM_RATE[9] = {100, 50, 200, 400, 40, 150, 60, 80, 200};
-const int32_t BEAST_VELOCITY[9] = {100, 200, 50, 100, 100, 120, 80, 150, 125};
-const uint8_t BEAST_FIRE_SOUND[10] = {29, 38, 37, 37, 36, 39, 30, 40, 39, 31};
+// A beast weapon, by its number: the shot it fires, its fire rate when a
+// Battler draws it, the shot's velocity (a quarter of it is the speed) and
+// the fire sound.
+struct T_BEAST_WEAPON {
+  int32_t shot, random_rate, velocity, fire_sound;
+};
+const T_BEAST_WEAPON BEAST_WEAPONS[KX_WEAPON_KINDS] = {
+    {KX_SHOT_BLASTER, 100, 100, KX_SOUND_FIRE_BLASTER},
+    {KX_SHOT_LASER, 50, 200, KX_SOUND_FIRE_LASER},
+    {KX_SHOT_PLASMA, 200, 50, KX_SOUND_FIRE_PLASMA},
+    {KX_SHOT_FLAME, 400, 100, KX_SOUND_FIRE_PLASMA},
+    {KX_SHOT_ROCKET, 40, 100, KX_SOUND_FIRE_ROCKETS},
+    {KX_SHOT_PROTON, 150, 120, KX_SOUND_FIRE_PROTON},
+    {KX_SHOT_FUSION, 60, 80, KX_SOUND_FIRE_FUSION},
+    {KX_SHOT_MAGPULSE, 80, 150, KX_SOUND_FIRE_MAGPULSE},
+    {KX_SHOT_FLUX, 200, 125, KX_SOUND_FIRE_PROTON},
+    {KX_SHOT_TESLA, 0, KX_TESLA_VELOCITY, KX_SOUND_TESLA_FIRST},  // never drawn; flies at full speed
+};
 int32_t pct(int64_t v, int32_t p) { return kx_clamp_i32(v * p / 100); }
 }  // namespace
 
 int32_t kx_beast_shot_kind(int32_t weapon) {
-  if (weapon >= 0 && weapon <= 7) return weapon;
-  if (weapon == BEAST_WEAPON_FLUX) return KX_SHOT_FLUX;
-  if (weapon == KX_WEAPON_TESLA) return KX_SHOT_TESLA;
-  return -1;
+  return weapon >= 0 && weapon < KX_WEAPON_KINDS ? BEAST_WEAPONS[weapon].shot : -1;
 }
 
 bool kx_random_pellet_spot(const T_KX_LEVEL& level, int32_t& x, int32_t& y) {
   for (int32_t i = 0; i < 4096; ++i) {
-    const int32_t cx = rng_range(0, 79), cy = rng_range(0, 40);
+    const int32_t cx = rng_range(0, KX_MAP_W - 1), cy = rng_range(0, KX_MAP_H - 1);
     if (level.cell(cx, cy).flags & KX_CELL_PELLET_SPOT) return x = cx, y = cy, true;
   }
   const int32_t start = rng_range(0, KX_MAP_CELLS - 1);
@@ -83,17 +91,19 @@ void T_KXBOT_BEAST::init(int32_t x, int32_t y, int32_t dir, int32_t k, int32_t v
   const int32_t skill = g ? g->profile.skill : KX_SKILL_NORMAL;
   if (skill == KX_SKILL_EASY) life /= 2, speed = speed * 3 / 4;
   if (skill == KX_SKILL_HARDCORE) life = life * 3 / 2, speed = speed * 5 / 4;
-  if (weapon == -2) weapon = rng_range(0, 8), fire_rate = RANDOM_RATE[weapon];
-  const int32_t* v = VARIANT[variant];
-  life = pct(life, v[0]), armour = pct(armour, v[1]), speed = pct(speed, v[2]), attack = pct(attack, v[3]);
-  immune_goop = v[4] & 1, immune_burn = (v[4] >> 1) & 1, immune_break = (v[4] >> 2) & 1, immune_slow = (v[4] >> 3) & 1;
+  if (weapon == KX_BEAST_WEAPON_RANDOM)
+    weapon = rng_range(0, KX_BEAST_WEAPON_FLUX), fire_rate = BEAST_WEAPONS[weapon].random_rate;
+  const T_BEAST_VARIANT& v = VARIANTS[variant];
+  life = pct(life, v.life), armour = pct(armour, v.armour), speed = pct(speed, v.speed), attack = pct(attack, v.attack);
+  immune_goop = (v.immune & IMMUNE_GOOP) != 0, immune_burn = (v.immune & IMMUNE_BURN) != 0;
+  immune_break = (v.immune & IMMUNE_BREAK) != 0, immune_slow = (v.immune & IMMUNE_SLOW) != 0;
   max_life = life;
-  if (k == 11) relocations = 1;
-  if (k == 12 && g && g->profile.bio_scanners <= 0 && l->lair_count > 0) {
+  if (k == KX_BEAST_RELOCATOR) relocations = 1;
+  if (k == KX_BEAST_TRICKSTER && g && g->profile.bio_scanners <= 0 && l->lair_count > 0) {
     int32_t pick = -1;
     for (int32_t i = 0; i < 40; ++i) {
       pick = rng_range(0, l->lair_count - 1);
-      if (l->lairs[size_t(pick)].beast_kind != 12) break;
+      if (l->lairs[size_t(pick)].beast_kind != KX_BEAST_TRICKSTER) break;
     }
     const T_KX_LAIR& lair = l->lairs[size_t(pick)];
     const int32_t cv = std::clamp(lair.colour_variant, 0, 23);
@@ -113,14 +123,15 @@ void T_KXBOT_BEAST::init_special(int32_t x, int32_t y, int32_t dir, int32_t k, T
   uncounted = 1;
   speed_factor = 10;
   add_flags(TBOT_STEP_CHECK);
-  if (k == 20) {
+  if (k == KX_BEAST_DEATH_BLOB) {
     set_look(223, colour_from_rgb_bytes(255, 160, 255), colour_from_rgb_bytes(160, 0, 160));
     life = armour = max_life = kx_clamp_i32(int64_t(g ? std::max(g->profile.level, 1) : 1) * 20);
-    speed = 10, weapon = -1, attack = 99999, fire_rate = 100;
+    speed = 10, weapon = KX_BEAST_WEAPON_CONTACT, attack = 99999, fire_rate = 100;
     set_collision_bits(KX_MASK_BEAST, KX_BITS_BLOB);
   } else {
-    set_look(k == 18 ? 9 : 168, grid_palette_colour(rng_range(9, 15)), GRID_DARK_GREY);
-    life = max_life = 1, armour = 0, speed = rng_range(50, 200), weapon = -3, attack = 0, fire_rate = 0;
+    set_look(k == KX_BEAST_PEL_PLACER ? 9 : 168, grid_palette_colour(rng_range(9, 15)), GRID_DARK_GREY);
+    life = max_life = 1, armour = 0, speed = rng_range(50, 200), weapon = KX_BEAST_WEAPON_NONE, attack = 0,
+    fire_rate = 0;
     set_collision_bits(KX_MASK_BEAST, KX_BITS_BEAST);
   }
 }
@@ -135,11 +146,12 @@ void T_KXBOT_BEAST::shoot() {
                                  std::max(fire_rate, 1), mask, category);
   s->add_layer(&w->lists[KX_LIST_PLAYERS]);
   s->set_look();
-  s->launch(weapon == KX_WEAPON_TESLA ? float(KX_TESLA_VELOCITY)
-                                      : float(BEAST_VELOCITY[std::min(weapon, BEAST_WEAPON_FLUX)]) / 4.0f);
+  const T_BEAST_WEAPON& row = BEAST_WEAPONS[std::min(weapon, KX_BEAST_WEAPON_FLUX)];
+  const bool tesla = weapon == KX_WEAPON_TESLA;
+  s->launch(tesla ? float(KX_TESLA_VELOCITY) : float(row.velocity) / 4.0f);
   readiness -= 12000;
-  sound_play(weapon == KX_WEAPON_TESLA ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : BEAST_FIRE_SOUND[weapon], 1.0f,
-             kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(tesla ? KX_SOUND_TESLA_FIRST + rng_range(0, KX_SOUND_TESLA_LAST - KX_SOUND_TESLA_FIRST) : row.fire_sound,
+             1.0f, kx_pan(float(cell.x)), 1.0f, false);
 }
 
 void T_KXBOT_BEAST::update() {
@@ -159,23 +171,23 @@ void T_KXBOT_BEAST::update() {
   }
   accumulator += gain;
   const int32_t k = kind();
-  if (k == 10 && w) {
+  if (k == KX_BEAST_CHASER && w) {
     int32_t best = 1000;
     for (T_TBOT* b : w->lists[KX_LIST_PLAYERS].bots) {
       if (b->is_dead()) continue;
       best = std::min({best, std::abs(b->cell.x - cell.x) * 5 + 100, std::abs(b->cell.y - cell.y) * 5 + 100});
     }
     speed = best, fire_rate = 2 * best;
-  } else if (k == 14 && w && rng_range(1, 3600) == 1) {
+  } else if (k == KX_BEAST_BREEDER && w && rng_range(1, 3600) == 1) {
     auto* c = new T_KXBOT_BEAST;
     w->lists[KX_LIST_BEASTS].add(c);
-    c->init(cell.x, cell.y, kx_is_direction(direction) ? KX_REVERSE[direction] : 0, 13, variant, level);
+    c->init(cell.x, cell.y, kx_is_direction(direction) ? KX_REVERSE[direction] : 0, KX_BEAST_CRAWLER, variant, level);
     c->add_layer(&w->lists[KX_LIST_PLAYERS]);
     c->add_layer(&w->lists[KX_LIST_SHOTS]);
     level->beasts_alive += 1;
-  } else if (k == 19) {
+  } else if (k == KX_BEAST_SCRAMBLER) {
     ch = int32_t(age / 0.25f) % 2 ? 63 : 168;
-  } else if (k == 20) {
+  } else if (k == KX_BEAST_DEATH_BLOB) {
     static const uint8_t cycle[4] = {223, 221, 220, 222};
     ch = cycle[int32_t(age / 0.16f) % 4];
   }
@@ -187,14 +199,14 @@ void T_KXBOT_BEAST::update() {
     if (is_dead() || dying) return;
     accumulator -= step_cost;
     T_KX_CELL& c = level->cell(cell.x, cell.y);
-    if (k == 18 && (c.flags & KX_CELL_PELLET_SPOT) && !(c.flags & KX_CELL_PELLET)) {
+    if (k == KX_BEAST_PEL_PLACER && (c.flags & KX_CELL_PELLET_SPOT) && !(c.flags & KX_CELL_PELLET)) {
       c.flags |= KX_CELL_PELLET;
       grid_set_cell(level->layout_page.get(), cell.x, cell.y + 1, KX_GLYPH_PELLET, GRID_WHITE,
                     grid_get_bg(level->layout_page.get(), cell.x, cell.y + 1));
       level->pellets_on_map += 1;
-    } else if (k == 19 && (c.flags & KX_CELL_PELLET)) {
+    } else if (k == KX_BEAST_SCRAMBLER && (c.flags & KX_CELL_PELLET)) {
       for (int32_t i = 0; i < 20; ++i) {
-        const int32_t x = rng_range(0, 79), y = rng_range(0, 40);
+        const int32_t x = rng_range(0, KX_MAP_W - 1), y = rng_range(0, KX_MAP_H - 1);
         T_KX_CELL& to = level->cell(x, y);
         if (!(to.flags & KX_CELL_PELLET_SPOT) || (to.flags & KX_CELL_PELLET)) continue;
         c.flags &= ~KX_CELL_PELLET;
@@ -245,9 +257,10 @@ void T_KXBOT_BEAST::collide(T_TBOT* other) {
   }
   if (oc != KX_CAT_SHOT) return;
   auto* s = static_cast<T_KXBOT_SHOT*>(other);
-  if (kind() == 20 && s->variant != 13) return;
+  if (kind() == KX_BEAST_DEATH_BLOB && s->variant != KX_VARIANT_ANTI_BLOB) return;
   const bool full = life >= max_life;
-  int32_t dmg = std::max(kx_damage_after_armour(s->damage, s->divisor, s->variant == 10 ? armour / 2 : armour), 1);
+  int32_t dmg = std::max(
+      kx_damage_after_armour(s->damage, s->divisor, s->variant == KX_VARIANT_PIERCING ? armour / 2 : armour), 1);
   const bool rocket = s->kind() == KX_SHOT_ROCKET || s->kind() == KX_SHOT_MISSILE;
   if (rocket) dmg /= 2;
   if (s->armour_break > 0 && !immune_break)
@@ -282,7 +295,7 @@ void T_KXBOT_BEAST::die() {
   if (dying) return;
   dying = 1;
   T_KX_WORLD* w = kx_world();
-  if (kind() == 4) {
+  if (kind() == KX_BEAST_BOMBER) {
     if (w) w->area_blast_wrapped(cell.x, cell.y, 2, attack, 100, KX_CAT_BEAST, KX_MASK_ALL, KX_MASK_ALL, 1.2f, false);
     sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   } else {

@@ -90,14 +90,14 @@ void T_KXBOT_PLAYER::update_weapon_damage() {
   for (int32_t s = 0; s < KX_WEAPON_SLOTS; ++s) {
     if (!profile->weapons[s]) continue;
     int64_t d = (int64_t(energy) / 10 + profile->power) * profile->damage[s] / 100;
-    if (active == 5) d = d * effectiveness / 100 * 400 / 100;
+    if (active == KX_SPECIAL_MEGASHOT) d = d * effectiveness / 100 * 400 / 100;
     shot_damage[s] = kx_clamp_i32(d);
   }
 }
 
 void T_KXBOT_PLAYER::collect_pellet(const T_KX_CELL& c) {
   int64_t n = (c.flags & KX_CELL_CORRUPTION) ? 3 : (c.flags & KX_CELL_RADIATION) ? 2 : 1;
-  if (active == 2) n *= 2;
+  if (active == KX_SPECIAL_ENERGIZING_COIL) n *= 2;
   if (c.flags & KX_CELL_STAR) {
     const int64_t d = level->level_digit;
     n = n * (2 * d + 1) * (2 * d + 1) / 4;
@@ -136,11 +136,11 @@ void T_KXBOT_PLAYER::step_check() {
 }
 
 int32_t kx_player_shot_damage(const T_KXBOT_PLAYER& victim, const T_KXBOT_SHOT& shot) {
-  const int64_t arm = shot.variant == 10 ? victim.armour / 2 : victim.armour;
+  const int64_t arm = shot.variant == KX_VARIANT_PIERCING ? victim.armour / 2 : victim.armour;
   const int64_t div = std::max(shot.divisor, 1);
   int64_t d = std::max({(int64_t(shot.damage) - arm) * 100 / div, int64_t(shot.damage) * 100 / div / 8, int64_t(1)});
   if (shot.owner_category == KX_CAT_BEAST && !victim.human()) d /= 10;
-  if (victim.active == 1) d = 0;
+  if (victim.active == KX_SPECIAL_HYPERSHIELD) d = 0;
   const bool rocket = shot.kind() == KX_SHOT_ROCKET || shot.kind() == KX_SHOT_MISSILE;
   const bool cyborg_on_human = shot.owner_category == KX_CAT_CYBORG && victim.human();
   if (rocket) d = cyborg_on_human ? d / 4 : d / 2;
@@ -177,10 +177,10 @@ void T_KXBOT_PLAYER::collide(T_TBOT* other) {
     if (human()) kx_rumble(1, 0.2f, 0.5f);
   } else if (oc == KX_CAT_BEAST) {
     auto* b = static_cast<T_KXBOT_BEAST*>(other);
-    if (b->weapon >= 0 || b->weapon == -3 || b->kind() == 4) return;
+    if (b->weapon >= 0 || b->weapon == KX_BEAST_WEAPON_NONE || b->kind() == KX_BEAST_BOMBER) return;
     int64_t d = kx_damage_after_armour(b->attack, b->fire_rate, armour);
     if (!human()) d /= 10;
-    d = active == 1 ? 0 : std::max<int64_t>(d, 1);
+    d = active == KX_SPECIAL_HYPERSHIELD ? 0 : std::max<int64_t>(d, 1);
     dmg = kx_clamp_i32(d);
     if (w) {
       T_KXBOT_FX* fx = kx_make_fx(w, KX_LIST_OVER, KX_CAT_EFFECT, KX_FX_NUMBER, pos.x, pos.y, 0.5f);
@@ -229,14 +229,16 @@ void T_KXBOT_PLAYER::draw(T_GLYX_TEXTGRID* grid, int32_t ox, int32_t oy) {
     return;
   }
   uint8_t c = ch;
-  if ((active == 2 || active == 4 || active == 5) && std::fmod(age, 0.1f) < 0.05f)
-    c = active == 2 ? 15 : active == 4 ? 9 : 88;
+  const bool blinks =
+      active == KX_SPECIAL_ENERGIZING_COIL || active == KX_SPECIAL_ARMOUR_BREAKER || active == KX_SPECIAL_MEGASHOT;
+  if (blinks && std::fmod(age, 0.1f) < 0.05f)
+    c = active == KX_SPECIAL_ENERGIZING_COIL ? 15 : active == KX_SPECIAL_ARMOUR_BREAKER ? 9 : 88;
   grid_set_cell(grid, x, y, c, fg, bg);
-  if (active == 1 || active == 9) {
-    static const uint8_t shield[4] = {220, 223, 222, 221};
-    for (int32_t d = 0; d < 4; ++d) {
+  if (active == KX_SPECIAL_HYPERSHIELD || active == KX_SPECIAL_SUPERCHARGER) {
+    static const uint8_t shield[KX_DIRECTIONS] = {220, 223, 222, 221};
+    for (int32_t d = 0; d < KX_DIRECTIONS; ++d) {
       ALLEGRO_COLOR col;
-      if (active == 1) {
+      if (active == KX_SPECIAL_HYPERSHIELD) {
         const int32_t g = looks(128, 255), r = looks(0, 128);
         col = colour_from_rgb_bytes(r, g, 255);
       } else {

@@ -10,16 +10,10 @@
 #include "runtime/rng.h"
 #include "runtime/sound_slots.h"
 
-namespace {
-const uint8_t SPECIAL_SOUND[13] = {44, 50, 56, 45, 54, 53, 46, 48, 49, 55, 47, 51, 52};
-const uint8_t FIRE_SOUND[KX_WEAPON_KINDS] = {29, 38, 37, 37, 36, 39, 30, 40, 36, 31};
-const float ACTIVE_SECONDS[13] = {0, 5, 10, 0, 0, 0, 0, 10, 0, 5, 0, 0, 0};
-}  // namespace
-
 int64_t T_KXBOT_PLAYER::compute_step_cost() const {
   int64_t c = int64_t(profile->weight) * 24000 / std::max(profile->speed, 1);
   if (!human() && behaviour.speed > 0) c = c * 100 / behaviour.speed;
-  if (active == 7) c /= 2;
+  if (active == KX_SPECIAL_TURBOTHRUSTER) c /= 2;
   return std::max<int64_t>(c, 1);
 }
 
@@ -29,15 +23,15 @@ bool T_KXBOT_PLAYER::want_special() const {
   if (human()) return w && w->input.special;
   const int32_t k = profile->special->kind;
   switch (k) {
-    case 2:
-    case 3:
-    case 7: return true;
-    case 8: return life < max_life / 2;
-    case 11: return !behaviour.fire_request;
-    case 1:
-    case 4:
-    case 5:
-    case 9: return behaviour.fire_request != 0;
+    case KX_SPECIAL_ENERGIZING_COIL:
+    case KX_SPECIAL_MAGNETIZER:
+    case KX_SPECIAL_TURBOTHRUSTER: return true;
+    case KX_SPECIAL_ELECTROMED: return life < max_life / 2;
+    case KX_SPECIAL_STEALTH_CLOAK: return !behaviour.fire_request;
+    case KX_SPECIAL_HYPERSHIELD:
+    case KX_SPECIAL_ARMOUR_BREAKER:
+    case KX_SPECIAL_MEGASHOT:
+    case KX_SPECIAL_SUPERCHARGER: return behaviour.fire_request != 0;
     default: return false;
   }
 }
@@ -45,11 +39,11 @@ bool T_KXBOT_PLAYER::want_special() const {
 bool T_KXBOT_PLAYER::use_special() {
   T_KX_WORLD* w = kx_world();
   const int32_t k = profile->special->kind;
-  if (k < 0 || k > 12) return false;  // no such special: nothing happens
+  if (k < 0 || k >= KX_SPECIAL_KINDS) return false;  // no such special: nothing happens
   const float pan = kx_pan(float(cell.x));
   switch (k) {
-    case 0: level->time_stop = effectiveness * 600 / 100; break;
-    case 3: {
+    case KX_SPECIAL_CHRONOSPHERE: level->time_stop = effectiveness * 600 / 100; break;
+    case KX_SPECIAL_MAGNETIZER: {
       for (int32_t i = 0; i < effectiveness * 75 / 100; ++i) {
         const int32_t x = T_KX_LEVEL::wrap_x(cell.x + rng_range(-8, 8)),
                       y = T_KX_LEVEL::wrap_y(cell.y + rng_range(-8, 8));
@@ -68,11 +62,11 @@ bool T_KXBOT_PLAYER::use_special() {
       }
       break;
     }
-    case 4: active = 4, active_time = 10.0f; break;
-    case 5: active = 5, active_time = 1.0e9f, update_weapon_damage(); break;
-    case 6: {
+    case KX_SPECIAL_ARMOUR_BREAKER: active = k, active_time = 10.0f; break;
+    case KX_SPECIAL_MEGASHOT: active = k, active_time = 1.0e9f, update_weapon_damage(); break;
+    case KX_SPECIAL_LAIR_ELIMINATOR: {
       bool any = false;
-      for (int32_t d = 0; d < 4; ++d) {
+      for (int32_t d = 0; d < KX_DIRECTIONS; ++d) {
         const int32_t x = T_KX_LEVEL::wrap_x(cell.x + KX_DX[d]), y = T_KX_LEVEL::wrap_y(cell.y + KX_DY[d]);
         if (!(level->cell(x, y).flags & KX_CELL_LAIR_WALL)) continue;
         for (int32_t i = 0; i < level->lair_count; ++i) {
@@ -85,13 +79,13 @@ bool T_KXBOT_PLAYER::use_special() {
       if (!any) return false;
       break;
     }
-    case 8:
+    case KX_SPECIAL_ELECTROMED:
       if (life >= max_life) return false;
       if (w) w->spawn_heart_burst(cell.x, cell.y);
       life =
           kx_clamp_i32(std::min<int64_t>(max_life, int64_t(life) + int64_t(max_life) * effectiveness / 100 * 30 / 100));
       break;
-    case 10:
+    case KX_SPECIAL_DEATHMINE:
       if (w) {
         T_KXBOT_SHOT* m = kx_make_shot(w, KX_SHOT_MINE, 0, user_a, cell.x, cell.y, 0, 0, 100, mask, category);
         m->add_layer(&w->lists[KX_LIST_PLAYERS]);
@@ -100,8 +94,8 @@ bool T_KXBOT_PLAYER::use_special() {
         m->launch(0.0f);
       }
       break;
-    case 11: active = 11, active_time = 1.0e9f; break;
-    case 12: {
+    case KX_SPECIAL_STEALTH_CLOAK: active = k, active_time = 1.0e9f; break;
+    case KX_SPECIAL_VENGEANCE: {
       if (life >= max_life) return false;
       const int32_t r = effectiveness / 25 + (effectiveness > 100 ? 1 : 0);
       if (w) {
@@ -110,9 +104,9 @@ bool T_KXBOT_PLAYER::use_special() {
       }
       break;
     }
-    default: active = k, active_time = ACTIVE_SECONDS[k] * float(effectiveness) / 100.0f; break;
+    default: active = k, active_time = KX_SPECIAL_TABLE[k].active_seconds * float(effectiveness) / 100.0f; break;
   }
-  sound_play(SPECIAL_SOUND[k], 1.0f, pan, 1.0f, false);
+  sound_play(KX_SPECIAL_TABLE[k].sound, 1.0f, pan, 1.0f, false);
   return true;
 }
 
@@ -143,7 +137,7 @@ void T_KXBOT_PLAYER::hazards() {
 }
 
 void T_KXBOT_PLAYER::fire() {
-  if (active == 11) active = -1, active_time = 0.0f;
+  if (active == KX_SPECIAL_STEALTH_CLOAK) active = -1, active_time = 0.0f;
   if (no_weapon || readiness <= 2999 || energy < energy_per_shot[slot] || !kx_is_direction(direction)) return;
   T_KX_WORLD* w = kx_world();
   if (!w) return;
@@ -155,21 +149,22 @@ void T_KXBOT_PLAYER::fire() {
     s->add_layer(&w->lists[KX_LIST_PLAYERS]);
     s->add_layer(&w->lists[KX_LIST_BEASTS]);
     s->set_look();
-    if (active == 4) s->armour_break = 100 * effectiveness / 100;
+    if (active == KX_SPECIAL_ARMOUR_BREAKER) s->armour_break = 100 * effectiveness / 100;
     s->launch(float(profile->velocity[slot]) / 4.0f);
     return true;
   };
   if (!shoot(direction)) return;
-  if (weapon->variant == 6) shoot(KX_REVERSE[direction]);
+  if (weapon->variant == KX_VARIANT_GUARDIAN) shoot(KX_REVERSE[direction]);
   has_fired = 1;
-  if (active == 5) active = -1, active_time = 0.0f;
+  if (active == KX_SPECIAL_MEGASHOT) active = -1, active_time = 0.0f;
   readiness -= 3000;
   readiness_rate = profile->rapidity[slot];
-  if (active != 9) energy = std::max(0, energy - energy_per_shot[slot]);
+  if (active != KX_SPECIAL_SUPERCHARGER) energy = std::max(0, energy - energy_per_shot[slot]);
   update_weapon_damage();
   const int32_t k = std::clamp<int32_t>(weapon->kind, 0, KX_WEAPON_KINDS - 1);
-  sound_play(k == KX_WEAPON_TESLA ? KX_SOUND_TESLA_FIRST + rng_range(0, 4) : FIRE_SOUND[k], 1.0f, kx_pan(float(cell.x)),
-             1.0f, false);
+  sound_play(k == KX_WEAPON_TESLA ? KX_SOUND_TESLA_FIRST + rng_range(0, KX_SOUND_TESLA_LAST - KX_SOUND_TESLA_FIRST)
+                                  : KX_WEAPON_TABLE[k].fire_sound,
+             1.0f, kx_pan(float(cell.x)), 1.0f, false);
 }
 
 void T_KXBOT_PLAYER::update() {
@@ -186,7 +181,7 @@ void T_KXBOT_PLAYER::update() {
   if (human() && w) {
     const T_KX_INPUT& in = w->input;
     const uint8_t held[4] = {in.up, in.down, in.right, in.left};
-    for (int32_t d : {0, 1, 3, 2}) {
+    for (int32_t d : {KX_UP, KX_DOWN, KX_LEFT, KX_RIGHT}) {
       if (!held[d] || d == direction) continue;
       if (!level->step_blocked(cell.x, cell.y, d, ign, pass)) set_direction(d), wanted = d;
       else wanted = d;
@@ -219,7 +214,7 @@ void T_KXBOT_PLAYER::update() {
     accumulator = std::min(accumulator, step_cost);
   } else {
     while (accumulator >= step_cost && !is_dead() && !dying) {
-      if (active == 7 && w) w->spawn_fading_ghost(cell.x, cell.y, ch, fg);
+      if (active == KX_SPECIAL_TURBOTHRUSTER && w) w->spawn_fading_ghost(cell.x, cell.y, ch, fg);
       if (!human()) behaviour.step(this);
       if (dying || is_dead()) return;
       if (kx_is_direction(direction)) move_cells(KX_DX[direction], KX_DY[direction]);
@@ -244,7 +239,7 @@ void T_KXBOT_PLAYER::update() {
     if (!use_special()) {
       cooldown_counter += cooldown;
       // A cyborg at full life keeps only four fifths of a refunded Electromed.
-      if (!human() && profile->special->kind == 8) cooldown_counter = cooldown_counter * 4 / 5;
+      if (!human() && profile->special->kind == KX_SPECIAL_ELECTROMED) cooldown_counter = cooldown_counter * 4 / 5;
     }
   }
   const int32_t rate = slow > 0.0f ? int32_t(int64_t(readiness_rate) * (100 + s) / 200) : readiness_rate;

@@ -253,8 +253,8 @@ void T_KXBOT_SHOT::hit_wall(int32_t x, int32_t y) {
     }
   }
   if (!lair_hit && owner_category == KX_CAT_HUMAN && !area) count_resolved(lv, false);
-  if (kind() == KX_SHOT_ROCKET) explode(1, damage / 2, divisor, 27, 0.4f);
-  if (kind() == KX_SHOT_MISSILE) explode(2, damage / 2, divisor, 27, 0.6f);
+  if (kind() == KX_SHOT_ROCKET) explode(1, damage / 2, divisor, KX_SOUND_BOOM, 0.4f);
+  if (kind() == KX_SHOT_MISSILE) explode(2, damage / 2, divisor, KX_SOUND_BOOM, 0.6f);
   kill();
 }
 
@@ -312,8 +312,8 @@ void T_KXBOT_SHOT::collide(T_TBOT* other) {
     }
     return;
   }
-  if (kind() == KX_SHOT_ROCKET) explode(1, damage / 2, divisor, 27, 0.4f);
-  if (kind() == KX_SHOT_MISSILE) explode(2, damage / 2, divisor, 27, 0.6f);
+  if (kind() == KX_SHOT_ROCKET) explode(1, damage / 2, divisor, KX_SOUND_BOOM, 0.4f);
+  if (kind() == KX_SHOT_MISSILE) explode(2, damage / 2, divisor, KX_SOUND_BOOM, 0.6f);
   if (kind() == KX_SHOT_MINE) {
     T_KX_WORLD* w = kx_world();
     if (w) w->area_blast_wrapped(cell.x, cell.y, 3, 9999999, 100, owner_category, mask, category, 0.8f, false);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/grid_palette.h"
+#include "games/mazeburst/core/kx_item_tables.h"
 #include "games/mazeburst/core/kx_world.h"
 
 class T_KXBOT_SHOT : public T_TBOT {
@@ -54,6 +55,10 @@ class T_KXBOT_FX : public T_TBOT {
 
 T_KXBOT_FX* kx_make_fx(T_KX_WORLD* world, int32_t list, int32_t category, int32_t type, float x, float y, float life);
 
+// One call of T_KX_BEHAVIOUR::step: the bot, its world and what the steps
+// of this turn found (kx_behaviour.cpp).
+struct T_KX_BEHAVIOUR_TURN;
+
 struct T_KX_BEHAVIOUR {
   const T_KX_BEHAVIOUR_LIST* list = nullptr;
   int32_t action_codes[4] = {-1, -1, -1, -1};
@@ -79,6 +84,35 @@ struct T_KX_BEHAVIOUR {
   // One decision for the bot (a cyborg or a beast).
   void step(T_TBOT* bot);
   void refresh(T_TBOT* bot);
+
+ private:
+  using T_TURN = T_KX_BEHAVIOUR_TURN;
+  void next_step(T_TURN& turn);
+  void fire_actions(T_TURN& turn);
+  // Runs one step code; false ends the turn.
+  bool run(T_TURN& turn, int32_t code, int32_t arg);
+  void begin(T_TURN& turn, int32_t arg);
+  void set_parameter(int32_t code, int32_t arg);
+  void true_look(T_TURN& turn);
+  void reverse(T_TURN& turn);
+  void jump(int32_t step, bool clears);
+  bool condition(T_TURN& turn, int32_t code);
+  void choose_target(T_TURN& turn, int32_t code);
+  void alert_near_human(T_TURN& turn, int32_t arg);
+  void alert_pellet_spot(T_TURN& turn);
+  void route(T_TURN& turn);
+  void flee(T_TURN& turn);
+  void turn_to_alert(T_TURN& turn);
+  void alert_on_target(T_TURN& turn);
+  // The movement codes; those that return true have ended the turn.
+  void wander(T_TURN& turn);
+  bool step_ahead(T_TURN& turn);
+  void follow_pellets(T_TURN& turn);
+  bool pass_through(T_TURN& turn, int32_t arg);
+  void start_move(T_TURN& turn);
+  int32_t few_ways(const T_TURN& turn) const;
+  int32_t random_way(const T_TURN& turn) const;
+  void move(T_TURN& turn, int32_t d);
 };
 
 class T_KXBOT_PLAYER : public T_TBOT {
@@ -104,7 +138,7 @@ class T_KXBOT_PLAYER : public T_TBOT {
   uint8_t no_weapon = 0, no_special = 0, just_teleported = 0, has_fired = 0, dying = 0;
 
   bool human() const { return user_a == KX_CAT_HUMAN; }
-  bool cloaked() const { return active == 11; }
+  bool cloaked() const { return active == KX_SPECIAL_STEALTH_CLOAK; }
   bool ignore_arrows() const { return profile && profile->inversion_fields > 0; }
   bool pass_barriers() const { return profile && profile->barrier_passthroughs > 0; }
   void init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t category);
@@ -133,7 +167,7 @@ struct T_KX_BEAST_KIND {
   const char* name;
   int32_t life, armour, speed, attack, fire_rate, weapon;
 };
-extern const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[21];
+extern const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[KX_BEAST_ALL_KINDS];
 
 class T_KXBOT_BEAST : public T_TBOT {
  public:

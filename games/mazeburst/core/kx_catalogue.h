@@ -12,7 +12,20 @@ constexpr int32_t KX_GEAR_MODELS = 30;
 constexpr int32_t KX_CYBORG_TYPES = 9;
 constexpr int32_t KX_BEHAVIOUR_LISTS = 30;
 constexpr int32_t KX_BEHAVIOUR_STEPS = 32;
-constexpr int32_t KX_BEAST_KINDS = 18;
+// The beast kinds by name (kx_beast_kinds.def); lairs breed the first
+// KX_BEAST_KINDS, whose glyphs the data page gives.
+enum : int32_t {
+#define KX_BEAST(id, ...) KX_BEAST_##id,
+#include "games/mazeburst/core/kx_beast_kinds.def"
+  KX_BEAST_ALL_KINDS
+};
+constexpr int32_t KX_BEAST_KINDS = KX_BEAST_PEL_PLACER;
+// A beast's weapon: a weapon kind, but for the flux in the Missiles' place,
+// or one of the three below.
+constexpr int32_t KX_BEAST_WEAPON_FLUX = 8;
+constexpr int32_t KX_BEAST_WEAPON_CONTACT = -1;  // fights by contact
+constexpr int32_t KX_BEAST_WEAPON_RANDOM = -2;   // draws a weapon at set-up
+constexpr int32_t KX_BEAST_WEAPON_NONE = -3;
 constexpr int32_t KX_BEAST_TIERS = 4;
 constexpr int32_t KX_BEAST_TIER_COLOURS = 6;
 constexpr int32_t KX_CONTROL_ROWS = 4;

@@ -70,7 +70,9 @@ void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t level) {
     s = kx_generate_special(level, rare);
     if (s.maker != pref.maker && !passes(20)) continue;
     if (!one_of(s.kind, pref.specials) && !passes(45)) continue;
-    if (s.kind == 0 || s.kind == 6 || s.kind == 10 || s.kind == 12) continue;
+    if (s.kind == KX_SPECIAL_CHRONOSPHERE || s.kind == KX_SPECIAL_LAIR_ELIMINATOR || s.kind == KX_SPECIAL_DEATHMINE ||
+        s.kind == KX_SPECIAL_VENGEANCE)
+      continue;
     break;
   }
   equip(new T_KX_ITEM(s), 0);

@@ -112,7 +112,10 @@ void T_KX_ITEM::special_stats(int32_t& effectiveness, int32_t& cooldown) const {
   const T_KX_SPECIAL_KIND* s = row(KX_SPECIAL_TABLE, kind);
   const T_KX_MAKER* mk = row(KX_MAKER_TABLE, maker);
   if (!s || !mk) return;
-  effectiveness = (kind == 6 || kind == 10 || kind == 11) ? 100 : mk->special_effectiveness_pct;
+  effectiveness =
+      (kind == KX_SPECIAL_LAIR_ELIMINATOR || kind == KX_SPECIAL_DEATHMINE || kind == KX_SPECIAL_STEALTH_CLOAK)
+          ? 100
+          : mk->special_effectiveness_pct;
   cooldown = mk->special_cooldown_pct * s->cooldown / 100;
 }
 

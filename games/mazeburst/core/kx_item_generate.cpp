@@ -17,16 +17,16 @@ T_KX_ITEM made(int32_t cls, int32_t kind, int32_t maker, int32_t variant) {
 
 int32_t valued_upgrade_value(int32_t kind, int32_t level) {
   switch (kind) {
-    case 0:
-    case 5: return std::min(level / 4 + 1, 10);
-    case 1: return std::min(level / 2 + 1, 25);
-    case 2: return std::min(level / 2 + 1, 20);
-    case 3: return std::min(level / 3 + 1, 20) * 5;
-    case 4: return std::min(level / 12 + 1, 3);
-    case 6:
-    case 7:
-    case 8:
-    case 9: return std::min(level / 3 + 1, 10) * 5;
+    case KX_UPGRADE_SPEED:
+    case KX_UPGRADE_EFFICIENCY: return std::min(level / 4 + 1, 10);
+    case KX_UPGRADE_POWER: return std::min(level / 2 + 1, 25);
+    case KX_UPGRADE_ARMOUR: return std::min(level / 2 + 1, 20);
+    case KX_UPGRADE_LIFE: return std::min(level / 3 + 1, 20) * 5;
+    case KX_UPGRADE_ENERGY_RATE: return std::min(level / 12 + 1, 3);
+    case KX_UPGRADE_BURN_RESIST:
+    case KX_UPGRADE_FLUX_RESIST:
+    case KX_UPGRADE_BREAK_RESIST:
+    case KX_UPGRADE_SLOW_RESIST: return std::min(level / 3 + 1, 10) * 5;
     default: return 0;
   }
 }
@@ -91,8 +91,9 @@ T_KX_ITEM kx_generate_valued_upgrade(int32_t level) {
 }
 
 T_KX_ITEM kx_generate_plain_upgrade(int32_t skill) {
-  int32_t kind = rng_range(18, KX_UPGRADE_REVIVE);
-  while (kind == KX_UPGRADE_REVIVE && skill != KX_SKILL_NORMAL) kind = rng_range(18, KX_UPGRADE_REVIVE);
+  int32_t kind = rng_range(KX_UPGRADE_PERMANENT_LIFE, KX_UPGRADE_REVIVE);
+  while (kind == KX_UPGRADE_REVIVE && skill != KX_SKILL_NORMAL)
+    kind = rng_range(KX_UPGRADE_PERMANENT_LIFE, KX_UPGRADE_REVIVE);
   return made(KX_CLASS_PLAIN, kind, 0, 0);
 }
 

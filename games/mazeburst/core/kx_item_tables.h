@@ -2,23 +2,39 @@
 #pragma once
 #include <cstdint>
 
+#include "games/mazeburst/core/kx_sounds.h"
+
 constexpr int32_t KX_MAKERS = 10;
-constexpr int32_t KX_WEAPON_KINDS = 10;
 constexpr int32_t KX_VARIANTS = 14;
-constexpr int32_t KX_SPECIAL_KINDS = 13;
-constexpr int32_t KX_UPGRADE_KINDS = 22;
-constexpr int32_t KX_VALUED_KINDS = 11;  // kinds 0-10 carry a value
 
 constexpr int32_t KX_MAKER_GEARSHAPER = 7;   // +2 upgrade slots per weapon or special
 constexpr int32_t KX_MAKER_HYPERARMOUR = 9;  // +60 armour per weapon or special; rare
+constexpr int32_t KX_VARIANT_GUARDIAN = 6;   // fires a second shot backwards
 constexpr int32_t KX_VARIANT_CUSTOM = 9;
-constexpr int32_t KX_WEAPON_TESLA = 9;
+constexpr int32_t KX_VARIANT_PIERCING = 10;  // counts half the armour
+constexpr int32_t KX_VARIANT_ANTI_BLOB = 13;
 constexpr int32_t KX_TESLA_VELOCITY = 7777;
-constexpr int32_t KX_SPECIAL_VENGEANCE = 12;  // rare
-constexpr int32_t KX_UPGRADE_MULTI_RESIST = 10;
-constexpr int32_t KX_UPGRADE_RARITY = 11;
-constexpr int32_t KX_UPGRADE_BIO_SCANNER = 17;
-constexpr int32_t KX_UPGRADE_REVIVE = 21;
+
+// The kinds by name (kx_item_kinds.def), each list ending in its count.
+enum : int32_t {
+#define KX_WEAPON(id, ...) KX_WEAPON_##id,
+#include "games/mazeburst/core/kx_item_kinds.def"
+  KX_WEAPON_KINDS
+};
+// Vengeance Flash is rare.
+enum : int32_t {
+#define KX_SPECIAL(id, ...) KX_SPECIAL_##id,
+#include "games/mazeburst/core/kx_item_kinds.def"
+  KX_SPECIAL_KINDS
+};
+// Upgrades up to Multi-Resist carry a value, those up to the Bio-Scanner
+// are equipped, the rest act when received.
+enum : int32_t {
+#define KX_UPGRADE(id, ...) KX_UPGRADE_##id,
+#include "games/mazeburst/core/kx_item_kinds.def"
+  KX_UPGRADE_KINDS
+};
+constexpr int32_t KX_VALUED_KINDS = KX_UPGRADE_MULTI_RESIST + 1;
 
 struct T_KX_MAKER {
   const char* name;
@@ -35,6 +51,7 @@ struct T_KX_WEAPON_KIND {
   const char* short_name;
   int32_t damage, efficiency, rapidity, velocity;
   int32_t rating;
+  int32_t fire_sound;  // the Tesla Cannon's is the first of five
 };
 
 struct T_KX_VARIANT {
@@ -48,7 +65,9 @@ struct T_KX_SPECIAL_KIND {
   const char* name;
   const char* effect;
   int32_t rating;
-  int32_t cooldown;  // seconds
+  int32_t cooldown;      // seconds
+  float active_seconds;  // of the kinds that stay active for a time
+  int32_t sound;
 };
 
 struct T_KX_UPGRADE_KIND {
@@ -66,5 +85,7 @@ extern const T_KX_VARIANT KX_VARIANT_TABLE[KX_VARIANTS];
 extern const T_KX_SPECIAL_KIND KX_SPECIAL_TABLE[KX_SPECIAL_KINDS];
 extern const T_KX_UPGRADE_KIND KX_UPGRADE_TABLE[KX_UPGRADE_KINDS];
 
-// Life (3) and the five resists (6-10) take values in steps of 5.
-inline bool kx_upgrade_steps_of_five(int32_t kind) { return kind == 3 || (kind >= 6 && kind <= 10); }
+// Life and the five resists take values in steps of 5.
+inline bool kx_upgrade_steps_of_five(int32_t kind) {
+  return kind == KX_UPGRADE_LIFE || (kind >= KX_UPGRADE_BURN_RESIST && kind <= KX_UPGRADE_MULTI_RESIST);
+}

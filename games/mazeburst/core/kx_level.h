@@ -14,6 +14,11 @@
 constexpr int32_t KX_MAP_W = 80;
 constexpr int32_t KX_MAP_H = 41;
 constexpr int32_t KX_MAP_CELLS = KX_MAP_W * KX_MAP_H;
+// The four directions (a bot without one has -1), their steps and reverses.
+enum : int32_t { KX_UP = 0, KX_DOWN = 1, KX_RIGHT = 2, KX_LEFT = 3, KX_DIRECTIONS = 4 };
+constexpr int32_t KX_DX[KX_DIRECTIONS] = {0, 0, 1, -1};
+constexpr int32_t KX_DY[KX_DIRECTIONS] = {-1, 1, 0, 0};
+constexpr int32_t KX_REVERSE[KX_DIRECTIONS] = {KX_DOWN, KX_UP, KX_LEFT, KX_RIGHT};
 constexpr int32_t KX_REWARDS = 8;
 constexpr int32_t KX_LAIRS = 8;
 constexpr int32_t KX_STARTS = 4;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/grid_draw.h"
+#include "games/mazeburst/core/kx_challenges.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_level_build.h"
 #include "games/mazeburst/core/kx_level_build_steps.h"
@@ -13,10 +14,6 @@
 #include "runtime/util.h"
 
 namespace {
-
-constexpr uint8_t INITIAL_CHALLENGE_FLAGS[KX_CHALLENGES] = {0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
-constexpr int32_t DX[4] = {0, 0, 1, -1};
-constexpr int32_t DY[4] = {-1, 1, 0, 0};
 
 bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
 bool same(ALLEGRO_COLOR a, T_KX_RGB b) { return same(a, colour_from_rgb_bytes(b.r, b.g, b.b)); }
@@ -33,7 +30,7 @@ void reset_record(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
   lv.pellets_start = lv.pellets_on_map = lv.level_digit = lv.pellet_refill = 0;
   lv.time_stop = lv.beasts_alive = 0;
   lv.special_spawns = b.level / 10 + 1;
-  for (int32_t i = 0; i < KX_CHALLENGES; ++i) lv.challenge_flags[size_t(i)] = INITIAL_CHALLENGE_FLAGS[i];
+  for (int32_t i = 0; i < KX_CHALLENGES; ++i) lv.challenge_flags[size_t(i)] = KX_CHALLENGE_START_FLAGS[i];
   lv.kills_player = lv.kills_cyborgs = lv.shots_hit = lv.shots_resolved = 0;
   for (T_KX_TELEPORTER& t : lv.teleporters) t = T_KX_TELEPORTER{-1, -1, -1, -1, -1};
   for (T_GLYX_POINT& s : lv.starts) s.set(-1, -1);
@@ -91,7 +88,8 @@ bool add_teleporter(T_KX_LEVEL& lv, const T_GLYX_TEXTGRID* page, int32_t x, int3
   t.partner_y = qy;
   t.exit_direction = -1;
   for (int32_t d = 0; d < 4 && t.exit_direction < 0; ++d)
-    if (grid_get_char(page, T_KX_LEVEL::wrap_x(qx + DX[d]), T_KX_LEVEL::wrap_y(qy + DY[d]) + 1) == KX_GLYPH_PELLET)
+    if (grid_get_char(page, T_KX_LEVEL::wrap_x(qx + KX_DX[d]), T_KX_LEVEL::wrap_y(qy + KX_DY[d]) + 1) ==
+        KX_GLYPH_PELLET)
       t.exit_direction = d;
   return true;
 }

@@ -13,9 +13,14 @@ constexpr int32_t KX_LEVEL_PAGE_W = 80;
 constexpr int32_t KX_LEVEL_PAGE_H = 50;
 
 // First level of each beast kind, and the multiplier of its spawn interval.
-constexpr int32_t KX_BEAST_FIRST_LEVEL[KX_BEAST_KINDS] = {1, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 13, 14, 16, 17};
-constexpr float KX_BEAST_SPAWN_RATE[KX_BEAST_KINDS] = {0.8f, 1.0f, 1.0f, 1.2f, 1.4f, 0.9f, 0.9f, 1.1f, 1.0f,
-                                                       1.4f, 0.8f, 1.6f, 2.0f, 0.4f, 1.5f, 1.2f, 1.2f, 2.0f};
+constexpr int32_t KX_BEAST_FIRST_LEVEL[KX_BEAST_ALL_KINDS] = {
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, first_level, spawn_rate) first_level,
+#include "games/mazeburst/core/kx_beast_kinds.def"
+};
+constexpr float KX_BEAST_SPAWN_RATE[KX_BEAST_ALL_KINDS] = {
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, first_level, spawn_rate) spawn_rate,
+#include "games/mazeburst/core/kx_beast_kinds.def"
+};
 
 struct T_KX_LEVEL_BUILD {
   int32_t level = 1;

@@ -49,7 +49,8 @@ void kx_level_breed_lairs(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
       next = 2;
     }
   } else {
-    int32_t kind = b.level == 2 ? rng_range(2, 3) : (b.level == 13 ? 14 : first);
+    int32_t kind =
+        b.level == 2 ? rng_range(KX_BEAST_RACER, KX_BEAST_SHOOTER) : (b.level == 13 ? KX_BEAST_BREEDER : first);
     l0.beast_kind = kind;
     l0.colour_variant = rng_range(0, 5);
     l0.rating = b.level == 13 ? 12 : b.level - 1;

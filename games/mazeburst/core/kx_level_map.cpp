@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int32_t DX[4] = {0, 0, 1, -1};
-constexpr int32_t DY[4] = {-1, 1, 0, 0};
-
 ALLEGRO_COLOR opaque(float r, float g, float b) { return al_map_rgba_f(r, g, b, 1.0f); }
 
 ALLEGRO_COLOR goop_colour() {
@@ -78,7 +75,7 @@ int32_t T_KX_LEVEL::wrap_y(int32_t y) {
 
 bool T_KX_LEVEL::step_blocked(int32_t x, int32_t y, int32_t direction, bool ignore_arrows, bool pass_barriers) const {
   if (direction < 0 || direction > 3) return true;
-  return cell_at(x + DX[direction], y + DY[direction]).blocks_move(direction, ignore_arrows, pass_barriers);
+  return cell_at(x + KX_DX[direction], y + KX_DY[direction]).blocks_move(direction, ignore_arrows, pass_barriers);
 }
 
 int32_t T_KX_LEVEL::open_directions(int32_t x, int32_t y, uint8_t& blocked_up, uint8_t& blocked_down,
@@ -98,7 +95,7 @@ int32_t T_KX_LEVEL::pellet_neighbours(int32_t x, int32_t y, uint8_t& up, uint8_t
   uint8_t* out[4] = {&up, &down, &right, &left};
   int32_t n = 0;
   for (int32_t d = 0; d < 4; ++d) {
-    *out[d] = (cell_at(x + DX[d], y + DY[d]).flags & KX_CELL_PELLET) ? 1 : 0;
+    *out[d] = (cell_at(x + KX_DX[d], y + KX_DY[d]).flags & KX_CELL_PELLET) ? 1 : 0;
     n += *out[d];
   }
   return n;
@@ -121,8 +118,8 @@ bool T_KX_LEVEL::path_blocked(int32_t x, int32_t y, int32_t tx, int32_t ty, int3
   // without meeting the target never will.
   for (int32_t steps = 0; steps < 4 * KX_MAP_CELLS; ++steps) {
     if (x == tx && y == ty) return false;
-    x = wrap_x(x + DX[direction]);
-    y = wrap_y(y + DY[direction]);
+    x = wrap_x(x + KX_DX[direction]);
+    y = wrap_y(y + KX_DY[direction]);
     if (cell(x, y).flags & KX_CELL_TELEPORTER) {
       int32_t slot = find_teleporter(x, y);
       if (slot >= 0) {

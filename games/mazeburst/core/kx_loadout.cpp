@@ -23,28 +23,28 @@ void upgrade_effect(T_KX_PROFILE& p, const T_KX_ITEM& item, int32_t sign) {
   if (item.item_class != KX_CLASS_UPGRADE) return;
   int32_t v = item.variant * sign;
   switch (item.kind) {
-    case 0: p.speed += v; break;
-    case 1: p.power += v; break;
-    case 2: p.armour += v; break;
-    case 3: p.life += v; break;
-    case 4: p.energy_rate += v; break;
-    case 5: p.efficiency += v; break;
-    case 6: p.burn_resist += v; break;
-    case 7: p.flux_resist += v; break;
-    case 8: p.break_resist += v; break;
-    case 9: p.slow_resist += v; break;
-    case 10:
+    case KX_UPGRADE_SPEED: p.speed += v; break;
+    case KX_UPGRADE_POWER: p.power += v; break;
+    case KX_UPGRADE_ARMOUR: p.armour += v; break;
+    case KX_UPGRADE_LIFE: p.life += v; break;
+    case KX_UPGRADE_ENERGY_RATE: p.energy_rate += v; break;
+    case KX_UPGRADE_EFFICIENCY: p.efficiency += v; break;
+    case KX_UPGRADE_BURN_RESIST: p.burn_resist += v; break;
+    case KX_UPGRADE_FLUX_RESIST: p.flux_resist += v; break;
+    case KX_UPGRADE_BREAK_RESIST: p.break_resist += v; break;
+    case KX_UPGRADE_SLOW_RESIST: p.slow_resist += v; break;
+    case KX_UPGRADE_MULTI_RESIST:
       p.burn_resist += v;
       p.flux_resist += v;
       p.break_resist += v;
       p.slow_resist += v;
       break;
-    case 12: p.inversion_fields += sign; break;
-    case 13: p.anti_goop += sign; break;
-    case 14: p.radiation_deflectors += sign; break;
-    case 15: p.barrier_passthroughs += sign; break;
-    case 16: p.corruption_resists += sign; break;
-    case 17: p.bio_scanners += sign; break;
+    case KX_UPGRADE_INVERSION_FIELD: p.inversion_fields += sign; break;
+    case KX_UPGRADE_ANTI_GOOP: p.anti_goop += sign; break;
+    case KX_UPGRADE_RADIATION_DEFLECTOR: p.radiation_deflectors += sign; break;
+    case KX_UPGRADE_BARRIER_PASSTHROUGH: p.barrier_passthroughs += sign; break;
+    case KX_UPGRADE_CORRUPTION_RESIST: p.corruption_resists += sign; break;
+    case KX_UPGRADE_BIO_SCANNER: p.bio_scanners += sign; break;
     default: break;  // Rarity Maximizer and plain upgrades change nothing
   }
 }

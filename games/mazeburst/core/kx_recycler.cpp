@@ -41,36 +41,31 @@ struct T_WORK {
   int32_t maker[4] = {}, weapon[4] = {}, variant[4] = {}, special[4] = {}, upgrade[4] = {};
 };
 
-int32_t random_variant(const T_WORK& w) {
+// A draw of lo..hi that keeps(v) accepts, or 0 when none is within the cap.
+template <typename F>
+int32_t draw_until(int32_t lo, int32_t hi, F keeps) {
   for (int32_t i = 0; i < LOOP_CAP; ++i) {
-    int32_t v = rng_range(1, KX_VARIANTS - 1);
-    if (KX_VARIANT_TABLE[v].rating <= w.level) return v;
+    const int32_t v = rng_range(lo, hi);
+    if (keeps(v)) return v;
   }
   return 0;
+}
+
+int32_t random_variant(const T_WORK& w) {
+  return draw_until(1, KX_VARIANTS - 1, [&](int32_t v) { return KX_VARIANT_TABLE[v].rating <= w.level; });
 }
 
 int32_t random_special(const T_WORK& w) {
-  for (int32_t i = 0; i < LOOP_CAP; ++i) {
-    int32_t s = rng_range(0, KX_SPECIAL_KINDS - 1);
-    if (!(s == KX_SPECIAL_VENGEANCE && !w.rare)) return s;
-  }
-  return 0;
+  return draw_until(0, KX_SPECIAL_KINDS - 1, [&](int32_t s) { return s != KX_SPECIAL_VENGEANCE || w.rare; });
 }
 
 int32_t random_upgrade(const T_WORK& w) {
-  for (int32_t i = 0; i < LOOP_CAP; ++i) {
-    int32_t k = rng_range(0, KX_UPGRADE_BIO_SCANNER);
-    if (k != KX_UPGRADE_RARITY && !(k == KX_UPGRADE_MULTI_RESIST && !w.rare)) return k;
-  }
-  return 0;
+  return draw_until(0, KX_UPGRADE_BIO_SCANNER,
+                    [&](int32_t k) { return k != KX_UPGRADE_RARITY && (k != KX_UPGRADE_MULTI_RESIST || w.rare); });
 }
 
 int32_t random_maker(const T_WORK& w) {
-  for (int32_t i = 0; i < LOOP_CAP; ++i) {
-    int32_t m = rng_range(0, KX_MAKERS - 1);
-    if (!(m == KX_MAKER_HYPERARMOUR && !w.rare)) return m;
-  }
-  return 0;
+  return draw_until(0, KX_MAKERS - 1, [&](int32_t m) { return m != KX_MAKER_HYPERARMOUR || w.rare; });
 }
 
 // Step 3: four of one class that match. False when they do not.
@@ -133,7 +128,8 @@ bool multi_resist(const T_WORK& w, T_KX_ITEM& out) {
   int32_t seen[4] = {};
   int32_t sum = 0;
   for (const T_KX_ITEM& x : w.c) {
-    if (x.item_class != KX_CLASS_UPGRADE || x.kind < 6 || x.kind > KX_UPGRADE_MULTI_RESIST) return false;
+    if (x.item_class != KX_CLASS_UPGRADE || x.kind < KX_UPGRADE_BURN_RESIST || x.kind > KX_UPGRADE_MULTI_RESIST)
+      return false;
     if (x.kind == KX_UPGRADE_MULTI_RESIST) {
       sum += 2 * x.variant;
       continue;
@@ -181,46 +177,26 @@ void judge_rare(T_WORK& w) {
 
 int32_t clamp_index(int32_t v, int32_t n) { return v >= 0 && v < n ? v : 0; }
 
+// Each candidate takes from its item what the item has and draws the rest,
+// in this order: maker, weapon, variant, special, upgrade (an upgrade's own
+// kind comes first; other classes never reach the recycler).
 void candidates(T_WORK& w) {
   for (int i = 0; i < 4; ++i) {
     const T_KX_ITEM& x = w.c[i];
-    const int32_t own_maker = clamp_index(x.maker, KX_MAKERS);
-    switch (x.item_class) {
-      case KX_CLASS_GEAR:
-        w.maker[i] = own_maker;
-        w.weapon[i] = rng_range(0, KX_WEAPON_KINDS - 1);
-        w.variant[i] = random_variant(w);
-        w.special[i] = random_special(w);
-        w.upgrade[i] = random_upgrade(w);
-        break;
-      case KX_CLASS_WEAPON:
-        w.maker[i] = own_maker;
-        w.weapon[i] = clamp_index(x.kind, KX_WEAPON_KINDS);
-        if (x.variant != 0 && x.variant < KX_VARIANTS) {
-          w.variant[i] = x.variant;
-          w.variant_chance += 25;
-        } else {
-          w.variant[i] = random_variant(w);
-        }
-        w.special[i] = random_special(w);
-        w.upgrade[i] = random_upgrade(w);
-        break;
-      case KX_CLASS_SPECIAL:
-        w.maker[i] = own_maker;
-        w.special[i] = clamp_index(x.kind, KX_SPECIAL_KINDS);
-        w.weapon[i] = rng_range(0, KX_WEAPON_KINDS - 1);
-        w.variant[i] = random_variant(w);
-        w.upgrade[i] = random_upgrade(w);
-        break;
-      default:  // upgrades; other classes never reach the recycler
-        w.upgrade[i] =
-            x.item_class == KX_CLASS_UPGRADE ? clamp_index(x.kind, KX_UPGRADE_BIO_SCANNER + 1) : random_upgrade(w);
-        w.maker[i] = random_maker(w);
-        w.weapon[i] = rng_range(0, KX_WEAPON_KINDS - 1);
-        w.variant[i] = random_variant(w);
-        w.special[i] = random_special(w);
-        break;
+    const int32_t cls = x.item_class;
+    const bool upgrade = cls != KX_CLASS_GEAR && cls != KX_CLASS_WEAPON && cls != KX_CLASS_SPECIAL;
+    if (upgrade)
+      w.upgrade[i] = cls == KX_CLASS_UPGRADE ? clamp_index(x.kind, KX_UPGRADE_BIO_SCANNER + 1) : random_upgrade(w);
+    w.maker[i] = upgrade ? random_maker(w) : clamp_index(x.maker, KX_MAKERS);
+    w.weapon[i] = cls == KX_CLASS_WEAPON ? clamp_index(x.kind, KX_WEAPON_KINDS) : rng_range(0, KX_WEAPON_KINDS - 1);
+    if (cls == KX_CLASS_WEAPON && x.variant != 0 && x.variant < KX_VARIANTS) {
+      w.variant[i] = x.variant;
+      w.variant_chance += 25;
+    } else {
+      w.variant[i] = random_variant(w);
     }
+    w.special[i] = cls == KX_CLASS_SPECIAL ? clamp_index(x.kind, KX_SPECIAL_KINDS) : random_special(w);
+    if (!upgrade) w.upgrade[i] = random_upgrade(w);
   }
 }
 

@@ -7,15 +7,12 @@
 
 namespace {
 
-constexpr int32_t DX[4] = {0, 0, 1, -1};
-constexpr int32_t DY[4] = {-1, 1, 0, 0};
-constexpr int32_t REVERSE[4] = {1, 0, 3, 2};
 constexpr uint32_t ARROWS = KX_CELL_ARROW_UP | KX_CELL_ARROW_DOWN | KX_CELL_ARROW_RIGHT | KX_CELL_ARROW_LEFT;
 
 int32_t index_of(int32_t x, int32_t y) { return x * KX_MAP_H + y; }
 
 int32_t neighbour(int32_t c, int32_t d) {
-  int32_t x = c / KX_MAP_H + DX[d], y = c % KX_MAP_H + DY[d];
+  int32_t x = c / KX_MAP_H + KX_DX[d], y = c % KX_MAP_H + KX_DY[d];
   return index_of(T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y));
 }
 
@@ -175,7 +172,7 @@ void walk_from(const CELLS& cells, T_KX_ROUTEMAP& map, int32_t n, std::vector<WA
       if (!as_junction && b == 2) {
         if (cells.blocked[c] & (1u << w.dir)) {
           for (int32_t d = 0; d < 4; ++d)
-            if (!(cells.blocked[c] & (1u << d)) && d != REVERSE[w.dir]) {
+            if (!(cells.blocked[c] & (1u << d)) && d != KX_REVERSE[w.dir]) {
               w.dir = d;
               break;
             }

@@ -5,25 +5,23 @@
 
 namespace {
 
-constexpr int32_t REVERSE[4] = {1, 0, 3, 2};
-
 struct OPEN {
-  bool way[4];
+  bool way[KX_DIRECTIONS];
   int32_t count;
 };
 
 OPEN open_ways(const T_KX_LEVEL& level, int32_t x, int32_t y, bool ignore_arrows, bool pass_barriers) {
-  uint8_t b[4];
+  uint8_t b[KX_DIRECTIONS];
   OPEN o{};
-  o.count = level.open_directions(x, y, b[0], b[1], b[2], b[3], ignore_arrows, pass_barriers);
-  for (int32_t d = 0; d < 4; ++d) o.way[d] = !b[d];
+  o.count = level.open_directions(x, y, b[KX_UP], b[KX_DOWN], b[KX_RIGHT], b[KX_LEFT], ignore_arrows, pass_barriers);
+  for (int32_t d = 0; d < KX_DIRECTIONS; ++d) o.way[d] = !b[d];
   return o;
 }
 
 // Only asked for when some way is open.
 int32_t random_open(const OPEN& o) {
   int32_t d;
-  do d = rng_range(0, 3);
+  do d = rng_range(0, KX_DIRECTIONS - 1);
   while (!o.way[d]);
   return d;
 }
@@ -36,8 +34,8 @@ int32_t route_number(int32_t v, int32_t n) { return v >= 0 && v < n ? v : -1; }
 int32_t T_KX_LEVEL::pick_route_direction(int32_t x, int32_t y, int32_t tx, int32_t ty, int32_t direction,
                                          bool may_reverse, bool ignore_arrows, bool pass_barriers) const {
   OPEN o = open_ways(*this, x, y, ignore_arrows, pass_barriers);
-  if (!may_reverse && o.count > 1 && direction >= 0 && direction <= 3 && o.way[REVERSE[direction]]) {
-    o.way[REVERSE[direction]] = false;
+  if (!may_reverse && o.count > 1 && direction >= 0 && direction < KX_DIRECTIONS && o.way[KX_REVERSE[direction]]) {
+    o.way[KX_REVERSE[direction]] = false;
     --o.count;
   }
   if (o.count == 0) return direction;

@@ -16,7 +16,8 @@ bool valid_item(const T_KX_ITEM& x) {
     case KX_CLASS_SPECIAL:
       return in(x.kind, 0, KX_SPECIAL_KINDS - 1) && in(x.maker, 0, KX_MAKERS - 1) && x.variant == 0;
     case KX_CLASS_UPGRADE: return in(x.kind, 0, KX_UPGRADE_BIO_SCANNER) && x.maker == 0;
-    case KX_CLASS_PLAIN: return in(x.kind, 18, KX_UPGRADE_REVIVE) && x.maker == 0 && x.variant == 0;
+    case KX_CLASS_PLAIN:
+      return in(x.kind, KX_UPGRADE_PERMANENT_LIFE, KX_UPGRADE_REVIVE) && x.maker == 0 && x.variant == 0;
     case KX_CLASS_RECYCLER: return x.kind == 0 && x.maker == 0 && x.variant == 0;
     default: return false;
   }

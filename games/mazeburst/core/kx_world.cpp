@@ -95,7 +95,7 @@ void for_candidates(T_KX_WORLD* w, bool human, bool cyborgs, bool beasts, F&& f)
   }
   if (!beasts) return;
   for (T_TBOT* b : w->lists[KX_LIST_BEASTS].bots) {
-    if (b->is_dead() || kx_category(b) != KX_CAT_BEAST || b->user_b == 20) continue;
+    if (b->is_dead() || kx_category(b) != KX_CAT_BEAST || b->user_b == KX_BEAST_DEATH_BLOB) continue;
     if (static_cast<T_KXBOT_BEAST*>(b)->dying) continue;
     f(b);
   }
@@ -113,21 +113,21 @@ T_TBOT* T_KX_WORLD::find_target_in_line(int32_t x, int32_t y, int32_t direction,
     int32_t d = 0;
     bool wrapped = false;
     switch (direction) {
-      case 0:
+      case KX_UP:
         if (bx != x) return;
-        d = y - by, wrapped = d < 0, d += wrapped ? 41 : 0;
+        d = y - by, wrapped = d < 0, d += wrapped ? KX_MAP_H : 0;
         break;
-      case 1:
+      case KX_DOWN:
         if (bx != x) return;
-        d = by - y, wrapped = d < 0, d += wrapped ? 41 : 0;
+        d = by - y, wrapped = d < 0, d += wrapped ? KX_MAP_H : 0;
         break;
-      case 2:
+      case KX_RIGHT:
         if (by != y) return;
-        d = bx - x, wrapped = d < 0, d += wrapped ? 80 : 0;
+        d = bx - x, wrapped = d < 0, d += wrapped ? KX_MAP_W : 0;
         break;
       default:
         if (by != y) return;
-        d = x - bx, wrapped = d < 0, d += wrapped ? 80 : 0;
+        d = x - bx, wrapped = d < 0, d += wrapped ? KX_MAP_W : 0;
         break;
     }
     if (d == 0) wrapped = false;

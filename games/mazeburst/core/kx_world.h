@@ -86,12 +86,9 @@ constexpr uint32_t KX_BITS_BLOB = 1;
 constexpr uint32_t KX_MASK_ALL = 7;
 
 constexpr float KX_TICK = 1.0f / 120.0f;
-constexpr int32_t KX_DX[4] = {0, 0, 1, -1};
-constexpr int32_t KX_DY[4] = {-1, 1, 0, 0};
-constexpr int32_t KX_REVERSE[4] = {1, 0, 3, 2};
 constexpr int32_t KX_TESLA_STEPS = 4 * 3280;
 
-inline bool kx_is_direction(int32_t d) { return d >= 0 && d < 4; }
+inline bool kx_is_direction(int32_t d) { return d >= 0 && d < KX_DIRECTIONS; }
 inline float kx_pan(float x) { return (x - 39.5f) / 65.0f; }
 inline int32_t kx_category(const T_TBOT* bot) { return bot->user_a; }
 

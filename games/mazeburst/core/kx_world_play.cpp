@@ -171,16 +171,17 @@ void spawn_lairless(T_KX_WORLD* w) {
   if (lv.special_spawns <= 0 || rng_range(1, 600) != 1) return;
   const int32_t side = rng_range(0, 3);
   int32_t x = 0, y = 0, dir = 0;
-  if (side == 0) x = rng_range(1, 78), y = 40, dir = 0;
-  if (side == 1) x = rng_range(1, 78), y = 0, dir = 1;
-  if (side == 2) x = 0, y = rng_range(1, 39), dir = 2;
-  if (side == 3) x = 79, y = rng_range(1, 39), dir = 3;
+  if (side == 0) x = rng_range(1, KX_MAP_W - 2), y = KX_MAP_H - 1, dir = KX_UP;
+  if (side == 1) x = rng_range(1, KX_MAP_W - 2), y = 0, dir = KX_DOWN;
+  if (side == 2) x = 0, y = rng_range(1, KX_MAP_H - 2), dir = KX_RIGHT;
+  if (side == 3) x = KX_MAP_W - 1, y = rng_range(1, KX_MAP_H - 2), dir = KX_LEFT;
   if (lv.cell(x, y).flags & KX_CELL_WALL) return;
   int32_t kind = -1;
-  if (level >= 4 && level <= 13) kind = 18;
-  else if (level >= 14 && level <= 20) kind = rng_range(1, 3) == 1 ? 19 : 18;
-  else if (level >= 21 && level <= 40) kind = rng_range(1, 4) == 1 ? 20 : rng_range(1, 3) == 1 ? 19 : 18;
-  else if (level > 40) kind = rng_range(1, 3) == 1 ? 20 : rng_range(0, 1) ? 19 : 18;
+  constexpr int32_t PLACER = KX_BEAST_PEL_PLACER, SCRAMBLER = KX_BEAST_SCRAMBLER, BLOB = KX_BEAST_DEATH_BLOB;
+  if (level >= 4 && level <= 13) kind = PLACER;
+  else if (level >= 14 && level <= 20) kind = rng_range(1, 3) == 1 ? SCRAMBLER : PLACER;
+  else if (level >= 21 && level <= 40) kind = rng_range(1, 4) == 1 ? BLOB : rng_range(1, 3) == 1 ? SCRAMBLER : PLACER;
+  else if (level > 40) kind = rng_range(1, 3) == 1 ? BLOB : rng_range(0, 1) ? SCRAMBLER : PLACER;
   if (kind < 0) return;
   auto* b = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(b);
@@ -194,7 +195,7 @@ void spawn_lairless(T_KX_WORLD* w) {
 void animate_cells(T_KX_LEVEL& lv) {
   T_GLYX_TEXTGRID* page = lv.layout_page.get();
   for (int32_t i = 0; i < 80; ++i) {
-    const int32_t x = rng_range(0, 79), y = rng_range(0, 40);
+    const int32_t x = rng_range(0, KX_MAP_W - 1), y = rng_range(0, KX_MAP_H - 1);
     T_KX_CELL& c = lv.cell(x, y);
     if (c.flags & KX_CELL_CYCLING) {
       c.anim += 1.0f / 6.0f;
@@ -235,7 +236,7 @@ T_KX_PLAY kx_world_tick(T_KX_WORLD* w) {
       lv.challenge_flags[KX_CH_CLEAR_PELLETS] = 1;
     }
     for (int32_t i = 0; i < 20 && lv.pellet_refill > 0; ++i) {
-      const int32_t x = rng_range(0, 79), y = rng_range(0, 40);
+      const int32_t x = rng_range(0, KX_MAP_W - 1), y = rng_range(0, KX_MAP_H - 1);
       const T_KX_CELL& c = lv.cell(x, y);
       if (!(c.flags & KX_CELL_PELLET_SPOT) || (c.flags & KX_CELL_PELLET)) continue;
       put_pellet(lv, x, y);
@@ -246,7 +247,7 @@ T_KX_PLAY kx_world_tick(T_KX_WORLD* w) {
     if (g.profile.level > 40) {
       w->corruption_timer -= KX_TICK;
       if (w->corruption_timer <= 0.0f) {
-        const int32_t x = rng_range(0, 79), y = rng_range(0, 40);
+        const int32_t x = rng_range(0, KX_MAP_W - 1), y = rng_range(0, KX_MAP_H - 1);
         lv.cell(x, y).flags |= KX_CELL_CORRUPTION;
         w->corruption_timer += corruption_draw(g.profile.level);
       }
