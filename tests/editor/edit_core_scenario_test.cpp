@@ -305,8 +305,7 @@ TEST_F(EditorRun, AccentedNamesAreWrittenAsUtf8AndLoadBack) {
     ed_expect_same_cells(*g_kept, *s.page);
   });
   // A page saved under the code-page bytes themselves still loads by its name.
-  harness_then(
-      [] { ASSERT_EQ(page_write_file((ed_documents() + "vieux\x82.gxp").c_str(), g_kept.get()), 0); });
+  harness_then([] { ASSERT_EQ(page_write_file((ed_documents() + "vieux\x82.gxp").c_str(), g_kept.get()), 0); });
   ed_tap(ALLEGRO_KEY_3);
   ed_file_dialog(ALLEGRO_KEY_F4, "vieux\u00e9", [] { EXPECT_TRUE(ed_row_has(12, "File Loaded!")) << harness_row(12); });
   harness_then([] { EXPECT_NE(editor_state().slots[2].page, nullptr); });

@@ -134,4 +134,27 @@ TEST_F(HumanInTimeStop, TakesNoHitsWhileCyborgsDo) {
   EXPECT_EQ(game->level.challenge_flags[KX_CH_NO_DAMAGE], 0);
 }
 
+class HumanInGoop : public KxWorldFixture {};
+
+// Cells walked in three seconds along the corridor, on goop, by the number of
+// Anti-Goop upgrades: half the pace with none, 8 in 10 with one, full with two.
+TEST_F(HumanInGoop, AntiGoopGivesBackThePace) {
+  const auto walked = [this](bool goop, int32_t anti_goop) {
+    build(KX_CORRIDOR);
+    if (goop)
+      for (int32_t x = 1; x <= 20; ++x) game->level.cell(x, 1).flags |= KX_CELL_GOOP;
+    p->profile->anti_goop = anti_goop;
+    T_KX_INPUT in;
+    in.right = 1;
+    const int32_t from = p->cell.x;
+    tick(360, in);
+    return p->cell.x - from;
+  };
+  const int32_t dry = walked(false, 0);
+  ASSERT_GE(dry, 10);
+  EXPECT_NEAR(walked(true, 0), dry / 2, 1);
+  EXPECT_NEAR(walked(true, 1), dry * 8 / 10, 1);
+  EXPECT_EQ(walked(true, 2), dry);
+}
+
 }  // namespace

@@ -223,7 +223,8 @@ void T_KXBOT_PLAYER::update() {
         set_direction(wanted);
       if (!human()) behaviour.refresh(this);
       const bool goop = (level->cell(cell.x, cell.y).flags & KX_CELL_GOOP) != 0;
-      speed_factor = goop ? (profile->anti_goop > 0 ? 8 : 5) : 10;
+      // Goop halves the pace; one Anti-Goop gives back most of it, two all.
+      speed_factor = !goop || profile->anti_goop >= 2 ? 10 : profile->anti_goop == 1 ? 8 : 5;
       accumulator -= step_cost;
     }
   }
