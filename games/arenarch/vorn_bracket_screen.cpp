@@ -73,8 +73,8 @@ void vorn_bracket_screen() {
     screen_begin_frame();
     done = ui_any_input_held();
     screen_run_ticks(nullptr);
-    const int32_t r = rng_range(80, 255), g = rng_range(80, 255), b = rng_range(80, 255);
-    const ALLEGRO_COLOR colour = al_map_rgb(r, g, b);
+    const int32_t r_ = rng_range(80, 255), g_ = rng_range(80, 255), b_ = rng_range(80, 255);
+    const ALLEGRO_COLOR colour = al_map_rgb(r_, g_, b_);
     grid_print(screen, 40, l.prompt_y, prompt, colour, GRID_BLACK, GRID_ALIGN_CENTRE);
     screen_end_frame();
   }

@@ -26,7 +26,7 @@ void wait_events() { ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WA
 
 }  // namespace
 
-T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level) {
+T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level_number) {
   T_GLYX_TEXTGRID* messages = ui_load_page("kx_levelmessages", true, ERROR_KX_PAGES, KX_PAGES_LEVEL_MESSAGES);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* snapshot = ui_copy_grid(screen);
@@ -35,7 +35,7 @@ T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level) {
   add_event(KX_EVENT_DISSOLVE_IN, snapshot);
   ui_sound(KX_SOUND_DISSOLVE);
   wait_events();
-  if (level <= LAST_MESSAGE_LEVEL) {
+  if (level_number <= LAST_MESSAGE_LEVEL) {
     add_event(KX_EVENT_MESSAGE, messages);
     wait_events();
     ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);

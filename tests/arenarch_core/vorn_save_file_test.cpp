@@ -226,7 +226,7 @@ TEST_F(VornSaveFile, FailedLoadsLeaveNothingOpen) {
 
 TEST_F(VornSaveFile, ANewCareerPassesByANumberTakenWhileItIsSaved) {
   write_all(path(0), "x");
-  const std::vector<uint8_t> career = live_bytes();
+  const std::vector<uint8_t> live = live_bytes();
   int32_t number = -1;
   {
     T_RIVAL_WRITER rival({path(1), path(2)});
@@ -240,7 +240,7 @@ TEST_F(VornSaveFile, ANewCareerPassesByANumberTakenWhileItIsSaved) {
   EXPECT_EQ(count_entries(dir.path), 4) << "no temporary file is left behind";
   vorn_reset_state();
   ASSERT_TRUE(vorn_load_read(path(3).c_str()).ok);
-  EXPECT_EQ(live_bytes(), career);
+  EXPECT_EQ(live_bytes(), live);
 }
 
 TEST(VornSaveText, TitlesAndDetails) {

@@ -34,7 +34,7 @@ struct PageBytes {
   PageBytes& anim(int32_t fw, int32_t fh, int32_t count, float duration) {
     return u32(uint32_t(fw)).u32(uint32_t(fh)).u32(uint32_t(count)).f32(duration);
   }
-  PageBytes& colour(float r, float g, float b, float a = 1.0f) { return f32(r).f32(g).f32(b).f32(a); }
+  PageBytes& colour(float red, float green, float blue, float a = 1.0f) { return f32(red).f32(green).f32(blue).f32(a); }
 
   void save(const std::string& path) const {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));

@@ -49,8 +49,8 @@ void T_KXBOT_PLAYER::set_direction(int32_t d) {
   if (kx_is_direction(d)) ch = PLAYER_GLYPH[d];
 }
 
-void T_KXBOT_PLAYER::init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t category) {
-  user_a = category;
+void T_KXBOT_PLAYER::init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t bot_category) {
+  user_a = bot_category;
   profile = p, level = l;
   life = max_life = p->life;
   energy = energy_peak = 0;
@@ -73,7 +73,7 @@ void T_KXBOT_PLAYER::init_from_profile(T_KX_PROFILE* p, T_KX_LEVEL* l, int32_t c
     const int64_t eff = std::max<int64_t>(int64_t(p->weapon_efficiency[s]) + p->efficiency, 1);
     energy_per_second[s] = kx_clamp_i32(int64_t(shot_damage[s]) * 100 / eff);
     energy_per_shot[s] = kx_clamp_i32(int64_t(energy_per_second[s]) * 3000 / std::max(p->rapidity[s], 1) / 120);
-    if (category == KX_CAT_HUMAN && p->weapons[s]->kind == l->weapon_target) l->challenge_flags[KX_CH_EQUIP] = 1;
+    if (bot_category == KX_CAT_HUMAN && p->weapons[s]->kind == l->weapon_target) l->challenge_flags[KX_CH_EQUIP] = 1;
   }
   if (!p->special) {
     no_special = 1;

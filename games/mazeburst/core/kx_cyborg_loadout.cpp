@@ -28,12 +28,12 @@ bool one_of(int32_t v, const int32_t (&pair)[2]) { return v == pair[0] || v == p
 
 }  // namespace
 
-void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t level) {
+void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t cyborg_level) {
   if (type < 0 || type >= KX_CYBORG_TYPES) type = 0;
   const T_PREFERENCE& pref = PREFERENCES[type];
-  bonus_life = life = level * 5 - 5;
-  bonus_power = power = level;
-  bonus_energy_rate = energy_rate = level / 5;
+  bonus_life = life = cyborg_level * 5 - 5;
+  bonus_power = power = cyborg_level;
+  bonus_energy_rate = energy_rate = cyborg_level / 5;
   armour = weight = upgrade_slots = 0;
   burn_resist = flux_resist = break_resist = slow_resist = 0;
   anti_goop = radiation_deflectors = corruption_resists = bio_scanners = inversion_fields = barrier_passthroughs = 0;
@@ -41,13 +41,13 @@ void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t level) {
   speed = 100;
   cyborg_type = type;
   owns_items = 1;
-  const bool rare = level >= 21;
+  const bool rare = cyborg_level >= 21;
 
   // Candidates are drawn into records on the stack; only the accepted one
   // is allocated.
   T_KX_ITEM gear_item;
   for (;;) {
-    gear_item = kx_generate_gear(level, rare);
+    gear_item = kx_generate_gear(cyborg_level, rare);
     if (gear_item.maker != pref.maker && !passes(20)) continue;
     break;
   }
@@ -57,7 +57,7 @@ void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t level) {
   for (int32_t slot = 0; slot < mounts; ++slot) {
     T_KX_ITEM w;
     for (;;) {
-      w = kx_generate_weapon(level, false);
+      w = kx_generate_weapon(cyborg_level, false);
       if (w.maker != pref.maker && !passes(45)) continue;
       if (!one_of(w.kind, pref.weapons) && !passes(45)) continue;
       break;
@@ -67,7 +67,7 @@ void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t level) {
 
   T_KX_ITEM s;
   for (;;) {
-    s = kx_generate_special(level, rare);
+    s = kx_generate_special(cyborg_level, rare);
     if (s.maker != pref.maker && !passes(20)) continue;
     if (!one_of(s.kind, pref.specials) && !passes(45)) continue;
     if (s.kind == KX_SPECIAL_CHRONOSPHERE || s.kind == KX_SPECIAL_LAIR_ELIMINATOR || s.kind == KX_SPECIAL_DEATHMINE ||
@@ -80,7 +80,7 @@ void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t level) {
   for (int32_t slot = 0; slot < upgrade_slots && slot < KX_UPGRADE_SLOTS; ++slot) {
     T_KX_ITEM u;
     for (;;) {
-      u = kx_generate_valued_upgrade(level);
+      u = kx_generate_valued_upgrade(cyborg_level);
       if (u.kind != pref.upgrade && !passes(20)) continue;
       if (u.kind == KX_UPGRADE_BIO_SCANNER) continue;
       break;
