@@ -45,6 +45,7 @@ cond_arena() {
 }
 # cond_game_menu: the game menu, Combat highlighted (no arena's sand).
 cond_game_menu() { cond_highlight "$1" 26 8 17 && ! cond_arena "$1"; }
+cond_page_or_menu() { cond_game_menu "$1" || cond_results "$1"; }
 # cond_results: a standings page: the left columns dark, the footer on row
 # 45 lit.
 cond_results() {
@@ -226,10 +227,12 @@ if cond_results "$PROBE"; then
   log "the results after $i rounds of presses in the arena (kept:$kept)"
   keep arenarch-results
   # A second page (the rounds of some matches) may follow: pass pages until
-  # the menu shows.
+  # the menu shows. Return goes only to a page: on the menu it would open
+  # the combat board.
   for i in $(seq 1 3); do
-    poll_for 1 cond_highlight 26 8 17 && break
     RETRY_ANYWAY=1 press Return "the next page or the game menu" cond_changed_from "$LAST" 10
+    wait_for "the next page or the game menu" 60 cond_page_or_menu
+    cond_game_menu "$PROBE" && break
     keep arenarch-results-$i
   done
 else
