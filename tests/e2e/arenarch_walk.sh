@@ -227,10 +227,11 @@ if cond_results "$PROBE"; then
   log "the results after $i rounds of presses in the arena (kept:$kept)"
   keep arenarch-results
   # A second page (the rounds of some matches) may follow: pass pages until
-  # the menu shows. Return goes only to a page: on the menu it would open
-  # the combat board.
+  # the menu shows. Any key passes a page; Q acts nowhere, so one read late,
+  # or after a page already passed by the arena's last Return, does nothing
+  # on the menu, where Return would open the combat board.
   for i in $(seq 1 3); do
-    RETRY_ANYWAY=1 press Return "the next page or the game menu" cond_changed_from "$LAST" 10
+    RETRY_ANYWAY=1 press q "the next page or the game menu" cond_changed_from "$LAST" 10
     wait_for "the next page or the game menu" 60 cond_page_or_menu
     cond_game_menu "$PROBE" && break
     keep arenarch-results-$i
