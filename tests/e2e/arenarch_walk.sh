@@ -8,8 +8,8 @@
 # -> load the career back through the saved-games manager -> Combat -> the
 # eighth offer -> the opening -> the arena, Enter whenever it waits -> the
 # results -> the game menu of the next day -> quit -> leave -> launcher ->
-# Cancel. Checks the exit status, the save files and the absence of any
-# fatal error, and keeps screenshots.
+# Cancel. Checks the exit status, the save files (the day end's holds the
+# next day) and the absence of any fatal error, and keeps screenshots.
 #
 #   arenarch_walk.sh <glyphdeck executable> <artefact folder>
 #
@@ -43,6 +43,9 @@ cond_arena() {
   awk '$2 >= 32 && $2 <= 41 && $1 >= 5 && $1 <= 45 { n++; if ($3 > 120 && $4 > 90 && $5 < 110 && $3 > $5 + 40) s++ }
        END { exit !(n && 100 * s >= 90 * n) }' "$1.cells"
 }
+# cond_game_menu: the game menu, Combat highlighted (no arena's sand).
+cond_game_menu() { cond_highlight "$1" 26 8 17 && ! cond_arena "$1"; }
+cond_page_or_menu() { cond_game_menu "$1" || cond_results "$1"; }
 # cond_results: a standings page: the left columns dark, the footer on row
 # 45 lit.
 cond_results() {
@@ -160,6 +163,10 @@ DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1
 [ -s "$DOCS/vorn_0000.sav" ] || fail "no vorn_0000.sav after the new career"
 "$TOOL" "$DOCS/vorn_0000.sav" >"$ART/e2e_save.txt" 2>&1 || fail "vorn_e2e_save: $(cat "$ART/e2e_save.txt")"
 log "$(cat "$ART/e2e_save.txt")"
+# The loader prints its checksums first: the day is the last line.
+DAY=$("$TOOL" day "$DOCS/vorn_0000.sav" 2>&1) || fail "vorn_e2e_save day: $DAY"
+DAY=$(echo "$DAY" | tail -n 1)
+log "the career stands at day $DAY"
 
 # --- load the career back -------------------------------------------------------
 step "Load lists the career"
@@ -197,6 +204,8 @@ for i in $(seq 1 240); do
   check_program
   probe || { sleep 0.5; continue; }
   cond_results "$PROBE" && break
+  # A Return the program read late may have passed the results already.
+  cond_game_menu "$PROBE" && break
   # The second of black before the results, or the fall's effect: no key.
   if cond_black "$PROBE" 3; then sleep 0.5; continue; fi
   if [[ $kept != *defence* ]] && cond_red "$PROBE" 12 31 11 38 3; then
@@ -214,21 +223,30 @@ for i in $(seq 1 240); do
   tap Return
   sleep 1.2
 done
-cond_results "$PROBE" || fail "no results after $i presses in the arena"
-log "the results after $i rounds of presses in the arena (kept:$kept)"
-keep arenarch-results
-DOCS=$(find "$HOME" -type d -path '*/My Games/Glyphdeck' 2>/dev/null | head -n 1)
-SAVED=$(md5sum <"$DOCS/vorn_0000.sav")
-# A second page (the rounds of some matches) may follow: pass pages until
-# the menu shows.
-for i in $(seq 1 3); do
-  poll_for 1 cond_highlight 26 8 17 && break
-  RETRY_ANYWAY=1 press Return "the next page or the game menu" cond_changed_from "$LAST" 10
-  keep arenarch-results-$i
-done
+if cond_results "$PROBE"; then
+  log "the results after $i rounds of presses in the arena (kept:$kept)"
+  keep arenarch-results
+  # A second page (the rounds of some matches) may follow: pass pages until
+  # the menu shows. Any key passes a page; Q acts nowhere, so one read late,
+  # or after a page already passed by the arena's last Return, does nothing
+  # on the menu, where Return would open the combat board.
+  for i in $(seq 1 3); do
+    RETRY_ANYWAY=1 press q "the next page or the game menu" cond_changed_from "$LAST" 10
+    wait_for "the next page or the game menu" 60 cond_page_or_menu
+    cond_game_menu "$PROBE" && break
+    keep arenarch-results-$i
+  done
+else
+  cond_game_menu "$PROBE" || fail "no results after $i presses in the arena"
+  note "the results were passed by a Return read late, before a screenshot showed them"
+fi
 wait_for "the game menu of the next day" 30 cond_highlight 26 8 17
 keep arenarch-menu-next-day
-[ "$(md5sum <"$DOCS/vorn_0000.sav")" != "$SAVED" ] || fail "the day end did not save vorn_0000.sav"
+# The day end saves before the menu shows: the save holds the next day.
+NEXT_DAY=$("$TOOL" day "$DOCS/vorn_0000.sav" 2>&1) || fail "vorn_e2e_save day: $NEXT_DAY"
+NEXT_DAY=$(echo "$NEXT_DAY" | tail -n 1)
+[ "$NEXT_DAY" = $((DAY + 1)) ] || fail "vorn_0000.sav holds day $NEXT_DAY after the day end, expected $((DAY + 1))"
+log "the day end saved day $NEXT_DAY"
 
 step "Quit, Yes, Leave: back in the launcher"
 seek Left "Quit highlighted" cond_highlight 44 62 71

@@ -59,31 +59,62 @@ cond_get_ready() {
   awk '$2 >= 15 && $2 <= 27 && $1 >= 12 && $1 <= 67 && $3 >= 200 && $4 >= 200 && $5 <= 120 { n++ }
        END { exit !(n >= 20) }' "$1.cells"
 }
+# cond_top_line: the play screen's top line (the level's number, yellow on
+# blue) is drawn.
+cond_top_line() {
+  awk '$2 == 0 && $1 <= 6 && $5 >= 130 && $3 >= 30 { n++ } END { exit !(n >= 4) }' "$1.cells"
+}
+# cond_no_white: no dissolve or panel opening under way (hardly a cell is
+# bright white).
+cond_no_white() {
+  awk '$3 >= 200 && $4 >= 200 && $5 >= 200 { n++ } END { exit !(n <= 3) }' "$1.cells"
+}
+# cond_level_message: the level's message window covers the status bar,
+# the dissolve into the level done.
+cond_level_message() {
+  cond_top_line "$1" && cond_no_white "$1" &&
+    awk '$2 == 43 && $1 >= 12 && $1 <= 30 && $4 >= 180 && $3 <= 150 { g++ } END { exit !(g == 0) }' "$1.cells"
+}
+# cond_maze_moved REF: the maze moved since REF, the level's first
+# picture: until play begins the intro leaves that picture as it was,
+# outside the flashes' middle rectangle; in play the beasts and the other
+# cyborgs move by themselves. So some cells outside the rectangle changed
+# clearly (not only by a shade), and few inside it: GET READY, the black
+# between its flashes and the opening flash each change most of them.
+cond_maze_moved() {
+  awk 'NR == FNR { r[$1 " " $2] = $3; g[$1 " " $2] = $4; b[$1 " " $2] = $5; next }
+       $2 >= 1 && $2 <= 41 {
+         k = $1 " " $2
+         d = $3 - r[k]; if (d < 0) d = -d; m = d
+         d = $4 - g[k]; if (d < 0) d = -d; if (d > m) m = d
+         d = $5 - b[k]; if (d < 0) d = -d; if (d > m) m = d
+         if (m < 12) next
+         if ($2 >= 12 && $2 <= 29 && $1 >= 12 && $1 <= 67) inside++; else outside++
+       }
+       END { exit !(outside >= 2 && inside < 40) }' "$2.cells" "$1.cells"
+}
+cond_playing() {
+  cond_green "$1" 43 12 30 && cond_no_white "$1" && ! cond_get_ready "$1" && cond_maze_moved "$1" "$2"
+}
 
-# Any key types the level message and answers its prompt; Q acts nowhere
-# in play. The status bar shows through the dissolve and the message's
-# close, so its life gauge alone does not tell play: the triple flash's
-# GET READY comes last, and play has begun once it is gone (three looks
-# and more than a second, longer than a gap between its flashes) with the
-# gauge shown.
+# The level's message waits for a key: no key is sent until it shows, and
+# that screenshot keeps the level's first picture of the maze. Any key then
+# types the message and answers its prompt (Q acts nowhere in play): the
+# status bar comes back. The panel's close and the triple flash leave the
+# maze's picture as it was, however briefly each flash shows: play has
+# begun once the maze moved, with the status bar shown and the middle rows
+# free of the flashes.
 through_intro() {
-  local i flashed=0 clear=0 since=0
-  for i in $(seq 1 150); do
+  local i ref="$ART/.intro.ppm"
+  wait_for "the level's message" 120 cond_level_message
+  cp "$PROBE" "$ref" && cp "$PROBE.cells" "$ref.cells"
+  for i in $(seq 1 30); do
     tap q
-    probe || { sleep 0.2; continue; }
-    if cond_get_ready "$PROBE"; then
-      flashed=1 clear=0
-    elif [ "$flashed" = 1 ] && cond_green "$PROBE" 43 12 30; then
-      [ "$clear" -gt 0 ] || since=${EPOCHREALTIME/./}
-      clear=$((clear + 1))
-      [ "$clear" -ge 3 ] && [ $((${EPOCHREALTIME/./} - since)) -ge 1200000 ] && return 0
-    else
-      clear=0
-    fi
-    check_program
-    sleep 0.1
+    poll_for 5 cond_green 43 12 30 && break
   done
-  fail "the level intro did not give way to play"
+  cond_green "$PROBE" 43 12 30 || fail "the level's message did not give way to the status bar"
+  wait_for "play after the level intro (the maze never moved)" 120 cond_playing "$ref"
+  rm -f "$ref" "$ref.cells"
 }
 
 walk_begin

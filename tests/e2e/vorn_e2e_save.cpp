@@ -1,25 +1,34 @@
 // For the Arenarch walk: gives the career in a save file an Iron Dagger,
 // equipped, and the highest strength a save may hold, and writes it back,
-// so that the walk's fight is over in a few exchanges.
+// so that the walk's fight is over in a few exchanges; or prints the day
+// the career in a save file has reached.
 //
 //   vorn_e2e_save <vorn_NNNN.sav>
+//   vorn_e2e_save day <vorn_NNNN.sav>
 #include <cstdio>
+#include <cstring>
 
 #include "games/arenarch/core/vorn_save.h"
 #include "games/arenarch/core/vorn_state.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <save file>\n", argv[0]);
+  const bool day = argc == 3 && std::strcmp(argv[1], "day") == 0;
+  if (argc != 2 && !day) {
+    std::fprintf(stderr, "usage: %s [day] <save file>\n", argv[0]);
     return 2;
   }
+  const char* path = argv[argc - 1];
   vorn_reset_state();
-  const T_VORN_SAVE_RESULT read = vorn_load_read(argv[1]);
+  const T_VORN_SAVE_RESULT read = vorn_load_read(path);
   if (!read.ok) {
-    std::fprintf(stderr, "%s: cannot read (%d, %d)\n", argv[1], read.kind, read.code);
+    std::fprintf(stderr, "%s: cannot read (%d, %d)\n", path, read.kind, read.code);
     return 1;
   }
   T_VORN_STATE& s = vorn();
+  if (day) {
+    std::printf("%d\n", s.block.day);
+    return 0;
+  }
   T_VORN_WEAPON dagger;  // type 0, material 0: Dagger, Iron
   dagger.condition = 3;  // plain, no prefix
   dagger.recompute_stats();
