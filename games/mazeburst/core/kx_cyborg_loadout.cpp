@@ -89,11 +89,11 @@ void T_KX_PROFILE::build_cyborg_loadout(int32_t type, int32_t cyborg_level) {
   }
 
   const T_KX_GAME* game = kx_game();
-  int32_t skill = game ? game->profile.skill : KX_SKILL_NORMAL;
-  if (skill == KX_SKILL_EASY) {
+  int32_t run_skill = game ? game->profile.skill : KX_SKILL_NORMAL;
+  if (run_skill == KX_SKILL_EASY) {
     life = life * 5 / 10;
     speed = speed * 3 / 4;
-  } else if (skill == KX_SKILL_HARDCORE) {
+  } else if (run_skill == KX_SKILL_HARDCORE) {
     life = life * 15 / 10;
     speed = speed * 5 / 4;
   }
