@@ -180,7 +180,6 @@ struct T_KX_WORLD {
 };
 
 T_KX_WORLD* kx_world();
-T_KX_HUD* kx_hud();
 void kx_set_world(T_KX_WORLD* world);
 
 // Set-up steps of the play screen after the route table is ready; the start
