@@ -1,11 +1,11 @@
 // The world of one played level: the five bot lists, the status-bar record,
 // the input snapshot and feedback seams, and the bots that live in it.
 #pragma once
-#include <allegro5/allegro.h>
 
 #include <cstdint>
 #include <memory>
 
+#include "engine/grid_colour.h"
 #include "engine/tbot.h"
 #include "games/mazeburst/core/kx_catalogue.h"
 #include "games/mazeburst/core/kx_level.h"
