@@ -5,7 +5,6 @@ namespace {
 struct T_PAD_FAKE {
   T_PAD_FAKE_PORT ports[PAD_PORTS];
   bool enabled = true;
-  int updates = 0;
 };
 
 T_PAD_FAKE g_fake;
@@ -17,7 +16,6 @@ T_PAD_FAKE_PORT* live(int port) {
 }
 
 void fake_update() {
-  ++g_fake.updates;
   for (T_PAD_FAKE_PORT& p : g_fake.ports) {
     if (p.script.empty()) continue;
     uint32_t packet = p.state.packet + 1;
@@ -96,6 +94,3 @@ void pad_fake_set(int port, const T_PAD_STATE& state) {
 }
 
 void pad_fake_script(int port, std::vector<T_PAD_STATE> states) { g_fake.ports[port].script = std::move(states); }
-
-bool pad_fake_enabled() { return g_fake.enabled; }
-int pad_fake_updates() { return g_fake.updates; }

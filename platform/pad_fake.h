@@ -27,5 +27,3 @@ void pad_fake_plug(int port, bool wired, uint8_t level = PAD_BATTERY_FULL);
 void pad_fake_unplug(int port);
 void pad_fake_set(int port, const T_PAD_STATE& state);  // replaces the script
 void pad_fake_script(int port, std::vector<T_PAD_STATE> states);
-bool pad_fake_enabled();
-int pad_fake_updates();

@@ -29,8 +29,6 @@ bool ctlmap_row_valid(const T_GLYX_CTLMAP_ROW& row);
 // The running game's rows, its defaults and its file (count 0: none).
 void ctlmap_install(int count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW* defaults, const std::string& path);
 int ctlmap_count();
-T_GLYX_CTLMAP_ROW* ctlmap_rows();
-const T_GLYX_CTLMAP_ROW* ctlmap_defaults();
 
 // Fills rows from a file image; any fault gives the defaults. True when the
 // file was taken.

@@ -88,8 +88,6 @@ void ctlmap_install(int count, T_GLYX_CTLMAP_ROW* rows, const T_GLYX_CTLMAP_ROW*
 }
 
 int ctlmap_count() { return g_set.count; }
-T_GLYX_CTLMAP_ROW* ctlmap_rows() { return g_set.rows; }
-const T_GLYX_CTLMAP_ROW* ctlmap_defaults() { return g_set.defaults; }
 
 void ctlmap_load() {
   if (g_set.count <= 0) return;

@@ -33,7 +33,6 @@ struct T_GLYX_KEY_SOURCE {
   bool (*next_event)(T_GLYX_KEY_EVENT* out);
 };
 
-const T_GLYX_KEY_SOURCE* input_allegro_keys();
 // Null selects Allegro's keyboard; takes effect at the next input_init.
 void input_set_key_source(const T_GLYX_KEY_SOURCE* source);
 const T_GLYX_KEY_SOURCE* input_key_source();

@@ -87,6 +87,5 @@ const T_GLYX_KEY_SOURCE k_allegro = {al_keys_install,     al_keys_uninstall, al_
 
 }  // namespace
 
-const T_GLYX_KEY_SOURCE* input_allegro_keys() { return &k_allegro; }
 void input_set_key_source(const T_GLYX_KEY_SOURCE* source) { g_source = source; }
 const T_GLYX_KEY_SOURCE* input_key_source() { return g_source ? g_source : &k_allegro; }

@@ -55,8 +55,6 @@ void watch_keys(uint8_t* waited, bool first) {
 
 void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks) { g_hooks = hooks; }
 
-const char* input_stuck_names() { return held_names(nullptr); }
-
 void input_wait_released() {
   T_GLYX_TEXTGRID* screen = g_hooks.screen ? g_hooks.screen() : nullptr;
   if (!g_hooks.present || !screen || !screen->created) {

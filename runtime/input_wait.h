@@ -18,6 +18,4 @@ void input_set_wait_hooks(const T_GLYX_WAIT_HOOKS& hooks);
 // down during the wait do not hold it: the last of them are presses for
 // the screen after it.
 void input_wait_released();
-// Names of every input still held, ", " between them ("" when none).
-const char* input_stuck_names();
 const char* input_key_name(int key);  // "???" outside 0-226

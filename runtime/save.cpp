@@ -93,6 +93,7 @@ int32_t save_close() {
     g_save_mode = SAVE_MODE_NONE;
     return 0;
   }
+  // Required output: the checksum lines on standard output, for every save written.
   std::printf("Checksum1 = %d\n", (int32_t)g_save_check);
   uint8_t trailer[8];
   save_put_u32(trailer, g_save_check);
@@ -138,6 +139,7 @@ static int32_t save_verify(long length) {
     expected2 = save_check_add(expected2, bytes[i]);
   }
   uint32_t stored2 = save_get_u32(bytes + 4);
+  // Required output: the checksum lines on standard output, for every save read.
   std::printf("Checksum1 = %d   Expected = %d\n", (int32_t)stored1, (int32_t)check);
   std::printf("Checksum2 = %d   Expected = %d\n\n", (int32_t)stored2, (int32_t)expected2);
   if (stored1 != check || stored2 != expected2) return 3;

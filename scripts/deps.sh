@@ -14,10 +14,11 @@ RUN_PACKAGES=(
 )
 # The tests, benchmarks and fuzz targets, and the headless display they run on;
 # python3 runs the page scripts (resources/tools/pages_generate.py --check);
-# clang-format keeps the tree's format (scripts/format_check.sh);
+# clang-format-14 keeps the tree's format (scripts/format_check.sh; one version,
+# as another formats some constructs differently);
 # the walks read their screenshots through libX11 (tests/e2e/walk_shot.cpp).
 TEST_PACKAGES=(
-  git clang-14 libclang-rt-14-dev clang-format python3
+  git clang-14 libclang-rt-14-dev clang-format-14 python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-terminus-otb
   xvfb xauth xdotool x11-utils imagemagick libx11-dev

@@ -129,17 +129,32 @@ void text_entry(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY&
   screen_pop_mode();
 }
 
+// 0 or 1 as chosen; -1 when cancelled, with the sound of leaving.
+int32_t ask(T_GLYX_TEXTGRID* boxes, const CHOICE_BOX& box, const SCREEN_COPY& under, int32_t choice) {
+  const int32_t chosen = two_choice(boxes, box, under, choice);
+  if (chosen < 0) ui_sound(UI_SOUND_MOVE);
+  return chosen;
+}
+
+// A setting's typed value: apply takes the text (nullptr) or says why not.
+void typed_value(T_GLYX_TEXTGRID* boxes, const ENTRY_BOX& box, const SCREEN_COPY& under, char* text, int32_t max_len,
+                 int32_t mode, const char* (*apply)(T_GLYX_CONFIG&, const char*)) {
+  T_GLYX_CONFIG& config = *shell().saved_config;
+  text_entry(boxes, box, under, text, max_len, mode, [&config, apply](const char* typed) {
+    const char* refusal = apply(config, typed);
+    if (!refusal) ui_sound(UI_SOUND_ACCEPT);
+    return refusal;
+  });
+}
+
 }  // namespace
 
 void videocfg_resolution_dialog(T_GLYX_TEXTGRID* boxes_page) {
   T_GLYX_CONFIG& config = *shell().saved_config;
   T_GLYX_VIDEO_MODE& mode = config.active_mode();
   const SCREEN_COPY under = copy_screen();
-  const int32_t choice = two_choice(boxes_page, SIZE_CHOICE, under, mode.autores ? 0 : 1);
-  if (choice < 0) {
-    ui_sound(UI_SOUND_MOVE);
-    return;
-  }
+  const int32_t choice = ask(boxes_page, SIZE_CHOICE, under, mode.autores ? 0 : 1);
+  if (choice < 0) return;
   if (choice == 0) {
     mode.autores = 1;
     config.apply_video();
@@ -148,28 +163,18 @@ void videocfg_resolution_dialog(T_GLYX_TEXTGRID* boxes_page) {
   }
   char text[SIZE_TEXT_MAX + 1] = {};
   std::snprintf(text, sizeof text, "%dx%d", mode.xres, mode.yres);
-  text_entry(boxes_page, SIZE_ENTRY, under, text, SIZE_TEXT_MAX, TEXT_ANY, [&config](const char* typed) {
-    const char* refusal = videocfg_apply_typed_size(config, typed);
-    if (!refusal) ui_sound(UI_SOUND_ACCEPT);
-    return refusal;
-  });
+  typed_value(boxes_page, SIZE_ENTRY, under, text, SIZE_TEXT_MAX, TEXT_ANY, videocfg_apply_typed_size);
 }
 
 void videocfg_refresh_dialog(T_GLYX_TEXTGRID* boxes_page) {
   T_GLYX_CONFIG& config = *shell().saved_config;
   T_GLYX_VIDEO_MODE& mode = config.active_mode();
   const SCREEN_COPY under = copy_screen();
-  const int32_t choice = two_choice(boxes_page, REFRESH_CHOICE, under, mode.autorefresh ? 0 : 1);
-  if (choice < 0) {
-    ui_sound(UI_SOUND_MOVE);
-    return;
-  }
+  const int32_t choice = ask(boxes_page, REFRESH_CHOICE, under, mode.autorefresh ? 0 : 1);
+  if (choice < 0) return;
   if (choice == 0) {
-    const int32_t rate = two_choice(boxes_page, RATE_CHOICE, under, mode.saferefresh ? 0 : 1);
-    if (rate < 0) {
-      ui_sound(UI_SOUND_MOVE);
-      return;
-    }
+    const int32_t rate = ask(boxes_page, RATE_CHOICE, under, mode.saferefresh ? 0 : 1);
+    if (rate < 0) return;
     mode.autorefresh = 1;
     mode.saferefresh = rate == 0;
     config.apply_video();  // the detected rate shown is the one that will be used
@@ -178,9 +183,5 @@ void videocfg_refresh_dialog(T_GLYX_TEXTGRID* boxes_page) {
   }
   char text[REFRESH_TEXT_MAX + 1] = {};
   std::snprintf(text, sizeof text, "%d", mode.refresh);
-  text_entry(boxes_page, REFRESH_ENTRY, under, text, REFRESH_TEXT_MAX, TEXT_DIGITS, [&config](const char* typed) {
-    const char* refusal = videocfg_apply_typed_refresh(config, typed);
-    if (!refusal) ui_sound(UI_SOUND_ACCEPT);
-    return refusal;
-  });
+  typed_value(boxes_page, REFRESH_ENTRY, under, text, REFRESH_TEXT_MAX, TEXT_DIGITS, videocfg_apply_typed_refresh);
 }

@@ -91,7 +91,6 @@ void vorn_start_new_game();
 // Tick callbacks and the animation step counter.
 void vorn_tick_play_time();
 void vorn_tick_battle_time();
-int32_t& vorn_battle_tick_count();
 void vorn_count_animation_steps(float tick_length);
 // The pure step count: the state of one counter and one call of it.
 struct T_VORN_STEP_COUNTER {

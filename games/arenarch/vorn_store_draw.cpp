@@ -8,6 +8,7 @@
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_item_pictures.h"
 #include "games/arenarch/vorn_store_screen.h"
+#include "resources/pages/arenarch/vorn_store_layout.h"
 #include "shell/system.h"
 
 namespace {
@@ -36,11 +37,11 @@ const T_SECTION k_sections[9] = {
 const T_SECTION& section(int32_t view) { return k_sections[vorn_clamp_index(view - VORN_STORE_BUY_CHEAP, 9)]; }
 
 void draw_main(const T_VORN_STORE_VIEW& v) {
-  static const int32_t options[3][4] = {{13, 25, 15, 23}, {32, 45, 34, 43}, {52, 66, 54, 64}};
+  static const T_PAGE_BUTTON options[3] = {VORN_STORE_BUY, VORN_STORE_SELL, VORN_STORE_LEAVE};
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(v.pages[0], screen, 0, 0);
-  const int32_t* o = options[vorn_clamp_index(v.main_cursor, 3)];
-  vorn_highlight_option(screen, o[0], o[1], o[2], o[3], 23);
+  const T_PAGE_BUTTON& o = options[vorn_clamp_index(v.main_cursor, 3)];
+  vorn_highlight_option(screen, o.x0, o.x1, o.label0, o.label1, o.y);
 }
 
 void draw_menu(const T_GLYX_TEXTGRID* page, int32_t cursor) {

@@ -9,7 +9,6 @@ namespace {
 constexpr float TICK_SECONDS = 1.0f / 120.0f;
 constexpr double TICK_SECONDS_D = 1.0 / 120.0;  // the time counters are doubles
 constexpr float ANIMATION_STEP = 0.1f;
-int32_t g_battle_ticks = 0;
 
 }  // namespace
 
@@ -17,8 +16,6 @@ T_VORN_STEP_COUNTER& vorn_step_counter() {
   static T_VORN_STEP_COUNTER counter;
   return counter;
 }
-
-int32_t& vorn_battle_tick_count() { return g_battle_ticks; }
 
 void vorn_count_steps(T_VORN_STEP_COUNTER& c, float clock, float tick_length) {
   if (clock != c.frame_clock) {
@@ -48,7 +45,6 @@ void vorn_tick_play_time() {
 }
 
 void vorn_tick_battle_time() {
-  ++g_battle_ticks;
   vorn().block.play_seconds += TICK_SECONDS_D;
   vorn().block.battle_seconds += TICK_SECONDS_D;
   ++vorn().reel.pending_ticks;

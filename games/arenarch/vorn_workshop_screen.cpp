@@ -12,6 +12,7 @@
 #include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_shop_panels.h"
 #include "games/arenarch/vorn_sounds.h"
+#include "resources/pages/arenarch/vorn_workshop_layout.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
 #include "shell/screen.h"
@@ -211,10 +212,10 @@ void run_job(T_WORKSHOP& w) {
 }
 
 void draw_main(const T_WORKSHOP& w) {
-  static const int32_t options[3][4] = {{13, 27, 15, 25}, {33, 46, 35, 44}, {52, 66, 54, 64}};
+  static const T_PAGE_BUTTON options[3] = {VORN_WORKSHOP_ENHANCE, VORN_WORKSHOP_REPAIR, VORN_WORKSHOP_LEAVE};
   grid_blit(w.pages[0], shell().screen, 0, 0);
-  const int32_t* o = options[vorn_clamp_index(w.cursor, 3)];
-  vorn_highlight_option(shell().screen, o[0], o[1], o[2], o[3], 23);
+  const T_PAGE_BUTTON& o = options[vorn_clamp_index(w.cursor, 3)];
+  vorn_highlight_option(shell().screen, o.x0, o.x1, o.label0, o.label1, o.y);
 }
 
 void weapon_line(const T_VORN_WEAPON& weapon) { vorn_shop_name_line(weapon.format_name(false), weapon.price); }

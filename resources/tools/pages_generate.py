@@ -5,8 +5,9 @@
                                                       a committed source is not
                                                       what its script writes
 
-The check runs the scripts into a temporary folder and compares file by file;
-a committed source that carries the generated header but that no script
+The check runs the scripts into a temporary folder and compares file by file,
+the page sources (.gxt) and the layout headers some scripts write beside them
+(.h); a committed file that carries the generated header but that no script
 writes any more fails it too."""
 
 import difflib
@@ -20,7 +21,7 @@ ROOT = os.path.dirname(os.path.dirname(TOOLS))
 PAGES = os.path.join(ROOT, "resources", "pages")
 
 sys.path.insert(0, TOOLS)
-from pagekit import HEADER_MARK  # noqa: E402
+from pagekit import HEADER_MARK, LAYOUT_MARK  # noqa: E402
 
 # Each script with the page folder it writes to.
 SCRIPTS = [
@@ -55,9 +56,17 @@ def run_all(pages):
     return ok
 
 
+# What the scripts write, by ending, with the mark of a generated file's first line.
+WRITTEN = {".gxt": HEADER_MARK, ".h": LAYOUT_MARK}
+
+
+def written(name):
+    return os.path.splitext(name)[1] in WRITTEN
+
+
 def generated(path):
     with open(path, encoding="utf-8") as f:
-        return f.readline().startswith(HEADER_MARK)
+        return f.readline().startswith(WRITTEN[os.path.splitext(path)[1]])
 
 
 def read(path):
@@ -71,7 +80,7 @@ def check():
             return 1
         problems = 0
         for folder in sorted({f for _, f in SCRIPTS}):
-            fresh = sorted(n for n in os.listdir(os.path.join(tmp, folder)) if n.endswith(".gxt"))
+            fresh = sorted(n for n in os.listdir(os.path.join(tmp, folder)) if written(n))
             for name in fresh:
                 kept = os.path.join(PAGES, folder, name)
                 rel = "resources/pages/%s/%s" % (folder, name)
@@ -87,7 +96,7 @@ def check():
                     print("\n".join(diff[:40] + (["..."] if len(diff) > 40 else [])))
                     problems += 1
             for name in sorted(os.listdir(os.path.join(PAGES, folder))):
-                if name.endswith(".gxt") and name not in fresh and generated(os.path.join(PAGES, folder, name)):
+                if written(name) and name not in fresh and generated(os.path.join(PAGES, folder, name)):
                     print("resources/pages/%s/%s: marked generated, but no script writes it" % (folder, name))
                     problems += 1
         if problems:

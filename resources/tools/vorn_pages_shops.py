@@ -10,9 +10,16 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vorn_pagekit import *  # noqa: E402,F403
+from pagekit import write_buttons  # noqa: E402
 from vorn_pages_windows import BRONZE, button  # noqa: E402
 from vorn_pages_screens import SAND, SAND_D, STONE, STONE_D, STONE_L, GOLD  # noqa: E402
 from vorn_pages_fights import WOOD, WOOD_D, WOOD_L, FLAME, status_frame, torch  # noqa: E402
+
+# The choices of the store's and the workshop's first pages: name in the page's
+# layout header, label, end columns; both on one row.
+STORE_BUTTONS = [("BUY", "Buy", 13, 25), ("SELL", "Sell", 32, 45), ("LEAVE", "Leave", 52, 66)]
+WORKSHOP_BUTTONS = [("ENHANCE", "Enhance", 13, 27), ("REPAIR", "Repair", 33, 46), ("LEAVE", "Leave", 52, 66)]
+SHOP_BUTTON_ROW = 23
 
 STEEL, STEEL_D = (200, 204, 214), (120, 124, 136)
 HALL = (26, 20, 16)
@@ -120,9 +127,8 @@ def store_entry1(out):
     plain(s, 10, 22, 60, 3)
     s.box(10, 21, 60, 5, "single", BRONZE, HALL)
     plain(s, 11, 22, 58, 3)
-    button(s, 13, 25, 23, "Buy")
-    button(s, 32, 45, 23, "Sell")
-    button(s, 52, 66, 23, "Leave")
+    for _, label, x0, x1 in STORE_BUTTONS:
+        button(s, x0, x1, SHOP_BUTTON_ROW, label)
     # The shop floor: barrels, a crate of ingots and a stand of shields.
     for x0 in (4, 70):
         for j, row in enumerate([" ▄▄▄ ", "█═══█", "█   █", "█═══█", " ▀▀▀ "]):
@@ -145,6 +151,9 @@ def store_entry1(out):
     s.save(os.path.join(out, "vorn_store_entry1.gxt"),
            "Store: the merchant behind his counter, racks of weapons on the wall;\n"
            "Buy (13-25), Sell (32-45) and Leave (52-66) on row 23.")
+    write_buttons(os.path.join(out, "vorn_store_layout.h"),
+                  "The store's choices on vorn_store_entry1.gxt, in the order of its cursor.",
+                  [("VORN_STORE_" + name, x0, x1, SHOP_BUTTON_ROW) for name, _, x0, x1 in STORE_BUTTONS])
 
 
 def ledger(s, name, heading, greeting, lines):
@@ -454,9 +463,8 @@ def workshop_entry1(out):
     # The choices.
     s.box(10, 21, 60, 5, "single", BRONZE, HALL)
     plain(s, 11, 22, 58, 3)
-    button(s, 13, 27, 23, "Enhance")
-    button(s, 33, 46, 23, "Repair")
-    button(s, 52, 66, 23, "Leave")
+    for _, label, x0, x1 in WORKSHOP_BUTTONS:
+        button(s, x0, x1, SHOP_BUTTON_ROW, label)
     # The anvil, a quench tub and ingots.
     s.art(28, 30, [
         "▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄",
@@ -478,6 +486,9 @@ def workshop_entry1(out):
     s.save(os.path.join(out, "vorn_workshop_entry1.gxt"),
            "Workshop: the forge's fire, the anvil and tools; Enhance (13-27), Repair\n"
            "(33-46) and Leave (52-66) on row 23.")
+    write_buttons(os.path.join(out, "vorn_workshop_layout.h"),
+                  "The workshop's choices on vorn_workshop_entry1.gxt, in the order of its cursor.",
+                  [("VORN_WORKSHOP_" + name, x0, x1, SHOP_BUTTON_ROW) for name, _, x0, x1 in WORKSHOP_BUTTONS])
 
 
 # -- training -----------------------------------------------------------------

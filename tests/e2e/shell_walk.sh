@@ -213,16 +213,14 @@ press Tab "the launcher on the last game's row" cond_highlight 21 31 41
 keep launcher-after-credits
 
 # --- page editor ----------------------------------------------------------------
-if [ -e "$BIN_DIR/gxp/edit_titlescreen.gxp" ]; then
-  step "the hidden key sequence opens the page editor"
-  BEFORE=$LAST
-  type_keys 21 31 41 g x p e
-  wait_for "the editor's title" 60 cond_changed_from "$BEFORE" 8
-  keep editor-title
-  editor_walk
-else
-  note "page editor not built: its steps are skipped"
-fi
+# The editor's pages come with every resource folder: one missing is a broken build.
+[ -e "$BIN_DIR/gxp/edit_titlescreen.gxp" ] || fail "the page editor's pages are missing from $BIN_DIR/gxp"
+step "the hidden key sequence opens the page editor"
+BEFORE=$LAST
+type_keys 21 31 41 g x p e
+wait_for "the editor's title" 60 cond_changed_from "$BEFORE" 8
+keep editor-title
+editor_walk
 
 # --- leave --------------------------------------------------------------------
 step "Cancel in the launcher exits"

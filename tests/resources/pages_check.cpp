@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "resources/pages/arenarch/vorn_store_layout.h"
+#include "resources/pages/arenarch/vorn_workshop_layout.h"
+
 namespace {
 
 // Text expected within columns x0..x1 of row y on page `page`.
@@ -20,6 +23,9 @@ struct KEY_TEXT {
   int page, y, x0, x1;
   const char* text;
 };
+
+// A button's label where the page's layout header places it, on the first page.
+KEY_TEXT button_label(const T_PAGE_BUTTON& b, const char* text) { return {0, b.y, b.label0, b.label1, text}; }
 
 struct PAGE_SIZE {
   int w, h;
@@ -418,7 +424,8 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 23, 15, 23, "Buy"}, {0, 23, 34, 43, "Sell"}, {0, 23, 54, 64, "Leave"}}},
+       .texts = {button_label(VORN_STORE_BUY, "Buy"), button_label(VORN_STORE_SELL, "Sell"),
+                 button_label(VORN_STORE_LEAVE, "Leave")}},
       {.name = "vorn_store_entry2",
        .min = {80, 50},
        .max = {80, 50},
@@ -493,7 +500,8 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 23, 15, 25, "Enhance"}, {0, 23, 35, 44, "Repair"}, {0, 23, 54, 64, "Leave"}}},
+       .texts = {button_label(VORN_WORKSHOP_ENHANCE, "Enhance"), button_label(VORN_WORKSHOP_REPAIR, "Repair"),
+                 button_label(VORN_WORKSHOP_LEAVE, "Leave")}},
       {.name = "vorn_train_starsel",
        .min = {80, 50},
        .max = {80, 50},

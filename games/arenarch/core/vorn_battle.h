@@ -1,9 +1,9 @@
 // The records of a battle in progress, held only in memory: the audience,
 // the award, the battle roster and the attack reel.
 #pragma once
-#include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_colour.h"
 #include "games/arenarch/core/vorn_records.h"
 
 constexpr int32_t VORN_SPECTATOR_COUNT = 616;

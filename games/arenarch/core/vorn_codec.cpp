@@ -228,17 +228,9 @@ void vorn_encode_weapon(const T_VORN_WEAPON& w, uint8_t out[VORN_WEAPON_BYTES]) 
   T_VORN_PACK o{out};
   put_weapon(o, w);
 }
-void vorn_decode_weapon(const uint8_t in[VORN_WEAPON_BYTES], T_VORN_WEAPON& w) {
-  T_VORN_UNPACK i{in};
-  get_weapon(i, w);
-}
 void vorn_encode_enhancer(const T_VORN_ENHANCER& e, uint8_t out[VORN_ENHANCER_BYTES]) {
   T_VORN_PACK o{out};
   put_enhancer(o, e);
-}
-void vorn_decode_enhancer(const uint8_t in[VORN_ENHANCER_BYTES], T_VORN_ENHANCER& e) {
-  T_VORN_UNPACK i{in};
-  get_enhancer(i, e);
 }
 void vorn_encode_fighter(const T_VORN_FIGHTER& f, uint8_t out[VORN_FIGHTER_BYTES]) {
   T_VORN_PACK o{out};

@@ -63,9 +63,7 @@ struct T_VORN_CAREER {
 
 // One record to and from its bytes on file.
 void vorn_encode_weapon(const T_VORN_WEAPON& w, uint8_t out[VORN_WEAPON_BYTES]);
-void vorn_decode_weapon(const uint8_t in[VORN_WEAPON_BYTES], T_VORN_WEAPON& w);
 void vorn_encode_enhancer(const T_VORN_ENHANCER& e, uint8_t out[VORN_ENHANCER_BYTES]);
-void vorn_decode_enhancer(const uint8_t in[VORN_ENHANCER_BYTES], T_VORN_ENHANCER& e);
 void vorn_encode_fighter(const T_VORN_FIGHTER& f, uint8_t out[VORN_FIGHTER_BYTES]);
 void vorn_decode_fighter(const uint8_t in[VORN_FIGHTER_BYTES], T_VORN_FIGHTER& f);
 // The block is large: out and in hold VORN_GAME_BLOCK_BYTES bytes.

@@ -1,9 +1,9 @@
 // The key colours that the materials page supplies, and the picture
 // templates built from the weapon and enhancer sheets.
 #pragma once
-#include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_colour.h"
 #include "engine/grid_textgrid.h"
 #include "games/arenarch/core/vorn_records.h"
 

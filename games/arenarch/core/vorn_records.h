@@ -9,9 +9,10 @@
 // rng_range(0, N). Every draw is made in the order its rule names it, also
 // when its outcome cannot matter.
 #pragma once
-#include <allegro5/allegro.h>
 #include <cstdint>
 #include <vector>
+
+#include "engine/grid_colour.h"
 
 // Stats, in this order.
 enum { VORN_STR = 0, VORN_CON, VORN_AGI, VORN_END, VORN_LUCK, VORN_STAT_COUNT };

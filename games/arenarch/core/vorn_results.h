@@ -1,8 +1,8 @@
 // After a battle: the standings, the award and its payment, the next step.
 #pragma once
-#include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_colour.h"
 #include "games/arenarch/core/vorn_state.h"
 
 // Footers of a standings page ("%s" is "key" or "button").

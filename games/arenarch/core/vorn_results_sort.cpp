@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/grid_palette.h"
+#include "engine/grid_colour.h"
 #include "games/arenarch/core/vorn_results.h"
 #include "games/arenarch/core/vorn_sort.h"
 

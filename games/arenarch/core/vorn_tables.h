@@ -2,9 +2,9 @@
 // words, and the constant tables of ranks, traits, moves, defences, stars,
 // shields, prizes, brackets and tournaments. All data lives in code.
 #pragma once
-#include <allegro5/allegro.h>
 #include <cstdint>
 
+#include "engine/grid_colour.h"
 #include "engine/grid_textgrid.h"
 #include "games/arenarch/core/vorn_records.h"
 

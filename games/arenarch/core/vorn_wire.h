@@ -1,9 +1,10 @@
 // Little-endian field packing, and the byte sinks and sources the save
 // codec writes to and reads from: the save container or a memory buffer.
 #pragma once
-#include <allegro5/allegro.h>
 #include <cstdint>
 #include <vector>
+
+#include "engine/grid_colour.h"
 
 // Packs fields into a fixed byte array, in order.
 struct T_VORN_PACK {

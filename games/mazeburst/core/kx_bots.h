@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/grid_palette.h"
+#include "engine/grid_colour.h"
 #include "games/mazeburst/core/kx_item_tables.h"
 #include "games/mazeburst/core/kx_world.h"
 

@@ -1,11 +1,10 @@
 // The data catalogue: gear models, cyborg types, behaviour lists and the
 // game's default control rows. Constant tables, copied into the game.
 #pragma once
-#include <allegro5/allegro.h>
 
 #include <cstdint>
 
-#include "engine/grid_palette.h"
+#include "engine/grid_colour.h"
 #include "runtime/ctlmap.h"
 
 constexpr int32_t KX_GEAR_MODELS = 30;

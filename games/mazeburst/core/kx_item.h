@@ -1,9 +1,9 @@
 // The item record: gear, weapons, specials, upgrades and the recycler.
 #pragma once
-#include <allegro5/allegro.h>
 
 #include <cstdint>
 
+#include "engine/grid_colour.h"
 #include "engine/grid_textgrid.h"
 
 enum {

@@ -1,12 +1,12 @@
 // The level record: the 80 x 41 wrapping map, lairs, starts, teleporters,
 // rewards and the challenge state. Built by the level loader.
 #pragma once
-#include <allegro5/allegro.h>
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "engine/grid_colour.h"
 #include "engine/grid_point.h"
 #include "engine/grid_textgrid.h"
 #include "games/mazeburst/core/kx_item.h"

@@ -1,9 +1,9 @@
 // What a level build needs besides the two pages, and what it reports.
 #pragma once
-#include <allegro5/allegro.h>
 
 #include <cstdint>
 
+#include "engine/grid_colour.h"
 #include "games/mazeburst/core/kx_catalogue.h"
 #include "games/mazeburst/core/kx_level.h"
 

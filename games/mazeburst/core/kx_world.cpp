@@ -16,7 +16,6 @@ T_KX_RUMBLE_FN g_rumble = nullptr;
 }  // namespace
 
 T_KX_WORLD* kx_world() { return g_world; }
-T_KX_HUD* kx_hud() { return g_world ? &g_world->hud : nullptr; }
 void kx_set_world(T_KX_WORLD* world) { g_world = world; }
 
 void kx_set_feedback(T_KX_SHAKE_FN shake, T_KX_RUMBLE_FN rumble) { g_shake = shake, g_rumble = rumble; }

@@ -1,11 +1,11 @@
 // The world of one played level: the five bot lists, the status-bar record,
 // the input snapshot and feedback seams, and the bots that live in it.
 #pragma once
-#include <allegro5/allegro.h>
 
 #include <cstdint>
 #include <memory>
 
+#include "engine/grid_colour.h"
 #include "engine/tbot.h"
 #include "games/mazeburst/core/kx_catalogue.h"
 #include "games/mazeburst/core/kx_level.h"
@@ -177,7 +177,6 @@ struct T_KX_WORLD {
 };
 
 T_KX_WORLD* kx_world();
-T_KX_HUD* kx_hud();
 void kx_set_world(T_KX_WORLD* world);
 
 // Set-up steps of the play screen after the route table is ready; the start
