@@ -23,7 +23,6 @@ import sys
 from collections import deque
 
 import kx_level_shapes
-import kx_level_sight
 from cp437 import CP437_LOW
 from pagekit import write_source
 
@@ -705,13 +704,6 @@ class Draft:
                 return "open ground in a blast"
             if not any(len(run) >= self.lane_fire() and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
-        if kx_level_shapes.shape(self.n).get("closed_lanes"):
-            # No cell a player fires from at a lair lies in a straight run
-            # of open ground across its lane long enough to carry a shot
-            # from afar (kx_level_sight.py measures it).
-            lairs = [l[:4] for l in self.lairs if l[4] == "lair"]
-            if kx_level_sight.figures(self.ch, lairs)["fire_across"]:
-                return "a lane crossed by a long corridor"
         return None
 
     def junctions(self):
@@ -812,11 +804,9 @@ class Draft:
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one a player who gathers and fires down lanes won most often
-# (for layout 3, of those whose ground lies no more in long sight lines
-# than on its earlier free maze; for layout 5, of those with nine-cell
-# lanes, one whose ground lies in long sight lines least and whose lanes
-# few long corridors cross).
-FIRST_DRAFT = {3: 439, 4: 39, 5: 173}
+# (for layout 5, of those with nine-cell lanes, one whose ground lies in
+# long sight lines least and whose lanes few long corridors cross).
+FIRST_DRAFT = {3: 12, 4: 39, 5: 173}
 
 
 def build(layout):

@@ -118,9 +118,6 @@ def shape(n):
         s["sealed"] = {(i, j) for i in bands_i for j in range(LH)} | {(i, band_j) for i in range(LW)}
         s["lair_ok"] = lambda i, j: not any(i <= b <= i + 2 for b in bands_i) and not j <= band_j <= j + 2
         s["loops"] = 10
-        # Its two cyborgs shoot down long corridors: none crosses a lair's
-        # lane, where the player stands to fire.
-        s["closed_lanes"] = True
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
             s["lines"] += vline(i, 0, LH - 1)

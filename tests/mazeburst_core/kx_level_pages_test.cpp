@@ -599,48 +599,6 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   }
 }
 
-// Gates of Passage: its two cyborgs shoot down long corridors, so no
-// straight run of open ground six cells or longer crosses a lair's lane
-// where the player fires from (three to eight cells out from a lair wall,
-// as far as the lane runs).
-TEST_F(KxLevelPages, GatesOfPassageKeepsLongCorridorsOffItsLanes) {
-  game->load_catalogue();
-  auto lv = built(3);
-  auto in_lairs = [&](int32_t x, int32_t y) {
-    for (int32_t l = 0; l < lv->lair_count; ++l)
-      if (kx_test_in_lair(lv->lairs[size_t(l)], T_KX_LEVEL::wrap_x(x), T_KX_LEVEL::wrap_y(y))) return true;
-    return false;
-  };
-  auto see = [&](int32_t x, int32_t y) {
-    return !(lv->cell_at(x, y).flags & (KX_CELL_WALL | KX_CELL_STAR | KX_CELL_TELEPORTER)) && !in_lairs(x, y);
-  };
-  // The open run through (x, y) along direction d and its reverse.
-  auto run = [&](int32_t x, int32_t y, int32_t d) {
-    int32_t n = 1;
-    for (int32_t e : {d, int32_t(KX_REVERSE[d])})
-      for (int32_t k = 1; k < KX_MAP_W && see(x + KX_DX[e] * k, y + KX_DY[e] * k); ++k) ++n;
-    return n;
-  };
-  int32_t lanes = 0;
-  for (int32_t i = 0; i < lv->lair_count; ++i) {
-    const T_KX_LAIR& l = lv->lairs[size_t(i)];
-    for (int32_t x = l.left; x <= l.right; ++x)
-      for (int32_t y = l.top; y <= l.bottom; ++y) {
-        if (!(lv->cell_at(x, y).flags & KX_CELL_LAIR_WALL)) continue;
-        for (int32_t d = 0; d < 4; ++d)
-          for (int32_t k = 1; k <= 8; ++k) {
-            const int32_t fx = x + KX_DX[d] * k, fy = y + KX_DY[d] * k;
-            if (in_lairs(fx, fy) || (lv->cell_at(fx, fy).flags & KX_TEST_LANE_STOP)) break;
-            if (k < 3) continue;
-            ++lanes;
-            EXPECT_LT(run(fx, fy, d < 2 ? 2 : 0), 6) << "lair " << i << ": a long corridor crosses its lane at ("
-                                                     << T_KX_LEVEL::wrap_x(fx) << ", " << T_KX_LEVEL::wrap_y(fy) << ")";
-          }
-      }
-  }
-  EXPECT_GT(lanes, 0) << "no cell to fire from";
-}
-
 // Starlight Halls is two halves, each the other's mirror.
 TEST_F(KxLevelPages, StarlightHallsMirrorsItsHalves) {
   game->load_catalogue();
