@@ -64,8 +64,6 @@ static_assert([] {
 
 }  // namespace
 
-T_KX_SUBSTATE_TABLE kx_substate_table() { return TABLE; }
-
 void kx_run_game() {
   kx_set_page_loader(ui_load_page);
   kx_set_feedback(screen_set_shake, ui_rumble);

@@ -7,5 +7,3 @@
 constexpr int32_t PROGRAM_STATE_KX = 102;
 void kx_run_game();
 extern const struct T_GLYX_GAME KX_GAME;
-// The sub-state table the game runs.
-T_KX_SUBSTATE_TABLE kx_substate_table();
