@@ -11,9 +11,8 @@ checked here for the rules the game needs (reachable starts, pellets and
 lair mouths, the junction limit, wrap tunnels on every edge; in the first
 five mazes also starts away from lairs and from each other, each start far
 by path from the next, where a cyborg starts, and a lane to every lair to
-fire from outside its blast and back off from, in layout 3 one that no long
-corridor crosses, in layout 5 one of nine cells) and redrawn
-with the next seed until it passes; the C++ level tests check the compiled
+fire from outside its blast and back off from) and redrawn with the next
+seed until it passes; the C++ level tests check the compiled
 pages again with the game's own build.
 """
 import os
@@ -99,7 +98,6 @@ START_CLEAR = 6     # cells from a start to every lair's area
 START_APART = 12    # and between two starts (the first maze's four stand together)
 START_PATH = 12     # steps from a start to the next, where the level's cyborg starts, more than this
 LANE_FIRE = 5       # a lane to fire from and stand outside the blast: this long
-#                     (the shape's own where it asks for longer ones)
 LANE_MAX = 30
 RETREAT_ROOM = 300  # open cells a shooter can back off into off its lane
 PAIR_BG = [(8, 0, 8), (0, 8, 8), (8, 8, 0), (8, 8, 8)]
@@ -640,10 +638,6 @@ class Draft:
                 best = run
         return best
 
-    def lane_fire(self):
-        # A lane's length, the shape's own where its lairs want longer ones.
-        return kx_level_shapes.shape(self.n).get("lane_fire", LANE_FIRE)
-
     def lanes_of(self, l):
         # The lanes out from every wall of lair l but the mouth's, where its
         # beasts come out.
@@ -702,7 +696,7 @@ class Draft:
                 continue
             if kx_level_shapes.shape(self.n).get("apron") and self.open_in_blast(l):
                 return "open ground in a blast"
-            if not any(len(run) >= self.lane_fire() and self.retreat_ok(l, run) for run in self.lanes_of(l)):
+            if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
         return None
 
@@ -804,78 +798,71 @@ class Draft:
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one a player who gathers and fires down lanes won most often
-# (for layout 5, of those with nine-cell lanes, one whose ground lies in
-# long sight lines least and whose lanes few long corridors cross).
-FIRST_DRAFT = {3: 12, 4: 39, 5: 173}
+# drafts, the one a player who gathers and fires down lanes won most often.
+FIRST_DRAFT = {3: 12, 4: 39, 5: 131}
 
 
 def build(layout):
     first = FIRST_DRAFT.get(layout, 0)
     for attempt in range(first, first + 200):
-        d = draft(layout, attempt)
-        if d:
-            return d
+        d = Draft(layout, layout * 1000 + attempt)
+        d.arrow_cells = set()
+        if not d.place_lairs():
+            continue
+        if layout != 1:
+            kx_level_shapes.lanes(d)
+        if kx_level_shapes.shape(layout).get("apron"):
+            kx_level_shapes.aprons(d)
+        d.guard |= d.lane_rooms
+        kx_level_shapes.carve(d)
+        d.add_tunnels(5)
+        if d.shape.get("sight"):
+            kx_level_shapes.break_sights(d, d.shape["sight"])
+        if not d.place_starts():
+            continue
+        f = d.f
+        if f.get("tele") and not d.place_teleporters(f["tele"]):
+            continue
+        stars = d.place_stars(f.get("stars", 0) // (2 if d.halves else 1))
+        red = f.get("red", 0)
+        if d.shape.get("moat"):
+            kx_level_shapes.moat(d, red)
+            red = 0
+        if f.get("barriers"):
+            d.place_barriers(f["barriers"])
+        if f.get("arrows") and d.place_arrows(f["arrows"]) < f["arrows"]:
+            continue  # too few loops to hold every arrow of the plan
+        if f.get("starrad"):
+            # Before the other fields, which would otherwise take the stars.
+            for s in stars:
+                d.hazard_rect("G", near=s)
+        for _ in range(f.get("goop", 0)):
+            d.hazard_rect("B")
+        for _ in range(f.get("rad", 0)):
+            d.hazard_rect("G")
+        for k in range(f.get("twin", 0)):
+            r = d.hazard_rect("B")
+            if r:
+                # its neighbour field just to the right
+                x0, y0, x1, y1 = r
+                ok = x1 + 2 + (x1 - x0) < 79
+                if ok:
+                    for y in range(y0, y1 + 1):
+                        for x in range(x1 + 1, x1 + 2 + (x1 - x0)):
+                            if not d.in_lair(x, y, 1) and d.ch[y][x] not in (C_START, C_TELE) and d.bgk[y][x] == "k":
+                                d.bgk[y][x] = "G"
+        for _ in range(red):
+            d.hazard_rect("R")
+        if f.get("cycle"):
+            d.place_cycling(f["cycle"])
+        if d.halves:
+            kx_level_shapes.mirror_halves(d)
+        d.finish()
+        why = d.check()
+        if why:
+            continue
+        return d
     raise SystemExit("layout %d: no draft passed" % layout)
-
-
-def draft(layout, attempt):
-    # The draft of the given attempt when it passes every check, else None.
-    d = Draft(layout, layout * 1000 + attempt)
-    d.arrow_cells = set()
-    if not d.place_lairs():
-        return None
-    if layout != 1:
-        kx_level_shapes.lanes(d)
-    if kx_level_shapes.shape(layout).get("apron"):
-        kx_level_shapes.aprons(d)
-    d.guard |= d.lane_rooms
-    kx_level_shapes.carve(d)
-    d.add_tunnels(5)
-    if d.shape.get("sight"):
-        kx_level_shapes.break_sights(d, d.shape["sight"])
-    if not d.place_starts():
-        return None
-    f = d.f
-    if f.get("tele") and not d.place_teleporters(f["tele"]):
-        return None
-    stars = d.place_stars(f.get("stars", 0) // (2 if d.halves else 1))
-    red = f.get("red", 0)
-    if d.shape.get("moat"):
-        kx_level_shapes.moat(d, red)
-        red = 0
-    if f.get("barriers"):
-        d.place_barriers(f["barriers"])
-    if f.get("arrows") and d.place_arrows(f["arrows"]) < f["arrows"]:
-        return None  # too few loops to hold every arrow of the plan
-    if f.get("starrad"):
-        # Before the other fields, which would otherwise take the stars.
-        for s in stars:
-            d.hazard_rect("G", near=s)
-    for _ in range(f.get("goop", 0)):
-        d.hazard_rect("B")
-    for _ in range(f.get("rad", 0)):
-        d.hazard_rect("G")
-    for k in range(f.get("twin", 0)):
-        r = d.hazard_rect("B")
-        if r:
-            # its neighbour field just to the right
-            x0, y0, x1, y1 = r
-            ok = x1 + 2 + (x1 - x0) < 79
-            if ok:
-                for y in range(y0, y1 + 1):
-                    for x in range(x1 + 1, x1 + 2 + (x1 - x0)):
-                        if not d.in_lair(x, y, 1) and d.ch[y][x] not in (C_START, C_TELE) and d.bgk[y][x] == "k":
-                            d.bgk[y][x] = "G"
-    for _ in range(red):
-        d.hazard_rect("R")
-    if f.get("cycle"):
-        d.place_cycling(f["cycle"])
-    if d.halves:
-        kx_level_shapes.mirror_halves(d)
-    d.finish()
-    if d.check():
-        return None
-    return d
 
 
 def main():

@@ -241,9 +241,6 @@ def shape(n):
         s["start_rooms"] = lambda i, j: i <= 4 or i >= LW - 5
         s["moat"] = s["tidy"] = True
         s["loops"] = 30
-    if n == 5:
-        # Lanes of nine cells: past the blast six to fire from.
-        s["lane_fire"] = 9
     if n in (2, 3, 5):
         # Walls round each lair, but its lane and its mouth's way out
         # (aprons): the columns of layout 4 keep their open ground.
@@ -591,10 +588,8 @@ def mouth_of(l):
 
 
 def lanes(d):
-    # For each lair, three rooms (or as many as the shape's lane length
-    # asks) in a straight line out from the middle of a wall, on the side
-    # away from its mouth when that side is free.
-    count = (shape(d.n).get("lane_fire", 5) + 1) // 2
+    # For each lair, three rooms in a straight line out from the middle of a
+    # wall, on the side away from its mouth when that side is free.
     for l in d.lairs:
         if l[4] != "lair":
             continue
@@ -605,17 +600,16 @@ def lanes(d):
         for side in order:
             if side == mouth:
                 continue
-            ks = range(1, count + 1)
             if side == 0:
-                rooms = [(bi + 1, bj - k) for k in ks]
+                rooms = [(bi + 1, bj - k) for k in (1, 2, 3)]
             elif side == 1:
-                rooms = [(bi + 1, bj + 2 + k) for k in ks]
+                rooms = [(bi + 1, bj + 2 + k) for k in (1, 2, 3)]
             elif side == 2:
-                rooms = [(bi + 2 + k, bj + 1) for k in ks]
+                rooms = [(bi + 2 + k, bj + 1) for k in (1, 2, 3)]
             else:
-                rooms = [(bi - k, bj + 1) for k in ks]
+                rooms = [(bi - k, bj + 1) for k in (1, 2, 3)]
             if all(0 <= i < LW and 0 <= j < LH and (i, j) not in d.reserved for i, j in rooms):
-                d.forced += list(zip(rooms, rooms[1:]))
+                d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
                 d.lane_rooms.update(rooms)
                 break
 

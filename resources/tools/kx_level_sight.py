@@ -18,8 +18,7 @@ to 8 straight out from a lair wall, as the autopilot fires), how many lie
 in a sight of SIGHT cells or more, and for the firing cells how many do so
 across their lane, where a shot comes from the side; the mean number of
 cells that see a cell; the lengths of the open straight runs; and the ways
-round: the loops of the open ground and its share in dead-end branches;
-and each lair's longest lane.
+round: the loops of the open ground and its share in dead-end branches.
 With --probe: how many cyborg shots the runs saw, how many at the player,
 from where and while the player did what, and the cyborgs' walks as a
 picture (<BINDIR>/probe/<PAGES>_<LAYOUT>_normal.heat).
@@ -90,27 +89,6 @@ def fire_cells(codes, lairs):
     return out
 
 
-def lanes(codes, lairs):
-    """Each lair's longest lane: the longest straight run of pellets, floor
-    and starts out from one of its walls but the mouth's (the wall with a
-    gap in it)."""
-    out = []
-    for (left, top, right, bottom) in lairs:
-        sides = [[(x, top) for x in range(left, right + 1)], [(x, bottom) for x in range(left, right + 1)],
-                 [(right, y) for y in range(top, bottom + 1)], [(left, y) for y in range(top, bottom + 1)]]
-        best = 0
-        for d, wall in enumerate(sides):
-            if any(codes[y][x] != C_LAIR_WALL for x, y in wall):
-                continue
-            for x, y in wall:
-                k = 1
-                while k < MW and codes[(y + DY[d] * k) % MH][(x + DX[d] * k) % MW] in (C_PELLET, 32, 3):
-                    k += 1
-                best = max(best, k - 1)
-        out.append(best)
-    return out
-
-
 def figures(codes, lairs):
     see = [[codes[y][x] in SEE and not any(l[0] <= x <= l[2] and l[1] <= y <= l[3] for l in lairs)
             for x in range(MW)] for y in range(MH)]
@@ -140,7 +118,6 @@ def figures(codes, lairs):
         "fire_across": sum(along.get(c, (1, 1))[1 - a] >= SIGHT for c, a in fire.items()),
         "fire_seen": sum(seen_by(c) for c in fire) / max(1, len(fire)),
         "runs": lengths,
-        "lanes": lanes(codes, lairs),
         "along": along,
         "fire_cells": fire,
     }
@@ -241,8 +218,8 @@ def report(n, text, probe=None):
     r = f["runs"]
     print("  open straight runs: %d, longest %s, mean %.1f; %s" % (len(r), r[:6], sum(r) / max(1, len(r)),
                                                                    run_buckets(r)))
-    print("  %d loops; %d of %d open cells (%.0f%%) in dead-end branches; lanes %s" % (
-        f["loops"], f["branch"], f["cells"], 100.0 * f["branch"] / max(1, f["cells"]), f["lanes"]))
+    print("  %d loops; %d of %d open cells (%.0f%%) in dead-end branches" % (
+        f["loops"], f["branch"], f["cells"], 100.0 * f["branch"] / max(1, f["cells"])))
     if probe:
         probe_report(f, *probe)
     return f

@@ -553,9 +553,8 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
 // cyborg starts when the player draws it; in layouts 2, 3 and 5 no ground within
 // a lair's blast but on its middle row and column, where its lane and its
 // mouth's way out run (walled aprons); and every lair shot at down a
-// lane long enough to stand outside its blast (in layout 5 with six cells
-// to fire from past it), a lane that leads back into the maze, not
-// into a pocket that a beast closes behind you.
+// lane long enough to stand outside its blast, a lane that leads back into
+// the maze, not into a pocket that a beast closes behind you.
 TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   game->load_catalogue();
   for (int32_t n = 1; n <= 5; ++n) {
@@ -585,16 +584,13 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
           open_in_blast += !kx_test_in_lair(l, x, y) && x != l.left + 3 && y != l.top + 3 &&
                            !(lv->cell_at(x, y).flags & KX_CELL_WALL);
       EXPECT_EQ(open_in_blast, 0) << "lair " << i << ": open ground in its blast";
-      // The Barrier Works: lanes of nine, six cells to fire from past the
-      // blast.
-      const size_t lane_fire = n == 5 ? 9 : 5;
       bool lane_ok = false;
       for (int32_t d = 0; d < 4; ++d) {
         if (d == l.direction) continue;  // the mouth's side, where its beasts come out
         const std::vector<int32_t> lane = lane_cells(*lv, l, d);
-        lane_ok = lane_ok || (lane.size() >= lane_fire && retreat_room(*lv, l, lane, 300) >= 300);
+        lane_ok = lane_ok || (lane.size() >= 5 && retreat_room(*lv, l, lane, 300) >= 300);
       }
-      EXPECT_TRUE(lane_ok) << "lair " << i << ": no lane of " << lane_fire << " cells with a way back";
+      EXPECT_TRUE(lane_ok) << "lair " << i << ": no lane of 5 cells with a way back";
     }
   }
 }
