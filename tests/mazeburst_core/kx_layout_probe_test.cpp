@@ -14,9 +14,8 @@
 
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_page.h"
-#include "games/mazeburst/core/kx_route.h"
 #include "kx_autopilot.h"
-#include "kx_fixture.h"
+#include "kx_pilot_fixture.h"
 #include "kx_test_map.h"
 
 namespace {
@@ -57,18 +56,11 @@ void probe_tick(PROBE_LOG& log, T_KX_WORLD& w) {
   }
 }
 
-class KxLayoutProbe : public KxTest, public ::testing::WithParamInterface<PROBE_CASE> {
+class KxLayoutProbe : public KxPilotTest, public ::testing::WithParamInterface<PROBE_CASE> {
  protected:
   void SetUp() override {
-    KxTest::SetUp();
+    KxPilotTest::SetUp();
     kx_set_page_folder(std::string(GLYX_BIN_DIR "/") + GetParam().pages);
-    kx_route_set_runner(T_KX_ROUTE_RUNNER::inline_);
-    kx_route_map_create();
-  }
-  void TearDown() override {
-    kx_route_release();
-    kx_route_set_runner(T_KX_ROUTE_RUNNER::threaded);
-    KxTest::TearDown();
   }
 };
 
