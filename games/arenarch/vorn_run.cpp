@@ -46,10 +46,14 @@ constexpr std::array<T_VORN_SCREEN, VORN_SUB_COUNT> by_sub_state() {
 }
 
 constexpr std::array<T_VORN_SCREEN, VORN_SUB_COUNT> k_screens = by_sub_state();
+// As many rows as sub-states, none out of range or doubled: each has one.
 static_assert(std::size(k_screen_rows) == VORN_SUB_COUNT);
 static_assert([] {
-  for (T_VORN_SCREEN screen : k_screens)
-    if (!screen) return false;
+  std::array<bool, VORN_SUB_COUNT> seen{};
+  for (const T_VORN_SCREEN_ROW& row : k_screen_rows) {
+    if (row.sub_state < 0 || row.sub_state >= VORN_SUB_COUNT || seen[size_t(row.sub_state)]) return false;
+    seen[size_t(row.sub_state)] = true;
+  }
   return true;
 }());
 
