@@ -1,10 +1,10 @@
 // The by-hand table of the three test pilots on the first five levels, on
 // any of three sets of level pages, with what hurt the pilot. Run a part of
 // it with --gtest_also_run_disabled_tests --gtest_filter='Sets/*/old_A_*'
-// (set, pilot, level, skill: old_C_L3_Normal; Short/ for 60 seeds). The set
-// "today" is the built pages; "old" and "new" read kx_level_01-05 from
-// <bin>/kx_table_pages/<set>/, compiled there by hand with the page
-// compiler, and are skipped without them.
+// (set, pilot, level, skill: old_C_L3_Normal; Short/ for 60 seeds, Fresh/
+// for seeds 2000-2089). The set "today" is the built pages; "old" and "new"
+// read kx_level_01-05 from <bin>/kx_table_pages/<set>/, compiled there by
+// hand with the page compiler, and are skipped without them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,8 +23,6 @@
 #include "runtime/error.h"
 
 namespace {
-
-constexpr int32_t TABLE_FIRST_SEED = 1000;
 
 std::string& table_level_folder() {
   static std::string folder;
@@ -108,7 +106,7 @@ struct TABLE_CASE {
   const char* set;
   char pilot;
   int32_t level, skill;
-  int32_t seeds;
+  int32_t first_seed, seeds;
 };
 
 class KxPilotTable : public KxPilotTest, public ::testing::WithParamInterface<TABLE_CASE> {};
@@ -126,7 +124,7 @@ TEST_P(KxPilotTable, DISABLED_Row) {
   TABLE_LOG log;
   std::string wins;
   std::vector<double> times;
-  for (int32_t s = TABLE_FIRST_SEED; s < TABLE_FIRST_SEED + c.seeds; ++s) {
+  for (int32_t s = c.first_seed; s < c.first_seed + c.seeds; ++s) {
     TABLE_WATCH watch{&log};
     T_KX_POLICY pilot;
     if (c.pilot == 'A') pilot = T_KX_AUTOPILOT{};
@@ -152,12 +150,12 @@ TEST_P(KxPilotTable, DISABLED_Row) {
   std::fflush(stdout);
 }
 
-std::vector<TABLE_CASE> table_cases(int32_t seeds) {
+std::vector<TABLE_CASE> table_cases(int32_t first_seed, int32_t seeds) {
   std::vector<TABLE_CASE> out;
   for (const char* set : {"old", "today", "new"})
     for (char pilot : {'A', 'B', 'C'})
       for (int32_t level = 1; level <= 5; ++level)
-        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY}) out.push_back({set, pilot, level, skill, seeds});
+        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY}) out.push_back({set, pilot, level, skill, first_seed, seeds});
   return out;
 }
 
@@ -166,8 +164,10 @@ std::string table_case_name(const ::testing::TestParamInfo<TABLE_CASE>& i) {
          (i.param.skill == KX_SKILL_EASY ? "_Easy" : "_Normal");
 }
 
-// Seeds 1000-1089; the short table, when time is short, 1000-1059.
-INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases(90)), table_case_name);
-INSTANTIATE_TEST_SUITE_P(Short, KxPilotTable, ::testing::ValuesIn(table_cases(60)), table_case_name);
+// Seeds 1000-1089; the short table, when time is short, 1000-1059; a second
+// table on seeds 2000-2089, to judge a draft on seeds the first has not shown.
+INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases(1000, 90)), table_case_name);
+INSTANTIATE_TEST_SUITE_P(Short, KxPilotTable, ::testing::ValuesIn(table_cases(1000, 60)), table_case_name);
+INSTANTIATE_TEST_SUITE_P(Fresh, KxPilotTable, ::testing::ValuesIn(table_cases(2000, 90)), table_case_name);
 
 }  // namespace
