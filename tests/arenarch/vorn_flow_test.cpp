@@ -62,11 +62,11 @@ TEST_F(VornScreens, TitleWrapsOverItsThreeOptionsAndTakesTheQuitRequestAsLeave) 
 }
 
 TEST_F(VornScreens, SubStateOutsideTheTableIsFatal18) {
-  vorn().sub_state = 17;
+  vorn().sub_state = VORN_SUB_COUNT;  // the first number past the table
   const T_HARNESS_RESULT r = harness_run(vorn_run_sub_states);
   EXPECT_TRUE(r.exited);
   ASSERT_FALSE(harness_messages().empty());
-  EXPECT_NE(harness_messages().back().text.find("ERROR 18:17"), std::string::npos);
+  EXPECT_NE(harness_messages().back().text.find("ERROR 18:" + std::to_string(VORN_SUB_COUNT)), std::string::npos);
 }
 
 TEST_F(VornScreens, ExitHookFreesTheResidentPages) {

@@ -34,7 +34,7 @@ TEST_F(KxScreens, LostReviveKeepsTheLevelAndTheLastOneIsGameOver) {
   EXPECT_EQ(game_->profile.revives, 1);
   EXPECT_EQ(game_->profile.level, level);
   EXPECT_EQ(game_->level.challenge_ids[0], challenge);
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   EXPECT_GE(kx_sound_plays(KX_SOUND_DEATH_WIPE), 1);
 
   g_game_over = true;
@@ -46,7 +46,7 @@ TEST_F(KxScreens, LostReviveKeepsTheLevelAndTheLastOneIsGameOver) {
   ASSERT_FALSE(harness_run(run_died).exited);
   EXPECT_NE(choice.find("Start Over"), std::string::npos) << choice;
   EXPECT_EQ(game_->profile.game_over, 1);
-  EXPECT_EQ(game_->sub_state, 1);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_TITLE);
   EXPECT_GE(kx_sound_plays(KX_SOUND_GAME_OVER), 1);
   EXPECT_EQ(button_top_layer(), -1);
 }

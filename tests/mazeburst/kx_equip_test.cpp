@@ -47,7 +47,7 @@ class KxEquip : public KxScreens {
   void run(int screen) {
     g_screen = screen;
     ASSERT_FALSE(harness_run(run_screen).exited);
-    EXPECT_EQ(game_->sub_state, 4);
+    EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
     EXPECT_EQ(button_top_layer(), -1);
   }
 };

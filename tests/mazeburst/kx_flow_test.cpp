@@ -32,7 +32,7 @@ TEST_F(KxScreens, NextLevelShowsTheBannerThenTheWipeAndGoesToPreparation) {
   ASSERT_FALSE(r.exited);
   EXPECT_NE(banner.find("Level 1"), std::string::npos) << banner;
   EXPECT_EQ(game_->profile.level, 1);
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   EXPECT_EQ(event_count(), 1);  // the slice wipe, left for the preparation screen
   EXPECT_GE(kx_sound_plays(KX_SOUND_BANNER_IN), 1);
   event_clear_all();
@@ -48,7 +48,7 @@ TEST_F(KxScreens, SkippedBannerLeavesNoWipe) {
   ASSERT_FALSE(r.exited);
   EXPECT_EQ(event_count(), 0);
   EXPECT_EQ(game_->skip, 0);
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
 }
 
 // The table the launcher runs: Mazeburst's title, then a quit request
@@ -100,13 +100,13 @@ TEST_F(KxScreens, ContinueRebuildsTheSavedLevel) {
   harness_tap(ALLEGRO_KEY_ENTER);  // the only file's menu
   harness_tap(ALLEGRO_KEY_ENTER);  // Load
   ASSERT_FALSE(harness_run(run_continue).exited);
-  EXPECT_EQ(game_->sub_state, 14);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
   ASSERT_FALSE(harness_run(run_next_level).exited);
   EXPECT_EQ(game_->profile.level, 5);
   EXPECT_EQ(game_->profile.skill, KX_SKILL_NORMAL);
   EXPECT_EQ(game_->level.rewards[0].name, reward);
   EXPECT_EQ(harness_text_of_layout(*game_), title);
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   event_clear_all();
 }
 
@@ -123,7 +123,7 @@ TEST_F(KxScreens, ContinuingAFinishedRunStartsANewOne) {
   harness_tap(ALLEGRO_KEY_ENTER);
   harness_tap(ALLEGRO_KEY_ENTER);
   ASSERT_FALSE(harness_run(run_continue).exited);
-  EXPECT_EQ(game_->sub_state, 14);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
   EXPECT_EQ(game_->profile.game_over, 0);
   EXPECT_EQ(game_->profile.skill, KX_SKILL_NORMAL);
   EXPECT_EQ(game_->profile.level, 0);

@@ -58,7 +58,7 @@ TEST_F(KxNewGame, NameAndSkillStartARunInANewFile) {
     for (int k : c.skill_keys) harness_tap(k);
     harness_tap(ALLEGRO_KEY_ENTER);
     ASSERT_FALSE(harness_run(run_new_game).exited);
-    EXPECT_EQ(game_->sub_state, 14);
+    EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
     EXPECT_STREQ(game_->profile.name, c.name);
     EXPECT_EQ(game_->profile.skill, c.skill);
     EXPECT_EQ(game_->save_slot, files);
@@ -88,7 +88,7 @@ TEST_F(KxNewGame, CancelsGoBackAStepAndLeaveTheProfileAlone) {
   ASSERT_FALSE(harness_run(run_new_game).exited);
   EXPECT_EQ(row37, "Dee");
   EXPECT_EQ(name_fg, 0x57FFFFu);
-  EXPECT_EQ(game_->sub_state, 1);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_TITLE);
   EXPECT_STREQ(game_->profile.name, "Before");
   EXPECT_EQ(game_->inventory.size(), 0);
   EXPECT_FALSE(std::filesystem::exists(kx_documents() + "kx_0000.sav"));
@@ -137,7 +137,7 @@ TEST_F(KxNewGame, PadTypesTheNameOnTheKeypad) {
   press(PAD_BUTTON_A);  // Normal
   ASSERT_FALSE(harness_run(run_new_game).exited);
   EXPECT_TRUE(keypad);
-  EXPECT_EQ(game_->sub_state, 14);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
   EXPECT_GE(std::strlen(game_->profile.name), 2u);
   EXPECT_STRNE(game_->profile.name, "Before");
   EXPECT_EQ(game_->profile.skill, 1);
@@ -186,7 +186,7 @@ TEST_F(KxKeepItem, KeptItemJoinsTheNewRun) {
     for (int32_t i = 0; i < target; ++i) harness_tap(ALLEGRO_KEY_DOWN);
     harness_tap(c.cls < 0 ? ALLEGRO_KEY_ESCAPE : ALLEGRO_KEY_ENTER);
     ASSERT_FALSE(harness_run(run_keep_item).exited);
-    EXPECT_EQ(game_->sub_state, 14);
+    EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
     EXPECT_EQ(button_top_layer(), -1);
     const T_KX_PROFILE& p = game_->profile;
     EXPECT_EQ(p.game_over, 0);
@@ -206,7 +206,7 @@ TEST_F(KxKeepItem, EmptyInventoryStartsTheRunAtOnce) {
   game_->inventory.delete_all();
   const int frames = harness_frames();
   ASSERT_FALSE(harness_run(run_keep_item).exited);
-  EXPECT_EQ(game_->sub_state, 14);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
   EXPECT_EQ(game_->profile.skill, 2);
   EXPECT_NE(game_->profile.gear, nullptr);
   EXPECT_EQ(harness_frames(), frames);

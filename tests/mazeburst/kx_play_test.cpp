@@ -142,7 +142,7 @@ TEST_F(KxScreens, WonLevelLeadsThroughTheRewardsToTheNextLevel) {
   EXPECT_EQ(status.find(" Sapphire "), 17u) << status;
   EXPECT_NE(rewards.find("Your Rewards:"), std::string::npos) << rewards;
   EXPECT_EQ(game_->won, 1);
-  EXPECT_EQ(game_->sub_state, 14);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
   EXPECT_GT(game_->inventory.size(), items_before);  // the weapon reward at least
   EXPECT_EQ(kx_world(), nullptr);
   EXPECT_EQ(shell().menu_redraw_hook, nullptr);
@@ -207,7 +207,7 @@ TEST_F(KxScreens, SuperLairWinFlashesWhiteThenDissolvesToBlack) {
   harness_tap(ALLEGRO_KEY_SPACE);
   ASSERT_FALSE(harness_run(run_play).exited);
   ASSERT_EQ(frames.size(), 720u);
-  EXPECT_EQ(game_->sub_state, 15);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_WIN);
 
   const int all = 80 * 50 - 50 * 13;
   auto run_while = [&](size_t& i, auto holds) {
@@ -252,7 +252,7 @@ struct T_SURRENDER_CASE {
 // A quit request during play asks to surrender; Yes costs a revive, or
 // without one it is game over.
 TEST_F(KxScreens, SurrenderCostsARevive) {
-  const T_SURRENDER_CASE cases[] = {{2, 4, 1, 0}, {0, 1, 0, 1}};
+  const T_SURRENDER_CASE cases[] = {{2, KX_SUBSTATE_PREP, 1, 0}, {0, KX_SUBSTATE_TITLE, 0, 1}};
   for (const T_SURRENDER_CASE& c : cases) {
     SCOPED_TRACE(c.revives);
     prepare_level_one(*game_, KX_SKILL_NORMAL);

@@ -179,20 +179,21 @@ struct T_SELECT_CASE {
 // row, or Play when that row holds none.
 TEST_F(KxScreens, PreparationPreselectsTheCursorRowOrPlay) {
   const T_SELECT_CASE cases[] = {
-      {0, false, 5, 0}, {1, false, 6, 0}, {2, false, 10, 0}, {2, true, 6, 1},
-      {3, false, 7, 0}, {4, false, 8, 0}, {5, false, 10, 0}, {5, true, 10, 0},
+      {0, false, KX_SUBSTATE_GEAR, 0},  {1, false, KX_SUBSTATE_WEAPON, 0},  {2, false, KX_SUBSTATE_PLAY, 0},
+      {2, true, KX_SUBSTATE_WEAPON, 1}, {3, false, KX_SUBSTATE_SPECIAL, 0}, {4, false, KX_SUBSTATE_UPGRADE, 0},
+      {5, false, KX_SUBSTATE_PLAY, 0},  {5, true, KX_SUBSTATE_PLAY, 0},
   };
   for (const T_SELECT_CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "cursor row " << c.cursor_row << (c.double_mount ? " double" : ""));
     prepare(*game_, KX_SKILL_NORMAL, c.double_mount ? DOUBLE_MOUNT_GEAR : SINGLE_MOUNT_GEAR);
     game_->prep_cursor_row = c.cursor_row;
     game_->edit_weapon_slot = -1;
-    game_->sub_state = 4;
+    game_->sub_state = KX_SUBSTATE_PREP;
     harness_wait(2);
     harness_tap(ALLEGRO_KEY_ENTER);
     ASSERT_FALSE(harness_run(run_prep).exited);
     EXPECT_EQ(game_->sub_state, c.sub_state);
-    if (c.sub_state == 6) {
+    if (c.sub_state == KX_SUBSTATE_WEAPON) {
       EXPECT_EQ(game_->edit_weapon_slot, c.weapon_slot);
     }
     EXPECT_EQ(button_top_layer(), -1);
@@ -212,7 +213,7 @@ TEST_F(KxScreens, UpgradeCyclerRemembersItsSlot) {
   for (int i = 0; i < 3; ++i) harness_tap(ALLEGRO_KEY_RIGHT);
   harness_tap(ALLEGRO_KEY_ENTER);
   ASSERT_FALSE(harness_run(run_prep).exited);
-  EXPECT_EQ(game_->sub_state, 8);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_UPGRADE);
   EXPECT_EQ(game_->edit_upgrade_slot, 3);
   EXPECT_EQ(game_->prep_upgrade_slot, 3);
   EXPECT_EQ(game_->prep_cursor_row, 4);
@@ -227,7 +228,7 @@ TEST_F(KxScreens, UpgradeCyclerRemembersItsSlot) {
   harness_wait(2);
   harness_tap(ALLEGRO_KEY_ENTER);
   ASSERT_FALSE(harness_run(run_prep).exited);
-  EXPECT_EQ(game_->sub_state, 5);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_GEAR);
   EXPECT_EQ(game_->prep_upgrade_slot, 0);
   kx_route_join();
 }
@@ -237,7 +238,7 @@ TEST_F(KxScreens, UpgradeCyclerRemembersItsSlot) {
 TEST_F(KxScreens, PreparationQuitAsksFirst) {
   prepare(*game_, KX_SKILL_NORMAL, SINGLE_MOUNT_GEAR);
   const std::string file = std::string(al_path_cstr(shell().documents_path, '/')) + "kx_0000.sav";
-  game_->sub_state = 4;
+  game_->sub_state = KX_SUBSTATE_PREP;
   std::string question;
   harness_wait(2);
   harness_tap(ALLEGRO_KEY_RIGHT);
@@ -247,7 +248,7 @@ TEST_F(KxScreens, PreparationQuitAsksFirst) {
   harness_tap(ALLEGRO_KEY_ENTER);  // No is selected first
   ASSERT_FALSE(harness_run(run_prep).exited);
   EXPECT_NE(question.find("Quit the game?"), std::string::npos) << question;
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   EXPECT_EQ(game_->prep_cursor_row, 5);
 
   std::filesystem::remove(file);
@@ -258,7 +259,7 @@ TEST_F(KxScreens, PreparationQuitAsksFirst) {
   harness_tap(ALLEGRO_KEY_ENTER);
   ASSERT_FALSE(harness_run(run_prep).exited);
   EXPECT_TRUE(std::filesystem::exists(file));  // saved again on the way in
-  EXPECT_EQ(game_->sub_state, 1);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_TITLE);
   EXPECT_GE(kx_sound_plays(UI_SOUND_WINDOW), 2);
   kx_route_join();
 }
@@ -275,7 +276,7 @@ TEST_F(KxScreens, PlayFadesToWhiteAfterTheWipe) {
   harness_tap(ALLEGRO_KEY_ENTER);
   ASSERT_FALSE(harness_run(run_prep).exited);
   EXPECT_EQ(mid_wipe, 1u);
-  EXPECT_EQ(game_->sub_state, 10);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PLAY);
   EXPECT_GE(kx_sound_plays(KX_SOUND_TO_PLAY), 1);
   EXPECT_EQ(event_count(), 0);
   EXPECT_EQ(harness_bg(40, 25), 0xffffffu);  // faded out to white

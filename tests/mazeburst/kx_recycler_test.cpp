@@ -61,7 +61,7 @@ TEST_F(KxRecycler, ThreeUnequippedItemsShowTheMessage) {
   ASSERT_FALSE(harness_run(run_recycler).exited);
   EXPECT_NE(row.find("You don't have enough unequipped items to use the recycler!"), std::string::npos) << row;
   EXPECT_EQ(kx_sound_plays(KX_SOUND_REFUSE), 1);
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   EXPECT_EQ(game_->inventory.size(), 4);
 }
 
@@ -137,7 +137,7 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
     EXPECT_EQ(seen[i].picks, steps[i].picks);
     EXPECT_EQ(seen[i].sound, steps[i].sound);
   }
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   EXPECT_EQ(game_->inventory.size(), 5);
   EXPECT_EQ(button_top_layer(), -1);
 }
@@ -233,7 +233,7 @@ TEST_P(KxRecyclerAtFrameRate, APicksPressNeverAnswersTheConfirmation) {
   EXPECT_TRUE(waiting);
   EXPECT_EQ(shown, std::vector<int32_t>(at.begin(), at.begin() + 3));
   EXPECT_EQ(game_->inventory.size(), 5);
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, KxRecyclerAtFrameRate, ::testing::Values(5, 60));
@@ -284,7 +284,7 @@ TEST_F(KxRecycler, RecycleSavesFirstAndKeepsTheInventorySorted) {
   harness_tap(ALLEGRO_KEY_SPACE);
   ASSERT_FALSE(harness_run(run_recycler).exited);
 
-  EXPECT_EQ(game_->sub_state, 4);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_PREP);
   EXPECT_EQ(game_->profile.recycler_seed, kx_seed_add(seed, 1111));
   ASSERT_EQ(game_->inventory.size(), 6 - 3);
   ASSERT_TRUE(read);

@@ -94,7 +94,7 @@ TEST_F(KxScreens, RewardsPaidAreTheRewardsShown) {
     EXPECT_EQ(p.revives - before.revives, c.earned[1] ? 1 : 0);
     EXPECT_EQ(p.power - before.power, c.earned[2] ? 1 : 0);
     EXPECT_EQ(p.recycler_unlocked, c.earned[3] ? 1 : 0);
-    EXPECT_EQ(game_->sub_state, 14);
+    EXPECT_EQ(game_->sub_state, KX_SUBSTATE_NEXT_LEVEL);
 
     std::vector<std::string> expected = {
         std::string("Challenging Reward - ") + game_->level.rewards[0].name,
@@ -121,7 +121,7 @@ TEST_F(KxScreens, ConfirmSpeedsTheRevealAndLevel20Wins) {
   ASSERT_EQ(g_rows.size(), 8u);
   EXPECT_GE(g_row_frames[1] - g_row_frames[0], 55);  // 1 s is 60 frames
   EXPECT_LE(g_row_frames[7] - g_row_frames[6], 7);   // 0.1 s is 6
-  EXPECT_EQ(game_->sub_state, 15);
+  EXPECT_EQ(game_->sub_state, KX_SUBSTATE_WIN);
 }
 
 void run_win() { kx_game()->win_screen(); }
@@ -137,8 +137,8 @@ struct T_WIN_CASE {
 // saved as over.
 TEST_F(KxScreens, WinScreenShowsThePictureThenThePrompt) {
   const T_WIN_CASE cases[] = {
-      {KX_SKILL_EASY, "Press any Key to Return to the Title Screen", 1, 1},
-      {KX_SKILL_NORMAL, "Press any Key to Continue", 14, 0},
+      {KX_SKILL_EASY, "Press any Key to Return to the Title Screen", KX_SUBSTATE_TITLE, 1},
+      {KX_SKILL_NORMAL, "Press any Key to Continue", KX_SUBSTATE_NEXT_LEVEL, 0},
   };
   for (const T_WIN_CASE& c : cases) {
     SCOPED_TRACE(c.prompt);

@@ -23,14 +23,14 @@ TEST_F(KxScreens, TitleButtonsGiveTheirSubStates) {
     bool quit_request;
     int sub_state, sound;
   } cases[] = {
-      {"New Game", {ALLEGRO_KEY_ENTER}, false, 2, UI_SOUND_ACCEPT},
-      {"Continue", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, 3, -1},
-      {"Quit", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, 500, UI_SOUND_MOVE},
-      {"a quit request", {}, true, 500, UI_SOUND_MOVE},
+      {"New Game", {ALLEGRO_KEY_ENTER}, false, KX_SUBSTATE_NEW_GAME, UI_SOUND_ACCEPT},
+      {"Continue", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, KX_SUBSTATE_CONTINUE, -1},
+      {"Quit", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, KX_SUBSTATE_END, UI_SOUND_MOVE},
+      {"a quit request", {}, true, KX_SUBSTATE_END, UI_SOUND_MOVE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    game_->sub_state = 1;
+    game_->sub_state = KX_SUBSTATE_TITLE;
     game_->prep_cursor_row = 0;
     harness_wait(2);
     harness_then([] { EXPECT_NE(harness_row(43).find("New Game"), std::string::npos); });

@@ -9,15 +9,24 @@ class KxGameTest : public KxTest {};
 
 std::vector<int32_t> g_called;
 
+// Every sub-state, in the order of their numbers.
+const std::vector<int32_t> k_all_sub_states = {
+    KX_SUBSTATE_LOAD_DATA, KX_SUBSTATE_TITLE,      KX_SUBSTATE_NEW_GAME, KX_SUBSTATE_CONTINUE,  KX_SUBSTATE_PREP,
+    KX_SUBSTATE_GEAR,      KX_SUBSTATE_WEAPON,     KX_SUBSTATE_SPECIAL,  KX_SUBSTATE_UPGRADE,   KX_SUBSTATE_RECYCLER,
+    KX_SUBSTATE_PLAY,      KX_SUBSTATE_NEXT_LEVEL, KX_SUBSTATE_WIN,      KX_SUBSTATE_KEEP_ITEM,
+};
+
 void record_and_advance(T_KX_GAME& game) {
   g_called.push_back(game.sub_state);
-  // 0-10 in turn, then 14-16, then the end.
-  game.sub_state = game.sub_state == 10 ? 14 : game.sub_state == 16 ? KX_SUBSTATE_END : game.sub_state + 1;
+  // Each in turn up to the play, then the next level to the kept item, then the end.
+  game.sub_state = game.sub_state == KX_SUBSTATE_PLAY        ? KX_SUBSTATE_NEXT_LEVEL
+                   : game.sub_state == KX_SUBSTATE_KEEP_ITEM ? KX_SUBSTATE_END
+                                                             : game.sub_state + 1;
 }
 
 std::vector<T_KX_SUBSTATE_ROW> full_table() {
   std::vector<T_KX_SUBSTATE_ROW> t;
-  for (int s : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16}) t.push_back({s, record_and_advance});
+  for (int32_t s : k_all_sub_states) t.push_back({s, record_and_advance});
   return t;
 }
 
@@ -73,11 +82,11 @@ TEST_F(KxGameTest, PlayTimeCountsEightyHoursInTicks) {
 TEST_F(KxGameTest, DispatchCallsEachValidSubstateAndEndsAt500) {
   KxGameScope game;
   g_called.clear();
-  game->sub_state = 0;
+  game->sub_state = KX_SUBSTATE_LOAD_DATA;
   game->run_substates(full_table());
-  EXPECT_EQ(g_called, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16}));
+  EXPECT_EQ(g_called, k_all_sub_states);
   g_called.clear();
-  game->run_substates(full_table());  // already 500: returns at once
+  game->run_substates(full_table());  // already at the end: returns at once
   EXPECT_TRUE(g_called.empty());
 }
 
@@ -91,11 +100,12 @@ TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
   }
   KxGameScope game;
   std::vector<T_KX_SUBSTATE_ROW> t = full_table();
-  t[4].screen = nullptr;  // the row of sub-state 4
-  game->sub_state = 4;
+  for (T_KX_SUBSTATE_ROW& row : t)
+    if (row.sub_state == KX_SUBSTATE_PREP) row.screen = nullptr;
+  game->sub_state = KX_SUBSTATE_PREP;
   KxFatal f = kx_catch_fatal([&] { game->run_substates(t); });
   EXPECT_EQ(f.number, ERROR_KX_STATE);
-  EXPECT_EQ(f.detail, 4);
+  EXPECT_EQ(f.detail, KX_SUBSTATE_PREP);
 }
 
 }  // namespace

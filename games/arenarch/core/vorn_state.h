@@ -6,6 +6,7 @@
 
 #include "games/arenarch/core/vorn_battle.h"
 #include "games/arenarch/core/vorn_records.h"
+#include "games/arenarch/core/vorn_substates.h"
 
 constexpr int32_t VORN_ITEM_TEXT_BYTES = 2048;
 
@@ -21,7 +22,7 @@ struct T_VORN_STATE {
   int32_t audience_size = 0;  // spectators the next battle seats (0..616)
   T_VORN_AWARD award;         // the award being shown and paid
   T_VORN_REEL reel;
-  int32_t sub_state = 0;
+  int32_t sub_state = VORN_SUB_LOAD_DATA;
   int32_t save_number = 0;  // the file the career is saved to; -1 none of its own
   uint8_t auto_mode = 1;    // the arena's auto mode; not saved
   uint8_t story_flag = 0;   // show the new-game story page once
