@@ -155,7 +155,8 @@ std::vector<TABLE_CASE> table_cases(int32_t first_seed, int32_t seeds) {
   for (const char* set : {"old", "today", "new"})
     for (char pilot : {'A', 'B', 'C'})
       for (int32_t level = 1; level <= 5; ++level)
-        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY}) out.push_back({set, pilot, level, skill, first_seed, seeds});
+        for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY})
+          out.push_back({set, pilot, level, skill, first_seed, seeds});
   return out;
 }
 
