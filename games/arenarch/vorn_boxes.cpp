@@ -1,6 +1,7 @@
 // The yes/no question, the message box and the option highlight that every
 // game screen shares.
 #include "engine/grid_draw.h"
+#include "engine/page_button.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_resident.h"
@@ -37,6 +38,10 @@ void vorn_highlight_option(T_GLYX_TEXTGRID* grid, int32_t end0, int32_t end1, in
   ui_highlight_cells(grid, end0, end0, y);
   ui_highlight_cells(grid, end1, end1, y);
   ui_highlight_cells(grid, label0, label1, y);
+}
+
+void vorn_highlight_button(T_GLYX_TEXTGRID* grid, const T_PAGE_BUTTON& button) {
+  vorn_highlight_option(grid, button.x0, button.x1, button.label0, button.label1, button.y);
 }
 
 bool vorn_take_quit_request() {

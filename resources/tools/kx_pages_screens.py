@@ -9,10 +9,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
+from pagekit import write_buttons  # noqa: E402
 from kx_pages_messages import FONT7, word_bitmap, stamp  # noqa: E402
 
 # The folder the sources go to, from the command line.
 OUT = None
+
+# The title's menu: name in the page's layout header, label, label columns
+# (the brackets one cell outside); all on one row.
+TITLE_MENU = [("KX_TITLE_NEW_GAME", "New Game", 18, 27), ("KX_TITLE_CONTINUE", "Continue", 36, 46),
+              ("KX_TITLE_QUIT", "Quit", 55, 60)]
+TITLE_MENU_ROW = 43
 
 
 def write(name, sheet, comment):
@@ -115,16 +122,19 @@ def titlescreen():
             s.put(x, y, " ", "W", "k")
     # The menu on row 43, inside a panel.
     s.box(14, 41, 52, 5, "double", "c", "k")
-    for x0b, x1b, label in ((18, 27, "New Game"), (36, 46, "Continue"), (55, 60, "Quit")):
-        s.centre(x0b, x1b, 43, label, "W", "k")
-        s.put(x0b - 1, 43, "[", "d")
-        s.put(x1b + 1, 43, "]", "d")
+    for _, label, x0b, x1b in TITLE_MENU:
+        s.centre(x0b, x1b, TITLE_MENU_ROW, label, "W", "k")
+        s.put(x0b - 1, TITLE_MENU_ROW, "[", "d")
+        s.put(x1b + 1, TITLE_MENU_ROW, "]", "d")
     s.centre(0, 79, 48, "Clear every lair of its beasts to win the level", "d")
     write("kx_titlescreen", s, """Title picture: the MAZEBURST logo over a glimpse of the maze, under a
 sky of character-250 stars on rows 4-35 (the twinkle steps them; the
 logo and the maze use other characters). Rows 37-39 stay blank black
 for the beast showcase. Row 43: "New Game" in columns 18-27,
 "Continue" in 36-46 and "Quit" in 55-60.""")
+    write_buttons(os.path.join(OUT, "kx_titlescreen_layout.h"),
+                  "The menu of kx_titlescreen.gxt, in the order of its buttons' ids.",
+                  [(name, x0b - 1, x1b + 1, TITLE_MENU_ROW) for name, _, x0b, x1b in TITLE_MENU], inset=1)
 
 
 # Level messages: (title, colour, four lines).
