@@ -20,6 +20,12 @@ OUT = None
 TITLE_MENU = [("KX_TITLE_NEW_GAME", "New Game", 18, 27), ("KX_TITLE_CONTINUE", "Continue", 36, 46),
               ("KX_TITLE_QUIT", "Quit", 55, 60)]
 TITLE_MENU_ROW = 43
+# The preparation screen's bottom bars, without the recycler and with it (the
+# code copies the second over the first when it is unlocked): the bar's top
+# row, then its buttons as in TITLE_MENU, on the bar's middle row.
+PREP_BARS = [(45, [("KX_PREP_PLAY", "Play", 23, 33), ("KX_PREP_QUIT", "Quit", 47, 56)]),
+             (50, [("KX_PREP_RECYCLER_PLAY", "Play", 15, 25), ("KX_PREP_RECYCLER", "Recycler", 35, 44),
+                   ("KX_PREP_RECYCLER_QUIT", "Quit", 54, 63)])]
 
 
 def write(name, sheet, comment):
@@ -365,11 +371,10 @@ def prepscreen():
     s.fill(63, 38, 15, 2, " ", "W", "k")
     s.text(63, 41, "Cyborgs:", "W")
     # Bottom bars: rows 45-49 without the recycler, rows 50-54 with it.
-    for y0, buttons in ((45, ((23, 33, "Play"), (47, 56, "Quit"))),
-                        (50, ((15, 25, "Play"), (35, 44, "Recycler"), (54, 63, "Quit")))):
+    for y0, buttons in PREP_BARS:
         s.fill(0, y0, 80, 5, " ", "W", "b")
         s.box(0, y0, 80, 5, "double", "c", "b")
-        for x0b, x1b, label in buttons:
+        for _, label, x0b, x1b in buttons:
             s.centre(x0b, x1b, y0 + 2, label, "W")
             s.put(x0b - 1, y0 + 2, "[", "c")
             s.put(x1b + 1, y0 + 2, "]", "c")
@@ -379,6 +384,11 @@ over rows 45-49 when it is unlocked. The code writes the level on row 2,
 the title row on row 3, the loadout names, the upgrade pictures over the
 locked slots of rows 20-22, the weapon and special panels, the name at
 (54, 7), the stat values, the challenges, the lairs and the cyborgs.""")
+    write_buttons(os.path.join(OUT, "kx_prepscreen_layout.h"),
+                  "The bottom bars' buttons of kx_prepscreen.gxt, where the page holds them: the bar\n"
+                  "without the recycler, then the bar with it, each in the order of their ids.",
+                  [(name, x0b - 1, x1b + 1, y0 + 2) for y0, buttons in PREP_BARS for name, _, x0b, x1b in buttons],
+                  inset=1)
 
 
 def statusbar():

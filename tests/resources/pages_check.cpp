@@ -15,11 +15,14 @@
 
 #include "resources/pages/arenarch/vorn_combatboard_layout.h"
 #include "resources/pages/arenarch/vorn_gamemenu_layout.h"
+#include "resources/pages/arenarch/vorn_miscwindows_layout.h"
 #include "resources/pages/arenarch/vorn_shop_layout.h"
 #include "resources/pages/arenarch/vorn_store_layout.h"
 #include "resources/pages/arenarch/vorn_titlescreen_layout.h"
 #include "resources/pages/arenarch/vorn_tournamentboard_layout.h"
 #include "resources/pages/arenarch/vorn_workshop_layout.h"
+#include "resources/pages/mazeburst/kx_popups_layout.h"
+#include "resources/pages/mazeburst/kx_prepscreen_layout.h"
 #include "resources/pages/mazeburst/kx_titlescreen_layout.h"
 
 namespace {
@@ -30,8 +33,10 @@ struct KEY_TEXT {
   const char* text;
 };
 
-// A button's label where the page's layout header places it, on the first page.
-KEY_TEXT button_label(const T_PAGE_BUTTON& b, const char* text) { return {0, b.y, b.label0, b.label1, text}; }
+// A button's label where the page's layout header places it.
+KEY_TEXT button_label(const T_PAGE_BUTTON& b, const char* text, int page = 0) {
+  return {page, b.y, b.label0, b.label1, text};
+}
 
 struct PAGE_SIZE {
   int w, h;
@@ -317,8 +322,8 @@ const std::vector<PAGE_RULE>& page_rules() {
                  {0, 8, 21, 41, "                     "},
                  {0, 14, 1, 42, "                                          "},  // confirm question
 
-                 {0, 17, 8, 16, "Yes"},
-                 {0, 17, 28, 35, "No"},
+                 button_label(VORN_CONFIRM_YES, "Yes"),
+                 button_label(VORN_CONFIRM_NO, "No"),
                  {0, 13, 44, 47, "    "},  // ingot count
 
                  {0, 23, 2, 53, "                                                    "},
@@ -581,10 +586,10 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 5},
        .max = {80, 5},
        .pages = {3, ANY},
-       .texts = {{0, 2, 25, 33, "Yes"},
-                 {0, 2, 47, 54, "No"},
-                 {1, 2, 18, 33, "Start Over"},
-                 {1, 2, 45, 61, "Quit to Title"},
+       .texts = {button_label(KX_POPUP_YES, "Yes"),
+                 button_label(KX_POPUP_NO, "No"),
+                 button_label(KX_POPUP_START_OVER, "Start Over", 1),
+                 button_label(KX_POPUP_QUIT_TO_TITLE, "Quit to Title", 1),
                  {1, 0, 1, 78, "Game Over"},
                  {2, 4, 1, 78, "Press any key or button"}}},
       {.name = "kx_beastdata", .min = {30, 37}, .max = {80, 50}, .pages = {1, 1}},
@@ -605,11 +610,11 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 55},
        .max = {80, 55},
        .pages = {1, 1},
-       .texts = {{0, 47, 23, 33, "Play"},
-                 {0, 47, 47, 56, "Quit"},
-                 {0, 52, 15, 25, "Play"},
-                 {0, 52, 35, 44, "Recycler"},
-                 {0, 52, 54, 63, "Quit"},
+       .texts = {button_label(KX_PREP_PLAY, "Play"),
+                 button_label(KX_PREP_QUIT, "Quit"),
+                 button_label(KX_PREP_RECYCLER_PLAY, "Play"),
+                 button_label(KX_PREP_RECYCLER, "Recycler"),
+                 button_label(KX_PREP_RECYCLER_QUIT, "Quit"),
                  {0, 9, 2, 10, "Gear"},
                  {0, 11, 2, 10, "Weapon"},
                  {0, 13, 2, 10, "Weapon"},
