@@ -1,9 +1,11 @@
 // The yes/no question, the message box and the option highlight that every
 // game screen shares.
 #include "engine/grid_draw.h"
+#include "engine/page_button.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_resident.h"
+#include "resources/pages/arenarch/vorn_miscwindows_layout.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -30,6 +32,13 @@ void draw_message_text(T_GLYX_TEXTGRID* screen, int32_t box_y, const char* text,
   grid_fill_rect(screen, x0, box_y + 3, x0 + MESSAGE_TEXT_W - 1, box_y + 3, 0, GRID_WHITE, GRID_BLACK);
 }
 
+// A choice of the confirm box, moved from its page cells with the box drawn
+// at (bx, by).
+void highlight_confirm_choice(T_GLYX_TEXTGRID* screen, const T_PAGE_BUTTON& b, int32_t bx, int32_t by) {
+  const int32_t dx = bx - CONFIRM_SX, dy = by - CONFIRM_SY;
+  vorn_highlight_option(screen, b.x0 + dx, b.x1 + dx, b.label0 + dx, b.label1 + dx, b.y + dy);
+}
+
 }  // namespace
 
 void vorn_highlight_option(T_GLYX_TEXTGRID* grid, int32_t end0, int32_t end1, int32_t label0, int32_t label1,
@@ -37,6 +46,10 @@ void vorn_highlight_option(T_GLYX_TEXTGRID* grid, int32_t end0, int32_t end1, in
   ui_highlight_cells(grid, end0, end0, y);
   ui_highlight_cells(grid, end1, end1, y);
   ui_highlight_cells(grid, label0, label1, y);
+}
+
+void vorn_highlight_button(T_GLYX_TEXTGRID* grid, const T_PAGE_BUTTON& button) {
+  vorn_highlight_option(grid, button.x0, button.x1, button.label0, button.label1, button.y);
 }
 
 bool vorn_take_quit_request() {
@@ -80,8 +93,7 @@ bool vorn_confirm_box(const char* text, bool yes_first, int32_t y) {
     if (T_GLYX_TEXTGRID* misc = vorn_resident().misc)
       grid_blit_rect(misc, screen, CONFIRM_SX, CONFIRM_SY, CONFIRM_W, CONFIRM_H, bx, by, true, true, true);
     grid_print(screen, bx + CONFIRM_W / 2, by + 2, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
-    if (choice == 0) vorn_highlight_option(screen, bx + 6, bx + 18, bx + 8, bx + 16, by + 5);
-    else vorn_highlight_option(screen, bx + 26, bx + 37, bx + 28, bx + 35, by + 5);
+    highlight_confirm_choice(screen, choice == 0 ? VORN_CONFIRM_YES : VORN_CONFIRM_NO, bx, by);
     screen_end_frame();
   }
   screen_pop_mode();

@@ -4,6 +4,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "resources/pages/arenarch/vorn_combatboard_layout.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -17,7 +18,6 @@ constexpr int32_t POSITION_LEAVE = VORN_OFFER_COUNT;
 constexpr int32_t POSITION_COUNT = VORN_OFFER_COUNT + 1;
 constexpr int32_t FIRST_OFFER_ROW = 12;
 constexpr int32_t OFFER_X0 = 18, OFFER_X1 = 61;
-constexpr int32_t LEAVE_ROW = 46;
 
 void draw_board(T_GLYX_TEXTGRID* page, int32_t cursor) {
   const T_VORN_GAME_BLOCK& block = vorn().block;
@@ -26,7 +26,7 @@ void draw_board(T_GLYX_TEXTGRID* page, int32_t cursor) {
   vorn_draw_status_bar("Combat Board");
   for (int32_t n = 0; n < VORN_OFFER_COUNT; ++n) block.offers[n].draw_title(screen, 40, FIRST_OFFER_ROW + 2 * n);
   if (cursor == POSITION_LEAVE) {
-    vorn_highlight_option(screen, 33, 46, 35, 44, LEAVE_ROW);
+    vorn_highlight_button(screen, VORN_COMBAT_BOARD_LEAVE);
     return;
   }
   ui_highlight_cells(screen, OFFER_X0, OFFER_X1, FIRST_OFFER_ROW + 2 * cursor);

@@ -113,6 +113,8 @@ void vorn_draw_status_bar(const char* caption);
 // keep the page's colours).
 void vorn_highlight_option(struct T_GLYX_TEXTGRID* grid, int32_t end0, int32_t end1, int32_t label0, int32_t label1,
                            int32_t y);
+// The same for a button of a page's layout header.
+void vorn_highlight_button(struct T_GLYX_TEXTGRID* grid, const struct T_PAGE_BUTTON& button);
 // The shell's quit request, consumed: true once per request.
 bool vorn_take_quit_request();
 // The frame's Left and Right presses applied to a row of `count` options,

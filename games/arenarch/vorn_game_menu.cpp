@@ -5,6 +5,7 @@
 #include "games/arenarch/core/vorn_tables.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "resources/pages/arenarch/vorn_gamemenu_layout.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -17,8 +18,10 @@ constexpr int32_t OPTION_COUNT = 8;
 constexpr int32_t ROW_LENGTH = 4;
 constexpr int32_t OPTION_QUIT = 7;
 constexpr int32_t STORY_BLANK_ROW = 8;
-constexpr int32_t k_rows[2] = {26, 44};
-constexpr int32_t k_columns[ROW_LENGTH] = {6, 24, 42, 60};  // end cells at +0 and +13, label +2..+11
+// The options on the page, in the order of the cursor.
+constexpr T_PAGE_BUTTON k_options[OPTION_COUNT] = {VORN_MENU_COMBAT, VORN_MENU_STORE,    VORN_MENU_INVENTORY,
+                                                   VORN_MENU_EQUIP,  VORN_MENU_WORKSHOP, VORN_MENU_TRAINING,
+                                                   VORN_MENU_STATS,  VORN_MENU_QUIT};
 // The screen of each option before Quit; the first leads to the tournament
 // board instead while a tournament runs.
 constexpr int32_t k_option_screens[OPTION_QUIT] = {VORN_SUB_COMBAT_BOARD, VORN_SUB_STORE,    VORN_SUB_INVENTORY,
@@ -74,8 +77,7 @@ void vorn_game_menu_screen() {
     T_GLYX_TEXTGRID* screen = shell().screen;
     grid_blit(page, screen, 0, 0);
     vorn_draw_status_bar(rank_name(s.player.rank));
-    const int32_t x = k_columns[choice % ROW_LENGTH], y = k_rows[choice / ROW_LENGTH];
-    vorn_highlight_option(screen, x, x + 13, x + 2, x + 11, y);
+    vorn_highlight_button(screen, k_options[choice]);
     if (s.story_flag) show_story();
     screen_end_frame();
     if (next < 0 && ask_quit && vorn_confirm_box("Are you sure you wish to quit?", false, -1)) next = VORN_SUB_TITLE;

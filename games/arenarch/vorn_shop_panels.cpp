@@ -10,6 +10,7 @@
 #include "games/arenarch/vorn_itemlist.h"
 #include "games/arenarch/vorn_resident.h"
 #include "games/arenarch/vorn_shop_panels.h"
+#include "resources/pages/arenarch/vorn_shop_layout.h"
 #include "runtime/format.h"
 #include "shell/system.h"
 
@@ -48,11 +49,10 @@ void vorn_shop_star_line(int32_t star) {
   vorn_shop_item_line(name, s.value, true);
 }
 
-void vorn_shop_bottom_button() { vorn_highlight_option(shell().screen, 33, 46, 35, 44, 45); }
+void vorn_shop_bottom_button() { vorn_highlight_button(shell().screen, VORN_SHOP_BOTTOM); }
 
 void vorn_shop_choice(int32_t choice) {
-  if (choice == 0) vorn_highlight_option(shell().screen, 21, 34, 23, 32, 45);
-  else vorn_highlight_option(shell().screen, 45, 58, 47, 56, 45);
+  vorn_highlight_button(shell().screen, choice == 0 ? VORN_SHOP_DETAIL_FIRST : VORN_SHOP_DETAIL_BACK);
 }
 
 void vorn_shop_message_box(const char* text, ALLEGRO_COLOR colour) {

@@ -40,8 +40,7 @@ void draw_main(const T_VORN_STORE_VIEW& v) {
   static const T_PAGE_BUTTON options[3] = {VORN_STORE_BUY, VORN_STORE_SELL, VORN_STORE_LEAVE};
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(v.pages[0], screen, 0, 0);
-  const T_PAGE_BUTTON& o = options[vorn_clamp_index(v.main_cursor, 3)];
-  vorn_highlight_option(screen, o.x0, o.x1, o.label0, o.label1, o.y);
+  vorn_highlight_button(screen, options[vorn_clamp_index(v.main_cursor, 3)]);
 }
 
 void draw_menu(const T_GLYX_TEXTGRID* page, int32_t cursor) {

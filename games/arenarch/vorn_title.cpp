@@ -3,6 +3,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "resources/pages/arenarch/vorn_titlescreen_layout.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -11,14 +12,10 @@
 
 namespace {
 
-constexpr int32_t OPTION_ROW = 43;
 constexpr int32_t OPTION_COUNT = 3;
 constexpr int32_t OPTION_LEAVE = 2;
 
-struct T_TITLE_OPTION {
-  int32_t end0, end1, label0, label1;
-};
-constexpr T_TITLE_OPTION k_options[OPTION_COUNT] = {{17, 30, 19, 28}, {34, 48, 36, 46}, {52, 61, 54, 59}};
+constexpr T_PAGE_BUTTON k_options[OPTION_COUNT] = {VORN_TITLE_NEW_CAREER, VORN_TITLE_LOAD_CAREER, VORN_TITLE_LEAVE};
 constexpr int32_t k_next[OPTION_COUNT] = {VORN_SUB_NEW_FIGHTER, VORN_SUB_LOAD_GAME, VORN_SUB_LEAVE};
 
 }  // namespace
@@ -38,8 +35,7 @@ void vorn_title_screen() {
     screen_run_ticks(nullptr);
     T_GLYX_TEXTGRID* screen = shell().screen;
     grid_blit(page, screen, 0, 0);
-    const T_TITLE_OPTION& o = k_options[choice];
-    vorn_highlight_option(screen, o.end0, o.end1, o.label0, o.label1, OPTION_ROW);
+    vorn_highlight_button(screen, k_options[choice]);
     screen_end_frame();
   }
   screen_pop_mode();

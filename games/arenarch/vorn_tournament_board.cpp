@@ -8,6 +8,7 @@
 #include "games/arenarch/core/vorn_tournament.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_page_errors.h"
+#include "resources/pages/arenarch/vorn_tournamentboard_layout.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int32_t TITLE_ROW = 8;
-constexpr int32_t BUTTON_ROW = 46;
 
 int32_t rank_of_player() {
   const int32_t rank = vorn().player.rank;
@@ -33,8 +33,7 @@ void draw_board(T_GLYX_TEXTGRID* page, const T_VORN_TOURNAMENT_NOTICE& notice, b
   match.draw_title(screen, 40, notice.match_row);
   match.draw_details(screen);
   grid_print_wrapped(screen, 40, notice.match_row + 4, 44, notice.text, notice.colour, GRID_BLACK, GRID_ALIGN_CENTRE);
-  if (fight) vorn_highlight_option(screen, 21, 34, 23, 32, BUTTON_ROW);
-  else vorn_highlight_option(screen, 45, 58, 47, 56, BUTTON_ROW);
+  vorn_highlight_button(screen, fight ? VORN_TOURNAMENT_FIGHT : VORN_TOURNAMENT_LEAVE);
 }
 
 // The answer on Fight: true to go to the opening.

@@ -7,6 +7,7 @@
 #include "games/arenarch/vorn_resident.h"
 #include "games/arenarch/vorn_stat_colours.h"
 #include "games/arenarch/vorn_training_screen.h"
+#include "resources/pages/arenarch/vorn_shop_layout.h"
 #include "shell/screen.h"
 #include "shell/ui_highlight.h"
 
@@ -75,7 +76,7 @@ void vorn_train_draw_star_panel(T_GLYX_TEXTGRID* page, const int32_t stars[VORN_
 
 void vorn_train_draw_star_selection(T_GLYX_TEXTGRID* screen, int32_t star) {
   if (star == VORN_TRAIN_LEAVE) {
-    vorn_highlight_option(screen, 33, 46, 35, 44, 45);
+    vorn_highlight_button(screen, VORN_SHOP_BOTTOM);
     return;
   }
   if (star < 0 || star >= VORN_STAR_COUNT) return;

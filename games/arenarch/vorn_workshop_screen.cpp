@@ -214,8 +214,7 @@ void run_job(T_WORKSHOP& w) {
 void draw_main(const T_WORKSHOP& w) {
   static const T_PAGE_BUTTON options[3] = {VORN_WORKSHOP_ENHANCE, VORN_WORKSHOP_REPAIR, VORN_WORKSHOP_LEAVE};
   grid_blit(w.pages[0], shell().screen, 0, 0);
-  const T_PAGE_BUTTON& o = options[vorn_clamp_index(w.cursor, 3)];
-  vorn_highlight_option(shell().screen, o.x0, o.x1, o.label0, o.label1, o.y);
+  vorn_highlight_button(shell().screen, options[vorn_clamp_index(w.cursor, 3)]);
 }
 
 void weapon_line(const T_VORN_WEAPON& weapon) { vorn_shop_name_line(weapon.format_name(false), weapon.price); }

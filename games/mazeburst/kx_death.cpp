@@ -7,6 +7,7 @@
 #include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
+#include "resources/pages/mazeburst/kx_popups_layout.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_draw.h"
@@ -20,11 +21,15 @@ void run_event(int32_t kind) {
   ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT, nullptr);
 }
 
-T_KX_BUTTON* add_plain(int32_t id, int32_t x0, int32_t x1, int32_t y, int32_t nav_x) {
+constexpr int32_t GAME_OVER_ROW = 37;  // the window's top row on the screen
+
+// A button of the game-over window over its label.
+T_KX_BUTTON* add_plain(int32_t id, const T_PAGE_BUTTON& button, int32_t nav_x) {
   auto* b = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));
   if (!b) return nullptr;
   b->id = id;
-  b->set_geometry(x0, y, x1, y, nav_x, 0);
+  const int32_t y = GAME_OVER_ROW + button.y;
+  b->set_geometry(button.label0, y, button.label1, y, nav_x, 0);
   return b;
 }
 
@@ -33,12 +38,12 @@ int32_t game_over_choice(T_KX_GAME& game) {
   std::unique_ptr<T_GLYX_TEXTGRID> window(ui_copy_grid(shell().screen));
   if (T_GLYX_TEXTGRID* popups = game.pages[KX_PAGE_POPUPS]; popups && window && popups->page_count > 1) {
     popups->set_page(1);
-    grid_blit(popups, window.get(), 0, 37);
+    grid_blit(popups, window.get(), 0, GAME_OVER_ROW);
     popups->set_page(0);
   }
   button_push_layer(true);
-  if (T_KX_BUTTON* start_over = add_plain(0, 18, 33, 39, 0)) start_over->select();
-  add_plain(1, 45, 61, 39, 1);
+  if (T_KX_BUTTON* start_over = add_plain(0, KX_POPUP_START_OVER, 0)) start_over->select();
+  add_plain(1, KX_POPUP_QUIT_TO_TITLE, 1);
   const T_GLYX_BUTTON* chosen = ui_wait_button(window.get(), SCREEN_QUIET, nullptr);
   const int32_t id = chosen ? chosen->id : 1;
   button_pop_layer();

@@ -4,6 +4,7 @@
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/kx_button.h"
+#include "resources/pages/mazeburst/kx_popups_layout.h"
 #include "shell/screen.h"
 #include "shell/system.h"
 #include "shell/ui_draw.h"
@@ -12,12 +13,13 @@
 
 namespace {
 
-T_KX_BUTTON* add_plain(int32_t id, int32_t x0, int32_t x1, int32_t y, int32_t nav_x) {
+// A button of the popups' question over its label, with the window at `row`.
+T_KX_BUTTON* add_plain(int32_t id, const T_PAGE_BUTTON& button, int32_t row, int32_t nav_x) {
   auto* b = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));
   if (!b) return nullptr;
   b->type = KX_BUTTON_PLAIN;
   b->id = id;
-  b->set_geometry(x0, y, x1, y, nav_x, 0);
+  b->set_geometry(button.label0, row + button.y, button.label1, row + button.y, nav_x, 0);
   return b;
 }
 
@@ -61,8 +63,8 @@ bool T_KX_GAME::ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_
   grid_print(copy, 40, row, question, colour, GRID_BLUE, GRID_ALIGN_CENTRE);
   ui_sound(UI_SOUND_WINDOW);
   button_push_layer(true);
-  T_KX_BUTTON* yes = add_plain(0, 25, 33, row + 2, 0);
-  T_KX_BUTTON* no = add_plain(1, 47, 54, row + 2, 1);
+  T_KX_BUTTON* yes = add_plain(0, KX_POPUP_YES, row, 0);
+  T_KX_BUTTON* no = add_plain(1, KX_POPUP_NO, row, 1);
   if (T_KX_BUTTON* first = yes_first ? yes : no) first->select();
   const T_GLYX_BUTTON* answer = ui_wait_button(copy, SCREEN_QUIET, nullptr);
   const bool said_yes = answer && answer->id == 0;

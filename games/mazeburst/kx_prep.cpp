@@ -10,6 +10,7 @@
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
 #include "games/mazeburst/kx_prep.h"
+#include "resources/pages/mazeburst/kx_prepscreen_layout.h"
 #include "shell/screen.h"
 #include "shell/ui_event.h"
 #include "shell/ui_sound.h"
@@ -30,6 +31,13 @@ T_KX_BUTTON* add(int32_t id, int32_t type, int32_t x0, int32_t y0, int32_t x1, i
   return b;
 }
 
+// A bottom bar's button over its label; the page holds the recycler's bar
+// below the screen's.
+void add_bar_button(int32_t id, const T_PAGE_BUTTON& b, bool recycler_bar, int32_t nav_x) {
+  const int32_t y = recycler_bar ? b.y - (KX_PREP_RECYCLER_BAR_ROW - KX_PREP_BAR_ROW) : b.y;
+  add(id, KX_BUTTON_PLAIN, b.label0, y, b.label1, y, nav_x, BOTTOM_ROW);
+}
+
 bool second_mount(const T_KX_GAME& g) {
   const T_KX_ITEM* gear = g.profile.gear;
   return gear && gear->kind >= 0 && gear->kind < KX_GEAR_MODELS && g.gear_models[gear->kind].second_mount;
@@ -37,9 +45,9 @@ bool second_mount(const T_KX_GAME& g) {
 
 T_KX_BUTTON* add_buttons(const T_KX_GAME& g) {
   const bool recycler = g.profile.recycler_unlocked != 0;
-  add(ID_PLAY, KX_BUTTON_PLAIN, recycler ? 15 : 23, 47, recycler ? 25 : 33, 47, 0, BOTTOM_ROW);
-  if (recycler) add(ID_RECYCLER, KX_BUTTON_PLAIN, 35, 47, 44, 47, 1, BOTTOM_ROW);
-  add(ID_QUIT, KX_BUTTON_PLAIN, recycler ? 54 : 47, 47, recycler ? 63 : 56, 47, 2, BOTTOM_ROW);
+  add_bar_button(ID_PLAY, recycler ? KX_PREP_RECYCLER_PLAY : KX_PREP_PLAY, recycler, 0);
+  if (recycler) add_bar_button(ID_RECYCLER, KX_PREP_RECYCLER, true, 1);
+  add_bar_button(ID_QUIT, recycler ? KX_PREP_RECYCLER_QUIT : KX_PREP_QUIT, recycler, 2);
   add(ID_GEAR, KX_BUTTON_LOADOUT, 2, 9, 47, 9, 0, 0);
   add(ID_WEAPON_0, KX_BUTTON_LOADOUT, 2, 11, 47, 11, 0, 1);
   if (second_mount(g)) add(ID_WEAPON_1, KX_BUTTON_LOADOUT, 2, 13, 47, 13, 0, 2);

@@ -154,7 +154,8 @@ void lairs_and_cyborgs(T_GLYX_TEXTGRID* g, const T_KX_GAME& game) {
 
 void kx_prep_draw(const T_KX_GAME& game, T_GLYX_TEXTGRID* g) {
   const T_KX_PROFILE& p = game.profile;
-  if (p.recycler_unlocked) grid_blit_rect(g, g, 0, 50, 80, 5, 0, 45, true, true, true);
+  if (p.recycler_unlocked)
+    grid_blit_rect(g, g, 0, KX_PREP_RECYCLER_BAR_ROW, 80, 5, 0, KX_PREP_BAR_ROW, true, true, true);
   char text[64];
   std::snprintf(text, sizeof text, "Level %d", p.level);
   print(g, 40, 2, text, GRID_YELLOW, GRID_ALIGN_CENTRE);

@@ -3,6 +3,7 @@
 #include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/kx_button.h"
 #include "games/mazeburst/kx_event.h"
+#include "resources/pages/mazeburst/kx_titlescreen_layout.h"
 #include "shell/screen.h"
 #include "shell/ui_sound.h"
 #include "shell/ui_wait.h"
@@ -20,11 +21,11 @@ void T_KX_GAME::title_screen() {
   static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()))->set_kind(KX_EVENT_SHOWCASE);
 
   button_push_layer(true);
-  static const int32_t spans[3][2] = {{18, 27}, {36, 46}, {55, 60}};
+  static const T_PAGE_BUTTON menu[3] = {KX_TITLE_NEW_GAME, KX_TITLE_CONTINUE, KX_TITLE_QUIT};
   for (int32_t i = 0; i < 3; ++i) {
     auto* b = static_cast<T_KX_BUTTON*>(button_add(new T_KX_BUTTON()));
     b->id = i;
-    b->set_geometry(spans[i][0], 43, spans[i][1], 43, i, 0);
+    b->set_geometry(menu[i].label0, menu[i].y, menu[i].label1, menu[i].y, i, 0);
     if (i == 0) b->select();
   }
   const T_GLYX_BUTTON* chosen = ui_wait_button_confirm(page, SCREEN_SYSTEM_MENU, nullptr);

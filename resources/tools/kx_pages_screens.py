@@ -9,10 +9,23 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
+from pagekit import write_buttons  # noqa: E402
 from kx_pages_messages import FONT7, word_bitmap, stamp  # noqa: E402
 
 # The folder the sources go to, from the command line.
 OUT = None
+
+# The title's menu: name in the page's layout header, label, label columns
+# (the brackets one cell outside); all on one row.
+TITLE_MENU = [("KX_TITLE_NEW_GAME", "New Game", 18, 27), ("KX_TITLE_CONTINUE", "Continue", 36, 46),
+              ("KX_TITLE_QUIT", "Quit", 55, 60)]
+TITLE_MENU_ROW = 43
+# The preparation screen's bottom bars, without the recycler and with it (the
+# code copies the second over the first when it is unlocked): the bar's top
+# row, then its buttons as in TITLE_MENU, on the bar's middle row.
+PREP_BARS = [(45, [("KX_PREP_PLAY", "Play", 23, 33), ("KX_PREP_QUIT", "Quit", 47, 56)]),
+             (50, [("KX_PREP_RECYCLER_PLAY", "Play", 15, 25), ("KX_PREP_RECYCLER", "Recycler", 35, 44),
+                   ("KX_PREP_RECYCLER_QUIT", "Quit", 54, 63)])]
 
 
 def write(name, sheet, comment):
@@ -115,16 +128,19 @@ def titlescreen():
             s.put(x, y, " ", "W", "k")
     # The menu on row 43, inside a panel.
     s.box(14, 41, 52, 5, "double", "c", "k")
-    for x0b, x1b, label in ((18, 27, "New Game"), (36, 46, "Continue"), (55, 60, "Quit")):
-        s.centre(x0b, x1b, 43, label, "W", "k")
-        s.put(x0b - 1, 43, "[", "d")
-        s.put(x1b + 1, 43, "]", "d")
+    for _, label, x0b, x1b in TITLE_MENU:
+        s.centre(x0b, x1b, TITLE_MENU_ROW, label, "W", "k")
+        s.put(x0b - 1, TITLE_MENU_ROW, "[", "d")
+        s.put(x1b + 1, TITLE_MENU_ROW, "]", "d")
     s.centre(0, 79, 48, "Clear every lair of its beasts to win the level", "d")
     write("kx_titlescreen", s, """Title picture: the MAZEBURST logo over a glimpse of the maze, under a
 sky of character-250 stars on rows 4-35 (the twinkle steps them; the
 logo and the maze use other characters). Rows 37-39 stay blank black
 for the beast showcase. Row 43: "New Game" in columns 18-27,
 "Continue" in 36-46 and "Quit" in 55-60.""")
+    write_buttons(os.path.join(OUT, "kx_titlescreen_layout.h"),
+                  "The menu of kx_titlescreen.gxt, in the order of its buttons' ids.",
+                  [(name, x0b - 1, x1b + 1, TITLE_MENU_ROW) for name, _, x0b, x1b in TITLE_MENU], inset=1)
 
 
 # Level messages: (title, colour, four lines).
@@ -355,11 +371,10 @@ def prepscreen():
     s.fill(63, 38, 15, 2, " ", "W", "k")
     s.text(63, 41, "Cyborgs:", "W")
     # Bottom bars: rows 45-49 without the recycler, rows 50-54 with it.
-    for y0, buttons in ((45, ((23, 33, "Play"), (47, 56, "Quit"))),
-                        (50, ((15, 25, "Play"), (35, 44, "Recycler"), (54, 63, "Quit")))):
+    for y0, buttons in PREP_BARS:
         s.fill(0, y0, 80, 5, " ", "W", "b")
         s.box(0, y0, 80, 5, "double", "c", "b")
-        for x0b, x1b, label in buttons:
+        for _, label, x0b, x1b in buttons:
             s.centre(x0b, x1b, y0 + 2, label, "W")
             s.put(x0b - 1, y0 + 2, "[", "c")
             s.put(x1b + 1, y0 + 2, "]", "c")
@@ -369,6 +384,11 @@ over rows 45-49 when it is unlocked. The code writes the level on row 2,
 the title row on row 3, the loadout names, the upgrade pictures over the
 locked slots of rows 20-22, the weapon and special panels, the name at
 (54, 7), the stat values, the challenges, the lairs and the cyborgs.""")
+    write_buttons(os.path.join(OUT, "kx_prepscreen_layout.h"),
+                  "The bottom bars' buttons of kx_prepscreen.gxt, where the page holds them: the bar\n"
+                  "without the recycler, then the bar with it, each in the order of their ids.",
+                  [(name, x0b - 1, x1b + 1, y0 + 2) for y0, buttons in PREP_BARS for name, _, x0b, x1b in buttons],
+                  inset=1)
 
 
 def statusbar():

@@ -7,13 +7,29 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kx_pagekit import Sheet, colour, write_page  # noqa: E402
+from pagekit import write_buttons  # noqa: E402
 
 # The folder the sources go to, from the command line.
 OUT = None
 
+# The question's and the game-over choice's buttons: name in the popups'
+# layout header, padded label, its first column (the brackets one cell
+# outside); on row 2 of their frame.
+QUESTION_BUTTONS = [("KX_POPUP_YES", "   Yes   ", 25), ("KX_POPUP_NO", "   No   ", 47)]
+GAME_OVER_BUTTONS = [("KX_POPUP_START_OVER", "   Start Over   ", 18),
+                     ("KX_POPUP_QUIT_TO_TITLE", "  Quit to Title  ", 45)]
+POPUP_BUTTON_ROW = 2
+
 
 def write(name, sheet, comment):
     write_page(OUT, name, sheet, comment)
+
+
+def bracketed(s, y, buttons):
+    for _, label, x in buttons:
+        s.text(x, y, label, "W", "b")
+        s.put(x - 1, y, "[", "c")
+        s.put(x + len(label), y, "]", "c")
 
 
 def popups():
@@ -27,22 +43,12 @@ def popups():
     s.fill(13, y0, 55, 1, " ", "W", "b")
     s.put(12, y0, "╡", "C")
     s.put(68, y0, "╞", "C")
-    s.text(25, y0 + 2, "   Yes   ", "W", "b")
-    s.text(47, y0 + 2, "   No   ", "W", "b")
-    s.put(24, y0 + 2, "[", "c")
-    s.put(34, y0 + 2, "]", "c")
-    s.put(46, y0 + 2, "[", "c")
-    s.put(55, y0 + 2, "]", "c")
+    bracketed(s, y0 + POPUP_BUTTON_ROW, QUESTION_BUTTONS)
     # Frame 1: the game-over choice.
     x0, y0 = s.frame_origin(1)
     s.text(29, y0, "╡ Game Over! What now? ╞", "C")
     s.text(30, y0, " Game Over! What now? ", "Y")
-    s.text(18, y0 + 2, "   Start Over   ", "W", "b")
-    s.text(45, y0 + 2, "  Quit to Title  ", "W", "b")
-    s.put(17, y0 + 2, "[", "c")
-    s.put(34, y0 + 2, "]", "c")
-    s.put(44, y0 + 2, "[", "c")
-    s.put(62, y0 + 2, "]", "c")
+    bracketed(s, y0 + POPUP_BUTTON_ROW, GAME_OVER_BUTTONS)
     # Frame 2: the message line is row 2, columns 8-71.
     x0, y0 = s.frame_origin(2)
     prompt = " Press any key or button "
@@ -55,6 +61,11 @@ Frame 0 the yes/no question: the question is printed centred on row 0
 47-54 ("No") of row 2. Frame 1 the game-over choice: "Start Over" in
 columns 18-33 and "Quit to Title" in 45-61 of row 2. Frame 2 the popup
 message: the text is printed centred on row 2 (columns 8-71 blank).""")
+    write_buttons(os.path.join(OUT, "kx_popups_layout.h"),
+                  "The buttons of kx_popups.gxt: the question's (frame 0) and the game-over\n"
+                  "choice's (frame 1); their rows are rows of the frame.",
+                  [(name, x - 1, x + len(label), POPUP_BUTTON_ROW)
+                   for name, label, x in QUESTION_BUTTONS + GAME_OVER_BUTTONS], inset=1)
 
 
 def miscwindows():

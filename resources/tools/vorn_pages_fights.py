@@ -10,6 +10,7 @@ import textwrap
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vorn_pagekit import *  # noqa: E402,F403
+from pagekit import write_buttons  # noqa: E402
 from vorn_pages_windows import BRONZE, button  # noqa: E402
 from vorn_pages_screens import SAND, SAND_D, SAND_L, STONE, STONE_D, STONE_L, GOLD  # noqa: E402
 
@@ -19,6 +20,11 @@ PARCH, PARCH_D, INK = (222, 204, 160), (190, 168, 120), (70, 50, 30)
 FLAME = [(255, 240, 120), (255, 190, 40), (240, 110, 20), (180, 50, 10)]
 SEAT_BLOCKS = [(3, 4), (8, 4), (13, 3), (17, 3)]  # first row, rows: 14 rows of 44 seats
 AISLES = (10, 20, 29, 39)
+# The buttons under the combat board and the tournament board: name in the
+# page's layout header, label, end columns; all on one row.
+COMBAT_BOARD_BUTTONS = [("VORN_COMBAT_BOARD_LEAVE", "Leave", 33, 46)]
+TOURNAMENT_BUTTONS = [("VORN_TOURNAMENT_FIGHT", "Fight", 21, 34), ("VORN_TOURNAMENT_LEAVE", "Leave", 45, 58)]
+BOARD_BUTTON_ROW = 46
 
 
 def status_frame(s):
@@ -182,12 +188,15 @@ def combatboard(out):
         s.put(x, y, "■", (200, 190, 170), WOOD_D)
     # Leave below the board.
     s.fill(0, 46, 80, 4, " ", WHITE, BLACK)
-    button(s, 33, 46, 46, "Leave")
+    for _, label, x0, x1 in COMBAT_BOARD_BUTTONS:
+        button(s, x0, x1, BOARD_BUTTON_ROW, label)
     s.centre(40, 48, "Up/Down: choose   Confirm: accept   Cancel: leave", DGREY)
     s.save(os.path.join(out, "vorn_combatboard.gxt"),
            "Combat board: the status-bar frame on rows 0-4; a notice board with the\n"
            "offer titles on rows 12-26 (columns 18-61 plain), the offer panel on rows\n"
            "32-43 (plain) and Leave on row 46 (end cells 33 and 46).")
+    write_buttons(os.path.join(out, "vorn_combatboard_layout.h"), "The Leave button of vorn_combatboard.gxt.",
+                  [(name, x0, x1, BOARD_BUTTON_ROW) for name, _, x0, x1 in COMBAT_BOARD_BUTTONS])
 
 
 # -- the opening ------------------------------------------------------------
@@ -395,13 +404,16 @@ def tournamentboard(out):
     s.put(8, 14, "╟", BRONZE)
     s.put(71, 14, "╢", BRONZE)
     s.fill(0, 46, 80, 4, " ", WHITE, BLACK)
-    button(s, 21, 34, 46, "Fight")
-    button(s, 45, 58, 46, "Leave")
+    for _, label, x0, x1 in TOURNAMENT_BUTTONS:
+        button(s, x0, x1, BOARD_BUTTON_ROW, label)
     s.centre(40, 48, "Left/Right: choose   Confirm: select", DGREY)
     s.save(os.path.join(out, "vorn_tournamentboard.gxt"),
            "Tournament board: the status-bar frame on rows 0-4; the title on row 8,\n"
            "the match title and the day notice on rows 15-25, the offer panel on rows\n"
            "32-43 (all plain); Fight (21-34) and Leave (45-58) on row 46.")
+    write_buttons(os.path.join(out, "vorn_tournamentboard_layout.h"),
+                  "The choices of vorn_tournamentboard.gxt, Fight first.",
+                  [(name, x0, x1, BOARD_BUTTON_ROW) for name, _, x0, x1 in TOURNAMENT_BUTTONS])
 
 
 BIG = {

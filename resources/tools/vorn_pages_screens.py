@@ -7,6 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vorn_pagekit import *  # noqa: E402,F403
+from pagekit import write_buttons  # noqa: E402
 from vorn_pages_windows import BRONZE  # noqa: E402
 
 LETTERS = {
@@ -25,6 +26,11 @@ STONE, STONE_D, STONE_L = (120, 110, 100), (80, 72, 66), (160, 150, 136)
 CROWD = [LRED, YELLOW, LCYAN, LGREEN, WHITE, PINK, (255, 170, 90), LBLUE]
 STEEL, STEEL_D, SKIN, SKIN_D = (200, 204, 214), (120, 124, 136), (230, 170, 120), (170, 110, 70)
 CLOTH_R, CLOTH_B, GOLD = (170, 30, 30), (40, 60, 170), (230, 180, 40)
+# The title's options: name in the page's layout header, label, end columns;
+# all on one row.
+TITLE_OPTIONS = [("VORN_TITLE_NEW_CAREER", "New Career", 17, 30), ("VORN_TITLE_LOAD_CAREER", "Load Career", 34, 48),
+                 ("VORN_TITLE_LEAVE", "Leave", 52, 61)]
+TITLE_OPTION_ROW = 43
 
 
 def title_word(s, x, y, word):
@@ -150,14 +156,17 @@ def titlescreen(out):
     s.put(37, 30, "·", WHITE, SAND)
     # Options and a footer.
     s.fill(0, 42, 80, 8, " ", WHITE, BLACK)
-    for x0, x1, label in ((17, 30, "New Career"), (34, 48, "Load Career"), (52, 61, "Leave")):
-        s.put(x0, 43, "►", BRONZE)
-        s.put(x1, 43, "◄", BRONZE)
-        s.text(x0 + 2, 43, label, WHITE)
+    for _, label, x0, x1 in TITLE_OPTIONS:
+        s.put(x0, TITLE_OPTION_ROW, "►", BRONZE)
+        s.put(x1, TITLE_OPTION_ROW, "◄", BRONZE)
+        s.text(x0 + 2, TITLE_OPTION_ROW, label, WHITE)
     s.centre(40, 46, "Left/Right: choose   Confirm: select", DGREY)
     s.save(os.path.join(out, "vorn_titlescreen.gxt"),
            "Title screen. Row 43 holds the options: New Career (end cells 17, 30),\n"
            "Load Career (34, 48) and Leave (52, 61).")
+    write_buttons(os.path.join(out, "vorn_titlescreen_layout.h"),
+                  "The options of vorn_titlescreen.gxt, in the order of its cursor.",
+                  [(name, x0, x1, TITLE_OPTION_ROW) for name, _, x0, x1 in TITLE_OPTIONS])
 
 
 PIC_KEYS = {
@@ -294,9 +303,11 @@ def gamemenu(out):
         for y in range(6, 47):
             s.put(x, y, "▓" if x in (2, 76) else "█", STONE_D if y % 4 else STONE, HALL)
             s.put(x + 1, y, "▌", STONE_D, HALL)
+    options = []
     for n, label in enumerate(MENU_LABELS):
         col = (6, 24, 42, 60)[n % 4]
         top, bottom, row = (6, 24, 26) if n < 4 else (28, 42, 44)
+        options.append(("VORN_MENU_" + label.upper(), col, col + 13, row))
         s.box(col - 1, top, 16, bottom - top + 1, "single", BRONZE, BLACK)
         s.fill(col, top + 1, 14, bottom - top - 1, " ", WHITE, BLACK)
         pic_y = top + 1 + (bottom - top - 1 - 12) // 2
@@ -314,6 +325,8 @@ def gamemenu(out):
            "Game menu hall: the status-bar frame on rows 0-4 and eight alcoves, each\n"
            "a picture over its option; options on rows 26 and 44 in columns 6-19,\n"
            "24-37, 42-55 and 60-73.")
+    write_buttons(os.path.join(out, "vorn_gamemenu_layout.h"),
+                  "The options of vorn_gamemenu.gxt, in the order of its cursor, four to a row.", options)
 
 
 if __name__ == "__main__":

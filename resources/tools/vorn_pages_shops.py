@@ -20,6 +20,12 @@ from vorn_pages_fights import WOOD, WOOD_D, WOOD_L, FLAME, status_frame, torch  
 STORE_BUTTONS = [("BUY", "Buy", 13, 25), ("SELL", "Sell", 32, 45), ("LEAVE", "Leave", 52, 66)]
 WORKSHOP_BUTTONS = [("ENHANCE", "Enhance", 13, 27), ("REPAIR", "Repair", 33, 46), ("LEAVE", "Leave", 52, 66)]
 SHOP_BUTTON_ROW = 23
+# The one button at the foot of the list, inventory, armoury and training
+# pages, and the detail page's two choices (its first label is written apart,
+# where the screens write theirs): end columns, all on one row.
+BOTTOM_BUTTON = (33, 46)
+DETAIL_BUTTONS = [("FIRST", "", 21, 34), ("BACK", "Back", 45, 58)]
+BOTTOM_ROW = 45
 
 STEEL, STEEL_D = (200, 204, 214), (120, 124, 136)
 HALL = (26, 20, 16)
@@ -65,9 +71,9 @@ def rack(s, x, y, n):
                     s.put(xx + k, y + j, ch, HUNG_KEYS[col[k]], s.bg[y + j][xx + k])
 
 
-def bottom_button(s, label, y=45):
-    plain(s, 31, y, 18, 1)
-    button(s, 33, 46, y, label)
+def bottom_button(s, label):
+    plain(s, 31, BOTTOM_ROW, 18, 1)
+    button(s, *BOTTOM_BUTTON, BOTTOM_ROW, label)
 
 
 # -- the store --------------------------------------------------------------
@@ -257,10 +263,10 @@ def detail_page(s, first_label, backdrop=True):
     s.put(76, 33, "║", BRONZE)
     s.fill(27, 33, 49, 1, " ")
     plain(s, 0, 41, 80, 1)
-    plain(s, 19, 45, 42, 1)
-    button(s, 21, 34, 45, "")
-    s.text(26, 45, first_label, WHITE)
-    button(s, 45, 58, 45, "Back")
+    plain(s, 19, BOTTOM_ROW, 42, 1)
+    for _, label, x0, x1 in DETAIL_BUTTONS:
+        button(s, x0, x1, BOTTOM_ROW, label)
+    s.text(26, BOTTOM_ROW, first_label, WHITE)
 
 
 def store_entry5(out):
@@ -273,6 +279,11 @@ def store_entry5(out):
            "rectangle (27,20)-(75,32) plain), bar labels on rows 34, 36 and 38, the\n"
            "message row 41; row 45: the first choice (21-34, \"Buy\" at 26) and Back\n"
            "(45-58).")
+    write_buttons(os.path.join(out, "vorn_shop_layout.h"),
+                  "The button at the foot of the store's lists, the inventory, the armoury and training's\n"
+                  "star panel, and the two choices of the detail page (vorn_store_entry5.gxt).",
+                  [("VORN_SHOP_BOTTOM",) + BOTTOM_BUTTON + (BOTTOM_ROW,)]
+                  + [("VORN_SHOP_DETAIL_" + name, x0, x1, BOTTOM_ROW) for name, _, x0, x1 in DETAIL_BUTTONS])
 
 
 # -- the treasure room --------------------------------------------------------
@@ -535,8 +546,7 @@ def train_starsel(out):
     dummy(s, 75, 32)
     fence(s, 43)
     fence(s, 47)
-    plain(s, 31, 45, 18, 1)
-    button(s, 33, 46, 45, "Leave")
+    bottom_button(s, "Leave")
     s.save(os.path.join(out, "vorn_train_starsel.gxt"),
            "Training, the star panel: rows 6 and 8 plain; eight star boxes, 32 x 7,\n"
            "at columns 6 and 42 of rows 11, 19, 27 and 35, each with its picture,\n"

@@ -7,10 +7,15 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vorn_pagekit import *  # noqa: E402,F403
+from pagekit import write_buttons  # noqa: E402
 
 BRONZE = (196, 128, 48)
 TITLE = YELLOW
 FACE = [".######.", "########", "##.##.##", "########", "##....##", "###..###", "########", ".######."]
+# The confirm box's buttons on vorn_miscwindows: name in its layout header,
+# label, end columns; on one row of the page.
+CONFIRM_BUTTONS = [("VORN_CONFIRM_YES", "Yes", 6, 18), ("VORN_CONFIRM_NO", "No", 26, 37)]
+CONFIRM_BUTTON_ROW = 17
 
 
 def window(s, x, y, w, h, title=None):
@@ -62,8 +67,8 @@ def miscwindows(out):
     s.box(56, 5, 22, 22, "double", BRONZE)
     # Confirm box.
     window(s, 0, 12, 44, 9)
-    button(s, 6, 18, 17, "Yes")
-    button(s, 26, 37, 17, "No")
+    for _, label, x0, x1 in CONFIRM_BUTTONS:
+        button(s, x0, x1, CONFIRM_BUTTON_ROW, label)
     # Ingot box: the code recolours every foreground.
     s.art(44, 12, ["", "    ▄▄▄▄", "  ▄▓▓▓▓█▄", " ▐███████▌", " ▀▀▀▀▀▀▀▀▀"],
           {"▄": ("▄", GREY), "▓": ("▓", GREY), "█": ("█", GREY), "▐": ("▐", GREY), "▌": ("▌", GREY),
@@ -100,6 +105,10 @@ def miscwindows(out):
            "(30,35)/(30,38)/(30,41) 34 wide, star option box (42,45) 30x13, score\n"
            "standings (0,49)/(0,52)/(0,55) 42 wide, tournament standings\n"
            "(0,58)/(0,61)/(0,64) 54 wide.")
+    write_buttons(os.path.join(out, "vorn_miscwindows_layout.h"),
+                  "The confirm box's choices on vorn_miscwindows.gxt, where the page holds them (the box\n"
+                  "is copied from its region (0,12) 44x9), Yes first.",
+                  [(name, x0, x1, CONFIRM_BUTTON_ROW) for name, _, x0, x1 in CONFIRM_BUTTONS])
 
 
 def face(s, x, y):

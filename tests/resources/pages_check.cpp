@@ -13,8 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "resources/pages/arenarch/vorn_combatboard_layout.h"
+#include "resources/pages/arenarch/vorn_gamemenu_layout.h"
+#include "resources/pages/arenarch/vorn_miscwindows_layout.h"
+#include "resources/pages/arenarch/vorn_shop_layout.h"
 #include "resources/pages/arenarch/vorn_store_layout.h"
+#include "resources/pages/arenarch/vorn_titlescreen_layout.h"
+#include "resources/pages/arenarch/vorn_tournamentboard_layout.h"
 #include "resources/pages/arenarch/vorn_workshop_layout.h"
+#include "resources/pages/mazeburst/kx_popups_layout.h"
+#include "resources/pages/mazeburst/kx_prepscreen_layout.h"
+#include "resources/pages/mazeburst/kx_titlescreen_layout.h"
 
 namespace {
 
@@ -24,8 +33,10 @@ struct KEY_TEXT {
   const char* text;
 };
 
-// A button's label where the page's layout header places it, on the first page.
-KEY_TEXT button_label(const T_PAGE_BUTTON& b, const char* text) { return {0, b.y, b.label0, b.label1, text}; }
+// A button's label where the page's layout header places it.
+KEY_TEXT button_label(const T_PAGE_BUTTON& b, const char* text, int page = 0) {
+  return {page, b.y, b.label0, b.label1, text};
+}
 
 struct PAGE_SIZE {
   int w, h;
@@ -311,8 +322,8 @@ const std::vector<PAGE_RULE>& page_rules() {
                  {0, 8, 21, 41, "                     "},
                  {0, 14, 1, 42, "                                          "},  // confirm question
 
-                 {0, 17, 8, 16, "Yes"},
-                 {0, 17, 28, 35, "No"},
+                 button_label(VORN_CONFIRM_YES, "Yes"),
+                 button_label(VORN_CONFIRM_NO, "No"),
                  {0, 13, 44, 47, "    "},  // ingot count
 
                  {0, 23, 2, 53, "                                                    "},
@@ -341,20 +352,21 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 43, 19, 28, "New Career"}, {0, 43, 36, 46, "Load Career"}, {0, 43, 54, 59, "Leave"}}},
+       .texts = {button_label(VORN_TITLE_NEW_CAREER, "New Career"), button_label(VORN_TITLE_LOAD_CAREER, "Load Career"),
+                 button_label(VORN_TITLE_LEAVE, "Leave")}},
       {.name = "vorn_gamemenu",
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
        .texts = {{0, 2, 2, 77, "                                                                            "},
-                 {0, 26, 8, 17, "Combat"},
-                 {0, 26, 26, 35, "Store"},
-                 {0, 26, 44, 53, "Inventory"},
-                 {0, 26, 62, 71, "Equip"},
-                 {0, 44, 8, 17, "Workshop"},
-                 {0, 44, 26, 35, "Training"},
-                 {0, 44, 44, 53, "Stats"},
-                 {0, 44, 62, 71, "Quit"}}},
+                 button_label(VORN_MENU_COMBAT, "Combat"),
+                 button_label(VORN_MENU_STORE, "Store"),
+                 button_label(VORN_MENU_INVENTORY, "Inventory"),
+                 button_label(VORN_MENU_EQUIP, "Equip"),
+                 button_label(VORN_MENU_WORKSHOP, "Workshop"),
+                 button_label(VORN_MENU_TRAINING, "Training"),
+                 button_label(VORN_MENU_STATS, "Stats"),
+                 button_label(VORN_MENU_QUIT, "Quit")}},
       {.name = "vorn_newgamestory", .min = {1, 1}, .max = {80, 30}, .pages = {1, 1}},
       {.name = "vorn_rollchar",
        .min = {57, 23},
@@ -400,7 +412,7 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 46, 35, 44, "Leave"}}},
+       .texts = {button_label(VORN_COMBAT_BOARD_LEAVE, "Leave")}},
       {.name = "vorn_begincombat", .min = {80, 50}, .max = {80, 50}, .pages = {1, 1}},
       {.name = "vorn_combatstartmsg", .split = true, .min = {40, 10}, .max = {40, 10}, .pages = {6, 6}},
       {.name = "vorn_champion_messages",
@@ -417,7 +429,7 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 46, 23, 32, "Fight"}, {0, 46, 47, 56, "Leave"}}},
+       .texts = {button_label(VORN_TOURNAMENT_FIGHT, "Fight"), button_label(VORN_TOURNAMENT_LEAVE, "Leave")}},
       {.name = "vorn_ending", .min = {80, 50}, .max = {80, 50}, .pages = {1, 1}},
       // Arenarch shops and training: store, inventory, armoury, workshop, training.
       {.name = "vorn_store_entry1",
@@ -449,13 +461,13 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 45, 35, 44, "Back"}}},
+       .texts = {button_label(VORN_SHOP_BOTTOM, "Back")}},
       {.name = "vorn_store_entry5",
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
        .texts = {{0, 45, 26, 28, "Buy"},
-                 {0, 45, 47, 56, "Back"},
+                 button_label(VORN_SHOP_DETAIL_BACK, "Back"),
                  {0, 34, 27, 35, "Damage"},
                  {0, 36, 27, 35, "Speed"},
                  {0, 38, 27, 35, "Accuracy"}}},
@@ -467,7 +479,7 @@ const std::vector<PAGE_RULE>& page_rules() {
                  {0, 8, 29, 41, "Enhancers"},
                  {0, 8, 43, 52, "Ingots"},
                  {0, 8, 54, 62, "Stars"},
-                 {0, 45, 35, 44, "Back"}}},
+                 button_label(VORN_SHOP_BOTTOM, "Back")}},
       {.name = "vorn_inventory2",
        .min = {80, 50},
        .max = {80, 50},
@@ -481,7 +493,7 @@ const std::vector<PAGE_RULE>& page_rules() {
                  {0, 27, 0, 29, "Ingots"},
                  {0, 29, 0, 29, "Stars"},
                  {0, 33, 0, 29, "All Items"},
-                 {0, 45, 35, 44, "Leave"}}},
+                 button_label(VORN_SHOP_BOTTOM, "Leave")}},
       {.name = "vorn_inventory3",
        .min = {80, 50},
        .max = {80, 50},
@@ -490,12 +502,12 @@ const std::vector<PAGE_RULE>& page_rules() {
                  {0, 8, 29, 41, "Enhancers"},
                  {0, 8, 43, 52, "Ingots"},
                  {0, 8, 54, 62, "Stars"},
-                 {0, 45, 35, 44, "Back"}}},
+                 button_label(VORN_SHOP_BOTTOM, "Back")}},
       {.name = "vorn_equipscreen",
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 14, 13, 36, "Weapon"}, {0, 14, 43, 66, "Shield"}, {0, 45, 35, 44, "Leave"}}},
+       .texts = {{0, 14, 13, 36, "Weapon"}, {0, 14, 43, 66, "Shield"}, button_label(VORN_SHOP_BOTTOM, "Leave")}},
       {.name = "vorn_workshop_entry1",
        .min = {80, 50},
        .max = {80, 50},
@@ -506,7 +518,7 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 45, 35, 44, "Leave"}}},
+       .texts = {button_label(VORN_SHOP_BOTTOM, "Leave")}},
       {.name = "vorn_train_stats",
        .min = {80, 50},
        .max = {80, 50},
@@ -574,10 +586,10 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 5},
        .max = {80, 5},
        .pages = {3, ANY},
-       .texts = {{0, 2, 25, 33, "Yes"},
-                 {0, 2, 47, 54, "No"},
-                 {1, 2, 18, 33, "Start Over"},
-                 {1, 2, 45, 61, "Quit to Title"},
+       .texts = {button_label(KX_POPUP_YES, "Yes"),
+                 button_label(KX_POPUP_NO, "No"),
+                 button_label(KX_POPUP_START_OVER, "Start Over", 1),
+                 button_label(KX_POPUP_QUIT_TO_TITLE, "Quit to Title", 1),
                  {1, 0, 1, 78, "Game Over"},
                  {2, 4, 1, 78, "Press any key or button"}}},
       {.name = "kx_beastdata", .min = {30, 37}, .max = {80, 50}, .pages = {1, 1}},
@@ -586,7 +598,8 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 50},
        .max = {80, 50},
        .pages = {1, 1},
-       .texts = {{0, 43, 18, 27, "New Game"}, {0, 43, 36, 46, "Continue"}, {0, 43, 55, 60, "Quit"}}},
+       .texts = {button_label(KX_TITLE_NEW_GAME, "New Game"), button_label(KX_TITLE_CONTINUE, "Continue"),
+                 button_label(KX_TITLE_QUIT, "Quit")}},
       {.name = "kx_levelmessages",
        .split = true,
        .min = {80, 8},
@@ -597,11 +610,11 @@ const std::vector<PAGE_RULE>& page_rules() {
        .min = {80, 55},
        .max = {80, 55},
        .pages = {1, 1},
-       .texts = {{0, 47, 23, 33, "Play"},
-                 {0, 47, 47, 56, "Quit"},
-                 {0, 52, 15, 25, "Play"},
-                 {0, 52, 35, 44, "Recycler"},
-                 {0, 52, 54, 63, "Quit"},
+       .texts = {button_label(KX_PREP_PLAY, "Play"),
+                 button_label(KX_PREP_QUIT, "Quit"),
+                 button_label(KX_PREP_RECYCLER_PLAY, "Play"),
+                 button_label(KX_PREP_RECYCLER, "Recycler"),
+                 button_label(KX_PREP_RECYCLER_QUIT, "Quit"),
                  {0, 9, 2, 10, "Gear"},
                  {0, 11, 2, 10, "Weapon"},
                  {0, 13, 2, 10, "Weapon"},
