@@ -1,0 +1,72 @@
+// A fourth player for the headless runner, kept out of every choice of
+// layout so that it can judge them: a newcomer's hands that decide every
+// 0.3-0.6 s from the picture of the decision before, and find their ways by
+// a cost that keeps clear of cyborgs' lines and of beasts.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "games/mazeburst/core/kx_headless.h"
+#include "kx_autopilot.h"
+
+struct T_KX_WARY_PILOT {
+  explicit T_KX_WARY_PILOT(int32_t run_seed);
+
+  int32_t think_least = 36, think_most = 72;    // ticks between two decisions
+  int32_t slip_one_in = 20;                     // decisions per slip of the hand
+  int32_t target_energy = 2000;                 // gathered to before the attack
+  int32_t regather_percent = 40;                // of it: below, it gathers again
+  int32_t cyborg_sight = 10, cyborg_cost = 4;   // a cyborg's open line, and its cost
+  int32_t beast_reach = 2, beast_cost = 3;      // steps near a beast, and their cost
+  int32_t fire_near = 4, fire_far = 10;         // wall distances of a firing cell
+  int32_t exposure_weight = 2;                  // per open cell that sees a firing cell
+  int32_t lair_ending_percent = 15;             // of a lair's full life: it backs off
+  int32_t beast_alarm = 3;                      // a beast this close (steps) on the lane
+  int32_t back_off_steps = 3;                   // least steps of a back-off
+  int32_t hurt_percent = 15, hurt_ticks = 240;  // life lost within that: retreat
+  int32_t safe_steps = 8;                       // a retreat's distance from every foe
+  int32_t cyborg_aim = 6;                       // a faced cyborg this close is shot
+
+  void operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& input);
+
+ private:
+  struct MOVER {
+    int32_t cell = -1, facing = -1;
+  };
+  struct LANE {
+    int32_t lair = -1, wall = -1, out = -1;  // the wall cell and the way out of it
+    int32_t post = -1;                       // the firing cell
+  };
+  struct PICTURE {
+    bool taken = false;
+    int64_t tick = 0;
+    std::vector<T_KX_CELL> cells;
+    std::vector<T_KX_LAIR> lairs;
+    std::vector<MOVER> beasts, cyborgs;
+    int32_t cell = -1, facing = -1, life = 0, max_life = 0, armour = 0, energy = 0;
+    bool can_fire = false;
+  };
+  uint32_t seed = 0, draws = 0;  // its own random stream
+  int64_t next_decision = 0;
+  PICTURE seen;                                   // the picture decisions are made from
+  std::deque<std::pair<int64_t, int32_t>> lives;  // (tick, life) of recent pictures
+  T_KX_INPUT held;                                // the buttons of the last decision
+  bool gathering = true;
+  LANE lane;                               // the attack's choice
+  bool fired_at_ending = false;            // fired at a lair under its ending share
+  int32_t back_goal = -1, back_from = -1;  // a back-off's goal and start
+  std::vector<int32_t> cost;               // the cheapest cost from the player's cell
+  std::vector<int32_t> came;               // the cell each cheapest way came from
+  std::vector<uint8_t> step_cost;          // the cost of stepping into each cell
+
+  uint32_t draw(uint32_t n);
+  void take_picture(const T_KX_WORLD& world, int64_t tick);
+  T_KX_INPUT decide(const T_KX_LEVEL& lv);
+  int32_t step(const T_KX_LEVEL& lv, int32_t c, int32_t d) const;
+  void price(const T_KX_LEVEL& lv);
+  void search(const T_KX_LEVEL& lv, int32_t from);
+  int32_t button_to(const T_KX_LEVEL& lv, int32_t goal) const;
+};
+
+T_KX_PILOT_RUN kx_wary_pilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit);
