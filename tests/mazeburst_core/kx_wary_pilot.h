@@ -45,6 +45,7 @@ struct T_KX_WARY_PILOT {
     std::vector<T_KX_LAIR> lairs;
     std::vector<MOVER> beasts, cyborgs;
     int32_t cell = -1, facing = -1, life = 0, max_life = 0, armour = 0, energy = 0;
+    int32_t shot_energy = 0;
     bool can_fire = false;
   };
   uint32_t seed = 0, draws = 0;  // its own random stream
@@ -53,20 +54,30 @@ struct T_KX_WARY_PILOT {
   std::deque<std::pair<int64_t, int32_t>> lives;  // (tick, life) of recent pictures
   T_KX_INPUT held;                                // the buttons of the last decision
   bool gathering = true;
-  LANE lane;                               // the attack's choice
-  bool fired_at_ending = false;            // fired at a lair under its ending share
-  int32_t back_goal = -1, back_from = -1;  // a back-off's goal and start
-  std::vector<int32_t> cost;               // the cheapest cost from the player's cell
-  std::vector<int32_t> came;               // the cell each cheapest way came from
-  std::vector<uint8_t> step_cost;          // the cost of stepping into each cell
+  LANE lane;                                    // the attack's choice
+  bool fired_at_ending = false;                 // fired at a lair under its ending share
+  int32_t back_goal = -1, back_from = -1;       // a back-off's goal and start
+  std::vector<uint8_t> step_cost;               // the cost of stepping into each cell
+  std::vector<int16_t> beast_steps, foe_steps;  // steps to the nearest beast, beast or cyborg
+  struct WAYS {
+    int32_t from = -1;
+    std::vector<int32_t> cost, came, steps;  // cheapest ways from a cell
+    std::vector<int8_t> way;                 // the direction of each way's last step
+  };
+  WAYS ways;  // from the player's cell
 
   uint32_t draw(uint32_t n);
   void take_picture(const T_KX_WORLD& world, int64_t tick);
   T_KX_INPUT decide(const T_KX_LEVEL& lv);
   int32_t step(const T_KX_LEVEL& lv, int32_t c, int32_t d) const;
   void price(const T_KX_LEVEL& lv);
-  void search(const T_KX_LEVEL& lv, int32_t from);
+  void search(const T_KX_LEVEL& lv, int32_t from, WAYS& out) const;
+  template <class GOAL>
+  int32_t cheapest(const WAYS& w, GOAL&& goal) const;
   int32_t button_to(const T_KX_LEVEL& lv, int32_t goal) const;
+  int32_t lane_reach(int32_t c) const;
+  int32_t exposure(int32_t c) const;
+  LANE pick_lane() const;
 };
 
 T_KX_PILOT_RUN kx_wary_pilot_play(int32_t skill, int32_t level, int32_t seed, int64_t tick_limit);
