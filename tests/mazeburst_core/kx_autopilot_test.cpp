@@ -59,10 +59,10 @@ TEST_F(KxAutopilot, DelayPilotWinsTheFirstLevelOnEasy) {
 }
 
 // The wary pilot, a newcomer's hands on a stale picture, finishes the first
-// maze on Easy: of four runs, one from each start, it wins at least two.
+// maze on Easy: of four runs, one from each start, it wins at least three.
 TEST_F(KxAutopilot, WaryPilotWinsTheFirstLevelOnEasy) {
   const ROW row = play(KX_SKILL_EASY, 1, 4, kx_wary_pilot_play);
-  EXPECT_GE(row.wins, 2) << "median " << row.median << " s";
+  EXPECT_GE(row.wins, 3) << "median " << row.median << " s";
 }
 
 // The table of the first five levels for both pilots: run by hand with

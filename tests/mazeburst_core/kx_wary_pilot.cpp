@@ -60,7 +60,26 @@
 //    again.
 // 5. With nothing to gather or fire from it holds nothing.
 //
-// Mended after its first results (level 1 and levels 6-10 only): none yet.
+// Mended after its first results, seen on level 1 and levels 6-10 only:
+// 1. Where a way ended in a straight run it held its facing, so past a goal
+//    at a corridor's end it ran into the wall and stood there until the next
+//    decision. The direction wanted on the goal now counts as the way's last
+//    turn: on from a pellet, the first step of the cheapest way to the next
+//    pellet; on the firing cell, the wall's direction.
+// 2. With one button for the next turn it stood for a decision in every
+//    corner of a winding corridor, and ran back and forth past a side
+//    opening it had to reverse to reach. Beside a true turn it now also
+//    holds the turn after it, where that way opens nowhere before its cell,
+//    the first button does not win on that cell (the buttons are handled up,
+//    down, left, right, each turning at once) and would not turn it off the
+//    way on the cell after.
+// 3. A pellet or firing cell off a one-cell side opening could still be
+//    missed from every stale picture, for minutes. A goal whose way's cost
+//    has not fallen below its least at 6 decisions in a row (for pellets:
+//    with none gathered meanwhile) is passed over for 10 s.
+// As designed it still stands at a wall for a decision after many corners,
+// and on a short lane its held buttons carry it into its lairblast's reach:
+// both follow from acting on the picture of the decision before.
 #include "kx_wary_pilot.h"
 #include "kx_test_map.h"
 
@@ -106,6 +125,7 @@ void T_KX_WARY_PILOT::take_picture(const T_KX_WORLD& world, int64_t tick) {
   const T_KXBOT_PLAYER* p = world.player;
   seen.taken = true;
   seen.tick = tick;
+  if (passed.empty()) passed.assign(KX_MAP_CELLS, 0);
   seen.cells.assign(lv.cells.begin(), lv.cells.end());
   seen.lairs.assign(lv.lairs.begin(), lv.lairs.begin() + std::clamp(lv.lair_count, 0, KX_LAIRS));
   seen.beasts.clear();
@@ -214,26 +234,59 @@ int32_t T_KX_WARY_PILOT::cheapest(const WAYS& w, GOAL&& goal) const {
   return best;
 }
 
-// The button for the cheapest way to a goal cell: its first step where that
-// is not the facing, else the next turn unless an opening that way comes
-// first; -1 when the goal is not reached.
-int32_t T_KX_WARY_PILOT::button_to(const T_KX_LEVEL& lv, int32_t goal) const {
-  if (goal < 0 || ways.cost[size_t(goal)] == WARY_NEVER || goal == seen.cell) return -1;
-  std::vector<int32_t> path;  // cells from the first step to the goal
+// The buttons for the cheapest way to a goal cell, each taken at the first
+// opening its way: the way's first turn (its first step where that is not
+// the facing), or the facing while an opening that way comes before the
+// turn; beside a true turn the next one too, where it cannot be taken early,
+// lose to the first button on its cell or be undone on the cell after. At
+// the way's end the direction wanted there (onward, -1 for none) counts as a
+// turn. No buttons when the goal is not reached.
+T_KX_WARY_PILOT::PRESS T_KX_WARY_PILOT::button_to(const T_KX_LEVEL& lv, int32_t goal, int32_t onward) const {
+  if (goal < 0 || ways.cost[size_t(goal)] == WARY_NEVER || goal == seen.cell) return {};
+  std::vector<int32_t> path{seen.cell};  // the player's cell, then the way's cells to the goal
   for (int32_t c = goal; c != seen.cell; c = ways.came[size_t(c)]) path.push_back(c);
-  std::reverse(path.begin(), path.end());
-  const int32_t facing = seen.facing;
-  if (ways.way[size_t(path[0])] != facing) return ways.way[size_t(path[0])];
-  for (size_t i = 1; i < path.size(); ++i) {
-    const int32_t turn = ways.way[size_t(path[i])];
-    if (turn == facing) continue;
-    // The turn is taken on path[i - 1]; an opening that way before it would
-    // take the held button first.
-    for (size_t j = 0; j < i; ++j)
-      if (step(lv, j == 0 ? seen.cell : path[j - 1], turn) >= 0) return facing;
-    return turn;
+  std::reverse(path.begin() + 1, path.end());
+  // The way's turns: (direction, index of the cell it is taken on).
+  std::vector<std::pair<int32_t, size_t>> turns;
+  int32_t heading = seen.facing;
+  for (size_t i = 1; i <= path.size(); ++i) {
+    const int32_t d = i < path.size() ? ways.way[size_t(path[i])] : onward;
+    if (!kx_is_direction(d) || d == heading) continue;
+    turns.emplace_back(d, i - 1);
+    heading = d;
   }
-  return facing;
+  auto opens_before = [&](int32_t d, size_t at) {
+    for (size_t j = 0; j < at; ++j)
+      if (step(lv, path[j], d) >= 0) return true;
+    return false;
+  };
+  if (turns.empty()) return {seen.facing};
+  const auto [first, first_at] = turns[0];
+  if (opens_before(first, first_at)) return {seen.facing};
+  PRESS out{first};
+  if (turns.size() < 2) return out;
+  const auto [second, second_at] = turns[1];
+  if (opens_before(second, second_at)) return out;
+  // On the second turn's cell the button handled last wins (up, down, left,
+  // right); on the next cell the first one must not take the player away.
+  const int32_t order[4] = {0, 1, 3, 2};
+  if (order[first] > order[second] && step(lv, path[second_at], first) >= 0) return out;
+  const size_t third_at = turns.size() > 2 ? turns[2].second : path.size() - 1;
+  if (second_at < third_at && step(lv, path[second_at + 1], first) >= 0 &&
+      !(second_at + 1 == third_at && turns.size() > 2 && turns[2].first == first))
+    return out;
+  out.second = second;
+  return out;
+}
+
+// The first direction of the cheapest way on from a pellet to the next one,
+// or -1.
+int32_t T_KX_WARY_PILOT::onward_from(const T_KX_LEVEL& lv, int32_t pellet) {
+  search(lv, pellet, beyond);
+  int32_t c = cheapest(beyond, [&](int32_t n) { return (seen.cells[size_t(n)].flags & KX_CELL_PELLET) != 0; });
+  if (c < 0) return -1;
+  while (beyond.came[size_t(c)] != pellet) c = beyond.came[size_t(c)];
+  return beyond.way[size_t(c)];
 }
 
 // Cells from a lane's wall outward while the line stays open: k is 1 on the
@@ -283,7 +336,7 @@ T_KX_WARY_PILOT::LANE T_KX_WARY_PILOT::pick_lane() const {
             if (kx_test_in_lair(l, kx_test_cell_x(c), kx_test_cell_y(c)) ||
                 (seen.cells[size_t(c)].flags & WARY_LINE_STOP))
               break;
-            if (k < fire_near || ways.cost[size_t(c)] == WARY_NEVER) continue;
+            if (k < fire_near || ways.cost[size_t(c)] == WARY_NEVER || passed[size_t(c)] > seen.tick) continue;
             const int64_t score = int64_t(ways.cost[size_t(c)]) + int64_t(exposure_weight) * exposure(c);
             if (score < best_score) best_score = score, best = LANE{i, wall, d, c};
           }
@@ -297,9 +350,13 @@ T_KX_INPUT T_KX_WARY_PILOT::decide(const T_KX_LEVEL& lv) {
   T_KX_INPUT out;
   price(lv);
   search(lv, seen.cell, ways);
-  auto hold = [&](int32_t d, bool fire) {
+  auto hold = [&](PRESS press, bool fire) {
+    // A slip of the hand: a quarter turn from the chosen direction instead.
+    if (kx_is_direction(press.first) && draw(uint32_t(slip_one_in)) == 0)
+      press = {press.first <= KX_DOWN ? KX_RIGHT + int32_t(draw(2)) : KX_UP + int32_t(draw(2))};
     out = T_KX_INPUT{};
-    if (kx_is_direction(d)) kx_pilot_press(out, d);
+    if (kx_is_direction(press.first)) kx_pilot_press(out, press.first);
+    if (kx_is_direction(press.second)) kx_pilot_press(out, press.second);
     out.fire = fire ? 1 : 0;
     return out;
   };
@@ -313,7 +370,7 @@ T_KX_INPUT T_KX_WARY_PILOT::decide(const T_KX_LEVEL& lv) {
   if (int64_t(most - seen.life) * 100 > int64_t(hurt_percent) * seen.max_life) {
     back_goal = -1;
     const int32_t safe = cheapest(ways, [&](int32_t c) { return foe_steps[size_t(c)] >= safe_steps; });
-    return hold(button_to(lv, safe), false);
+    return hold(button_to(lv, safe, -1), false);
   }
   // 2. A cyborg faced within aim.
   if (kx_is_direction(seen.facing) && seen.can_fire) {
@@ -322,59 +379,58 @@ T_KX_INPUT T_KX_WARY_PILOT::decide(const T_KX_LEVEL& lv) {
       c = wary_neighbour(c, seen.facing);
       if (seen.cells[size_t(c)].flags & WARY_LINE_STOP) break;
       for (const MOVER& m : seen.cyborgs)
-        if (m.cell == c) return hold(seen.facing, true);
+        if (m.cell == c) return hold({seen.facing}, true);
     }
   }
   // 3. Gathering.
+  if (seen.energy > gathered) gather_way = {};
+  gathered = seen.energy;
   if (!gathering && int64_t(seen.energy) * 100 < int64_t(target_energy) * regather_percent) gathering = true;
   if (gathering && seen.energy >= target_energy) gathering = false;
   auto pellet = [&](int32_t c) { return (seen.cells[size_t(c)].flags & KX_CELL_PELLET) != 0; };
   if (gathering) {
     lane = LANE{};
     back_goal = -1;
-    const int32_t p = cheapest(ways, pellet);
-    if (p >= 0) return hold(button_to(lv, p), false);
-    if (seen.energy < seen.shot_energy) return hold(-1, false);
+    int32_t p = cheapest(ways, [&](int32_t c) { return pellet(c) && passed[size_t(c)] <= seen.tick; });
+    if (p >= 0 && gather_way.stalled(ways.cost[size_t(p)], give_up_decisions)) {
+      passed[size_t(p)] = seen.tick + pass_over_ticks, gather_way = {};
+      p = cheapest(ways, [&](int32_t c) { return pellet(c) && passed[size_t(c)] <= seen.tick; });
+    }
+    if (p >= 0) return hold(button_to(lv, p, onward_from(lv, p)), false);
+    if (seen.energy < seen.shot_energy) return hold({}, false);
   }
   // 4. Attack.
   if (lane.lair >= 0 && seen.lairs[size_t(lane.lair)].life <= 0) lane = LANE{}, back_goal = -1;
   if (lane.lair >= 0 && ways.cost[size_t(lane.post)] == WARY_NEVER) lane = LANE{}, back_goal = -1;
-  if (lane.lair < 0) lane = pick_lane();
-  if (lane.lair < 0) return hold(button_to(lv, cheapest(ways, pellet)), false);
+  if (lane.lair >= 0 && lane_reach(seen.cell)) post_way = {};
+  if (lane.lair >= 0 && !lane_reach(seen.cell) && post_way.stalled(ways.cost[size_t(lane.post)], give_up_decisions))
+    passed[size_t(lane.post)] = seen.tick + pass_over_ticks, lane = LANE{}, back_goal = -1;
+  if (lane.lair < 0) lane = pick_lane(), post_way = {};
+  if (lane.lair < 0) return hold(button_to(lv, cheapest(ways, pellet), -1), false);
   if (back_goal >= 0) {
     const bool there = seen.cell == back_goal || (!lane_reach(seen.cell) && wary_apart(seen.cell, back_from) >= 3);
     if (there || ways.cost[size_t(back_goal)] == WARY_NEVER) back_goal = -1;
-    else return hold(button_to(lv, back_goal), false);
+    else return hold(button_to(lv, back_goal, -1), false);
   }
   const int32_t k = lane_reach(seen.cell);
   if (was_fired_at_ending || (k > 0 && beast_steps[size_t(seen.cell)] <= beast_alarm)) {
     back_from = seen.cell;
     back_goal = cheapest(ways, [&](int32_t c) { return ways.steps[size_t(c)] >= back_off_steps && !lane_reach(c); });
-    if (back_goal >= 0) return hold(button_to(lv, back_goal), false);
+    if (back_goal >= 0) return hold(button_to(lv, back_goal, -1), false);
   }
   if (k >= fire_near) {
     const T_KX_LAIR& l = seen.lairs[size_t(lane.lair)];
     fired_at_ending = int64_t(l.life) * 100 < int64_t(lair_ending_percent) * l.life_start;
-    return hold(KX_REVERSE[lane.out], true);
+    return hold({KX_REVERSE[lane.out]}, true);
   }
-  return hold(button_to(lv, lane.post), false);
+  return hold(button_to(lv, lane.post, KX_REVERSE[lane.out]), false);
 }
 
 void T_KX_WARY_PILOT::operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& in) {
   T_KXBOT_PLAYER* p = world.player;
   if (!p || p->life <= 0 || p->is_dead() || p->dying) return;
   if (tick >= next_decision) {
-    if (seen.taken) {
-      held = decide(*world.level);
-      // A slip of the hand: a quarter turn from the chosen direction.
-      int32_t d = held.up ? KX_UP : held.down ? KX_DOWN : held.right ? KX_RIGHT : held.left ? KX_LEFT : -1;
-      if (kx_is_direction(d) && draw(uint32_t(slip_one_in)) == 0) {
-        const int32_t side = int32_t(draw(2));
-        d = d <= KX_DOWN ? KX_RIGHT + side : KX_UP + side;
-        held.up = held.down = held.right = held.left = 0;
-        kx_pilot_press(held, d);
-      }
-    }
+    if (seen.taken) held = decide(*world.level);
     take_picture(world, tick);
     next_decision = tick + think_least + int64_t(draw(uint32_t(think_most - think_least + 1)));
   }

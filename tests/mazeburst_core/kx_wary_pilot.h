@@ -27,6 +27,8 @@ struct T_KX_WARY_PILOT {
   int32_t hurt_percent = 15, hurt_ticks = 240;  // life lost within that: retreat
   int32_t safe_steps = 8;                       // a retreat's distance from every foe
   int32_t cyborg_aim = 6;                       // a faced cyborg this close is shot
+  int32_t give_up_decisions = 6;                // decisions without coming nearer a goal: it is passed over
+  int32_t pass_over_ticks = 1200;               // for this long
 
   void operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& input);
 
@@ -37,6 +39,19 @@ struct T_KX_WARY_PILOT {
   struct LANE {
     int32_t lair = -1, wall = -1, out = -1;  // the wall cell and the way out of it
     int32_t post = -1;                       // the firing cell
+  };
+  struct PRESS {
+    int32_t first = -1, second = -1;  // directions held
+  };
+  // The cost of a way to a goal over decisions: stalled once it has not
+  // fallen below its least at so many decisions in a row.
+  struct PROGRESS {
+    int32_t least = INT32_MAX, idle = 0;
+    bool stalled(int32_t cost, int32_t decisions) {
+      if (cost < least) least = cost, idle = 0;
+      else idle += 1;
+      return idle >= decisions;
+    }
   };
   struct PICTURE {
     bool taken = false;
@@ -54,6 +69,9 @@ struct T_KX_WARY_PILOT {
   std::deque<std::pair<int64_t, int32_t>> lives;  // (tick, life) of recent pictures
   T_KX_INPUT held;                                // the buttons of the last decision
   bool gathering = true;
+  int32_t gathered = 0;                         // the energy at the decision before
+  PROGRESS gather_way, post_way;                // towards pellets since one was gathered, and to the firing cell
+  std::vector<int64_t> passed;                  // the tick until which a goal cell is passed over
   LANE lane;                                    // the attack's choice
   bool fired_at_ending = false;                 // fired at a lair under its ending share
   int32_t back_goal = -1, back_from = -1;       // a back-off's goal and start
@@ -64,7 +82,8 @@ struct T_KX_WARY_PILOT {
     std::vector<int32_t> cost, came, steps;  // cheapest ways from a cell
     std::vector<int8_t> way;                 // the direction of each way's last step
   };
-  WAYS ways;  // from the player's cell
+  WAYS ways;    // from the player's cell
+  WAYS beyond;  // from the pellet headed for
 
   uint32_t draw(uint32_t n);
   void take_picture(const T_KX_WORLD& world, int64_t tick);
@@ -74,7 +93,8 @@ struct T_KX_WARY_PILOT {
   void search(const T_KX_LEVEL& lv, int32_t from, WAYS& out) const;
   template <class GOAL>
   int32_t cheapest(const WAYS& w, GOAL&& goal) const;
-  int32_t button_to(const T_KX_LEVEL& lv, int32_t goal) const;
+  PRESS button_to(const T_KX_LEVEL& lv, int32_t goal, int32_t onward) const;
+  int32_t onward_from(const T_KX_LEVEL& lv, int32_t pellet);
   int32_t lane_reach(int32_t c) const;
   int32_t exposure(int32_t c) const;
   LANE pick_lane() const;
