@@ -1,6 +1,6 @@
 // The autopilot that plays as the first level's message teaches: the first
-// level is won by it on Normal and by the sight and delay pilots on Easy,
-// and (by hand) the table of the first five levels on Easy and Normal,
+// level is won by it on Normal and by the sight, delay and wary pilots on
+// Easy, and (by hand) the table of the first five levels on Easy and Normal,
 // beside the simpler sight pilot's.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "kx_delay_pilot.h"
 #include "kx_pilot_fixture.h"
 #include "kx_sight_pilot.h"
+#include "kx_wary_pilot.h"
 
 namespace {
 
@@ -55,6 +56,13 @@ TEST_F(KxAutopilot, SightPilotWinsTheFirstLevelOnEasy) {
 TEST_F(KxAutopilot, DelayPilotWinsTheFirstLevelOnEasy) {
   const ROW row = play(KX_SKILL_EASY, 1, 4, kx_delay_pilot_play);
   EXPECT_GE(row.wins, 2) << "median " << row.median << " s";
+}
+
+// The wary pilot, a newcomer's hands on a stale picture, finishes the first
+// maze on Easy: of four runs, one from each start, it wins at least three.
+TEST_F(KxAutopilot, WaryPilotWinsTheFirstLevelOnEasy) {
+  const ROW row = play(KX_SKILL_EASY, 1, 4, kx_wary_pilot_play);
+  EXPECT_GE(row.wins, 3) << "median " << row.median << " s";
 }
 
 // The table of the first five levels for both pilots: run by hand with

@@ -1,4 +1,4 @@
-// The by-hand table of the three test pilots on the first five levels, on
+// The by-hand table of the four test pilots on the first five levels, on
 // any of three sets of level pages, with what hurt the pilot. Run a part of
 // it with --gtest_also_run_disabled_tests --gtest_filter='Sets/*/old_A_*'
 // (set, pilot, level, skill: old_C_L3_Normal; Short/ for 60 seeds, Fresh/
@@ -20,6 +20,7 @@
 #include "kx_pilot_fixture.h"
 #include "kx_sight_pilot.h"
 #include "kx_test_map.h"
+#include "kx_wary_pilot.h"
 #include "runtime/error.h"
 
 namespace {
@@ -130,6 +131,7 @@ TEST_P(KxPilotTable, DISABLED_Row) {
     if (c.pilot == 'A') pilot = T_KX_AUTOPILOT{};
     if (c.pilot == 'B') pilot = T_KX_SIGHT_PILOT{};
     if (c.pilot == 'C') pilot = T_KX_DELAY_PILOT{};
+    if (c.pilot == 'D') pilot = T_KX_WARY_PILOT{s};
     int32_t standing = 0, lairs = 0;
     const T_KX_PILOT_RUN r =
         kx_pilot_play(c.skill, c.level, s, 120 * 600, [&](T_KX_WORLD& w, int64_t tick, T_KX_INPUT& in) {
@@ -153,7 +155,7 @@ TEST_P(KxPilotTable, DISABLED_Row) {
 std::vector<TABLE_CASE> table_cases(int32_t first_seed, int32_t seeds) {
   std::vector<TABLE_CASE> out;
   for (const char* set : {"old", "today", "new"})
-    for (char pilot : {'A', 'B', 'C'})
+    for (char pilot : {'A', 'B', 'C', 'D'})
       for (int32_t level = 1; level <= 5; ++level)
         for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY})
           out.push_back({set, pilot, level, skill, first_seed, seeds});
