@@ -830,7 +830,7 @@ class Draft:
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one a player who gathers and fires down lanes won most often
 # drafts, the one a player who gathers and fires down lanes won most often.
-FIRST_DRAFT = {3: 90, 4: 39, 5: 131}
+FIRST_DRAFT = {3: 80, 4: 39, 5: 131}
 
 
 def build(layout):

@@ -4,7 +4,8 @@ A shape is a set of corridors the layout always has (avenues, rings, a
 spiral, rooms with doors, a grid of blocks ...), the rooms filled with a
 random maze, a mirror, and where lairs may stand. carve() turns it into open
 cells of a Draft and joins whatever the lairs cut off; lanes() gives every
-lair a straight corridor of three rooms to one of its walls.
+lair a straight corridor of three rooms to one of its walls, or the lanes
+its shape draws (a walled lane out to the wall of its maze).
 """
 from collections import deque
 
