@@ -100,6 +100,11 @@ START_PATH = 12     # steps from a start to the next, where the level's cyborg s
 LANE_FIRE = 5       # a lane to fire from and stand outside the blast: this long
 LANE_MAX = 30
 RETREAT_ROOM = 300  # open cells a shooter can back off into off its lane
+# Where lanes are walled in (Gates of Passage): a lane seen from its own
+# cells alone, with this many of them 5 to 12 cells from the lair's wall,
+# where a shooter that reacts late still starts a pass.
+LANE_WALLED = 5
+WALLED_NEAR, WALLED_FAR = 5, 12
 PAIR_BG = [(8, 0, 8), (0, 8, 8), (8, 8, 0), (8, 8, 8)]
 
 
@@ -675,6 +680,28 @@ class Draft:
         return [(x, y) for (x, y) in self.blast_zone(l) - self.blast_zone(l, 0)
                 if self.open[y][x] and x != cx and y != cy]
 
+    def walled_lane(self, l):
+        # A lane of lair l walled in on both sides up to its last cell, where
+        # it turns, and closed past it: only its own cells see down it.
+        mouth = kx_level_shapes.mouth_of(l)
+        for side in range(4):
+            run = self.lane_cells(l, side)
+            if side == mouth or len(run[WALLED_NEAR - 1:WALLED_FAR]) < LANE_WALLED:
+                continue
+            (lx, ly), across = run[-1], (2, 3) if side < 2 else (0, 1)
+            sides = [((x + DX[d]) % MW, (y + DY[d]) % MH) for x, y in run[:-1] for d in across]
+            sides.append(((lx + DX[side]) % MW, (ly + DY[side]) % MH))
+            if not any(self.open[y][x] for x, y in sides):
+                return run
+        return None
+
+    def rooms_lost(self):
+        # Free rooms the carving had to close: ground cut off from the rest
+        # (behind a lair, its apron and its lane).
+        sealed = self.shape.get("sealed", set())
+        return [(i, j) for i in range(LW) for j in range(LH)
+                if (i, j) not in self.reserved and (i, j) not in sealed and not self.open[2 * j + 1][2 * i + 1]]
+
     def early_fault(self):
         # What a new player's first mazes must give: starts well away from
         # every lair and, but in the first maze, from each other; in the
@@ -698,6 +725,10 @@ class Draft:
                 return "open ground in a blast"
             if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
+            if self.shape.get("lanes") and not self.walled_lane(l):
+                return "lane in the open"
+        if self.shape.get("lanes") and self.rooms_lost():
+            return "maze cut off"
         return None
 
     def junctions(self):
@@ -799,7 +830,7 @@ class Draft:
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one a player who gathers and fires down lanes won most often
 # drafts, the one a player who gathers and fires down lanes won most often.
-FIRST_DRAFT = {3: 12, 4: 39, 5: 131}
+FIRST_DRAFT = {3: 80, 4: 39, 5: 131}
 
 
 def build(layout):

@@ -4,7 +4,8 @@ A shape is a set of corridors the layout always has (avenues, rings, a
 spiral, rooms with doors, a grid of blocks ...), the rooms filled with a
 random maze, a mirror, and where lairs may stand. carve() turns it into open
 cells of a Draft and joins whatever the lairs cut off; lanes() gives every
-lair a straight corridor of three rooms to one of its walls.
+lair a straight corridor of three rooms to one of its walls, or the lanes
+its shape draws (a walled lane out to the wall of its maze).
 """
 from collections import deque
 
@@ -108,15 +109,20 @@ def shape(n):
         s["lair_ok"] = lambda i, j: i + 2 <= LW // 2 - 5
         s["loops"] = 50
     elif n == 3:    # eight mazes walled off from each other, joined by gates
-        bands_i, band_j = (9, 19, 29), 9
+        bands_i, band_j = GATE_BANDS
         s["fill"] = lambda r: r[0] not in bands_i and r[1] != band_j
         for i in bands_i:
-            for j in (4, 15):
+            for j in GATE_ROWS:
                 s["lines"] += [((i - 1, j), (i, j)), ((i, j), (i + 1, j))]
-        for i in (4, 14, 24, 34):
+        for i in GATE_COLUMNS:
             s["lines"] += [((i, band_j - 1), (i, band_j)), ((i, band_j), (i, band_j + 1))]
         s["sealed"] = {(i, j) for i in bands_i for j in range(LH)} | {(i, band_j) for i in range(LW)}
-        s["lair_ok"] = lambda i, j: not any(i <= b <= i + 2 for b in bands_i) and not j <= band_j <= j + 2
+        # Each lair stands where a long lane runs from one of its walls to the
+        # wall of its maze: the lane is walled in (shielded_lanes).
+        s["lair_ok"] = lambda i, j: (not any(i <= b <= i + 2 for b in bands_i) and not j <= band_j <= j + 2
+                                     and not gate_ends() & {(i + a, j + b) for a in range(-1, 4) for b in range(-1, 4)}
+                                     and any(band_lane(i, j, side) for side in range(4)))
+        s["lanes"] = shielded_lanes
         s["loops"] = 10
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
@@ -445,7 +451,9 @@ def join(d):
             sizes[c] += 1
         main = sizes.index(max(sizes))
         small = min((c for c in range(n) if c != main), key=lambda c: sizes[c])
-        rooms = [((x - 1) // 2, (y - 1) // 2) for (x, y), c in comp.items() if c == small and x % 2 and y % 2]
+        # (The way leaves from its free rooms: a walled lane's stay shut.)
+        rooms = [((x - 1) // 2, (y - 1) // 2) for (x, y), c in comp.items() if c == small and x % 2 and y % 2
+                 and ((x - 1) // 2, (y - 1) // 2) not in d.reserved]
         if not rooms:
             # a lone gap cell: close it
             for (x, y), c in comp.items():
@@ -590,6 +598,8 @@ def mouth_of(l):
 def lanes(d):
     # For each lair, three rooms in a straight line out from the middle of a
     # wall, on the side away from its mouth when that side is free.
+    if shape(d.n).get("lanes"):
+        return shape(d.n)["lanes"](d)
     for l in d.lairs:
         if l[4] != "lair":
             continue
@@ -612,6 +622,67 @@ def lanes(d):
                 d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
                 d.lane_rooms.update(rooms)
                 break
+
+
+# Gates of Passage: the walls between its mazes (room columns, room row) and
+# the rooms where gates cross them.
+GATE_BANDS = ((9, 19, 29), 9)
+GATE_ROWS = (4, 15)
+GATE_COLUMNS = (4, 14, 24, 34)
+LONG_LANE = 5   # rooms: 9 cells out from the lair's wall and more
+
+
+def gate_ends():
+    # The rooms on either side of each gate, which no lair, apron or lane may take.
+    bands_i, band_j = GATE_BANDS
+    return ({(b + k, j) for b in bands_i for j in GATE_ROWS for k in (-1, 1)}
+            | {(i, band_j + k) for i in GATE_COLUMNS for k in (-1, 1)})
+
+
+def band_lane(bi, bj, side):
+    # The rooms straight out from the middle of the wall on side of a lair
+    # with top-left room (bi, bj), up to the wall of its maze, when they are
+    # LONG_LANE or more and no gate crosses that wall on the lane's line.
+    bands_i, band_j = GATE_BANDS
+    i, j = [(bi + 1, bj - 1), (bi + 1, bj + 3), (bi + 3, bj + 1), (bi - 1, bj + 1)][side]
+    rooms = []
+    while 0 <= i < LW and 0 <= j < LH:
+        if i in bands_i or j == band_j:
+            gate = j in GATE_ROWS if side >= 2 else i in GATE_COLUMNS
+            return rooms if len(rooms) >= LONG_LANE and not gate and not set(rooms) & gate_ends() else None
+        rooms.append((i, j))
+        i, j = i + DX[side], j + DY[side]
+    return None
+
+
+def shielded_lanes(d):
+    # Each lair's lane runs from its wall to the wall of its maze, walled in
+    # on both sides, and is entered by one turn off its far room: only its
+    # own cells see down it, and no way through the maze passes along it.
+    # Its rooms are kept out of the maze's carving; the room of the turn is
+    # the maze's. The longest lane off the mouth's side is taken.
+    for l in d.lairs:
+        if l[4] != "lair":
+            continue
+        mouth = mouth_of(l)
+        bi, bj = l[0] // 2, l[1] // 2
+        ways = [band_lane(bi, bj, side) for side in range(4) if side != mouth]
+        ways = [w for w in ways if w and not set(w) & (d.reserved | d.lane_rooms)]
+        if not ways:
+            continue
+        rooms = max(ways, key=len)
+        (ei, ej), (pi, pj) = rooms[-1], rooms[-2]
+        turns = [(ei + pj - ej, ej + pi - ei), (ei - pj + ej, ej - pi + ei)]
+        sealed = shape(d.n)["sealed"]
+        turns = [t for t in turns if 0 <= t[0] < LW and 0 <= t[1] < LH
+                 and t not in d.reserved | d.lane_rooms | sealed]
+        if not turns:
+            continue
+        turn = d.rnd.choice(turns)
+        for a, b in zip(rooms, rooms[1:] + [turn]):
+            d.link(a, b)
+        d.reserved.update(rooms)
+        d.lane_rooms.update(rooms + [turn])
 
 
 def aprons(d):

@@ -547,6 +547,20 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
   return room;
 }
 
+// A lane walled in on both sides up to its last cell, where it turns, and
+// closed past it, so that only its own cells see down it; with five cells 5
+// to 12 from the lair's wall, where a shooter that reacts late starts a pass.
+bool walled_lane(const T_KX_LEVEL& lv, const std::vector<int32_t>& lane, int32_t d) {
+  if (lane.size() < 9) return false;
+  auto wall = [&](int32_t c, int32_t dir) {
+    return (lv.cell_at(kx_test_cell_x(c) + KX_DX[dir], kx_test_cell_y(c) + KX_DY[dir]).flags & KX_CELL_WALL) != 0;
+  };
+  for (size_t k = 0; k + 1 < lane.size(); ++k)
+    for (int32_t across : {d < 2 ? 2 : 0, d < 2 ? 3 : 1})
+      if (!wall(lane[k], across)) return false;
+  return wall(lane.back(), d);
+}
+
 // The first five mazes teach the game: every start well away from every
 // lair and, but in the first maze (its four stand between its lairs), from
 // the others; each start more than 12 steps from the next, where the level's
@@ -554,7 +568,8 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
 // a lair's blast but on its middle row and column, where its lane and its
 // mouth's way out run (walled aprons); and every lair shot at down a
 // lane long enough to stand outside its blast, a lane that leads back into
-// the maze, not into a pocket that a beast closes behind you.
+// the maze, not into a pocket that a beast closes behind you. The Gates of
+// Passage wall their lanes in (walled_lane).
 TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   game->load_catalogue();
   for (int32_t n = 1; n <= 5; ++n) {
@@ -584,13 +599,15 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
           open_in_blast += !kx_test_in_lair(l, x, y) && x != l.left + 3 && y != l.top + 3 &&
                            !(lv->cell_at(x, y).flags & KX_CELL_WALL);
       EXPECT_EQ(open_in_blast, 0) << "lair " << i << ": open ground in its blast";
-      bool lane_ok = false;
+      bool lane_ok = false, walled = n != 3;
       for (int32_t d = 0; d < 4; ++d) {
         if (d == l.direction) continue;  // the mouth's side, where its beasts come out
         const std::vector<int32_t> lane = lane_cells(*lv, l, d);
         lane_ok = lane_ok || (lane.size() >= 5 && retreat_room(*lv, l, lane, 300) >= 300);
+        walled = walled || walled_lane(*lv, lane, d);
       }
       EXPECT_TRUE(lane_ok) << "lair " << i << ": no lane of 5 cells with a way back";
+      EXPECT_TRUE(walled) << "lair " << i << ": no lane walled in with 5 cells 5 to 12 from its wall";
     }
   }
 }
