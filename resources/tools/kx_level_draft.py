@@ -698,7 +698,7 @@ class Draft:
                 return "open ground in a blast"
             if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
-        return None
+        return kx_level_shapes.lane_shield_fault(self) if self.shape.get("shielded") else None
 
     def junctions(self):
         n = 0
@@ -799,7 +799,7 @@ class Draft:
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one a player who gathers and fires down lanes won most often
 # drafts, the one a player who gathers and fires down lanes won most often.
-FIRST_DRAFT = {3: 12, 4: 39, 5: 131}
+FIRST_DRAFT = {3: 12, 4: 39, 5: 40}
 
 
 def build(layout):

@@ -4,7 +4,9 @@ A shape is a set of corridors the layout always has (avenues, rings, a
 spiral, rooms with doors, a grid of blocks ...), the rooms filled with a
 random maze, a mirror, and where lairs may stand. carve() turns it into open
 cells of a Draft and joins whatever the lairs cut off; lanes() gives every
-lair a straight corridor of three rooms to one of its walls.
+lair a straight corridor of three rooms to one of its walls (where the shape
+asks for shielded lanes, a walled one of five or six rooms, entered by a
+turn at its far end).
 """
 from collections import deque
 
@@ -146,6 +148,9 @@ def shape(n):
         s["fill"] = lambda r: not band_i(r[0]) and not band_j(r[1])
         s["sealed"] = {(i, j) for i in range(LW) for j in range(LH) if band_i(i) or band_j(j)}
         s["loops"] = 10
+        # Each lair's lane runs walled, five or six rooms out, and is entered
+        # by a turn at its far end (shielded_lanes).
+        s["shielded"] = (6, 5)
     elif n == 6:    # rings around a centre
         for k in (0, 4, 8):
             s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
@@ -590,6 +595,8 @@ def mouth_of(l):
 def lanes(d):
     # For each lair, three rooms in a straight line out from the middle of a
     # wall, on the side away from its mouth when that side is free.
+    if shape(d.n).get("shielded"):
+        return shielded_lanes(d)
     for l in d.lairs:
         if l[4] != "lair":
             continue
@@ -612,6 +619,93 @@ def lanes(d):
                 d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
                 d.lane_rooms.update(rooms)
                 break
+
+
+def lane_rooms_out(l, side, count):
+    # The rooms in a straight line out from the middle of lair l's wall on
+    # side (0 top, 1 bottom, 2 right, 3 left), nearest first.
+    bi, bj = l[0] // 2, l[1] // 2
+    return [[(bi + 1, bj - k), (bi + 1, bj + 2 + k), (bi + 2 + k, bj + 1), (bi - k, bj + 1)][side]
+            for k in range(1, count + 1)]
+
+
+def apron_rooms(d):
+    # The rooms round every lair that aprons() walls (the lanes' first rooms too).
+    out = set()
+    for l in d.lairs:
+        if l[4] == "lair":
+            bi, bj = l[0] // 2, l[1] // 2
+            out |= {(i, j) for i in range(bi - 1, bi + 4) for j in range(bj - 1, bj + 4)}
+    return out
+
+
+def shielded_lanes(d):
+    # For each lair, a lane of as many rooms as the shape asks (the longest
+    # that fits first), on the side away from its mouth when that side is
+    # free: carved now and kept out of the maze's carving, so that no way
+    # opens into its sides and none goes on straight past its far end. It is
+    # entered by a turn there, into a room of the maze: only the lane's own
+    # cells see the cells a player fires from, and no way through the maze
+    # crosses it.
+    s = shape(d.n)
+    sealed = s.get("sealed", set())
+    aprons_all = apron_rooms(d)
+    d.shielded = []
+
+    def inside(r):
+        return 0 <= r[0] < LW and 0 <= r[1] < LH
+
+    def maze_room(r):
+        return inside(r) and r not in d.reserved and r not in sealed and r not in aprons_all and s["fill"](r)
+
+    for l in d.lairs:
+        if l[4] != "lair":
+            continue
+        mouth = mouth_of(l)
+        order = [[1, 2, 3, 0], [0, 3, 2, 1], [3, 0, 1, 2], [2, 1, 0, 3]][mouth]
+        own = {(i, j) for i in range(l[0] // 2 - 1, l[0] // 2 + 4) for j in range(l[1] // 2 - 1, l[1] // 2 + 4)}
+        done = False
+        for count in s["shielded"]:
+            for side in order:
+                if side == mouth or done:
+                    continue
+                rooms = lane_rooms_out(l, side, count)
+                if not all(inside(r) and r not in d.reserved and r not in d.lane_rooms
+                           and (r not in aprons_all or r in own) for r in rooms):
+                    continue
+                last = rooms[-1]
+                turns = [(last[0] + DX[k], last[1] + DY[k]) for k in ((2, 3) if side < 2 else (0, 1))]
+                turns = [t for t in turns if maze_room(t) and t not in d.lane_rooms]
+                if not turns:
+                    continue
+                turn = d.rnd.choice(turns)
+                for a, b in zip(rooms, rooms[1:] + [turn]):
+                    d.link(a, b)
+                d.reserved.update(rooms)
+                d.lane_rooms.update(rooms)
+                d.guard.add(turn)
+                d.shielded.append((l, side, rooms, turn))
+                done = True
+
+
+def lane_shield_fault(d):
+    # What opens a shielded lane after all: a way into its sides short of its
+    # far end, or on straight past it; or a lair left without one.
+    if len(d.shielded) < sum(l[4] == "lair" for l in d.lairs):
+        return "a lair without a walled lane"
+    for l, side, rooms, turn in d.shielded:
+        cells = []
+        for a, b in zip(rooms, rooms[1:]):
+            (x1, y1), (x2, y2) = (2 * a[0] + 1, 2 * a[1] + 1), (2 * b[0] + 1, 2 * b[1] + 1)
+            cells += [(x1, y1), ((x1 + x2) // 2, (y1 + y2) // 2)]
+        across = (2, 3) if side < 2 else (0, 1)
+        for x, y in cells:
+            if any(d.open[y + DY[k]][x + DX[k]] for k in across):
+                return "a way into the side of a lane"
+        x, y = 2 * rooms[-1][0] + 1, 2 * rooms[-1][1] + 1
+        if d.open[y + DY[side]][x + DX[side]]:
+            return "a lane goes on past its turn"
+    return None
 
 
 def aprons(d):
