@@ -5,8 +5,8 @@ spiral, rooms with doors, a grid of blocks ...), the rooms filled with a
 random maze, a mirror, and where lairs may stand. carve() turns it into open
 cells of a Draft and joins whatever the lairs cut off; lanes() gives every
 lair a straight corridor of three rooms to one of its walls (where the shape
-asks for shielded lanes, a walled one of five or six rooms, entered by a
-turn at its far end).
+asks for shielded lanes, a walled one of five or six rooms, entered by
+turns at its far end).
 """
 from collections import deque
 
@@ -149,8 +149,9 @@ def shape(n):
         s["sealed"] = {(i, j) for i in range(LW) for j in range(LH) if band_i(i) or band_j(j)}
         s["loops"] = 10
         # Each lair's lane runs walled, five or six rooms out, and is entered
-        # by a turn at its far end (shielded_lanes).
+        # by a turn each way at its far end (shielded_lanes).
         s["shielded"] = (6, 5)
+        s["lane_ends"] = 2
     elif n == 6:    # rings around a centre
         for k in (0, 4, 8):
             s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
@@ -646,7 +647,7 @@ def shielded_lanes(d):
     # opens into its sides and none goes on straight past its far end. It is
     # entered by a turn there, into a room of the maze: only the lane's own
     # cells see the cells a player fires from, and no way through the maze
-    # crosses it.
+    # crosses it short of its far end.
     s = shape(d.n)
     sealed = s.get("sealed", set())
     aprons_all = apron_rooms(d)
@@ -678,13 +679,19 @@ def shielded_lanes(d):
                 turns = [t for t in turns if maze_room(t) and t not in d.lane_rooms]
                 if not turns:
                     continue
+                # One way off the far end, or both where the shape asks and
+                # the maze has rooms on both sides (a shooter backing off then
+                # has two ways to go).
                 turn = d.rnd.choice(turns)
-                for a, b in zip(rooms, rooms[1:] + [turn]):
+                ends = turns if s.get("lane_ends", 1) == 2 else [turn]
+                for a, b in zip(rooms, rooms[1:]):
                     d.link(a, b)
+                for t in ends:
+                    d.link(rooms[-1], t)
+                    d.guard.add(t)
                 d.reserved.update(rooms)
                 d.lane_rooms.update(rooms)
-                d.guard.add(turn)
-                d.shielded.append((l, side, rooms, turn))
+                d.shielded.append((l, side, rooms))
                 done = True
 
 
@@ -693,7 +700,7 @@ def lane_shield_fault(d):
     # far end, or on straight past it; or a lair left without one.
     if len(d.shielded) < sum(l[4] == "lair" for l in d.lairs):
         return "a lair without a walled lane"
-    for l, side, rooms, turn in d.shielded:
+    for l, side, rooms in d.shielded:
         cells = []
         for a, b in zip(rooms, rooms[1:]):
             (x1, y1), (x2, y2) = (2 * a[0] + 1, 2 * a[1] + 1), (2 * b[0] + 1, 2 * b[1] + 1)
