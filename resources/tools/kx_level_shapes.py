@@ -697,7 +697,8 @@ def shielded_lanes(d):
 
 def lane_shield_fault(d):
     # What opens a shielded lane after all: a way into its sides short of its
-    # far end, or on straight past it; or a lair left without one.
+    # far end, or on straight past it; or a lair left without one, or a lane
+    # whose end turns fewer ways than the shape asks.
     if len(d.shielded) < sum(l[4] == "lair" for l in d.lairs):
         return "a lair without a walled lane"
     for l, side, rooms in d.shielded:
@@ -712,6 +713,8 @@ def lane_shield_fault(d):
         x, y = 2 * rooms[-1][0] + 1, 2 * rooms[-1][1] + 1
         if d.open[y + DY[side]][x + DX[side]]:
             return "a lane goes on past its turn"
+        if sum(d.open[y + DY[k]][x + DX[k]] for k in across) < shape(d.n).get("lane_ends", 1):
+            return "a lane's end turns one way only"
     return None
 
 
