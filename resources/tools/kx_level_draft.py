@@ -729,7 +729,7 @@ class Draft:
                 return "lane in the open"
         if self.shape.get("lanes") and self.rooms_lost():
             return "maze cut off"
-        return None
+        return kx_level_shapes.lane_shield_fault(self) if self.shape.get("shielded") else None
 
     def junctions(self):
         n = 0
@@ -830,7 +830,7 @@ class Draft:
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one a player who gathers and fires down lanes won most often
 # drafts, the one a player who gathers and fires down lanes won most often.
-FIRST_DRAFT = {3: 80, 4: 39, 5: 131}
+FIRST_DRAFT = {3: 80, 4: 39, 5: 40}
 
 
 def build(layout):

@@ -5,11 +5,20 @@ spiral, rooms with doors, a grid of blocks ...), the rooms filled with a
 random maze, a mirror, and where lairs may stand. carve() turns it into open
 cells of a Draft and joins whatever the lairs cut off; lanes() gives every
 lair a straight corridor of three rooms to one of its walls, or the lanes
-its shape draws (a walled lane out to the wall of its maze).
+its shape draws (a walled lane out to the wall of its maze; where the shape
+asks for shielded lanes, a walled one of five or six rooms, entered by a
+turn at its far end).
 """
 from collections import deque
 
 LW, LH = 40, 20
+
+# Gates of Passage: the walls between its mazes (room columns, room row) and
+# the rooms where gates cross them.
+GATE_BANDS = ((9, 19, 29), 9)
+GATE_ROWS = (4, 15)
+GATE_COLUMNS = (4, 14, 24, 34)
+LONG_LANE = 5   # rooms: 9 cells out from the lair's wall and more
 DX = [0, 0, 1, -1]
 DY = [-1, 1, 0, 0]
 
@@ -118,11 +127,11 @@ def shape(n):
             s["lines"] += [((i, band_j - 1), (i, band_j)), ((i, band_j), (i, band_j + 1))]
         s["sealed"] = {(i, j) for i in bands_i for j in range(LH)} | {(i, band_j) for i in range(LW)}
         # Each lair stands where a long lane runs from one of its walls to the
-        # wall of its maze: the lane is walled in (shielded_lanes).
+        # wall of its maze: the lane is walled in (gate_lanes).
         s["lair_ok"] = lambda i, j: (not any(i <= b <= i + 2 for b in bands_i) and not j <= band_j <= j + 2
                                      and not gate_ends() & {(i + a, j + b) for a in range(-1, 4) for b in range(-1, 4)}
                                      and any(band_lane(i, j, side) for side in range(4)))
-        s["lanes"] = shielded_lanes
+        s["lanes"] = gate_lanes
         s["loops"] = 10
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
@@ -152,6 +161,9 @@ def shape(n):
         s["fill"] = lambda r: not band_i(r[0]) and not band_j(r[1])
         s["sealed"] = {(i, j) for i in range(LW) for j in range(LH) if band_i(i) or band_j(j)}
         s["loops"] = 10
+        # Each lair's lane runs walled, five or six rooms out, and is entered
+        # by a turn at its far end (shielded_lanes).
+        s["shielded"] = (6, 5)
     elif n == 6:    # rings around a centre
         for k in (0, 4, 8):
             s["lines"] += rect(k, k, LW - 1 - k, LH - 1 - k)
@@ -600,6 +612,8 @@ def lanes(d):
     # wall, on the side away from its mouth when that side is free.
     if shape(d.n).get("lanes"):
         return shape(d.n)["lanes"](d)
+    if shape(d.n).get("shielded"):
+        return shielded_lanes(d)
     for l in d.lairs:
         if l[4] != "lair":
             continue
@@ -624,12 +638,91 @@ def lanes(d):
                 break
 
 
-# Gates of Passage: the walls between its mazes (room columns, room row) and
-# the rooms where gates cross them.
-GATE_BANDS = ((9, 19, 29), 9)
-GATE_ROWS = (4, 15)
-GATE_COLUMNS = (4, 14, 24, 34)
-LONG_LANE = 5   # rooms: 9 cells out from the lair's wall and more
+def lane_rooms_out(l, side, count):
+    # The rooms in a straight line out from the middle of lair l's wall on
+    # side (0 top, 1 bottom, 2 right, 3 left), nearest first.
+    bi, bj = l[0] // 2, l[1] // 2
+    return [[(bi + 1, bj - k), (bi + 1, bj + 2 + k), (bi + 2 + k, bj + 1), (bi - k, bj + 1)][side]
+            for k in range(1, count + 1)]
+
+
+def apron_rooms(d):
+    # The rooms round every lair that aprons() walls (the lanes' first rooms too).
+    out = set()
+    for l in d.lairs:
+        if l[4] == "lair":
+            bi, bj = l[0] // 2, l[1] // 2
+            out |= {(i, j) for i in range(bi - 1, bi + 4) for j in range(bj - 1, bj + 4)}
+    return out
+
+
+def shielded_lanes(d):
+    # For each lair, a lane of as many rooms as the shape asks (the longest
+    # that fits first), on the side away from its mouth when that side is
+    # free: carved now and kept out of the maze's carving, so that no way
+    # opens into its sides and none goes on straight past its far end. It is
+    # entered by a turn there, into a room of the maze: only the lane's own
+    # cells see the cells a player fires from, and no way through the maze
+    # crosses it.
+    s = shape(d.n)
+    sealed = s.get("sealed", set())
+    aprons_all = apron_rooms(d)
+    d.shielded = []
+
+    def inside(r):
+        return 0 <= r[0] < LW and 0 <= r[1] < LH
+
+    def maze_room(r):
+        return inside(r) and r not in d.reserved and r not in sealed and r not in aprons_all and s["fill"](r)
+
+    for l in d.lairs:
+        if l[4] != "lair":
+            continue
+        mouth = mouth_of(l)
+        order = [[1, 2, 3, 0], [0, 3, 2, 1], [3, 0, 1, 2], [2, 1, 0, 3]][mouth]
+        own = {(i, j) for i in range(l[0] // 2 - 1, l[0] // 2 + 4) for j in range(l[1] // 2 - 1, l[1] // 2 + 4)}
+        done = False
+        for count in s["shielded"]:
+            for side in order:
+                if side == mouth or done:
+                    continue
+                rooms = lane_rooms_out(l, side, count)
+                if not all(inside(r) and r not in d.reserved and r not in d.lane_rooms
+                           and (r not in aprons_all or r in own) for r in rooms):
+                    continue
+                last = rooms[-1]
+                turns = [(last[0] + DX[k], last[1] + DY[k]) for k in ((2, 3) if side < 2 else (0, 1))]
+                turns = [t for t in turns if maze_room(t) and t not in d.lane_rooms]
+                if not turns:
+                    continue
+                turn = d.rnd.choice(turns)
+                for a, b in zip(rooms, rooms[1:] + [turn]):
+                    d.link(a, b)
+                d.reserved.update(rooms)
+                d.lane_rooms.update(rooms)
+                d.guard.add(turn)
+                d.shielded.append((l, side, rooms, turn))
+                done = True
+
+
+def lane_shield_fault(d):
+    # What opens a shielded lane after all: a way into its sides short of its
+    # far end, or on straight past it; or a lair left without one.
+    if len(d.shielded) < sum(l[4] == "lair" for l in d.lairs):
+        return "a lair without a walled lane"
+    for l, side, rooms, turn in d.shielded:
+        cells = []
+        for a, b in zip(rooms, rooms[1:]):
+            (x1, y1), (x2, y2) = (2 * a[0] + 1, 2 * a[1] + 1), (2 * b[0] + 1, 2 * b[1] + 1)
+            cells += [(x1, y1), ((x1 + x2) // 2, (y1 + y2) // 2)]
+        across = (2, 3) if side < 2 else (0, 1)
+        for x, y in cells:
+            if any(d.open[y + DY[k]][x + DX[k]] for k in across):
+                return "a way into the side of a lane"
+        x, y = 2 * rooms[-1][0] + 1, 2 * rooms[-1][1] + 1
+        if d.open[y + DY[side]][x + DX[side]]:
+            return "a lane goes on past its turn"
+    return None
 
 
 def gate_ends():
@@ -655,7 +748,7 @@ def band_lane(bi, bj, side):
     return None
 
 
-def shielded_lanes(d):
+def gate_lanes(d):
     # Each lair's lane runs from its wall to the wall of its maze, walled in
     # on both sides, and is entered by one turn off its far room: only its
     # own cells see down it, and no way through the maze passes along it.

@@ -569,7 +569,7 @@ bool walled_lane(const T_KX_LEVEL& lv, const std::vector<int32_t>& lane, int32_t
 // mouth's way out run (walled aprons); and every lair shot at down a
 // lane long enough to stand outside its blast, a lane that leads back into
 // the maze, not into a pocket that a beast closes behind you. The Gates of
-// Passage wall their lanes in (walled_lane).
+// Passage and the Barrier Works wall their lanes in (walled_lane).
 TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   game->load_catalogue();
   for (int32_t n = 1; n <= 5; ++n) {
@@ -599,7 +599,7 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
           open_in_blast += !kx_test_in_lair(l, x, y) && x != l.left + 3 && y != l.top + 3 &&
                            !(lv->cell_at(x, y).flags & KX_CELL_WALL);
       EXPECT_EQ(open_in_blast, 0) << "lair " << i << ": open ground in its blast";
-      bool lane_ok = false, walled = n != 3;
+      bool lane_ok = false, walled = n != 3 && n != 5;
       for (int32_t d = 0; d < 4; ++d) {
         if (d == l.direction) continue;  // the mouth's side, where its beasts come out
         const std::vector<int32_t> lane = lane_cells(*lv, l, d);
