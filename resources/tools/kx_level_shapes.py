@@ -656,6 +656,17 @@ def apron_rooms(d):
     return out
 
 
+def link_walled_lane(d, rooms, turns):
+    # Joins a walled lane's rooms and one of the turns off its far room, drawn
+    # at random, keeps its rooms out of the maze's carving; gives the turn.
+    turn = d.rnd.choice(turns)
+    for a, b in zip(rooms, rooms[1:] + [turn]):
+        d.link(a, b)
+    d.reserved.update(rooms)
+    d.lane_rooms.update(rooms)
+    return turn
+
+
 def shielded_lanes(d):
     # For each lair, a lane of as many rooms as the shape asks (the longest
     # that fits first), on the side away from its mouth when that side is
@@ -695,11 +706,7 @@ def shielded_lanes(d):
                 turns = [t for t in turns if maze_room(t) and t not in d.lane_rooms]
                 if not turns:
                     continue
-                turn = d.rnd.choice(turns)
-                for a, b in zip(rooms, rooms[1:] + [turn]):
-                    d.link(a, b)
-                d.reserved.update(rooms)
-                d.lane_rooms.update(rooms)
+                turn = link_walled_lane(d, rooms, turns)
                 d.guard.add(turn)
                 d.shielded.append((l, side, rooms, turn))
                 done = True
@@ -771,11 +778,7 @@ def gate_lanes(d):
                  and t not in d.reserved | d.lane_rooms | sealed]
         if not turns:
             continue
-        turn = d.rnd.choice(turns)
-        for a, b in zip(rooms, rooms[1:] + [turn]):
-            d.link(a, b)
-        d.reserved.update(rooms)
-        d.lane_rooms.update(rooms + [turn])
+        d.lane_rooms.add(link_walled_lane(d, rooms, turns))
 
 
 def aprons(d):

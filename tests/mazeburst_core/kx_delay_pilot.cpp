@@ -95,18 +95,7 @@ void T_KX_DELAY_PILOT::take_picture(const T_KX_WORLD& world) {
   seen.taken = true;
   seen.cells.assign(lv.cells.begin(), lv.cells.end());
   seen.lairs.assign(lv.lairs.begin(), lv.lairs.begin() + std::clamp(lv.lair_count, 0, KX_LAIRS));
-  seen.beasts.clear();
-  seen.cyborgs.clear();
-  for (T_TBOT* b : world.lists[KX_LIST_BEASTS].bots) {
-    if (b->is_dead() || kx_category(b) != KX_CAT_BEAST || static_cast<T_KXBOT_BEAST*>(b)->dying) continue;
-    seen.beasts.push_back({kx_test_cell(b->cell.x, b->cell.y), static_cast<T_KXBOT_BEAST*>(b)->direction});
-  }
-  for (T_TBOT* b : world.lists[KX_LIST_PLAYERS].bots) {
-    if (b->is_dead() || kx_category(b) != KX_CAT_CYBORG) continue;
-    const auto* c = static_cast<T_KXBOT_PLAYER*>(b);
-    if (c->dying || c->cloaked()) continue;
-    seen.cyborgs.push_back({kx_test_cell(b->cell.x, b->cell.y), c->direction});
-  }
+  kx_pilot_see_movers(world, seen.beasts, seen.cyborgs);
   seen.cell = kx_test_cell(p->cell.x, p->cell.y);
   seen.facing = p->direction;
   seen.energy = p->energy;

@@ -7,6 +7,7 @@
 
 #include "games/mazeburst/core/kx_headless.h"
 #include "kx_autopilot.h"
+#include "kx_pilot_picture.h"
 
 struct T_KX_DELAY_PILOT {
   int32_t picture_ticks = 36;            // 0.3 s between pictures, and the delay
@@ -19,9 +20,7 @@ struct T_KX_DELAY_PILOT {
   void operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& input);
 
  private:
-  struct MOVER {
-    int32_t cell = -1, facing = -1;
-  };
+  using MOVER = T_KX_SEEN_MOVER;
   struct PICTURE {
     bool taken = false;
     std::vector<T_KX_CELL> cells;

@@ -9,6 +9,7 @@
 
 #include "games/mazeburst/core/kx_headless.h"
 #include "kx_autopilot.h"
+#include "kx_pilot_picture.h"
 
 struct T_KX_WARY_PILOT {
   explicit T_KX_WARY_PILOT(int32_t run_seed);
@@ -33,9 +34,7 @@ struct T_KX_WARY_PILOT {
   void operator()(T_KX_WORLD& world, int64_t tick, T_KX_INPUT& input);
 
  private:
-  struct MOVER {
-    int32_t cell = -1, facing = -1;
-  };
+  using MOVER = T_KX_SEEN_MOVER;
   struct LANE {
     int32_t lair = -1, wall = -1, out = -1;  // the wall cell and the way out of it
     int32_t post = -1;                       // the firing cell
