@@ -67,21 +67,10 @@ namespace {
 
 constexpr int32_t DELAY_NEVER = 1000;
 
-int32_t delay_neighbour(int32_t c, int32_t d) {
-  return kx_test_cell(kx_test_cell_x(c) + KX_DX[d], kx_test_cell_y(c) + KX_DY[d]);
-}
-
-// Steps between two cells on the wrapping map, as the crow walks.
-int32_t delay_apart(int32_t a, int32_t b) {
-  const int32_t dx = std::abs(kx_test_cell_x(a) - kx_test_cell_x(b)),
-                dy = std::abs(kx_test_cell_y(a) - kx_test_cell_y(b));
-  return std::min(dx, KX_MAP_W - dx) + std::min(dy, KX_MAP_H - dy);
-}
-
 }  // namespace
 
 int32_t T_KX_DELAY_PILOT::step(const T_KX_LEVEL& lv, int32_t c, int32_t d) const {
-  const int32_t n = delay_neighbour(c, d);
+  const int32_t n = kx_test_neighbour(c, d);
   if (seen.cells[size_t(n)].blocks_move(d, false, false)) return -1;
   const int32_t s = lv.find_teleporter(kx_test_cell_x(n), kx_test_cell_y(n));
   if (s >= 0) return kx_test_cell(lv.teleporters[size_t(s)].partner_x, lv.teleporters[size_t(s)].partner_y);
@@ -103,7 +92,7 @@ void T_KX_DELAY_PILOT::take_picture(const T_KX_WORLD& world) {
   seen.can_fire = !p->no_weapon && p->readiness >= 3000 && p->energy >= p->energy_per_shot[p->slot];
   // Cells covered while on the move, at most 6 (a gate's jump is none).
   if (before >= 0) {
-    const int32_t moved = delay_apart(before, seen.cell);
+    const int32_t moved = kx_test_apart(before, seen.cell);
     if (moved >= 1 && moved <= 6) moved_cells += moved, moving_pictures += 1;
     pace = std::max(1, moved_cells / std::max(moving_pictures, 1));
     if (moved <= 6) reach = std::max(reach, moved);
@@ -132,7 +121,7 @@ void T_KX_DELAY_PILOT::measure(const T_KX_LEVEL& lv) {
     for (int32_t d = 0; d < 4; ++d) {
       int32_t c = cy.cell;
       for (int32_t k = 1; k <= cyborg_sight; ++k) {
-        c = delay_neighbour(c, d);
+        c = kx_test_neighbour(c, d);
         if (seen.cells[size_t(c)].flags & (KX_TEST_LANE_STOP | KX_CELL_LAIR_WALL)) break;
         cyborg_way[size_t(c)] = int8_t(KX_REVERSE[d]);
       }
@@ -146,7 +135,7 @@ void T_KX_DELAY_PILOT::measure(const T_KX_LEVEL& lv) {
         for (int32_t d = 0; d < 4; ++d) {
           int32_t c = kx_test_cell(x, y);
           for (int32_t k = 1; k <= lane_far; ++k) {
-            c = delay_neighbour(c, d);
+            c = kx_test_neighbour(c, d);
             if (kx_test_in_lair(l, kx_test_cell_x(c), kx_test_cell_y(c)) ||
                 (seen.cells[size_t(c)].flags & (KX_TEST_LANE_STOP | KX_CELL_LAIR_WALL)))
               break;
@@ -236,7 +225,7 @@ T_KX_INPUT T_KX_DELAY_PILOT::decide(const T_KX_LEVEL& lv) {
     if (!kx_is_direction(d)) return false;
     int32_t c = cell;
     for (int32_t k = 1; k <= cells; ++k) {
-      c = delay_neighbour(c, d);
+      c = kx_test_neighbour(c, d);
       if (seen.cells[size_t(c)].flags & (KX_TEST_LANE_STOP | KX_CELL_LAIR_WALL)) return false;
       for (const MOVER& m : who)
         if (m.cell == c) return true;
@@ -275,7 +264,7 @@ T_KX_INPUT T_KX_DELAY_PILOT::decide(const T_KX_LEVEL& lv) {
   if (lane >= 0) {
     const int32_t r = lane_reach[size_t(cell) * 4 + size_t(lane)];
     const int32_t back = step(lv, cell, KX_REVERSE[lane]);
-    const bool lane_end = back < 0 || back != delay_neighbour(cell, KX_REVERSE[lane]) ||
+    const bool lane_end = back < 0 || back != kx_test_neighbour(cell, KX_REVERSE[lane]) ||
                           lane_reach[size_t(back) * 4 + size_t(lane)] != r + 1;
     if (backing && (r >= blast_clear + 2 * reach || lane_end)) backing = false;
     if (!backing && r - reach < blast_clear) backing = !lane_end;

@@ -16,10 +16,6 @@ constexpr uint32_t SIGHT_STOP =
 // Lines are followed this far: a lane reaches beyond its firing cells.
 constexpr int32_t SIGHT_SCAN = 24;
 
-int32_t sight_neighbour(int32_t c, int32_t d) {
-  return kx_test_cell(kx_test_cell_x(c) + KX_DX[d], kx_test_cell_y(c) + KX_DY[d]);
-}
-
 // What the sight table depends on: open or not, lair wall or not.
 uint8_t sight_key(uint32_t flags) {
   return uint8_t(((flags & SIGHT_STOP) ? 1 : 0) | ((flags & KX_CELL_LAIR_WALL) ? 2 : 0));
@@ -62,7 +58,7 @@ void T_KX_SIGHT_PILOT::build_sight(const T_KX_LEVEL& lv) {
     for (int32_t d = 0; d < 4; ++d) {
       int32_t n = c;
       for (int32_t k = 1; k <= SIGHT_SCAN; ++k) {
-        n = sight_neighbour(n, d);
+        n = kx_test_neighbour(n, d);
         const uint32_t f = lv.cells[size_t(n)].flags;
         if (f & KX_CELL_LAIR_WALL) {
           const int32_t l = sight_lair_at(lv, n);
@@ -122,7 +118,7 @@ bool T_KX_SIGHT_PILOT::target_ahead(const T_KX_LEVEL& lv, int32_t from, int32_t 
   if (!kx_is_direction(d)) return false;
   int32_t c = from;
   for (int32_t k = 1; k <= aim_cells; ++k) {
-    c = sight_neighbour(c, d);
+    c = kx_test_neighbour(c, d);
     if (lv.cells[size_t(c)].flags & SIGHT_STOP) return false;
     if (hostile[size_t(c)]) return true;
   }
@@ -160,7 +156,7 @@ void T_KX_SIGHT_PILOT::operator()(T_KX_WORLD& world, int64_t, T_KX_INPUT& in) {
       const int32_t back = KX_REVERSE[lane_facing];
       const SIGHT& s = sight[size_t(cell) * 4 + size_t(lane_facing)];
       const bool on_lane = s.lair == lane_lair;
-      const int32_t behind = sight_neighbour(cell, back);
+      const int32_t behind = kx_test_neighbour(cell, back);
       const bool open_behind =
           kx_pilot_step(lv, cell, back) == behind && !(lv.cells[size_t(behind)].flags & SIGHT_STOP);
       if (retreat_left > 0 && moved) retreat_left -= 1;

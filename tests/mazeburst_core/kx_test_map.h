@@ -1,6 +1,8 @@
 // Small fixture maps: ASCII rows turned into 80 x 50 level pages, and the
 // build inputs the level tests use.
 #pragma once
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,16 @@ T_KX_LEVEL_REPORT kx_test_level(T_KX_LEVEL& level, const std::vector<std::string
 inline int32_t kx_test_cell(int32_t x, int32_t y) { return T_KX_LEVEL::wrap_x(x) * KX_MAP_H + T_KX_LEVEL::wrap_y(y); }
 inline int32_t kx_test_cell_x(int32_t c) { return c / KX_MAP_H; }
 inline int32_t kx_test_cell_y(int32_t c) { return c % KX_MAP_H; }
+// The cell next to c in direction d, and the steps between two cells as the
+// crow walks, both on the wrapping map.
+inline int32_t kx_test_neighbour(int32_t c, int32_t d) {
+  return kx_test_cell(kx_test_cell_x(c) + KX_DX[d], kx_test_cell_y(c) + KX_DY[d]);
+}
+inline int32_t kx_test_apart(int32_t a, int32_t b) {
+  const int32_t dx = std::abs(kx_test_cell_x(a) - kx_test_cell_x(b)),
+                dy = std::abs(kx_test_cell_y(a) - kx_test_cell_y(b));
+  return std::min(dx, KX_MAP_W - dx) + std::min(dy, KX_MAP_H - dy);
+}
 
 // Cells a straight lane of fire ends at.
 constexpr uint32_t KX_TEST_LANE_STOP =

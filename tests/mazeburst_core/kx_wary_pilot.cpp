@@ -95,17 +95,6 @@ constexpr int32_t WARY_NEVER = INT32_MAX;
 // Cells a straight line of sight or fire ends at.
 constexpr uint32_t WARY_LINE_STOP = KX_TEST_LANE_STOP | KX_CELL_LAIR_WALL;
 
-int32_t wary_neighbour(int32_t c, int32_t d) {
-  return kx_test_cell(kx_test_cell_x(c) + KX_DX[d], kx_test_cell_y(c) + KX_DY[d]);
-}
-
-// Steps between two cells on the wrapping map, as the crow walks.
-int32_t wary_apart(int32_t a, int32_t b) {
-  const int32_t dx = std::abs(kx_test_cell_x(a) - kx_test_cell_x(b)),
-                dy = std::abs(kx_test_cell_y(a) - kx_test_cell_y(b));
-  return std::min(dx, KX_MAP_W - dx) + std::min(dy, KX_MAP_H - dy);
-}
-
 }  // namespace
 
 T_KX_WARY_PILOT::T_KX_WARY_PILOT(int32_t run_seed) : seed(uint32_t(run_seed) * 2654435761u + 0x5A17u) {}
@@ -113,7 +102,7 @@ T_KX_WARY_PILOT::T_KX_WARY_PILOT(int32_t run_seed) : seed(uint32_t(run_seed) * 2
 uint32_t T_KX_WARY_PILOT::draw(uint32_t n) { return rng_mix(seed, draws++) % std::max(n, 1u); }
 
 int32_t T_KX_WARY_PILOT::step(const T_KX_LEVEL& lv, int32_t c, int32_t d) const {
-  const int32_t n = wary_neighbour(c, d);
+  const int32_t n = kx_test_neighbour(c, d);
   if (seen.cells[size_t(n)].blocks_move(d, false, false)) return -1;
   const int32_t s = lv.find_teleporter(kx_test_cell_x(n), kx_test_cell_y(n));
   if (s >= 0) return kx_test_cell(lv.teleporters[size_t(s)].partner_x, lv.teleporters[size_t(s)].partner_y);
@@ -168,7 +157,7 @@ void T_KX_WARY_PILOT::price(const T_KX_LEVEL& lv) {
     for (int32_t d = 0; d < 4; ++d) {
       int32_t c = cy.cell;
       for (int32_t k = 1; k <= cyborg_sight; ++k) {
-        c = wary_neighbour(c, d);
+        c = kx_test_neighbour(c, d);
         if (seen.cells[size_t(c)].flags & WARY_LINE_STOP) break;
         step_cost[size_t(c)] = uint8_t(1 + cyborg_cost);
       }
@@ -284,7 +273,7 @@ int32_t T_KX_WARY_PILOT::lane_reach(int32_t c) const {
   if (lane.lair < 0) return 0;
   int32_t at = lane.wall;
   for (int32_t k = 1; k <= fire_far; ++k) {
-    at = wary_neighbour(at, lane.out);
+    at = kx_test_neighbour(at, lane.out);
     if (seen.cells[size_t(at)].flags & WARY_LINE_STOP) return 0;
     if (at == c) return k;
   }
@@ -298,7 +287,7 @@ int32_t T_KX_WARY_PILOT::exposure(int32_t c) const {
   for (int32_t d = 0; d < 4; ++d) {
     int32_t at = c;
     for (int32_t k = 1; k <= cyborg_sight; ++k) {
-      at = wary_neighbour(at, d);
+      at = kx_test_neighbour(at, d);
       if (seen.cells[size_t(at)].flags & WARY_LINE_STOP) break;
       n += 1;
     }
@@ -321,7 +310,7 @@ T_KX_WARY_PILOT::LANE T_KX_WARY_PILOT::pick_lane() const {
           if (d == l.direction) continue;  // the mouth side
           int32_t c = wall;
           for (int32_t k = 1; k <= fire_far; ++k) {
-            c = wary_neighbour(c, d);
+            c = kx_test_neighbour(c, d);
             if (kx_test_in_lair(l, kx_test_cell_x(c), kx_test_cell_y(c)) ||
                 (seen.cells[size_t(c)].flags & WARY_LINE_STOP))
               break;
@@ -365,7 +354,7 @@ T_KX_INPUT T_KX_WARY_PILOT::decide(const T_KX_LEVEL& lv) {
   if (kx_is_direction(seen.facing) && seen.can_fire) {
     int32_t c = seen.cell;
     for (int32_t k = 1; k <= cyborg_aim; ++k) {
-      c = wary_neighbour(c, seen.facing);
+      c = kx_test_neighbour(c, seen.facing);
       if (seen.cells[size_t(c)].flags & WARY_LINE_STOP) break;
       for (const MOVER& m : seen.cyborgs)
         if (m.cell == c) return hold({seen.facing}, true);
@@ -397,7 +386,7 @@ T_KX_INPUT T_KX_WARY_PILOT::decide(const T_KX_LEVEL& lv) {
   if (lane.lair < 0) lane = pick_lane(), post_way = {};
   if (lane.lair < 0) return hold(button_to(lv, cheapest(ways, pellet), -1), false);
   if (back_goal >= 0) {
-    const bool there = seen.cell == back_goal || (!lane_reach(seen.cell) && wary_apart(seen.cell, back_from) >= 3);
+    const bool there = seen.cell == back_goal || (!lane_reach(seen.cell) && kx_test_apart(seen.cell, back_from) >= 3);
     if (there || ways.cost[size_t(back_goal)] == WARY_NEVER) back_goal = -1;
     else return hold(button_to(lv, back_goal, -1), false);
   }
