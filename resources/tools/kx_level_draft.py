@@ -828,8 +828,9 @@ class Draft:
 
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
-# drafts, the one a player who gathers and fires down lanes won most often
-# drafts, the one a player who gathers and fires down lanes won most often.
+# drafts, the one the autopilot won most often; for layouts 3 and 5, drafts
+# it found least under cyborg fire, kept once other players on other seeds
+# won them no less often than the drafts before.
 FIRST_DRAFT = {3: 80, 4: 39, 5: 40}
 
 
