@@ -100,9 +100,9 @@ START_PATH = 12     # steps from a start to the next, where the level's cyborg s
 LANE_FIRE = 5       # a lane to fire from and stand outside the blast: this long
 LANE_MAX = 30
 RETREAT_ROOM = 300  # open cells a shooter can back off into off its lane
-# Where lanes are walled in (Gates of Passage): a lane seen from its own
-# cells alone, with this many of them 5 to 12 cells from the lair's wall,
-# where a shooter that reacts late still starts a pass.
+# Where lanes are walled in (Gates of Passage, the Barrier Works): a lane
+# seen from its own cells alone, with this many of them 5 to 12 cells from
+# the lair's wall, where a shooter that reacts late still starts a pass.
 LANE_WALLED = 5
 WALLED_NEAR, WALLED_FAR = 5, 12
 PAIR_BG = [(8, 0, 8), (0, 8, 8), (8, 8, 0), (8, 8, 8)]
@@ -725,11 +725,11 @@ class Draft:
                 return "open ground in a blast"
             if not any(len(run) >= LANE_FIRE and self.retreat_ok(l, run) for run in self.lanes_of(l)):
                 return "lane"
-            if self.shape.get("lanes") and not self.walled_lane(l):
+            if (self.shape.get("lanes") or self.shape.get("shielded")) and not self.walled_lane(l):
                 return "lane in the open"
         if self.shape.get("lanes") and self.rooms_lost():
             return "maze cut off"
-        return kx_level_shapes.lane_shield_fault(self) if self.shape.get("shielded") else None
+        return None
 
     def junctions(self):
         n = 0

@@ -624,26 +624,22 @@ def lanes(d):
         for side in order:
             if side == mouth:
                 continue
-            if side == 0:
-                rooms = [(bi + 1, bj - k) for k in (1, 2, 3)]
-            elif side == 1:
-                rooms = [(bi + 1, bj + 2 + k) for k in (1, 2, 3)]
-            elif side == 2:
-                rooms = [(bi + 2 + k, bj + 1) for k in (1, 2, 3)]
-            else:
-                rooms = [(bi - k, bj + 1) for k in (1, 2, 3)]
+            rooms = lane_rooms_out(l, side, 3)
             if all(0 <= i < LW and 0 <= j < LH and (i, j) not in d.reserved for i, j in rooms):
                 d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
                 d.lane_rooms.update(rooms)
                 break
 
 
+def lane_room(bi, bj, side, k):
+    # The k-th room straight out from the middle of the wall on side (0 top,
+    # 1 bottom, 2 right, 3 left) of a lair whose top-left room is (bi, bj).
+    return [(bi + 1, bj - k), (bi + 1, bj + 2 + k), (bi + 2 + k, bj + 1), (bi - k, bj + 1)][side]
+
+
 def lane_rooms_out(l, side, count):
-    # The rooms in a straight line out from the middle of lair l's wall on
-    # side (0 top, 1 bottom, 2 right, 3 left), nearest first.
-    bi, bj = l[0] // 2, l[1] // 2
-    return [[(bi + 1, bj - k), (bi + 1, bj + 2 + k), (bi + 2 + k, bj + 1), (bi - k, bj + 1)][side]
-            for k in range(1, count + 1)]
+    # The first count rooms out from lair l's wall on side, nearest first.
+    return [lane_room(l[0] // 2, l[1] // 2, side, k) for k in range(1, count + 1)]
 
 
 def apron_rooms(d):
@@ -678,7 +674,6 @@ def shielded_lanes(d):
     s = shape(d.n)
     sealed = s.get("sealed", set())
     aprons_all = apron_rooms(d)
-    d.shielded = []
 
     def inside(r):
         return 0 <= r[0] < LW and 0 <= r[1] < LH
@@ -706,30 +701,8 @@ def shielded_lanes(d):
                 turns = [t for t in turns if maze_room(t) and t not in d.lane_rooms]
                 if not turns:
                     continue
-                turn = link_walled_lane(d, rooms, turns)
-                d.guard.add(turn)
-                d.shielded.append((l, side, rooms, turn))
+                d.guard.add(link_walled_lane(d, rooms, turns))
                 done = True
-
-
-def lane_shield_fault(d):
-    # What opens a shielded lane after all: a way into its sides short of its
-    # far end, or on straight past it; or a lair left without one.
-    if len(d.shielded) < sum(l[4] == "lair" for l in d.lairs):
-        return "a lair without a walled lane"
-    for l, side, rooms, turn in d.shielded:
-        cells = []
-        for a, b in zip(rooms, rooms[1:]):
-            (x1, y1), (x2, y2) = (2 * a[0] + 1, 2 * a[1] + 1), (2 * b[0] + 1, 2 * b[1] + 1)
-            cells += [(x1, y1), ((x1 + x2) // 2, (y1 + y2) // 2)]
-        across = (2, 3) if side < 2 else (0, 1)
-        for x, y in cells:
-            if any(d.open[y + DY[k]][x + DX[k]] for k in across):
-                return "a way into the side of a lane"
-        x, y = 2 * rooms[-1][0] + 1, 2 * rooms[-1][1] + 1
-        if d.open[y + DY[side]][x + DX[side]]:
-            return "a lane goes on past its turn"
-    return None
 
 
 def gate_ends():
@@ -744,7 +717,7 @@ def band_lane(bi, bj, side):
     # with top-left room (bi, bj), up to the wall of its maze, when they are
     # LONG_LANE or more and no gate crosses that wall on the lane's line.
     bands_i, band_j = GATE_BANDS
-    i, j = [(bi + 1, bj - 1), (bi + 1, bj + 3), (bi + 3, bj + 1), (bi - 1, bj + 1)][side]
+    i, j = lane_room(bi, bj, side, 1)
     rooms = []
     while 0 <= i < LW and 0 <= j < LH:
         if i in bands_i or j == band_j:
