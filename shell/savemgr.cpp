@@ -171,7 +171,7 @@ bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, co
   button_suspend();
   event_suspend();
 
-  const char* folder = shell().documents_path ? al_path_cstr(shell().documents_path, '/') : "";
+  const char* folder = system_documents_folder();
   T_SAVEMGR_LIST list;
   T_SAVEMGR_VIEW view;
   T_SAVEMGR_READING reading{title, &pages, dimmed};

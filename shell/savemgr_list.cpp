@@ -10,8 +10,7 @@
 
 namespace {
 
-constexpr int32_t MAX_DIGITS = 9;     // numbers stay within an i32
-constexpr int32_t NAME_TRIES = 1000;  // names tried past the first free number
+constexpr int32_t MAX_DIGITS = 9;  // numbers stay within an i32
 
 // Reads one file's head; false for any failure.
 bool read_entry(const std::string& path, const char* magic, T_SAVEMGR_ENTRY* entry) {
@@ -52,10 +51,8 @@ bool savemgr_name_number(const char* name, const char* prefix, int32_t* number) 
 }
 
 std::string savemgr_file_path(const T_SAVEMGR_LIST& list, int32_t number) {
-  char name[FILE_PATH_MAX];
-  int n = std::snprintf(name, sizeof name, "%s%04d.sav", list.prefix.c_str(), static_cast<int>(number));
-  if (n < 0 || n >= static_cast<int>(sizeof name) || list.folder.empty()) return "";
-  return file_build_path(list.folder.c_str(), nullptr, name, nullptr);
+  if (list.folder.empty()) return "";
+  return file_numbered_path(list.folder.c_str(), list.prefix.c_str(), number, ".sav");
 }
 
 void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pattern, const char* magic,
@@ -107,9 +104,9 @@ int32_t savemgr_copy(const T_SAVEMGR_LIST& list, int32_t entry, int32_t* new_num
   std::string source = savemgr_file_path(list, list.entries[entry].number);
   // Never over a file: a name the listing could not see, or one another
   // program takes during the copy, is passed by.
-  for (int32_t k = 0; k < NAME_TRIES; ++k) {
+  for (int32_t k = 0; k < FILE_NUMBER_TRIES; ++k) {
     int64_t number = int64_t(list.next_free) + k;
-    if (number > 999999999) break;
+    if (number > FILE_NUMBER_MAX) break;
     std::string target = savemgr_file_path(list, static_cast<int32_t>(number));
     if (target.empty()) break;
     if (file_name_taken(target.c_str())) continue;  // saves writing a copy that cannot take it

@@ -136,3 +136,5 @@ const char* system_resource_file(const char* sub, const char* name, const char* 
 // "<settings folder>/<name>" and "<documents folder>/<name>".
 const char* system_settings_file(const char* name);
 const char* system_documents_file(const char* name);
+// The documents folder itself, "" when there is none.
+const char* system_documents_folder();

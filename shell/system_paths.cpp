@@ -16,6 +16,8 @@ const char* system_settings_file(const char* name) {
   return file_build_path(folder_of(shell().settings_path), nullptr, name, nullptr);
 }
 
+const char* system_documents_folder() { return folder_of(shell().documents_path); }
+
 const char* system_documents_file(const char* name) {
   return file_build_path(folder_of(shell().documents_path), nullptr, name, nullptr);
 }

@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string documents_folder() {
-  return shell().documents_path ? al_path_cstr(shell().documents_path, ALLEGRO_NATIVE_PATH_SEP) : "";
-}
-
 void show_failure(const T_VORN_SAVE_RESULT& r) {
   const T_VORN_SAVE_TEXT text = vorn_save_error_text(r.kind);
   dialog_message_box(text.title, text.detail, r.code);
@@ -25,7 +21,7 @@ void show_failure(const T_VORN_SAVE_RESULT& r) {
 
 bool vorn_save_game(int32_t which) {
   T_VORN_STATE& s = vorn();
-  const std::string folder = documents_folder();
+  const std::string folder = system_documents_folder();
   T_VORN_SAVE_RESULT r;
   // A career that holds no number of its own (its first save found none)
   // looks for one again: the number it had belongs to another career.
@@ -42,7 +38,7 @@ bool vorn_save_game(int32_t which) {
 }
 
 bool vorn_load_game(int32_t number) {
-  const std::string folder = documents_folder();
+  const std::string folder = system_documents_folder();
   const std::string path = vorn_save_path(folder.c_str(), number);
   const T_VORN_SAVE_RESULT r = vorn_load_read(path.c_str());
   if (!r.ok) {

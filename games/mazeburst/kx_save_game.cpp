@@ -1,6 +1,5 @@
 // Saving and loading a run through the core's codec, with the messages a
 // failure shows.
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -15,18 +14,11 @@
 
 namespace {
 
-std::string save_path(int32_t number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "kx_%04d.sav", static_cast<int>(number));
-  return system_documents_file(name);
-}
+std::string save_path(int32_t number) { return file_numbered_path(system_documents_folder(), "kx_", number, ".sav"); }
 
 // The lowest number that no file name holds, from the names alone: a
 // first save never replaces another run's file. -1 when none is found.
-int32_t next_free_number() {
-  const char* folder = shell().documents_path ? al_path_cstr(shell().documents_path, '/') : "";
-  return file_free_number(folder, "kx_", ".sav");
-}
+int32_t next_free_number() { return file_free_number(system_documents_folder(), "kx_", ".sav"); }
 
 // A new run's first save: the next free number, or the one after it when
 // another program takes that number before this file is complete. slot is
