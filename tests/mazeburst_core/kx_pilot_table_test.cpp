@@ -98,7 +98,9 @@ struct TABLE_WATCH {
     for (T_TBOT* b : w.lists[KX_LIST_BEASTS].bots) {
       if (b->is_dead() || kx_category(b) != KX_CAT_BEAST) continue;
       auto* beast = static_cast<T_KXBOT_BEAST*>(b);
-      if (!beast->dying && beast->weapon < 0 && beast->weapon != -3 && beast->kind() != 4 && dist(b) <= 1) touch = true;
+      if (!beast->dying && beast->weapon < 0 && beast->weapon != KX_BEAST_WEAPON_NONE &&
+          beast->kind() != KX_BEAST_BOMBER && dist(b) <= 1)
+        touch = true;
     }
   }
 };

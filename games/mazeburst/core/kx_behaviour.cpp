@@ -355,7 +355,10 @@ void T_KX_BEHAVIOUR::turn_to_alert(T_TURN& turn) {
   const int32_t sx = turn.sx, sy = turn.sy;
   if ((!turn.held && !alert) || (mem_x == sx && mem_y == sy)) return;
   bool ok[KX_DIRECTIONS] = {};
-  ok[KX_UP] = mem_y<sy, ok[KX_DOWN] = mem_y> sy, ok[KX_RIGHT] = mem_x > sx, ok[KX_LEFT] = mem_x < sx;
+  ok[KX_UP] = mem_y < sy;
+  ok[KX_DOWN] = mem_y > sy;
+  ok[KX_RIGHT] = mem_x > sx;
+  ok[KX_LEFT] = mem_x < sx;
   for (int32_t i = 0; i < 256; ++i) {
     const int32_t k = rng_range(0, KX_DIRECTIONS - 1);
     if (ok[k]) return turn.face(k);

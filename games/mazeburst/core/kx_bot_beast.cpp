@@ -150,8 +150,8 @@ void T_KXBOT_BEAST::shoot() {
   const bool tesla = weapon == KX_WEAPON_TESLA;
   s->launch(tesla ? float(KX_TESLA_VELOCITY) : float(row.velocity) / 4.0f);
   readiness -= 12000;
-  sound_play(tesla ? KX_SOUND_TESLA_FIRST + rng_range(0, KX_SOUND_TESLA_LAST - KX_SOUND_TESLA_FIRST) : row.fire_sound,
-             1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(tesla ? rng_range(KX_SOUND_TESLA_FIRST, KX_SOUND_TESLA_LAST) : row.fire_sound, 1.0f, kx_pan(float(cell.x)),
+             1.0f, false);
 }
 
 void T_KXBOT_BEAST::update() {

@@ -162,9 +162,9 @@ void T_KXBOT_PLAYER::fire() {
   if (active != KX_SPECIAL_SUPERCHARGER) energy = std::max(0, energy - energy_per_shot[slot]);
   update_weapon_damage();
   const int32_t k = std::clamp<int32_t>(weapon->kind, 0, KX_WEAPON_KINDS - 1);
-  sound_play(k == KX_WEAPON_TESLA ? KX_SOUND_TESLA_FIRST + rng_range(0, KX_SOUND_TESLA_LAST - KX_SOUND_TESLA_FIRST)
-                                  : KX_WEAPON_TABLE[k].fire_sound,
-             1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  sound_play(
+      k == KX_WEAPON_TESLA ? rng_range(KX_SOUND_TESLA_FIRST, KX_SOUND_TESLA_LAST) : KX_WEAPON_TABLE[k].fire_sound, 1.0f,
+      kx_pan(float(cell.x)), 1.0f, false);
 }
 
 void T_KXBOT_PLAYER::update() {

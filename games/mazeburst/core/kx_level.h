@@ -19,6 +19,7 @@ enum : int32_t { KX_UP = 0, KX_DOWN = 1, KX_RIGHT = 2, KX_LEFT = 3, KX_DIRECTION
 constexpr int32_t KX_DX[KX_DIRECTIONS] = {0, 0, 1, -1};
 constexpr int32_t KX_DY[KX_DIRECTIONS] = {-1, 1, 0, 0};
 constexpr int32_t KX_REVERSE[KX_DIRECTIONS] = {KX_DOWN, KX_UP, KX_LEFT, KX_RIGHT};
+inline bool kx_is_direction(int32_t d) { return d >= 0 && d < KX_DIRECTIONS; }
 constexpr int32_t KX_REWARDS = 8;
 constexpr int32_t KX_LAIRS = 8;
 constexpr int32_t KX_STARTS = 4;

@@ -74,7 +74,7 @@ int32_t T_KX_LEVEL::wrap_y(int32_t y) {
 }
 
 bool T_KX_LEVEL::step_blocked(int32_t x, int32_t y, int32_t direction, bool ignore_arrows, bool pass_barriers) const {
-  if (direction < 0 || direction > 3) return true;
+  if (!kx_is_direction(direction)) return true;
   return cell_at(x + KX_DX[direction], y + KX_DY[direction]).blocks_move(direction, ignore_arrows, pass_barriers);
 }
 
@@ -109,7 +109,7 @@ int32_t T_KX_LEVEL::find_teleporter(int32_t x, int32_t y) const {
 
 bool T_KX_LEVEL::path_blocked(int32_t x, int32_t y, int32_t tx, int32_t ty, int32_t direction, bool ignore_arrows,
                               bool pass_barriers) const {
-  if (direction < 0 || direction > 3) return true;
+  if (!kx_is_direction(direction)) return true;
   x = wrap_x(x);
   y = wrap_y(y);
   tx = wrap_x(tx);
@@ -124,7 +124,7 @@ bool T_KX_LEVEL::path_blocked(int32_t x, int32_t y, int32_t tx, int32_t ty, int3
       int32_t slot = find_teleporter(x, y);
       if (slot >= 0) {
         const T_KX_TELEPORTER& t = teleporters[size_t(slot)];
-        if (t.exit_direction >= 0 && t.exit_direction <= 3) direction = t.exit_direction;
+        if (kx_is_direction(t.exit_direction)) direction = t.exit_direction;
         x = t.partner_x;
         y = t.partner_y;
       }

@@ -34,7 +34,7 @@ int32_t route_number(int32_t v, int32_t n) { return v >= 0 && v < n ? v : -1; }
 int32_t T_KX_LEVEL::pick_route_direction(int32_t x, int32_t y, int32_t tx, int32_t ty, int32_t direction,
                                          bool may_reverse, bool ignore_arrows, bool pass_barriers) const {
   OPEN o = open_ways(*this, x, y, ignore_arrows, pass_barriers);
-  if (!may_reverse && o.count > 1 && direction >= 0 && direction < KX_DIRECTIONS && o.way[KX_REVERSE[direction]]) {
+  if (!may_reverse && o.count > 1 && kx_is_direction(direction) && o.way[KX_REVERSE[direction]]) {
     o.way[KX_REVERSE[direction]] = false;
     --o.count;
   }

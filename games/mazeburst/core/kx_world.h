@@ -88,7 +88,6 @@ constexpr uint32_t KX_MASK_ALL = 7;
 constexpr float KX_TICK = 1.0f / 120.0f;
 constexpr int32_t KX_TESLA_STEPS = 4 * 3280;
 
-inline bool kx_is_direction(int32_t d) { return d >= 0 && d < KX_DIRECTIONS; }
 inline float kx_pan(float x) { return (x - 39.5f) / 65.0f; }
 inline int32_t kx_category(const T_TBOT* bot) { return bot->user_a; }
 
