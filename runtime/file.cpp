@@ -119,13 +119,18 @@ bool file_name_taken(const char* path) {
   return path && (::lstat(path, &st) == 0 || errno != ENOENT);
 }
 
-const char* file_numbered_path(const char* folder, const char* prefix, int32_t number, const char* extension) {
-  char name[FILE_PATH_MAX];
+// <prefix><number><extension> into name; false when out of range or too long.
+static bool numbered_name(char (&name)[FILE_PATH_MAX], const char* prefix, int32_t number, const char* extension) {
   const int n = number < 0 || number > FILE_NUMBER_MAX
                     ? -1
                     : std::snprintf(name, sizeof name, "%s%04d%s", prefix ? prefix : "", static_cast<int>(number),
                                     extension ? extension : "");
-  if (n < 0 || n >= (int)sizeof name) {
+  return n >= 0 && n < (int)sizeof name;
+}
+
+const char* file_numbered_path(const char* folder, const char* prefix, int32_t number, const char* extension) {
+  char name[FILE_PATH_MAX];
+  if (!numbered_name(name, prefix, number, extension)) {
     g_path_buffer[0] = '\0';
     return g_path_buffer;
   }
@@ -137,15 +142,24 @@ int32_t file_free_number(const char* folder, const char* prefix, const char* ext
   const std::string wildcard = std::string(prefix ? prefix : "") + "*" + (extension ? extension : "");
   const std::string pattern = file_build_path(folder, nullptr, wildcard.c_str(), nullptr);
   if (pattern.empty()) return -1;
-  file_find(pattern.c_str(), false, false);
+  const int32_t found = file_find(pattern.c_str(), false, false);
   int64_t n = std::max(file_next_free_number(), 0);
+  // The numbers whose names the search listed: they are known to be taken.
+  std::vector<int32_t> listed;
+  char name[FILE_PATH_MAX];
+  for (int32_t i = 0; i < found; ++i)
+    if (numbered_name(name, prefix, g_found_numbers[i], extension) && std::strcmp(name, g_found[i].name) == 0)
+      listed.push_back(g_found_numbers[i]);
+  std::sort(listed.begin(), listed.end());
   file_find_clear();
   // Names the search does not list (folders, FIFOs, links, a race) are
-  // passed by; a folder that cannot be searched holds them all.
-  for (int32_t tries = 0; tries < FILE_NUMBER_TRIES && n <= FILE_NUMBER_MAX; ++tries, ++n) {
+  // passed by, and only they use up the tries; a folder that cannot be
+  // searched holds them all.
+  for (int32_t tries = 0; tries < FILE_NUMBER_TRIES && n <= FILE_NUMBER_MAX; ++n) {
     const char* path = file_numbered_path(folder, prefix, static_cast<int32_t>(n), extension);
     if (!*path) return -1;
     if (!file_name_taken(path)) return static_cast<int32_t>(n);
+    if (!std::binary_search(listed.begin(), listed.end(), static_cast<int32_t>(n))) ++tries;
   }
   return -1;
 }

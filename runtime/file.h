@@ -34,8 +34,9 @@ const char* file_numbered_path(const char* folder, const char* prefix, int32_t n
 // The number for a new numbered file in folder, from the names alone: the
 // next free number of the files matching <prefix>*<extension>, past any
 // name that something holds (file_name_taken). -1 when there is none: no
-// folder, or no free name within FILE_NUMBER_TRIES of the first guess (a
-// folder that cannot be looked into holds every name). Clears the list.
+// folder, or FILE_NUMBER_TRIES taken names on the way that the search did
+// not list (a folder that cannot be looked into holds every name). Clears
+// the list.
 int32_t file_free_number(const char* folder, const char* prefix, const char* extension);
 constexpr int32_t FILE_NUMBER_TRIES = 1000;
 

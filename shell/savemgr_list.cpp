@@ -61,6 +61,7 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
   list->entries.clear();
   list->unreadable = 0;
   list->next_free = 0;
+  list->taken.clear();
   const char* star = pattern ? std::strchr(pattern, '*') : nullptr;
   list->prefix = pattern ? std::string(pattern, star ? star - pattern : std::strlen(pattern)) : "";
   // The names are built inside the folder: a pattern that names another
@@ -76,7 +77,6 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
   names.reserve(static_cast<size_t>(found));
   for (int32_t i = 0; i < found; ++i) names.emplace_back(file_found_name(i, nullptr));
   file_find_clear();
-  std::vector<int32_t> used;
   for (int32_t i = 0; i < found; ++i) {
     if (progress && progress->show && i > 0 && i % SAVEMGR_PROGRESS_EVERY == 0) progress->show(i, found, progress->ctx);
     int32_t number = 0;
@@ -85,7 +85,7 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
       ++list->unreadable;  // matches the pattern, but no game reads it
       continue;
     }
-    used.push_back(number);
+    list->taken.push_back(number);
     if (!read_entry(savemgr_file_path(*list, number), magic, &entry)) {
       ++list->unreadable;
       continue;
@@ -94,8 +94,8 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
     list->entries.push_back(std::move(entry));
   }
   // Numbers only of names a game would open; a foreign name holds none.
-  std::sort(used.begin(), used.end());
-  for (int32_t n : used)
+  std::sort(list->taken.begin(), list->taken.end());
+  for (int32_t n : list->taken)
     if (n == list->next_free) ++list->next_free;
 }
 
@@ -103,15 +103,21 @@ int32_t savemgr_copy(const T_SAVEMGR_LIST& list, int32_t entry, int32_t* new_num
   if (entry < 0 || entry >= static_cast<int32_t>(list.entries.size())) return 1;
   std::string source = savemgr_file_path(list, list.entries[entry].number);
   // Never over a file: a name the listing could not see, or one another
-  // program takes during the copy, is passed by.
-  for (int32_t k = 0; k < FILE_NUMBER_TRIES; ++k) {
-    int64_t number = int64_t(list.next_free) + k;
-    if (number > FILE_NUMBER_MAX) break;
+  // program takes during the copy, is passed by; only those use up the
+  // tries, not the saves the listing knows.
+  int32_t tries = 0;
+  for (int64_t number = list.next_free; tries < FILE_NUMBER_TRIES && number <= FILE_NUMBER_MAX; ++number) {
     std::string target = savemgr_file_path(list, static_cast<int32_t>(number));
     if (target.empty()) break;
-    if (file_name_taken(target.c_str())) continue;  // saves writing a copy that cannot take it
+    if (file_name_taken(target.c_str())) {  // saves writing a copy that cannot take it
+      if (!std::binary_search(list.taken.begin(), list.taken.end(), static_cast<int32_t>(number))) ++tries;
+      continue;
+    }
     int32_t code = file_copy_new(source.c_str(), target.c_str());
-    if (code == FILE_COPY_TAKEN) continue;
+    if (code == FILE_COPY_TAKEN) {
+      ++tries;
+      continue;
+    }
     if (code == 0 && new_number) *new_number = static_cast<int32_t>(number);
     return code;
   }

@@ -19,8 +19,9 @@ struct T_SAVEMGR_LIST {
   std::string folder;
   std::string prefix;  // the pattern up to its first '*'
   std::vector<T_SAVEMGR_ENTRY> entries;
-  int32_t unreadable = 0;  // matching files that are not listed
-  int32_t next_free = 0;   // smallest number no matching file uses
+  int32_t unreadable = 0;      // matching files that are not listed
+  int32_t next_free = 0;       // smallest number no matching file uses
+  std::vector<int32_t> taken;  // the numbers of the names listed, in order
 };
 
 constexpr int32_t SAVEMGR_COPY_NO_NAME = 6;  // no free file name for the copy

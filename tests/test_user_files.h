@@ -54,7 +54,13 @@ class T_WATCHDOG {
 };
 
 // What can stand where a regular file is expected.
-enum NOT_A_FILE { NOT_A_FILE_FIFO, NOT_A_FILE_FOLDER, NOT_A_FILE_FIFO_LINK, NOT_A_FILE_DEVICE_LINK };
+enum NOT_A_FILE {
+  NOT_A_FILE_FIFO,
+  NOT_A_FILE_FOLDER,
+  NOT_A_FILE_FIFO_LINK,
+  NOT_A_FILE_DEVICE_LINK,
+  NOT_A_FILE_DANGLING_LINK,  // not in NOT_A_FILE_ALL: nothing behind it to wait on
+};
 constexpr NOT_A_FILE NOT_A_FILE_ALL[] = {NOT_A_FILE_FIFO, NOT_A_FILE_FOLDER, NOT_A_FILE_FIFO_LINK,
                                          NOT_A_FILE_DEVICE_LINK};
 
@@ -63,6 +69,7 @@ inline const char* not_a_file_name(NOT_A_FILE kind) {
     case NOT_A_FILE_FIFO: return "a FIFO with no writer";
     case NOT_A_FILE_FOLDER: return "a folder";
     case NOT_A_FILE_FIFO_LINK: return "a link to a FIFO";
+    case NOT_A_FILE_DANGLING_LINK: return "a dangling link";
     default: return "a link to a device";
   }
 }
@@ -76,6 +83,7 @@ inline bool make_not_a_file(NOT_A_FILE kind, const std::string& path) {
     case NOT_A_FILE_FIFO_LINK:
       if (::mkfifo((path + ".fifo").c_str(), 0644) != 0) return false;
       return ::symlink((path + ".fifo").c_str(), path.c_str()) == 0;
+    case NOT_A_FILE_DANGLING_LINK: return ::symlink((path + ".nowhere").c_str(), path.c_str()) == 0;
     default: return ::symlink("/dev/null", path.c_str()) == 0;
   }
 }
@@ -216,4 +224,31 @@ inline std::vector<std::string> files_changed(const std::map<std::string, std::s
     if (it == after.end() || it->second != bytes) changed.push_back(name);
   }
   return changed;
+}
+
+// A folder of many saves with one name among them that a listing cannot
+// see: names <prefix>%04d.sav from 0 to names - 1, each an empty file but
+// number at, which is kind, and number gap, which is left free (-1: none).
+// A new save must land on free.
+struct T_SAVES_AROUND_UNSEEN {
+  NOT_A_FILE kind;
+  int32_t names, at, gap, free;
+};
+constexpr T_SAVES_AROUND_UNSEEN SAVES_AROUND_UNSEEN[] = {
+    {NOT_A_FILE_FOLDER, 1001, 0, -1, 1001},
+    {NOT_A_FILE_FIFO, 1500, 500, -1, 1500},
+    {NOT_A_FILE_DANGLING_LINK, 4000, 1000, 2500, 2500},
+};
+
+// Empties folder (which must exist) and lays the case out in it.
+inline void lay_saves_around_unseen(const std::string& folder, const char* prefix, const T_SAVES_AROUND_UNSEEN& c) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(e.path(), ec);
+  char name[64];
+  for (int32_t n = 0; n < c.names; ++n) {
+    std::snprintf(name, sizeof name, "%s%04d.sav", prefix, static_cast<int>(n));
+    const std::string path = folder_without_slash(folder) + "/" + name;
+    if (n == c.at) ASSERT_TRUE(make_not_a_file(c.kind, path)) << path;
+    else if (n != c.gap) std::ofstream(path, std::ios::binary).flush();
+  }
 }

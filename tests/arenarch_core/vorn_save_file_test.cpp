@@ -192,6 +192,23 @@ TEST_F(VornSaveFile, NumbersGoOnPastFourDigitsAndNoneMeansNoSave) {
   EXPECT_EQ(r.code, 1);
 }
 
+// A name the listing cannot see among many saves: a new career still takes
+// the lowest free number, and loads from it.
+TEST_F(VornSaveFile, ANewCareerPassesByAnUnseenNameAmongManySaves) {
+  for (const T_SAVES_AROUND_UNSEEN& c : SAVES_AROUND_UNSEEN) {
+    SCOPED_TRACE(std::string(not_a_file_name(c.kind)) + " at " + std::to_string(c.at));
+    lay_saves_around_unseen(dir.path, "vorn_", c);
+    int32_t number = -1;
+    const T_VORN_SAVE_RESULT r = vorn_save_new(dir.path.c_str(), &number);
+    EXPECT_TRUE(r.ok) << r.kind << " " << r.code;
+    EXPECT_EQ(number, c.free);
+    vorn_reset_state();
+    EXPECT_TRUE(vorn_load_read(path(c.free).c_str()).ok);
+    EXPECT_STREQ(vorn().player.name, "Brannoc");
+    fixture_commit(career);
+  }
+}
+
 TEST_F(VornSaveFile, ANameThatIsNoFileNeitherLoadsNorIsGivenOut) {
   const std::vector<uint8_t> before = live_bytes();
   each_not_a_file(path(0), [&](NOT_A_FILE) {

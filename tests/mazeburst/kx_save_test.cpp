@@ -156,6 +156,22 @@ TEST_F(KxScreens, NumbersGoOnPastFourDigits) {
   EXPECT_EQ(loaded_name(10000), "Tenk later");
 }
 
+// A name the listing cannot see among many saves: a new run's first save
+// takes the lowest free number, and loads from it.
+TEST_F(KxScreens, ANewRunPassesByAnUnseenNameAmongManySaves) {
+  std::filesystem::create_directories(kx_documents());
+  for (const T_SAVES_AROUND_UNSEEN& c : SAVES_AROUND_UNSEEN) {
+    SCOPED_TRACE(std::string(not_a_file_name(c.kind)) + " at " + std::to_string(c.at));
+    lay_saves_around_unseen(kx_documents(), "kx_", c);
+    new_named_run("Crowd");
+    g_slot = -1;
+    ASSERT_FALSE(harness_run(run_save).exited);
+    EXPECT_TRUE(g_ok);
+    EXPECT_EQ(game_->save_slot, c.free);
+    EXPECT_EQ(loaded_name(c.free), "Crowd");
+  }
+}
+
 // A new run whose first save finds no number holds none: it never writes
 // over the number it only tried, nor over the run loaded before it.
 TEST_F(KxScreens, ARunWithoutANumberNeverWritesOverAnother) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -122,6 +123,26 @@ TEST_F(FileFindTest, FreeNumberFromTheNamesAlone) {
   std::filesystem::create_symlink(dir.file("nowhere"), dir.file("kx_0002.sav"));
   EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), 3);
   EXPECT_EQ(file_found_count(), 0) << "the search's list is left empty";
+}
+
+// The saves the search listed are passed by without a try; only names it
+// could not see use up the tries.
+TEST_F(FileFindTest, OnlyNamesTheSearchDidNotListUseUpTheTries) {
+  for (const T_SAVES_AROUND_UNSEEN& c : SAVES_AROUND_UNSEEN) {
+    SCOPED_TRACE(std::string(not_a_file_name(c.kind)) + " at " + std::to_string(c.at));
+    lay_saves_around_unseen(dir.path, "kx_", c);
+    EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), c.free);
+  }
+  // As many unseen names in a row as there are tries: no number.
+  for (auto& e : std::filesystem::directory_iterator(dir.path)) std::filesystem::remove_all(e.path());
+  char name[32];
+  for (int32_t n = 0; n < FILE_NUMBER_TRIES; ++n) {
+    std::snprintf(name, sizeof name, "kx_%04d.sav", static_cast<int>(n));
+    ASSERT_TRUE(make_not_a_file(NOT_A_FILE_DANGLING_LINK, dir.file(name)));
+  }
+  EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), -1);
+  std::filesystem::remove(dir.file(name));
+  EXPECT_EQ(file_free_number(dir.path.c_str(), "kx_", ".sav"), FILE_NUMBER_TRIES - 1);
 }
 
 TEST_F(FileFindTest, NoFreeNumberWhereNamesCannotBeLookedAt) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "runtime/file.h"
 #include "runtime/save.h"
 #include "runtime/temp_dir.h"
 #include "save_fixture.h"
@@ -138,6 +139,24 @@ TEST_F(SaveManagerList, CopyNeverOverwritesAFileTheListingMissed) {
   EXPECT_EQ(savemgr_copy(list, 0, &made), 0);
   EXPECT_EQ(made, 2);
   EXPECT_EQ(read_all(dir.file("vorn_0001.sav")), "keep me");
+}
+
+// A name the listing cannot see among many saves: the copy still lands on
+// the lowest free number.
+TEST_F(SaveManagerList, CopyPassesByAnUnseenNameAmongManySaves) {
+  for (const T_SAVES_AROUND_UNSEEN& c : SAVES_AROUND_UNSEEN) {
+    SCOPED_TRACE(std::string(not_a_file_name(c.kind)) + " at " + std::to_string(c.at));
+    lay_saves_around_unseen(dir.path, "vorn_", c);
+    auto path = [this](int32_t n) { return std::string(file_numbered_path(dir.path.c_str(), "vorn_", n, ".sav")); };
+    const int32_t source = c.at == 0 ? 1 : 0;
+    ASSERT_EQ(write_fixture_save(path(source), fixture_head("VORN", "Copied")), 0);
+    build();
+    ASSERT_EQ(list.entries.size(), 1u);
+    int32_t made = -1;
+    EXPECT_EQ(savemgr_copy(list, 0, &made), 0);
+    EXPECT_EQ(made, c.free);
+    EXPECT_EQ(read_all(path(c.free)), read_all(path(source)));
+  }
 }
 
 TEST_F(SaveManagerList, CopyPassesByANameTakenWhileItCopies) {
