@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/bench_display.h"
 #include "engine/grid_draw.h"
 #include "engine/grid_renderer.h"
 #include "runtime/display.h"
@@ -62,34 +63,8 @@ void BM_RendererMemcpyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RendererMemcpyFloor)->Arg(50)->Arg(25);
 
-// One display, video buffer and blank glyph texture for the process.
-struct DrawSetup {
-  bool ok = false;
-  ALLEGRO_BITMAP* texture[2] = {nullptr, nullptr};
-  void (*finish)() = nullptr;
-};
-
-DrawSetup& draw_setup() {
-  static DrawSetup s = [] {
-    DrawSetup d;
-    if (!al_init() || !al_init_primitives_addon()) return d;
-    display_prefer_opengl();
-    if (!display_create(640, 400, 0, true, false) || display_create_video_buffer() != 0) return d;
-    for (int i = 0; i < 2; ++i) {
-      d.texture[i] = al_create_bitmap(1024, i == 0 ? 1024 : 2048);
-      if (!d.texture[i]) return d;
-      al_set_target_bitmap(d.texture[i]);
-      al_clear_to_color(al_map_rgba(255, 255, 255, 255));
-    }
-    d.finish = reinterpret_cast<void (*)()>(al_get_opengl_proc_address("glFinish"));
-    d.ok = d.finish != nullptr;
-    return d;
-  }();
-  return s;
-}
-
 void BM_RendererDrawVideoBuffer(benchmark::State& state) {
-  DrawSetup& d = draw_setup();
+  T_BENCH_DISPLAY& d = bench_display();
   if (!d.ok) {
     state.SkipWithError("no display");
     return;

@@ -15,7 +15,7 @@ static int32_t g_rate = TICK_RATE;
 static double g_clock = 0.0;
 static uint32_t g_timer_period = 0;  // ms, 0 when none is in force
 
-static double tick_now() { return g_time_source ? g_time_source() : al_get_time(); }
+double tick_time() { return g_time_source ? g_time_source() : al_get_time(); }
 
 void tick_set_time_source(tick_time_fn source) { g_time_source = source; }
 
@@ -27,7 +27,7 @@ void tick_set_rate(int32_t ticks_per_second) {
 }
 
 void tick_reset() {
-  g_last = tick_now();
+  g_last = tick_time();
   g_delta = 0.0;
   g_due = 0;
   g_clock = 0.0;
@@ -35,7 +35,7 @@ void tick_reset() {
 }
 
 void tick_update() {
-  double now = tick_now();
+  double now = tick_time();
   double delta = now - g_last;
   g_due = 0;
   g_delta = delta;

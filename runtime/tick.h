@@ -9,6 +9,8 @@ constexpr int32_t TICK_RATE = 120;
 using tick_time_fn = double (*)();
 // Installs a time source; nullptr puts al_get_time back. Does not reset.
 void tick_set_time_source(tick_time_fn source);
+// The time source's seconds now.
+double tick_time();
 
 void tick_set_rate(int32_t ticks_per_second);  // 0 is ignored; else resets
 void tick_reset();

@@ -7,6 +7,7 @@
 #include "platform/plat_files.h"
 #include "runtime/file.h"
 #include "runtime/save.h"
+#include "runtime/tick.h"
 
 namespace {
 
@@ -77,8 +78,13 @@ void savemgr_list_build(T_SAVEMGR_LIST* list, const char* folder, const char* pa
   names.reserve(static_cast<size_t>(found));
   for (int32_t i = 0; i < found; ++i) names.emplace_back(file_found_name(i, nullptr));
   file_find_clear();
+  const bool told = progress && progress->show;
+  double reading_since = told ? tick_time() : 0.0;
   for (int32_t i = 0; i < found; ++i) {
-    if (progress && progress->show && i > 0 && i % SAVEMGR_PROGRESS_EVERY == 0) progress->show(i, found, progress->ctx);
+    if (told && i > 0 && tick_time() - reading_since >= SAVEMGR_PROGRESS_SECONDS) {
+      progress->show(i, found, progress->ctx);
+      reading_since = tick_time();
+    }
     int32_t number = 0;
     T_SAVEMGR_ENTRY entry;
     if (!savemgr_name_number(names[i].c_str(), list->prefix.c_str(), &number)) {

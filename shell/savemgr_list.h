@@ -26,13 +26,15 @@ struct T_SAVEMGR_LIST {
 
 constexpr int32_t SAVEMGR_COPY_NO_NAME = 6;  // no free file name for the copy
 
-// Told while a listing reads its files, after every SAVEMGR_PROGRESS_EVERY
-// of them: how many are read of how many found.
+// Told while a listing reads its files, each time it has read for
+// SAVEMGR_PROGRESS_SECONDS (by tick_time) since it began or was last told:
+// how many are read of how many found. A listing shorter than that is never
+// told; the time show takes is not counted as reading.
 struct T_SAVEMGR_PROGRESS {
   void (*show)(int32_t done, int32_t total, void* ctx) = nullptr;
   void* ctx = nullptr;
 };
-constexpr int32_t SAVEMGR_PROGRESS_EVERY = 50;
+constexpr double SAVEMGR_PROGRESS_SECONDS = 0.25;
 
 // The number of a name of the exact form "<prefix>%04d.sav"; false for any
 // other name (other case, sign, extra digits or characters).

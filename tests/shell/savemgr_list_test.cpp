@@ -8,10 +8,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "runtime/file.h"
 #include "runtime/save.h"
 #include "runtime/temp_dir.h"
+#include "runtime/tick.h"
 #include "save_fixture.h"
 #include "test_user_files.h"
 
@@ -157,6 +159,69 @@ TEST_F(SaveManagerList, CopyPassesByAnUnseenNameAmongManySaves) {
     EXPECT_EQ(made, c.free);
     EXPECT_EQ(read_all(path(c.free)), read_all(path(source)));
   }
+}
+
+// The listing's clock: every reading moves it on by step; a frame of the
+// progress takes frame_seconds of it.
+struct T_PROGRESS_CLOCK {
+  static inline double now = 0.0, step = 0.0, frame_seconds = 0.0;
+  static double read() { return now += step; }
+  struct T_SHOWN {
+    int32_t done, total;
+    double at, left;  // the clock when the frame began and when it ended
+  };
+  static inline std::vector<T_SHOWN> shown;
+  static void show(int32_t done, int32_t total, void*) {
+    const double at = now;
+    now += frame_seconds;
+    shown.push_back({done, total, at, now});
+  }
+};
+
+// Progress frames come by the time the listing has read, never by the
+// count of files: none for a listing that takes no time, and at least the
+// period of reading before each frame, whatever a frame costs.
+TEST_F(SaveManagerList, ProgressComesByReadingTime) {
+  const int32_t count = 300;
+  for (int32_t n = 0; n < count; ++n) write_all(file_numbered_path(dir.path.c_str(), "vorn_", n, ".sav"), "");
+  struct {
+    const char* what;
+    double step, frame_seconds;
+    size_t least_frames;
+  } const cases[] = {
+      {"a listing that takes no time", 0.0, 0.0, 0},
+      {"a hundredth of a second a file", 0.01, 0.0, 8},
+      {"frames slower than the reading", 0.01, 1.0, 8},
+  };
+  const T_SAVEMGR_PROGRESS progress{T_PROGRESS_CLOCK::show, nullptr};
+  tick_set_time_source(T_PROGRESS_CLOCK::read);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    T_PROGRESS_CLOCK::now = 100.0;
+    T_PROGRESS_CLOCK::step = c.step;
+    T_PROGRESS_CLOCK::frame_seconds = c.frame_seconds;
+    T_PROGRESS_CLOCK::shown.clear();
+    savemgr_list_build(&list, dir.path.c_str(), "vorn_*.sav", "VORN", &progress);
+    EXPECT_EQ(list.unreadable, count);
+    const auto& shown = T_PROGRESS_CLOCK::shown;
+    if (c.least_frames == 0) {
+      EXPECT_EQ(shown.size(), 0u);
+    } else {
+      EXPECT_GE(shown.size(), c.least_frames);
+    }
+    double reading_since = 100.0;
+    int32_t done = 0;
+    for (const auto& s : shown) {
+      EXPECT_EQ(s.total, count);
+      EXPECT_GT(s.done, done);
+      EXPECT_LT(s.done, count);
+      EXPECT_GE(s.at - reading_since, SAVEMGR_PROGRESS_SECONDS);
+      EXPECT_LE(s.at - reading_since, SAVEMGR_PROGRESS_SECONDS + 3 * c.step) << "a frame is late";
+      reading_since = s.left;
+      done = s.done;
+    }
+  }
+  tick_set_time_source(nullptr);
 }
 
 TEST_F(SaveManagerList, CopyPassesByANameTakenWhileItCopies) {

@@ -3,12 +3,14 @@
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/plat_files.h"
 #include "runtime/save.h"
+#include "runtime/tick.h"
 #include "shell/savemgr.h"
 #include "shell/savemgr_list.h"
 #include "shell/screen.h"
@@ -189,28 +191,50 @@ TEST_F(ManagerRun, FailedCopyAndDeleteAreReportedAndLeaveTheFiles) {
   EXPECT_TRUE(exists(0));
 }
 
-TEST_F(ManagerRun, ALongListingShowsItIsReading) {
-  const int count = 2 * SAVEMGR_PROGRESS_EVERY + 7;
+// A clock that goes on by a hundredth of a second at every reading: a
+// listing that takes its time.
+double g_slow_now = 0.0;
+double slow_clock() { return g_slow_now += 0.01; }
+
+// Frames come from within the listing only once it has read for a while: a
+// listing of the same saves in no time shows none.
+TEST_F(ManagerRun, OnlyASlowListingShowsItIsReading) {
+  const int count = 107;
   for (int n = 0; n < count; ++n) save(n);
-  // The first frames come from within the listing, then the cards.
-  std::vector<std::string> rows;
-  for (int k = 0; k < 6; ++k) {
-    harness_then([&rows, this] { rows.push_back(harness_row(top + 21)); });
-    harness_wait(1);
+  for (bool slow : {false, true}) {
+    SCOPED_TRACE(slow ? "a slow listing" : "a listing that takes no time");
+    // The harness's clock stands still between frames.
+    if (slow) tick_set_time_source(slow_clock);
+    std::vector<std::string> rows;
+    for (int k = 0; k < 16; ++k) {
+      harness_then([&rows, this] { rows.push_back(harness_row(top + 21)); });
+      harness_wait(1);
+    }
+    harness_tap(ALLEGRO_KEY_ESCAPE);
+    harness_run(run_manager);
+    EXPECT_TRUE(harness_script_done());
+    EXPECT_FALSE(g_result);
+    ASSERT_FALSE(rows.empty());
+    size_t reading = 0;
+    int last_done = 1;
+    for (const std::string& row : rows) {
+      int done = 0, total = 0;
+      const size_t at = row.find("Reading saved games... ");
+      if (at == std::string::npos) continue;
+      ASSERT_EQ(std::sscanf(row.c_str() + at, "Reading saved games... %d of %d", &done, &total), 2) << row;
+      EXPECT_EQ(total, count);
+      EXPECT_GE(done, last_done) << row;
+      EXPECT_LT(done, count) << row;
+      last_done = done;
+      ++reading;
+    }
+    if (slow) {
+      EXPECT_GE(reading, 2u) << "a slow listing shows it is reading";
+    } else {
+      EXPECT_EQ(reading, 0u) << rows.front();
+    }
+    EXPECT_NE(rows.back().find("Select a File"), std::string::npos) << rows.back();
   }
-  harness_tap(ALLEGRO_KEY_ESCAPE);
-  harness_run(run_manager);
-  EXPECT_TRUE(harness_script_done());
-  EXPECT_FALSE(g_result);
-  size_t at = 0;
-  for (int k = 1; k <= 2; ++k) {
-    const std::string want =
-        "Reading saved games... " + std::to_string(k * SAVEMGR_PROGRESS_EVERY) + " of " + std::to_string(count);
-    while (at < rows.size() && rows[at].find(want) == std::string::npos) ++at;
-    EXPECT_LT(at, rows.size()) << "no frame shows " << want;
-  }
-  ASSERT_FALSE(rows.empty());
-  EXPECT_NE(rows.back().find("Select a File"), std::string::npos) << rows.back();
 }
 
 TEST_F(ManagerRun, UnreadableFilesAreCountedInANote) {
