@@ -9,6 +9,7 @@
 #include "engine/cp437.h"
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
+#include "runtime/file.h"
 #include "runtime/input.h"
 #include "shell/screen.h"
 #include "shell/system.h"
@@ -36,24 +37,30 @@ bool ask_name(char (&buffer)[EDIT_FILE_NAME_BYTES], const char* title, ALLEGRO_C
 }
 
 // The name's file in the documents folder: its ".gxp" name in the font's
-// codes as typed, or as UTF-8, the form file names take on disk.
+// codes as typed, or as UTF-8, the form file names take on disk. The codes
+// as typed are no path when they read as UTF-8 too: the same name, or the
+// spelling of another.
 std::string gxp_path(const char* name, bool utf8) {
   char file[EDIT_FILE_NAME_BYTES + 8];
   char disk[4 * sizeof file];
   if (!editor_file_name_ok(name) || !editor_gxp_name(name, file, sizeof file)) return {};
-  if (!utf8) return system_documents_file(file);
+  if (!utf8) return utf8_spells_cp437(file) ? std::string() : system_documents_file(file);
   if (!cp437_to_utf8(file, disk, sizeof disk)) return {};
   return system_documents_file(disk);
 }
 
 // The UTF-8 path of a typed name, or "" (after telling the user) when the
-// name could reach anything else.
+// name could reach anything else or its path is too long.
 std::string checked_path(const char* name, const char* failed) {
   std::string path = gxp_path(name, true);
   if (!path.empty()) return path;
   const int32_t hr = shell().rows / 2;
-  editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, failed, "Not a valid file name",
-                     "Use a plain name without / \\ : or ..");
+  if (editor_file_name_ok(name))
+    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, failed, "Name too long for the folder",
+                       "Use a shorter name");
+  else
+    editor_message_box(18, hr - 3, 62, hr + 3, GRID_LIGHT_RED, GRID_RED, failed, "Not a valid file name",
+                       "Use a plain name without / \\ : or ..");
   return {};
 }
 
@@ -80,9 +87,9 @@ bool editor_load_page(T_EDIT_SLOT& slot) {
   T_PAGE_ANIM anim;
   T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), false, &code, &anim);
   const std::string typed_bytes = gxp_path(buffer, false);
-  if (code == PAGE_READ_OPEN && typed_bytes != path) {
+  if (code == PAGE_READ_OPEN && !typed_bytes.empty() && typed_bytes != path && !file_name_taken(path.c_str())) {
     // A page saved under the typed codes themselves, before names were
-    // written as UTF-8.
+    // written as UTF-8, only where nothing holds the UTF-8 name.
     delete grid;
     grid = page_read_file(typed_bytes.c_str(), false, &code, &anim);
   }

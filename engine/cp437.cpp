@@ -94,3 +94,14 @@ bool cp437_to_utf8(const char* text, char* out, size_t out_size) {
   out[n] = 0;
   return true;
 }
+
+bool utf8_spells_cp437(const char* text) {
+  const size_t size = std::strlen(text);
+  for (size_t pos = 0; pos < size;) {
+    const int32_t cp = utf8_next(text, size, &pos);
+    if (cp <= 0) return false;
+    const int code = cp437_from_unicode(static_cast<uint32_t>(cp));
+    if (code < 0 || cp437_to_unicode(static_cast<uint8_t>(code)) != static_cast<uint32_t>(cp)) return false;
+  }
+  return true;
+}

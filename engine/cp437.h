@@ -21,3 +21,6 @@ size_t utf8_put(uint32_t cp, char* out);
 // Text in the font's codes as UTF-8 (a name as typed, for its file on disk);
 // false when it does not fit out with its terminating zero.
 bool cp437_to_utf8(const char* text, char* out, size_t out_size);
+// True when text is the UTF-8 spelling (cp437_to_utf8) of a text in the
+// font's codes: every code point a glyph of the font.
+bool utf8_spells_cp437(const char* text);

@@ -317,6 +317,66 @@ TEST_F(EditorRun, AccentedNamesAreWrittenAsUtf8AndLoadBack) {
   EXPECT_EQ(names, (std::vector<std::string>{on_disk + ".gxp", "vieux\x82.gxp"}));
 }
 
+// The old code-page name is read only where nothing holds the UTF-8 name,
+// and never when the typed codes are the UTF-8 spelling of another name.
+TEST_F(EditorRun, TheOldCodePageNameNeverStandsInForAnotherFile) {
+  harness_then([] {
+    T_GLYX_TEXTGRID page;
+    ASSERT_EQ(page.create(4, 4, 1), 0);
+    ASSERT_EQ(page_write_file((ed_documents() + "\xC3\xA9.gxp").c_str(), &page), 0);   // typed as e acute
+    ASSERT_EQ(page_write_file((ed_documents() + "vieux\x82.gxp").c_str(), &page), 0);  // an old page
+    std::filesystem::create_directory(ed_documents() + "vieux\xC3\xA9.gxp");           // its UTF-8 name a folder
+  });
+  struct {
+    const char* what;
+    const char* typed;
+  } const cases[] = {
+      {"codes C3 A9, which spell e acute in UTF-8", "\u251c\u2310"},
+      {"a UTF-8 name that is a folder", "vieux\u00e9"},
+  };
+  for (int slot = 0; slot < 2; ++slot) {
+    ed_tap(ALLEGRO_KEY_1 + slot);
+    ed_file_dialog(ALLEGRO_KEY_F4, cases[slot].typed, [&cases, slot] {
+      EXPECT_TRUE(ed_row_has(11, "Unable to Load File!")) << cases[slot].what << ": " << harness_row(12);
+    });
+    harness_then([&cases, slot] { EXPECT_EQ(editor_state().slots[slot].page, nullptr) << cases[slot].what; });
+  }
+  quit();
+  ASSERT_TRUE(run());
+}
+
+// A name whose path is too long only once spelled in UTF-8 is refused for its
+// length, not as a name of wrong characters.
+TEST_F(EditorRun, ANameTooLongInUtf8IsRefusedForItsLength) {
+  std::string glyphs;
+  for (int i = 0; i < 50; ++i) glyphs += "\u2500";  // three bytes each in UTF-8, one code
+  harness_then([] {
+    // 150 bytes of folder: the name fits in its codes and not in UTF-8.
+    std::string folder = ed_documents();
+    folder += std::string(150 - folder.size() - 1, 'd') + "/";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    al_destroy_path(shell().documents_path);
+    shell().documents_path = al_create_path_for_directory(folder.c_str());
+  });
+  new_page();
+  // Saved from the page's slot, loaded into an empty one.
+  for (int fkey : {ALLEGRO_KEY_F3, ALLEGRO_KEY_F4}) {
+    if (fkey == ALLEGRO_KEY_F4) ed_tap(ALLEGRO_KEY_2);
+    ed_file_dialog(fkey, glyphs, [fkey] {
+      EXPECT_TRUE(ed_row_has(11, fkey == ALLEGRO_KEY_F3 ? "Unable to Save File!" : "Unable to Load File!"));
+      EXPECT_TRUE(ed_row_has(12, "Name too long for the folder")) << harness_row(12);
+      EXPECT_TRUE(ed_row_has(13, "Use a shorter name")) << harness_row(13);
+    });
+  }
+  harness_then([] {
+    EXPECT_NE(editor_state().slots[0].page, nullptr);
+    EXPECT_EQ(editor_state().slots[1].page, nullptr);
+  });
+  quit();
+  ASSERT_TRUE(run());
+  EXPECT_TRUE(std::filesystem::is_empty(ed_documents()));
+}
+
 TEST_F(EditorRun, CreateDialogBoundsTheSizeAndKeepsPagesOnNo) {
   ed_tap(ALLEGRO_KEY_F2);  // 9999 x 9999 is refused before any allocation
   ed_backspace();
