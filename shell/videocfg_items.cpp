@@ -1,6 +1,7 @@
 #include "shell/videocfg_items.h"
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/grid_draw.h"
@@ -31,11 +32,12 @@ bool desktop_holds(int32_t w, int32_t h) {
 }
 
 // Whether the display lists a w x h mode at rate (0: at any rate); a mode
-// listed without a rate takes any.
-bool mode_listed(int32_t w, int32_t h, int32_t rate) {
+// listed without a rate takes any, unless exact.
+bool mode_listed(int32_t w, int32_t h, int32_t rate, bool exact = false) {
   for (int32_t i = 0; i < display_mode_count(); ++i) {
     const T_GLYX_DISPLAY_MODE* m = display_mode(i);
-    if (m->width == w && m->height == h && (rate == 0 || m->refresh_rate == 0 || m->refresh_rate == rate)) return true;
+    if (m->width == w && m->height == h && (rate == 0 || (!exact && m->refresh_rate == 0) || m->refresh_rate == rate))
+      return true;
   }
   return false;
 }
@@ -116,6 +118,8 @@ int32_t videocfg_next_state(int32_t item) {
 }
 
 const char* videocfg_size_refusal(const T_GLYX_CONFIG& config, int32_t w, int32_t h) {
+  if (w == INT32_MAX) return "The width typed is too large a number";
+  if (h == INT32_MAX) return "The height typed is too large a number";
   if (w <= 0 || h <= 0) return "Type a width and a height, as 1024x768";
   if (w < VIDEOCFG_MIN_WIDTH || h < VIDEOCFG_MIN_HEIGHT)
     return refuse("%dx%d is below the least size, %dx%d", w, h, VIDEOCFG_MIN_WIDTH, VIDEOCFG_MIN_HEIGHT);
@@ -132,10 +136,13 @@ const char* videocfg_size_refusal(const T_GLYX_CONFIG& config, int32_t w, int32_
 
 const char* videocfg_refresh_refusal(const T_GLYX_CONFIG& config, int32_t rate) {
   if (rate < VIDEOCFG_MIN_REFRESH) return refuse("Type a rate of %d Hz or more", VIDEOCFG_MIN_REFRESH);
-  // Where the display lists no rate for the size there is nothing to check.
   const T_GLYX_VIDEO_MODE& mode = config.active_mode();
-  if (!mode_listed(mode.xres, mode.yres, 0) || mode_listed(mode.xres, mode.yres, rate)) return nullptr;
-  return refuse("No %d Hz is listed for %dx%d", rate, mode.xres, mode.yres);
+  if (mode_listed(mode.xres, mode.yres, 0) && !mode_listed(mode.xres, mode.yres, rate))
+    return refuse("No %d Hz is listed for %dx%d", rate, mode.xres, mode.yres);
+  // Where the display lists no rate for the size, only the bounds hold.
+  if (rate > VIDEOCFG_MAX_REFRESH && !mode_listed(mode.xres, mode.yres, rate, true))
+    return refuse("Type a rate of %d Hz or less", VIDEOCFG_MAX_REFRESH);
+  return nullptr;
 }
 
 const char* videocfg_apply_typed_size(T_GLYX_CONFIG& config, const char* text) {

@@ -22,6 +22,7 @@ enum {
 constexpr int32_t VIDEOCFG_MIN_WIDTH = 640;
 constexpr int32_t VIDEOCFG_MIN_HEIGHT = 400;
 constexpr int32_t VIDEOCFG_MIN_REFRESH = 24;
+constexpr int32_t VIDEOCFG_MAX_REFRESH = 1000;  // for a rate the display does not list
 
 // The item the cursor reaches from item by one of BUTTON_UP, _DOWN, _LEFT, _RIGHT.
 int32_t videocfg_move(int32_t item, int32_t button);
@@ -34,13 +35,15 @@ int32_t videocfg_help_row(const T_GLYX_CONFIG& config, int32_t item);
 int32_t videocfg_next_state(int32_t item);
 
 // Why the display cannot be opened at w x h in the configuration's active
-// mode, or nullptr when it can: at least 640 x 400; in full screen a listed
+// mode, or nullptr when it can: numbers that fit (a typed number too large
+// reads as INT32_MAX), at least 640 x 400; in full screen a listed
 // display mode (at the fixed refresh rate, when one is set, unless the mode
 // is listed without a rate); in a window no larger than the desktop. The
 // reason is a shared buffer.
 const char* videocfg_size_refusal(const T_GLYX_CONFIG& config, int32_t w, int32_t h);
 // Why the rate cannot be taken for the active mode's size, or nullptr: at
-// least 24, and one the display lists for the size where it lists any.
+// least 24, and one the display lists for the size where it lists any; a
+// rate it does not list at most 1000.
 const char* videocfg_refresh_refusal(const T_GLYX_CONFIG& config, int32_t rate);
 // Typed values: "WxH" and "Hz", applied to the active mode; nullptr when
 // applied, else why not (nothing changes then).

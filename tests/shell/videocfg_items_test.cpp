@@ -157,6 +157,8 @@ TEST_F(VideoCfgItems, TypedSizesBoundedToWhatTheDisplayOpens) {
       {0, 75, "1024x768", "This display lists no 1024x768 mode at 75 Hz"},
       {0, 75, "1280x1024", "This display lists no 1280x1024 mode"},
       {0, 0, "19200x10800", "This display lists no 19200x10800 mode"},
+      {1, 0, "99999999999x99", "The width typed is too large a number"},
+      {0, 0, "1024x99999999999", "The height typed is too large a number"},
   };
   for (auto k : cases) {
     SCOPED_TRACE(std::string(k.text) + (k.windowed ? " windowed" : " full screen"));
@@ -254,6 +256,12 @@ TEST_F(VideoCfgItems, SizesListedWithoutRatesTakeAnyTypedRate) {
   EXPECT_EQ(c.fullscreen.autorefresh, 0);
   EXPECT_STREQ(videocfg_apply_typed_refresh(c, "23"), "Type a rate of 24 Hz or more");
   EXPECT_EQ(c.fullscreen.refresh, 75);
+  // Nor any rate at all: up to the bound.
+  EXPECT_EQ(videocfg_apply_typed_refresh(c, "1000"), nullptr);
+  EXPECT_STREQ(videocfg_apply_typed_refresh(c, "1001"), "Type a rate of 1000 Hz or less");
+  EXPECT_STREQ(videocfg_apply_typed_refresh(c, "9999"), "Type a rate of 1000 Hz or less");
+  EXPECT_EQ(c.fullscreen.refresh, 1000);
+  ASSERT_EQ(videocfg_apply_typed_refresh(c, "75"), nullptr);
   // 75 Hz fixed: a size listed without rates takes it, one listed with
   // other rates does not.
   EXPECT_EQ(videocfg_apply_typed_size(c, "1024x768"), nullptr);
@@ -285,6 +293,7 @@ TEST_F(VideoCfgItems, WithoutAModeListOnlyTheFloorsHold) {
   EXPECT_NE(videocfg_size_refusal(c, 639, 1024), nullptr);
   EXPECT_EQ(videocfg_refresh_refusal(c, 85), nullptr);
   EXPECT_NE(videocfg_refresh_refusal(c, 23), nullptr);
+  EXPECT_STREQ(videocfg_refresh_refusal(c, 9999), "Type a rate of 1000 Hz or less");
 }
 
 }  // namespace
