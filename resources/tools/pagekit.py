@@ -179,6 +179,10 @@ def write_buttons(path, about, buttons, inset=2, groups=(), values=()):
         missing = [m for m in members if m not in names]
         if missing or not members:
             raise ValueError("group %s names no button or unknown ones: %s" % (prefix, missing))
+        spans = sorted((y, x0, x1, name) for name, x0, x1, y in buttons if name in members)
+        for (y, _, x1, a), (y2, x0, _, b) in zip(spans, spans[1:]):
+            if y == y2 and x0 <= x1:
+                raise ValueError("buttons %s and %s of %s overlap on row %d" % (a, b, prefix, y))
         head = "inline constexpr T_PAGE_BUTTON %s_BUTTONS[] = {" % prefix
         one_line = head + ", ".join(members) + "};"
         lines.append("")
