@@ -11,6 +11,13 @@ struct T_PAGE_BUTTON {
   constexpr bool operator==(const T_PAGE_BUTTON&) const = default;
 };
 
+// A screen's button with what it leads to, in the screen's own numbers (a
+// sub-state, a view; the screen says what -1 means).
+struct T_PAGE_CHOICE {
+  T_PAGE_BUTTON button;
+  int32_t next;
+};
+
 // The place of `button` among a screen's buttons; -1 when it is not one of them.
 template <size_t N>
 constexpr int32_t page_button_index(const T_PAGE_BUTTON (&buttons)[N], const T_PAGE_BUTTON& button) {

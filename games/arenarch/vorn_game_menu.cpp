@@ -19,11 +19,7 @@ namespace {
 constexpr int32_t STORY_BLANK_ROW = 8;
 // Where each option of the page leads, in the order of its cursor; -1 asks to
 // quit. Combat leads to the tournament board instead while a tournament runs.
-struct T_OPTION {
-  T_PAGE_BUTTON button;
-  int32_t screen;
-};
-constexpr T_OPTION k_options[] = {
+constexpr T_PAGE_CHOICE k_options[] = {
     {VORN_MENU_COMBAT, VORN_SUB_COMBAT_BOARD}, {VORN_MENU_STORE, VORN_SUB_STORE},
     {VORN_MENU_INVENTORY, VORN_SUB_INVENTORY}, {VORN_MENU_EQUIP, VORN_SUB_EQUIP},
     {VORN_MENU_WORKSHOP, VORN_SUB_WORKSHOP},   {VORN_MENU_TRAINING, VORN_SUB_TRAINING},
@@ -49,9 +45,9 @@ void show_story() {
 // The sub-state the choice leads to; -1 asks to quit.
 int32_t chosen_screen(int32_t choice) {
   if (choice < 0 || choice >= VORN_MENU_BUTTON_COUNT) return -1;
-  const T_OPTION& option = k_options[choice];
+  const T_PAGE_CHOICE& option = k_options[choice];
   if (option.button == VORN_MENU_COMBAT && vorn().block.tournament_running) return VORN_SUB_TOURNAMENT_BOARD;
-  return option.screen;
+  return option.next;
 }
 
 // Up and down go to the same column of the row above or below, wrapping

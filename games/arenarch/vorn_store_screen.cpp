@@ -21,11 +21,7 @@ namespace {
 constexpr int32_t BUY_SECTIONS = 5, SELL_SECTIONS = 4;
 // The view each choice of the first page opens, in the order of its cursor;
 // -1 leaves the store.
-struct T_CHOICE {
-  T_PAGE_BUTTON button;
-  int32_t view;
-};
-constexpr T_CHOICE k_choices[] = {
+constexpr T_PAGE_CHOICE k_choices[] = {
     {VORN_STORE_BUY, VORN_STORE_BUY_MENU},
     {VORN_STORE_SELL, VORN_STORE_SELL_MENU},
     {VORN_STORE_LEAVE, -1},
@@ -58,7 +54,7 @@ void input_main(T_VORN_STORE_VIEW& v) {
   if (input_button_pressed(BUTTON_CANCEL)) {
     v.leave = true;
   } else if (input_button_pressed(BUTTON_CONFIRM)) {
-    const int32_t view = k_choices[vorn_clamp_index(v.main_cursor, VORN_STORE_BUTTON_COUNT)].view;
+    const int32_t view = k_choices[vorn_clamp_index(v.main_cursor, VORN_STORE_BUTTON_COUNT)].next;
     if (view < 0) {
       v.leave = true;
       return;

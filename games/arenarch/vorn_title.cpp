@@ -13,11 +13,7 @@
 namespace {
 
 // Where each option of the page leads, in the order of its cursor.
-struct T_OPTION {
-  T_PAGE_BUTTON button;
-  int32_t next;
-};
-constexpr T_OPTION k_options[] = {
+constexpr T_PAGE_CHOICE k_options[] = {
     {VORN_TITLE_NEW_CAREER, VORN_SUB_NEW_FIGHTER},
     {VORN_TITLE_LOAD_CAREER, VORN_SUB_LOAD_GAME},
     {VORN_TITLE_LEAVE, VORN_SUB_LEAVE},

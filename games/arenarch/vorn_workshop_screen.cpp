@@ -33,11 +33,7 @@ enum {
 };
 // The view each choice of the first page opens, in the order of its cursor;
 // -1 leaves the workshop.
-struct T_CHOICE {
-  T_PAGE_BUTTON button;
-  int32_t view;
-};
-constexpr T_CHOICE k_choices[] = {
+constexpr T_PAGE_CHOICE k_choices[] = {
     {VORN_WORKSHOP_ENHANCE, VIEW_ENHANCE_WEAPONS},
     {VORN_WORKSHOP_REPAIR, VIEW_REPAIR_WEAPONS},
     {VORN_WORKSHOP_LEAVE, -1},
@@ -99,7 +95,7 @@ void input_main(T_WORKSHOP& w) {
   if (input_button_pressed(BUTTON_CANCEL)) {
     w.leave = true;
   } else if (input_button_pressed(BUTTON_CONFIRM)) {
-    const int32_t view = k_choices[vorn_clamp_index(w.cursor, VORN_WORKSHOP_BUTTON_COUNT)].view;
+    const int32_t view = k_choices[vorn_clamp_index(w.cursor, VORN_WORKSHOP_BUTTON_COUNT)].next;
     if (view < 0) w.leave = true;
     else open_list(w, view, w.weapons);
   }

@@ -12,11 +12,7 @@ namespace {
 
 // The sub-state each option of the page leads to, in the order of its
 // buttons' ids.
-struct T_OPTION {
-  T_PAGE_BUTTON button;
-  int32_t sub_state;
-};
-constexpr T_OPTION k_options[] = {
+constexpr T_PAGE_CHOICE k_options[] = {
     {KX_TITLE_NEW_GAME, KX_SUBSTATE_NEW_GAME},
     {KX_TITLE_CONTINUE, KX_SUBSTATE_CONTINUE},
     {KX_TITLE_QUIT, KX_SUBSTATE_END},
@@ -49,7 +45,7 @@ void T_KX_GAME::title_screen() {
   const T_GLYX_BUTTON* chosen = ui_wait_button_confirm(page, SCREEN_SYSTEM_MENU, nullptr);
   // A quit request leaves.
   const int32_t id = chosen && chosen->id >= 0 && chosen->id < KX_TITLE_BUTTON_COUNT ? chosen->id : OPTION_QUIT;
-  sub_state = k_options[id].sub_state;
+  sub_state = k_options[id].next;
   if (sub_state == KX_SUBSTATE_NEW_GAME) ui_sound(UI_SOUND_ACCEPT);
   else if (sub_state == KX_SUBSTATE_END) ui_sound(UI_SOUND_MOVE);
   event_clear_all();
