@@ -18,6 +18,7 @@ constexpr int32_t CONFIRM_W = 44, CONFIRM_H = 9, CONFIRM_SX = 0, CONFIRM_SY = 12
 constexpr int32_t MESSAGE_W = 56, MESSAGE_H = 7, MESSAGE_SX = 0, MESSAGE_SY = 21;
 constexpr int32_t MESSAGE_TEXT_W = 52;
 constexpr int32_t CENTRE_COLUMN = 40;
+static_assert(VORN_CONFIRM_BUTTON_COUNT == 2, "the confirm box toggles between Yes and No");
 
 void draw_message_text(T_GLYX_TEXTGRID* screen, int32_t box_y, const char* text, ALLEGRO_COLOR colour, int32_t layout) {
   if (layout != 2 && layout != 3) {
@@ -93,7 +94,7 @@ bool vorn_confirm_box(const char* text, bool yes_first, int32_t y) {
     if (T_GLYX_TEXTGRID* misc = vorn_resident().misc)
       grid_blit_rect(misc, screen, CONFIRM_SX, CONFIRM_SY, CONFIRM_W, CONFIRM_H, bx, by, true, true, true);
     grid_print(screen, bx + CONFIRM_W / 2, by + 2, text, GRID_WHITE, GRID_BLACK, GRID_ALIGN_CENTRE);
-    highlight_confirm_choice(screen, choice == 0 ? VORN_CONFIRM_YES : VORN_CONFIRM_NO, bx, by);
+    highlight_confirm_choice(screen, VORN_CONFIRM_BUTTONS[choice], bx, by);
     screen_end_frame();
   }
   screen_pop_mode();

@@ -1,5 +1,7 @@
 // The game menu (VORN_SUB_GAME_MENU), saved on every visit, with the story page
 // over the first frame of a new career.
+#include <algorithm>
+
 #include "engine/grid_draw.h"
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/core/vorn_tables.h"
@@ -14,19 +16,16 @@
 
 namespace {
 
-constexpr int32_t OPTION_COUNT = 8;
-constexpr int32_t ROW_LENGTH = 4;
-constexpr int32_t OPTION_QUIT = 7;
 constexpr int32_t STORY_BLANK_ROW = 8;
-// The options on the page, in the order of the cursor.
-constexpr T_PAGE_BUTTON k_options[OPTION_COUNT] = {VORN_MENU_COMBAT, VORN_MENU_STORE,    VORN_MENU_INVENTORY,
-                                                   VORN_MENU_EQUIP,  VORN_MENU_WORKSHOP, VORN_MENU_TRAINING,
-                                                   VORN_MENU_STATS,  VORN_MENU_QUIT};
-// The screen of each option before Quit; the first leads to the tournament
-// board instead while a tournament runs.
-constexpr int32_t k_option_screens[OPTION_QUIT] = {VORN_SUB_COMBAT_BOARD, VORN_SUB_STORE,    VORN_SUB_INVENTORY,
-                                                   VORN_SUB_EQUIP,        VORN_SUB_WORKSHOP, VORN_SUB_TRAINING,
-                                                   VORN_SUB_STATS};
+// Where each option of the page leads, in the order of its cursor; -1 asks to
+// quit. Combat leads to the tournament board instead while a tournament runs.
+constexpr T_PAGE_CHOICE k_options[] = {
+    {VORN_MENU_COMBAT, VORN_SUB_COMBAT_BOARD}, {VORN_MENU_STORE, VORN_SUB_STORE},
+    {VORN_MENU_INVENTORY, VORN_SUB_INVENTORY}, {VORN_MENU_EQUIP, VORN_SUB_EQUIP},
+    {VORN_MENU_WORKSHOP, VORN_SUB_WORKSHOP},   {VORN_MENU_TRAINING, VORN_SUB_TRAINING},
+    {VORN_MENU_STATS, VORN_SUB_STATS},         {VORN_MENU_QUIT, -1},
+};
+static_assert(page_buttons_match(k_options, VORN_MENU_BUTTONS), "each game menu option needs its row here");
 
 const char* rank_name(int32_t rank) {
   if (rank < 0 || rank >= VORN_RANK_COUNT) rank = 0;
@@ -45,9 +44,21 @@ void show_story() {
 
 // The sub-state the choice leads to; -1 asks to quit.
 int32_t chosen_screen(int32_t choice) {
-  if (choice == 0 && vorn().block.tournament_running) return VORN_SUB_TOURNAMENT_BOARD;
-  if (choice < 0 || choice >= OPTION_QUIT) return -1;
-  return k_option_screens[choice];
+  if (choice < 0 || choice >= VORN_MENU_BUTTON_COUNT) return -1;
+  const T_PAGE_CHOICE& option = k_options[choice];
+  if (option.button == VORN_MENU_COMBAT && vorn().block.tournament_running) return VORN_SUB_TOURNAMENT_BOARD;
+  return option.next;
+}
+
+// Up and down go to the same column of the row above or below, wrapping
+// round; a short last row gives its last option.
+int32_t step_rows(int32_t choice, int32_t presses, int32_t step) {
+  constexpr int32_t count = VORN_MENU_BUTTON_COUNT, row = VORN_MENU_ROW_LENGTH, rows = (count + row - 1) / row;
+  for (; presses > 0; --presses) {
+    choice = std::min(((choice / row + step + rows) % rows) * row + choice % row, count - 1);
+    ui_sound(UI_SOUND_MOVE);
+  }
+  return choice;
 }
 
 }  // namespace
@@ -61,12 +72,9 @@ void vorn_game_menu_screen() {
   int32_t next = -1;
   while (next < 0) {
     screen_begin_frame();
-    const int32_t vertical = input_button_take_press(BUTTON_UP) + input_button_take_press(BUTTON_DOWN);
-    for (int32_t n = 0; n < vertical; ++n) {
-      choice = (choice + ROW_LENGTH) % OPTION_COUNT;
-      ui_sound(UI_SOUND_MOVE);
-    }
-    choice = vorn_take_left_right(choice, OPTION_COUNT);
+    choice = step_rows(choice, input_button_take_press(BUTTON_UP), -1);
+    choice = step_rows(choice, input_button_take_press(BUTTON_DOWN), 1);
+    choice = vorn_take_left_right(choice, VORN_MENU_BUTTON_COUNT);
     bool ask_quit = vorn_take_quit_request();
     if (input_button_take_press(BUTTON_CONFIRM)) {
       const int32_t target = chosen_screen(choice);
@@ -77,7 +85,7 @@ void vorn_game_menu_screen() {
     T_GLYX_TEXTGRID* screen = shell().screen;
     grid_blit(page, screen, 0, 0);
     vorn_draw_status_bar(rank_name(s.player.rank));
-    vorn_highlight_button(screen, k_options[choice]);
+    vorn_highlight_button(screen, VORN_MENU_BUTTONS[choice]);
     if (s.story_flag) show_story();
     screen_end_frame();
     if (next < 0 && ask_quit && vorn_confirm_box("Are you sure you wish to quit?", false, -1)) next = VORN_SUB_TITLE;

@@ -51,8 +51,12 @@ void vorn_shop_star_line(int32_t star) {
 
 void vorn_shop_bottom_button() { vorn_highlight_button(shell().screen, VORN_SHOP_BOTTOM); }
 
+// The screens toggle the focus between the two.
+static_assert(VORN_SHOP_DETAIL_BUTTON_COUNT == 2, "the detail page's choices are the first and Back");
+
 void vorn_shop_choice(int32_t choice) {
-  vorn_highlight_button(shell().screen, choice == 0 ? VORN_SHOP_DETAIL_FIRST : VORN_SHOP_DETAIL_BACK);
+  vorn_highlight_button(shell().screen,
+                        VORN_SHOP_DETAIL_BUTTONS[vorn_clamp_index(choice, VORN_SHOP_DETAIL_BUTTON_COUNT)]);
 }
 
 void vorn_shop_message_box(const char* text, ALLEGRO_COLOR colour) {

@@ -37,10 +37,9 @@ const T_SECTION k_sections[9] = {
 const T_SECTION& section(int32_t view) { return k_sections[vorn_clamp_index(view - VORN_STORE_BUY_CHEAP, 9)]; }
 
 void draw_main(const T_VORN_STORE_VIEW& v) {
-  static const T_PAGE_BUTTON options[3] = {VORN_STORE_BUY, VORN_STORE_SELL, VORN_STORE_LEAVE};
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(v.pages[0], screen, 0, 0);
-  vorn_highlight_button(screen, options[vorn_clamp_index(v.main_cursor, 3)]);
+  vorn_highlight_button(screen, VORN_STORE_BUTTONS[vorn_clamp_index(v.main_cursor, VORN_STORE_BUTTON_COUNT)]);
 }
 
 void draw_menu(const T_GLYX_TEXTGRID* page, int32_t cursor) {

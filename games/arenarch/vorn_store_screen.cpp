@@ -8,6 +8,7 @@
 #include "games/arenarch/vorn_page_errors.h"
 #include "games/arenarch/vorn_sounds.h"
 #include "games/arenarch/vorn_store_screen.h"
+#include "resources/pages/arenarch/vorn_store_layout.h"
 #include "runtime/input.h"
 #include "runtime/input_wait.h"
 #include "shell/screen.h"
@@ -18,6 +19,14 @@
 namespace {
 
 constexpr int32_t BUY_SECTIONS = 5, SELL_SECTIONS = 4;
+// The view each choice of the first page opens, in the order of its cursor;
+// -1 leaves the store.
+constexpr T_PAGE_CHOICE k_choices[] = {
+    {VORN_STORE_BUY, VORN_STORE_BUY_MENU},
+    {VORN_STORE_SELL, VORN_STORE_SELL_MENU},
+    {VORN_STORE_LEAVE, -1},
+};
+static_assert(page_buttons_match(k_choices, VORN_STORE_BUTTONS), "each store choice needs its row here");
 
 bool is_weapon_view(int32_t view) {
   return (view >= VORN_STORE_BUY_CHEAP && view <= VORN_STORE_BUY_RARE) || view == VORN_STORE_SELL_WEAPONS;
@@ -41,16 +50,17 @@ void back_to_menu(T_VORN_STORE_VIEW& v) {
 }
 
 void input_main(T_VORN_STORE_VIEW& v) {
-  v.main_cursor = vorn_take_left_right(v.main_cursor, 3);
+  v.main_cursor = vorn_take_left_right(v.main_cursor, VORN_STORE_BUTTON_COUNT);
   if (input_button_pressed(BUTTON_CANCEL)) {
     v.leave = true;
   } else if (input_button_pressed(BUTTON_CONFIRM)) {
-    if (v.main_cursor == 2) {
+    const int32_t view = k_choices[vorn_clamp_index(v.main_cursor, VORN_STORE_BUTTON_COUNT)].next;
+    if (view < 0) {
       v.leave = true;
       return;
     }
     ui_sound(UI_SOUND_ACCEPT);
-    v.view = v.main_cursor == 0 ? VORN_STORE_BUY_MENU : VORN_STORE_SELL_MENU;
+    v.view = view;
     input_wait_released();
   }
 }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int32_t TITLE_ROW = 8;
+static_assert(VORN_TOURNAMENT_BUTTON_COUNT == 2, "the board toggles between Fight and Leave");
 
 int32_t rank_of_player() {
   const int32_t rank = vorn().player.rank;

@@ -31,7 +31,17 @@ enum {
   VIEW_REPAIR_WEAPONS,
   VIEW_REPAIR_QUESTION
 };
-enum { CURSOR_ENHANCE = 0, CURSOR_REPAIR, CURSOR_LEAVE };
+// The view each choice of the first page opens, in the order of its cursor;
+// -1 leaves the workshop.
+constexpr T_PAGE_CHOICE k_choices[] = {
+    {VORN_WORKSHOP_ENHANCE, VIEW_ENHANCE_WEAPONS},
+    {VORN_WORKSHOP_REPAIR, VIEW_REPAIR_WEAPONS},
+    {VORN_WORKSHOP_LEAVE, -1},
+};
+static_assert(page_buttons_match(k_choices, VORN_WORKSHOP_BUTTONS), "each workshop choice needs its row here");
+// The cursor's place on a choice, where a job or a list returns to.
+constexpr int32_t CURSOR_ENHANCE = page_button_index(VORN_WORKSHOP_BUTTONS, VORN_WORKSHOP_ENHANCE);
+constexpr int32_t CURSOR_REPAIR = page_button_index(VORN_WORKSHOP_BUTTONS, VORN_WORKSHOP_REPAIR);
 constexpr int32_t NOTICE_FIRST_REFUSAL = 7;
 constexpr const char* k_enhancer_title = "Now select an Enhancer to Apply to your Weapon";
 
@@ -81,12 +91,13 @@ void to_main(T_WORKSHOP& w, int32_t cursor) {
 }
 
 void input_main(T_WORKSHOP& w) {
-  w.cursor = vorn_take_left_right(w.cursor, 3);
+  w.cursor = vorn_take_left_right(w.cursor, VORN_WORKSHOP_BUTTON_COUNT);
   if (input_button_pressed(BUTTON_CANCEL)) {
     w.leave = true;
   } else if (input_button_pressed(BUTTON_CONFIRM)) {
-    if (w.cursor == CURSOR_LEAVE) w.leave = true;
-    else open_list(w, w.cursor == CURSOR_ENHANCE ? VIEW_ENHANCE_WEAPONS : VIEW_REPAIR_WEAPONS, w.weapons);
+    const int32_t view = k_choices[vorn_clamp_index(w.cursor, VORN_WORKSHOP_BUTTON_COUNT)].next;
+    if (view < 0) w.leave = true;
+    else open_list(w, view, w.weapons);
   }
 }
 
@@ -212,9 +223,8 @@ void run_job(T_WORKSHOP& w) {
 }
 
 void draw_main(const T_WORKSHOP& w) {
-  static const T_PAGE_BUTTON options[3] = {VORN_WORKSHOP_ENHANCE, VORN_WORKSHOP_REPAIR, VORN_WORKSHOP_LEAVE};
   grid_blit(w.pages[0], shell().screen, 0, 0);
-  vorn_highlight_button(shell().screen, options[vorn_clamp_index(w.cursor, 3)]);
+  vorn_highlight_button(shell().screen, VORN_WORKSHOP_BUTTONS[vorn_clamp_index(w.cursor, VORN_WORKSHOP_BUTTON_COUNT)]);
 }
 
 void weapon_line(const T_VORN_WEAPON& weapon) { vorn_shop_name_line(weapon.format_name(false), weapon.price); }

@@ -33,6 +33,8 @@ T_KX_BUTTON* add_plain(int32_t id, const T_PAGE_BUTTON& button, int32_t nav_x) {
   return b;
 }
 
+static_assert(KX_POPUP_GAME_OVER_BUTTON_COUNT == 2, "the game-over choices are Start Over and Quit to Title");
+
 // Start Over (0) or Quit to Title (1) over the screen as it is.
 int32_t game_over_choice(T_KX_GAME& game) {
   std::unique_ptr<T_GLYX_TEXTGRID> window(ui_copy_grid(shell().screen));

@@ -55,6 +55,8 @@ void T_KX_GAME::show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, 
   button_resume();
 }
 
+static_assert(KX_POPUP_QUESTION_BUTTON_COUNT == 2, "the question's choices are Yes and No");
+
 bool T_KX_GAME::ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row) {
   row = kx_window_row(row);
   T_GLYX_TEXTGRID* copy = ui_copy_grid(shell().screen);

@@ -38,6 +38,19 @@ void add_bar_button(int32_t id, const T_PAGE_BUTTON& b, bool recycler_bar, int32
   add(id, KX_BUTTON_PLAIN, b.label0, y, b.label1, y, nav_x, BOTTOM_ROW);
 }
 
+// What each button of a bottom bar is, in the bar's order: its id and its
+// place on the navigation row.
+struct T_BAR_BUTTON {
+  T_PAGE_BUTTON button;
+  int32_t id, nav_x;
+};
+constexpr T_BAR_BUTTON k_bar[] = {{KX_PREP_PLAY, ID_PLAY, 0}, {KX_PREP_QUIT, ID_QUIT, 2}};
+constexpr T_BAR_BUTTON k_recycler_bar[] = {
+    {KX_PREP_RECYCLER_PLAY, ID_PLAY, 0}, {KX_PREP_RECYCLER, ID_RECYCLER, 1}, {KX_PREP_RECYCLER_QUIT, ID_QUIT, 2}};
+static_assert(page_buttons_match(k_bar, KX_PREP_BAR_BUTTONS), "each bottom bar button needs its row here");
+static_assert(page_buttons_match(k_recycler_bar, KX_PREP_RECYCLER_BAR_BUTTONS),
+              "each recycler bar button needs its row here");
+
 bool second_mount(const T_KX_GAME& g) {
   const T_KX_ITEM* gear = g.profile.gear;
   return gear && gear->kind >= 0 && gear->kind < KX_GEAR_MODELS && g.gear_models[gear->kind].second_mount;
@@ -45,9 +58,10 @@ bool second_mount(const T_KX_GAME& g) {
 
 T_KX_BUTTON* add_buttons(const T_KX_GAME& g) {
   const bool recycler = g.profile.recycler_unlocked != 0;
-  add_bar_button(ID_PLAY, recycler ? KX_PREP_RECYCLER_PLAY : KX_PREP_PLAY, recycler, 0);
-  if (recycler) add_bar_button(ID_RECYCLER, KX_PREP_RECYCLER, true, 1);
-  add_bar_button(ID_QUIT, recycler ? KX_PREP_RECYCLER_QUIT : KX_PREP_QUIT, recycler, 2);
+  if (recycler)
+    for (const T_BAR_BUTTON& b : k_recycler_bar) add_bar_button(b.id, b.button, true, b.nav_x);
+  else
+    for (const T_BAR_BUTTON& b : k_bar) add_bar_button(b.id, b.button, false, b.nav_x);
   add(ID_GEAR, KX_BUTTON_LOADOUT, 2, 9, 47, 9, 0, 0);
   add(ID_WEAPON_0, KX_BUTTON_LOADOUT, 2, 11, 47, 11, 0, 1);
   if (second_mount(g)) add(ID_WEAPON_1, KX_BUTTON_LOADOUT, 2, 13, 47, 13, 0, 2);

@@ -140,7 +140,8 @@ for the beast showcase. Row 43: "New Game" in columns 18-27,
 "Continue" in 36-46 and "Quit" in 55-60.""")
     write_buttons(os.path.join(OUT, "kx_titlescreen_layout.h"),
                   "The menu of kx_titlescreen.gxt, in the order of its buttons' ids.",
-                  [(name, x0b - 1, x1b + 1, TITLE_MENU_ROW) for name, _, x0b, x1b in TITLE_MENU], inset=1)
+                  [(name, x0b - 1, x1b + 1, TITLE_MENU_ROW) for name, _, x0b, x1b in TITLE_MENU], inset=1,
+                  groups=[("KX_TITLE", [name for name, _, _, _ in TITLE_MENU])])
 
 
 # Level messages: (title, colour, four lines).
@@ -388,7 +389,8 @@ locked slots of rows 20-22, the weapon and special panels, the name at
                   "The bottom bars' buttons of kx_prepscreen.gxt, where the page holds them: the bar\n"
                   "without the recycler, then the bar with it, each in the order of their ids.",
                   [(name, x0b - 1, x1b + 1, y0 + 2) for y0, buttons in PREP_BARS for name, _, x0b, x1b in buttons],
-                  inset=1)
+                  inset=1, groups=[(prefix, [name for name, _, _, _ in buttons])
+                                   for prefix, (_, buttons) in zip(("KX_PREP_BAR", "KX_PREP_RECYCLER_BAR"), PREP_BARS)])
 
 
 def statusbar():

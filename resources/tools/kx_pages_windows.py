@@ -65,7 +65,9 @@ message: the text is printed centred on row 2 (columns 8-71 blank).""")
                   "The buttons of kx_popups.gxt: the question's (frame 0) and the game-over\n"
                   "choice's (frame 1); their rows are rows of the frame.",
                   [(name, x - 1, x + len(label), POPUP_BUTTON_ROW)
-                   for name, label, x in QUESTION_BUTTONS + GAME_OVER_BUTTONS], inset=1)
+                   for name, label, x in QUESTION_BUTTONS + GAME_OVER_BUTTONS], inset=1,
+                  groups=[("KX_POPUP_QUESTION", [name for name, _, _ in QUESTION_BUTTONS]),
+                          ("KX_POPUP_GAME_OVER", [name for name, _, _ in GAME_OVER_BUTTONS])])
 
 
 def miscwindows():

@@ -413,7 +413,8 @@ def tournamentboard(out):
            "32-43 (all plain); Fight (21-34) and Leave (45-58) on row 46.")
     write_buttons(os.path.join(out, "vorn_tournamentboard_layout.h"),
                   "The choices of vorn_tournamentboard.gxt, Fight first.",
-                  [(name, x0, x1, BOARD_BUTTON_ROW) for name, _, x0, x1 in TOURNAMENT_BUTTONS])
+                  [(name, x0, x1, BOARD_BUTTON_ROW) for name, _, x0, x1 in TOURNAMENT_BUTTONS],
+                  groups=[("VORN_TOURNAMENT", [name for name, _, _, _ in TOURNAMENT_BUTTONS])])
 
 
 BIG = {

@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vorn_pagekit import *  # noqa: E402,F403
-from pagekit import write_buttons  # noqa: E402
+from pagekit import comment_lines, listing, write_buttons  # noqa: E402
 from vorn_pages_windows import BRONZE  # noqa: E402
 
 LETTERS = {
@@ -26,8 +26,8 @@ STONE, STONE_D, STONE_L = (120, 110, 100), (80, 72, 66), (160, 150, 136)
 CROWD = [LRED, YELLOW, LCYAN, LGREEN, WHITE, PINK, (255, 170, 90), LBLUE]
 STEEL, STEEL_D, SKIN, SKIN_D = (200, 204, 214), (120, 124, 136), (230, 170, 120), (170, 110, 70)
 CLOTH_R, CLOTH_B, GOLD = (170, 30, 30), (40, 60, 170), (230, 180, 40)
-# The title's options: name in the page's layout header, label, end columns;
-# all on one row.
+# The title's options, in the order of its cursor: name in the page's layout
+# header, label, end columns; all on one row.
 TITLE_OPTIONS = [("VORN_TITLE_NEW_CAREER", "New Career", 17, 30), ("VORN_TITLE_LOAD_CAREER", "Load Career", 34, 48),
                  ("VORN_TITLE_LEAVE", "Leave", 52, 61)]
 TITLE_OPTION_ROW = 43
@@ -161,12 +161,14 @@ def titlescreen(out):
         s.put(x1, TITLE_OPTION_ROW, "◄", BRONZE)
         s.text(x0 + 2, TITLE_OPTION_ROW, label, WHITE)
     s.centre(40, 46, "Left/Right: choose   Confirm: select", DGREY)
+    spans = listing("%s (%s%d, %d)" % (label, "end cells " if n == 0 else "", x0, x1)
+                    for n, (_, label, x0, x1) in enumerate(TITLE_OPTIONS))
     s.save(os.path.join(out, "vorn_titlescreen.gxt"),
-           "Title screen. Row 43 holds the options: New Career (end cells 17, 30),\n"
-           "Load Career (34, 48) and Leave (52, 61).")
+           comment_lines("Title screen. Row %d holds the options: %s." % (TITLE_OPTION_ROW, spans)))
     write_buttons(os.path.join(out, "vorn_titlescreen_layout.h"),
                   "The options of vorn_titlescreen.gxt, in the order of its cursor.",
-                  [(name, x0, x1, TITLE_OPTION_ROW) for name, _, x0, x1 in TITLE_OPTIONS])
+                  [(name, x0, x1, TITLE_OPTION_ROW) for name, _, x0, x1 in TITLE_OPTIONS],
+                  groups=[("VORN_TITLE", [name for name, _, _, _ in TITLE_OPTIONS])])
 
 
 PIC_KEYS = {
@@ -288,7 +290,12 @@ PICTURES = [
      "Nn iiiiii nN",
      "NNNNNNNNNNNN"],
 ]
+# The game menu's options in the order of its cursor, a row of alcoves at a
+# time: the alcoves' columns (their options' left ends) and, by row, the
+# alcove's top and bottom and the option's row.
 MENU_LABELS = ["Combat", "Store", "Inventory", "Equip", "Workshop", "Training", "Stats", "Quit"]
+MENU_COLUMNS = (6, 24, 42, 60)
+MENU_ROWS = ((6, 24, 26), (28, 42, 44))
 HALL = (28, 22, 26)
 
 
@@ -305,8 +312,8 @@ def gamemenu(out):
             s.put(x + 1, y, "▌", STONE_D, HALL)
     options = []
     for n, label in enumerate(MENU_LABELS):
-        col = (6, 24, 42, 60)[n % 4]
-        top, bottom, row = (6, 24, 26) if n < 4 else (28, 42, 44)
+        col = MENU_COLUMNS[n % len(MENU_COLUMNS)]
+        top, bottom, row = MENU_ROWS[n // len(MENU_COLUMNS)]
         options.append(("VORN_MENU_" + label.upper(), col, col + 13, row))
         s.box(col - 1, top, 16, bottom - top + 1, "single", BRONZE, BLACK)
         s.fill(col, top + 1, 14, bottom - top - 1, " ", WHITE, BLACK)
@@ -322,11 +329,15 @@ def gamemenu(out):
     s.fill(0, 47, 80, 3, " ", WHITE, BLACK)
     s.centre(40, 48, "Arrows: choose   Confirm: enter   F1: manual", DGREY)
     s.save(os.path.join(out, "vorn_gamemenu.gxt"),
-           "Game menu hall: the status-bar frame on rows 0-4 and eight alcoves, each\n"
-           "a picture over its option; options on rows 26 and 44 in columns 6-19,\n"
-           "24-37, 42-55 and 60-73.")
+           comment_lines("Game menu hall: the status-bar frame on rows 0-4 and eight alcoves, each a picture "
+                         "over its option; options on rows %s in columns %s."
+                         % (listing(str(row) for _, _, row in MENU_ROWS),
+                            listing("%d-%d" % (col, col + 13) for col in MENU_COLUMNS))))
     write_buttons(os.path.join(out, "vorn_gamemenu_layout.h"),
-                  "The options of vorn_gamemenu.gxt, in the order of its cursor, four to a row.", options)
+                  "The options of vorn_gamemenu.gxt, in the order of its cursor, a row at a time, and\n"
+                  "the options to a row.", options,
+                  groups=[("VORN_MENU", [name for name, _, _, _ in options])],
+                  values=[("VORN_MENU_ROW_LENGTH", len(MENU_COLUMNS))])
 
 
 if __name__ == "__main__":

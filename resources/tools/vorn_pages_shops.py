@@ -10,13 +10,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from vorn_pagekit import *  # noqa: E402,F403
-from pagekit import write_buttons  # noqa: E402
+from pagekit import comment_lines, listing, write_buttons  # noqa: E402
 from vorn_pages_windows import BRONZE, button  # noqa: E402
 from vorn_pages_screens import SAND, SAND_D, STONE, STONE_D, STONE_L, GOLD  # noqa: E402
 from vorn_pages_fights import WOOD, WOOD_D, WOOD_L, FLAME, status_frame, torch  # noqa: E402
 
-# The choices of the store's and the workshop's first pages: name in the page's
-# layout header, label, end columns; both on one row.
+# The choices of the store's and the workshop's first pages, in the order of
+# their cursors: name in the page's layout header, label, end columns; both on
+# one row. The screens step through them as listed here.
 STORE_BUTTONS = [("BUY", "Buy", 13, 25), ("SELL", "Sell", 32, 45), ("LEAVE", "Leave", 52, 66)]
 WORKSHOP_BUTTONS = [("ENHANCE", "Enhance", 13, 27), ("REPAIR", "Repair", 33, 46), ("LEAVE", "Leave", 52, 66)]
 SHOP_BUTTON_ROW = 23
@@ -69,6 +70,18 @@ def rack(s, x, y, n):
             for k, ch in enumerate(row):
                 if ch != " ":
                     s.put(xx + k, y + j, ch, HUNG_KEYS[col[k]], s.bg[y + j][xx + k])
+
+
+def choice_spans(choices):
+    """The page comment's words for a row of choices: "Buy (13-25), ..."."""
+    return listing("%s (%d-%d)" % (label, x0, x1) for _, label, x0, x1 in choices)
+
+
+def write_choices(path, prefix, about, choices):
+    """The layout header of a first page's row of choices, in their order."""
+    names = [prefix + "_" + name for name, _, _, _ in choices]
+    write_buttons(path, about, [(n, x0, x1, SHOP_BUTTON_ROW) for n, (_, _, x0, x1) in zip(names, choices)],
+                  groups=[(prefix, names)])
 
 
 def bottom_button(s, label):
@@ -156,10 +169,9 @@ def store_entry1(out):
     s.centre(40, 47, "Left/Right: choose   Confirm: enter   Cancel: leave", DGREY, HALL)
     s.save(os.path.join(out, "vorn_store_entry1.gxt"),
            "Store: the merchant behind his counter, racks of weapons on the wall;\n"
-           "Buy (13-25), Sell (32-45) and Leave (52-66) on row 23.")
-    write_buttons(os.path.join(out, "vorn_store_layout.h"),
-                  "The store's choices on vorn_store_entry1.gxt, in the order of its cursor.",
-                  [("VORN_STORE_" + name, x0, x1, SHOP_BUTTON_ROW) for name, _, x0, x1 in STORE_BUTTONS])
+           + comment_lines("%s on row %d." % (choice_spans(STORE_BUTTONS), SHOP_BUTTON_ROW)))
+    write_choices(os.path.join(out, "vorn_store_layout.h"), "VORN_STORE",
+                  "The store's choices on vorn_store_entry1.gxt, in the order of its cursor.", STORE_BUTTONS)
 
 
 def ledger(s, name, heading, greeting, lines):
@@ -283,7 +295,8 @@ def store_entry5(out):
                   "The button at the foot of the store's lists, the inventory, the armoury and training's\n"
                   "star panel, and the two choices of the detail page (vorn_store_entry5.gxt).",
                   [("VORN_SHOP_BOTTOM",) + BOTTOM_BUTTON + (BOTTOM_ROW,)]
-                  + [("VORN_SHOP_DETAIL_" + name, x0, x1, BOTTOM_ROW) for name, _, x0, x1 in DETAIL_BUTTONS])
+                  + [("VORN_SHOP_DETAIL_" + name, x0, x1, BOTTOM_ROW) for name, _, x0, x1 in DETAIL_BUTTONS],
+                  groups=[("VORN_SHOP_DETAIL", ["VORN_SHOP_DETAIL_" + name for name, _, _, _ in DETAIL_BUTTONS])])
 
 
 # -- the treasure room --------------------------------------------------------
@@ -495,11 +508,11 @@ def workshop_entry1(out):
     s.centre(40, 42, "Sparks fly where the hammer falls.", (200, 140, 90), HALL)
     s.centre(40, 47, "Left/Right: choose   Confirm: enter   Cancel: leave", DGREY, HALL)
     s.save(os.path.join(out, "vorn_workshop_entry1.gxt"),
-           "Workshop: the forge's fire, the anvil and tools; Enhance (13-27), Repair\n"
-           "(33-46) and Leave (52-66) on row 23.")
-    write_buttons(os.path.join(out, "vorn_workshop_layout.h"),
+           comment_lines("Workshop: the forge's fire, the anvil and tools; %s on row %d."
+                         % (choice_spans(WORKSHOP_BUTTONS), SHOP_BUTTON_ROW)))
+    write_choices(os.path.join(out, "vorn_workshop_layout.h"), "VORN_WORKSHOP",
                   "The workshop's choices on vorn_workshop_entry1.gxt, in the order of its cursor.",
-                  [("VORN_WORKSHOP_" + name, x0, x1, SHOP_BUTTON_ROW) for name, _, x0, x1 in WORKSHOP_BUTTONS])
+                  WORKSHOP_BUTTONS)
 
 
 # -- training -----------------------------------------------------------------

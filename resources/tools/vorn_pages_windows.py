@@ -108,7 +108,8 @@ def miscwindows(out):
     write_buttons(os.path.join(out, "vorn_miscwindows_layout.h"),
                   "The confirm box's choices on vorn_miscwindows.gxt, where the page holds them (the box\n"
                   "is copied from its region (0,12) 44x9), Yes first.",
-                  [(name, x0, x1, CONFIRM_BUTTON_ROW) for name, _, x0, x1 in CONFIRM_BUTTONS])
+                  [(name, x0, x1, CONFIRM_BUTTON_ROW) for name, _, x0, x1 in CONFIRM_BUTTONS],
+                  groups=[("VORN_CONFIRM", [name for name, _, _, _ in CONFIRM_BUTTONS])])
 
 
 def face(s, x, y):

@@ -2,6 +2,8 @@
 // title and the game menu.
 #include <cstring>
 
+#include "resources/pages/arenarch/vorn_gamemenu_layout.h"
+#include "resources/pages/arenarch/vorn_titlescreen_layout.h"
 #include "runtime/input.h"
 #include "vorn_screens_fixture.h"
 
@@ -40,17 +42,21 @@ TEST_F(VornScreens, EntryLoadsEverythingAndLeaveReturnsToTheLauncherState) {
   EXPECT_EQ(shell().exit_hook, nullptr);
 }
 
-TEST_F(VornScreens, TitleWrapsOverItsThreeOptionsAndTakesTheQuitRequestAsLeave) {
+TEST_F(VornScreens, TitleWrapsOverItsOptionsAndTakesTheQuitRequestAsLeave) {
   vorn_load_data();
+  constexpr int count = VORN_TITLE_BUTTON_COUNT;
   struct Case {
-    int key, presses, choice_x;
-  } cases[] = {
-      {ALLEGRO_KEY_RIGHT, 1, 36}, {ALLEGRO_KEY_RIGHT, 3, 19}, {ALLEGRO_KEY_LEFT, 1, 54}, {ALLEGRO_KEY_LEFT, 2, 36}};
+    int key, presses, choice;
+  } cases[] = {{ALLEGRO_KEY_RIGHT, 1, 1},
+               {ALLEGRO_KEY_RIGHT, count, 0},
+               {ALLEGRO_KEY_LEFT, 1, count - 1},
+               {ALLEGRO_KEY_LEFT, 2, count - 2}};
   for (const Case& c : cases) {
     sound_fake.played.clear();
     for (int i = 0; i < c.presses; ++i) vorn_tap(c.key);
+    const T_PAGE_BUTTON& chosen = VORN_TITLE_BUTTONS[c.choice];
     unsigned bg = 0;
-    harness_then([&] { bg = harness_bg(c.choice_x, 43); });
+    harness_then([&] { bg = harness_bg(chosen.label0, chosen.y); });
     harness_then([] { shell().quit_request = 1; });
     vorn().sub_state = VORN_SUB_TITLE;
     harness_run(vorn_title_screen);
@@ -108,22 +114,26 @@ TEST_F(VornScreens, MenuMovesAsDecidedAndQuitNoKeepsTheChoice) {
   vorn_load_data();
   std::strcpy(vorn().player.name, "Rex");
   vorn().block.day = 1;
+  constexpr int count = VORN_MENU_BUTTON_COUNT, row = VORN_MENU_ROW_LENGTH;
   struct Case {
     int key;
-    int choice;  // after the press, from choice 0
-  } cases[] = {{ALLEGRO_KEY_DOWN, 4}, {ALLEGRO_KEY_UP, 4}, {ALLEGRO_KEY_LEFT, 7}, {ALLEGRO_KEY_RIGHT, 1}};
-  const int xs[4] = {6, 24, 42, 60}, ys[2] = {26, 44};
+    int choice;  // after the press, from choice 0: a row down, the last row, the last option, the next
+  } cases[] = {{ALLEGRO_KEY_DOWN, row},
+               {ALLEGRO_KEY_UP, (count - 1) / row * row},
+               {ALLEGRO_KEY_LEFT, count - 1},
+               {ALLEGRO_KEY_RIGHT, 1}};
   for (const Case& c : cases) {
     vorn_tap(c.key);
+    const T_PAGE_BUTTON& chosen = VORN_MENU_BUTTONS[c.choice];
     unsigned bg = 0;
-    harness_then([&] { bg = harness_bg(xs[c.choice % 4], ys[c.choice / 4]); });
+    harness_then([&] { bg = harness_bg(chosen.x0, chosen.y); });
     // Quit asks; No keeps the menu on the same choice; the next quit, Yes.
     harness_then([] { shell().quit_request = 1; });
     harness_wait(2);
     vorn_tap(ALLEGRO_KEY_ESCAPE);  // cancel: No
     harness_wait(2);
     unsigned still = 0;
-    harness_then([&] { still = harness_bg(xs[c.choice % 4], ys[c.choice / 4]); });
+    harness_then([&] { still = harness_bg(chosen.x0, chosen.y); });
     harness_then([] { shell().quit_request = 1; });
     harness_wait(2);
     vorn_tap(ALLEGRO_KEY_LEFT);  // to Yes

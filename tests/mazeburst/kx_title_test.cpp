@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kx_fixture.h"
+#include "resources/pages/mazeburst/kx_titlescreen_layout.h"
 #include "shell/screen.h"
 #include "shell/ui_button.h"
 #include "shell/ui_event.h"
@@ -19,14 +20,13 @@ void run_popup() { kx_game()->show_popup("A short notice.", al_map_rgb(255, 255,
 TEST_F(KxScreens, TitleButtonsGiveTheirSubStates) {
   struct Case {
     const char* what;
-    std::vector<int> keys;
-    bool quit_request;
+    const T_PAGE_BUTTON* button;  // reached by Right from the first, then confirmed; none: a quit request
     int sub_state, sound;
   } cases[] = {
-      {"New Game", {ALLEGRO_KEY_ENTER}, false, KX_SUBSTATE_NEW_GAME, UI_SOUND_ACCEPT},
-      {"Continue", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, KX_SUBSTATE_CONTINUE, -1},
-      {"Quit", {ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_ENTER}, false, KX_SUBSTATE_END, UI_SOUND_MOVE},
-      {"a quit request", {}, true, KX_SUBSTATE_END, UI_SOUND_MOVE},
+      {"New Game", &KX_TITLE_NEW_GAME, KX_SUBSTATE_NEW_GAME, UI_SOUND_ACCEPT},
+      {"Continue", &KX_TITLE_CONTINUE, KX_SUBSTATE_CONTINUE, -1},
+      {"Quit", &KX_TITLE_QUIT, KX_SUBSTATE_END, UI_SOUND_MOVE},
+      {"a quit request", nullptr, KX_SUBSTATE_END, UI_SOUND_MOVE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -34,8 +34,12 @@ TEST_F(KxScreens, TitleButtonsGiveTheirSubStates) {
     game_->prep_cursor_row = 0;
     harness_wait(2);
     harness_then([] { EXPECT_NE(harness_row(43).find("New Game"), std::string::npos); });
-    for (int k : c.keys) harness_tap(k);
-    if (c.quit_request) harness_then([] { shell().quit_request = 1; });
+    if (c.button) {
+      for (int n = page_button_index(KX_TITLE_BUTTONS, *c.button); n > 0; --n) harness_tap(ALLEGRO_KEY_RIGHT);
+      harness_tap(ALLEGRO_KEY_ENTER);
+    } else {
+      harness_then([] { shell().quit_request = 1; });
+    }
     const int before = c.sound >= 0 ? kx_sound_plays(c.sound) : 0;
     const T_HARNESS_RESULT r = harness_run(run_title);
     ASSERT_FALSE(r.exited);

@@ -7,3 +7,6 @@
 
 inline constexpr T_PAGE_BUTTON VORN_CONFIRM_YES = {6, 18, 8, 16, 17};
 inline constexpr T_PAGE_BUTTON VORN_CONFIRM_NO = {26, 37, 28, 35, 17};
+
+inline constexpr T_PAGE_BUTTON VORN_CONFIRM_BUTTONS[] = {VORN_CONFIRM_YES, VORN_CONFIRM_NO};
+inline constexpr int32_t VORN_CONFIRM_BUTTON_COUNT = 2;

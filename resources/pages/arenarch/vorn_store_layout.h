@@ -7,3 +7,6 @@
 inline constexpr T_PAGE_BUTTON VORN_STORE_BUY = {13, 25, 15, 23, 23};
 inline constexpr T_PAGE_BUTTON VORN_STORE_SELL = {32, 45, 34, 43, 23};
 inline constexpr T_PAGE_BUTTON VORN_STORE_LEAVE = {52, 66, 54, 64, 23};
+
+inline constexpr T_PAGE_BUTTON VORN_STORE_BUTTONS[] = {VORN_STORE_BUY, VORN_STORE_SELL, VORN_STORE_LEAVE};
+inline constexpr int32_t VORN_STORE_BUTTON_COUNT = 3;

@@ -7,3 +7,12 @@
 inline constexpr T_PAGE_BUTTON VORN_WORKSHOP_ENHANCE = {13, 27, 15, 25, 23};
 inline constexpr T_PAGE_BUTTON VORN_WORKSHOP_REPAIR = {33, 46, 35, 44, 23};
 inline constexpr T_PAGE_BUTTON VORN_WORKSHOP_LEAVE = {52, 66, 54, 64, 23};
+
+// clang-format off
+inline constexpr T_PAGE_BUTTON VORN_WORKSHOP_BUTTONS[] = {
+    VORN_WORKSHOP_ENHANCE,
+    VORN_WORKSHOP_REPAIR,
+    VORN_WORKSHOP_LEAVE,
+};
+// clang-format on
+inline constexpr int32_t VORN_WORKSHOP_BUTTON_COUNT = 3;

@@ -9,3 +9,9 @@ inline constexpr T_PAGE_BUTTON KX_POPUP_YES = {24, 34, 25, 33, 2};
 inline constexpr T_PAGE_BUTTON KX_POPUP_NO = {46, 55, 47, 54, 2};
 inline constexpr T_PAGE_BUTTON KX_POPUP_START_OVER = {17, 34, 18, 33, 2};
 inline constexpr T_PAGE_BUTTON KX_POPUP_QUIT_TO_TITLE = {44, 62, 45, 61, 2};
+
+inline constexpr T_PAGE_BUTTON KX_POPUP_QUESTION_BUTTONS[] = {KX_POPUP_YES, KX_POPUP_NO};
+inline constexpr int32_t KX_POPUP_QUESTION_BUTTON_COUNT = 2;
+
+inline constexpr T_PAGE_BUTTON KX_POPUP_GAME_OVER_BUTTONS[] = {KX_POPUP_START_OVER, KX_POPUP_QUIT_TO_TITLE};
+inline constexpr int32_t KX_POPUP_GAME_OVER_BUTTON_COUNT = 2;

@@ -10,3 +10,15 @@ inline constexpr T_PAGE_BUTTON KX_PREP_QUIT = {46, 57, 47, 56, 47};
 inline constexpr T_PAGE_BUTTON KX_PREP_RECYCLER_PLAY = {14, 26, 15, 25, 52};
 inline constexpr T_PAGE_BUTTON KX_PREP_RECYCLER = {34, 45, 35, 44, 52};
 inline constexpr T_PAGE_BUTTON KX_PREP_RECYCLER_QUIT = {53, 64, 54, 63, 52};
+
+inline constexpr T_PAGE_BUTTON KX_PREP_BAR_BUTTONS[] = {KX_PREP_PLAY, KX_PREP_QUIT};
+inline constexpr int32_t KX_PREP_BAR_BUTTON_COUNT = 2;
+
+// clang-format off
+inline constexpr T_PAGE_BUTTON KX_PREP_RECYCLER_BAR_BUTTONS[] = {
+    KX_PREP_RECYCLER_PLAY,
+    KX_PREP_RECYCLER,
+    KX_PREP_RECYCLER_QUIT,
+};
+// clang-format on
+inline constexpr int32_t KX_PREP_RECYCLER_BAR_BUTTON_COUNT = 3;

@@ -7,3 +7,6 @@
 inline constexpr T_PAGE_BUTTON KX_TITLE_NEW_GAME = {17, 28, 18, 27, 43};
 inline constexpr T_PAGE_BUTTON KX_TITLE_CONTINUE = {35, 47, 36, 46, 43};
 inline constexpr T_PAGE_BUTTON KX_TITLE_QUIT = {54, 61, 55, 60, 43};
+
+inline constexpr T_PAGE_BUTTON KX_TITLE_BUTTONS[] = {KX_TITLE_NEW_GAME, KX_TITLE_CONTINUE, KX_TITLE_QUIT};
+inline constexpr int32_t KX_TITLE_BUTTON_COUNT = 3;
