@@ -1,5 +1,6 @@
 """Drafts the maze game's window pages: kx_popups, kx_miscwindows and the
-beast data sheet kx_beastdata.
+beast data sheet kx_beastdata, whose glyphs are those of the lair-bred rows
+of games/mazeburst/core/kx_beast_kinds.def.
 
   python3 resources/tools/kx_pages_windows.py resources/pages/mazeburst"""
 import os
