@@ -117,10 +117,10 @@ TEST_F(KxCatalogueTest, BehaviourCopiesAndSpotSteps) {
   EXPECT_EQ(h.arg, 7);
 }
 
-// Every beast kind and cyborg type runs a list of its own rows: the lists
-// follow the kinds, then the types, and each holds the steps its row writes.
+// Every beast kind and cyborg type runs the list its own row writes: the
+// lists follow the kinds, then the types. Spot lists on either side of the
+// seam between them, by name.
 TEST_F(KxCatalogueTest, EachKindAndTypeHasItsOwnList) {
-  // The last beast kind and the first cyborg type, by their first steps.
   const T_KX_BEHAVIOUR_STEP* blob = KX_BEHAVIOUR_TABLE[KX_BEAST_DEATH_BLOB].steps;
   EXPECT_EQ(blob[2].code, KX_BEH_TARGET_HUMAN);
   EXPECT_EQ(kx_behaviour_length(KX_BEAST_DEATH_BLOB), 11);
