@@ -8,7 +8,6 @@
 #include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_game.h"
 #include "games/mazeburst/core/kx_sounds.h"
-#include "games/mazeburst/kx_beast_text.h"
 #include "games/mazeburst/kx_event.h"
 #include "runtime/rng.h"
 #include "runtime/tick.h"
@@ -80,7 +79,7 @@ void draw_showcase(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
   if (s < 15.0f) return;
   grid_print(grid, 37, 37, KX_BEAST_KIND_TABLE[e.beast].name, GRID_YELLOW, GRID_BLACK, GRID_ALIGN_LEFT);
   if (s < 16.0f) return;
-  const char* text = kx_beast_description(e.beast);
+  const char* text = KX_BEAST_KIND_TABLE[e.beast].description;
   const size_t shown = std::min(std::strlen(text), static_cast<size_t>((s - 16.0f) * 30.0f));
   char buffer[80] = {};
   std::memcpy(buffer, text, std::min(shown, sizeof buffer - 1));

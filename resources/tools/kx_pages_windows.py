@@ -1,5 +1,6 @@
 """Drafts the maze game's window pages: kx_popups, kx_miscwindows and the
-beast data sheet kx_beastdata.
+beast data sheet kx_beastdata, whose glyphs are those of the lair-bred rows
+of games/mazeburst/core/kx_beast_kinds.def.
 
   python3 resources/tools/kx_pages_windows.py resources/pages/mazeburst"""
 import os
@@ -88,13 +89,57 @@ reward right-aligned ending at column 66, on rows 38, 42 and 43, with a
 check mark at column 68; those cells stay blank blue.""")
 
 
-BEASTS = [
-    ("Walker", "☺"), ("Seeker", "☻"), ("Racer", "»"), ("Shooter", "¥"),
-    ("Bomber", "δ"), ("Defender", "Ω"), ("Sprinter", "π"), ("Burner", "♠"),
-    ("Sapper", "♦"), ("Piercer", "τ"), ("Chaser", "σ"), ("Relocator", "Θ"),
-    ("Trickster", "§"), ("Crawler", "≈"), ("Breeder", "♣"), ("Spectre", "∩"),
-    ("Shocker", "ƒ"), ("Battler", "Σ"),
-]
+def macro_rows(text, macro):
+    """The rows macro(...) of a C++ text, each the list of its top-level
+    arguments as written; comments are skipped."""
+    rows, row, cur, depth, i = [], None, "", 0, 0
+    while i < len(text):
+        c = text[i]
+        if text.startswith("//", i):
+            i = text.find("\n", i)
+            i = len(text) if i < 0 else i
+            continue
+        if row is None:
+            if text.startswith(macro + "(", i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+                row, cur, depth, i = [], "", 0, i + len(macro) + 1
+            else:
+                i += 1
+            continue
+        if c == '"':
+            end = text.index('"', i + 1)
+            cur, i = cur + text[i:end + 1], end + 1
+            continue
+        if c == ")" and depth == 0:
+            rows.append(row + [cur.strip()])
+            row = None
+        elif c == "," and depth == 0:
+            row.append(cur.strip())
+            cur = ""
+        else:
+            depth += c in "({"
+            depth -= c in ")}"
+            cur += c
+        i += 1
+    return rows
+
+
+def read_beasts():
+    # The lair-bred kinds of the game's own beast rows, in kind order: name
+    # and glyph code.
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "games", "mazeburst", "core",
+                        "kx_beast_kinds.def")
+    with open(path, encoding="utf-8") as f:
+        rows = macro_rows(f.read(), "KX_BEAST")
+    beasts = []
+    for row in rows:
+        if len(row) < 15 or row[8] not in ("KX_BRED", "KX_LAIRLESS") or not row[11].isdigit():
+            sys.exit("kx_beast_kinds.def: the row of %s lacks a field" % row[0])
+        if row[8] == "KX_BRED":
+            beasts.append((row[1].strip('"'), int(row[11])))
+    return beasts
+
+
+BEASTS = read_beasts()
 
 # Four strength tiers of six colours each, from dull to hot.
 TIERS = [

@@ -231,7 +231,7 @@ TEST_F(KxEventTest, ShowcaseWalksInAndRestarts) {
   e.draw(&screen_);
   EXPECT_EQ(e.seconds, 0.0f);
   EXPECT_GE(e.beast, 0);
-  EXPECT_LE(e.beast, 17);
+  EXPECT_LT(e.beast, KX_BEAST_KINDS);
 }
 
 // A frame long enough to jump past an event's end: the event still shows its

@@ -21,7 +21,7 @@ class BeastScenes : public KxWorldFixture {
 TEST_F(BeastScenes, WalkerHuntsTheHumanAroundCorners) {
   build(KX_CROSS);
   p->life = p->max_life = 1000000;
-  T_KXBOT_BEAST* walker = beast(0, 20, 1, 3);
+  T_KXBOT_BEAST* walker = beast(KX_BEAST_WALKER, 20, 1, 3);
   int32_t ticks = 0;
   while (walker->get_link(0) != p && ticks < 600) tick(1), ++ticks;
   ASSERT_EQ(walker->get_link(0), p);
@@ -40,7 +40,7 @@ TEST_F(BeastScenes, WalkerHuntsTheHumanAroundCorners) {
 TEST_F(BeastScenes, DefenderStandsAndFires) {
   build(KX_CORRIDOR);
   p->life = p->max_life = 1000000;
-  T_KXBOT_BEAST* d = beast(5, 12, 1, 2);
+  T_KXBOT_BEAST* d = beast(KX_BEAST_DEFENDER, 12, 1, 2);
   bool fired = false;
   for (int32_t i = 0; i < 120 * 3; ++i) {
     tick(1);
@@ -55,7 +55,7 @@ TEST_F(BeastScenes, DefenderStandsAndFires) {
 // A wall one cell thick at x 7 between the human's side and the Spectre's.
 TEST_F(BeastScenes, SpectrePassesAThinWall) {
   build({"######################", "#.S....#.............#", "######################"});
-  T_KXBOT_BEAST* s = beast(15, 15, 1, 3);
+  T_KXBOT_BEAST* s = beast(KX_BEAST_SPECTRE, 15, 1, 3);
   int32_t ticks = 0;
   bool inside = false;
   while (s->cell.x >= 7 && ticks < 120 * 300) {
@@ -70,7 +70,7 @@ TEST_F(BeastScenes, DeathBlobNeverShootsNorTakesPlainShots) {
   build(KX_CORRIDOR);
   auto* blob = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(blob);
-  blob->init_special(12, 1, 3, 20, &game->level);
+  blob->init_special(12, 1, 3, KX_BEAST_DEATH_BLOB, &game->level);
   blob->add_layer(&w->lists[KX_LIST_PLAYERS]);
   blob->add_layer(&w->lists[KX_LIST_SHOTS]);
   blob->behaviour.refresh(blob);
@@ -90,7 +90,7 @@ TEST_F(BeastScenes, RelocatorWithoutPelletSpotsStays) {
   build(KX_CORRIDOR);
   for (T_KX_CELL& c : game->level.cells) c.flags &= ~KX_CELL_PELLET_SPOT;
   KxSoundLog sounds;
-  T_KXBOT_BEAST* r = beast(11, 12, 1, 3);
+  T_KXBOT_BEAST* r = beast(KX_BEAST_RELOCATOR, 12, 1, 3);
   r->armour = 0;
   T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_BLASTER, 0, KX_CAT_HUMAN, 12, 1, 2, 10, 100, KX_MASK_HUMAN, KX_BITS_HUMAN);
   r->collide(s);
@@ -106,10 +106,10 @@ TEST_F(BeastScenes, RelocatorWithoutPelletSpotsStays) {
 TEST_F(BeastScenes, WhoHitsWhom) {
   build(KX_CORRIDOR);
   T_KXBOT_PLAYER* c = cyborg(0, 10, 1, 2);
-  T_KXBOT_BEAST* b = beast(3, 14, 1, 3);  // a Shooter
+  T_KXBOT_BEAST* b = beast(KX_BEAST_SHOOTER, 14, 1, 3);  // a Shooter
   auto* blob = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(blob);
-  blob->init_special(16, 1, 2, 20, &game->level);
+  blob->init_special(16, 1, 2, KX_BEAST_DEATH_BLOB, &game->level);
   blob->add_layer(&w->lists[KX_LIST_PLAYERS]);
   blob->add_layer(&w->lists[KX_LIST_SHOTS]);
   // Shots as the fire paths make them: the owner's bits and layers.

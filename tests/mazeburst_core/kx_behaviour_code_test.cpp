@@ -34,7 +34,7 @@ class BehaviourCodes : public KxWorldFixture {
   }
   // The hunter holds a beast that then dies (a dead bot cannot be linked).
   void hold_dead() {
-    T_KXBOT_BEAST* d = beast(1, 16, 1, 3);
+    T_KXBOT_BEAST* d = beast(KX_BEAST_SEEKER, 16, 1, 3);
     ASSERT_TRUE(b->link(d));
     d->die();
   }
@@ -46,7 +46,7 @@ class BehaviourCodes : public KxWorldFixture {
       p->set_cell_pos(2, 1);
       game->watched = nullptr;
       load(c.steps);
-      b = beast(0, c.x, c.y, c.dir);
+      b = beast(KX_BEAST_WALKER, c.x, c.y, c.dir);
       be().parse(&list);
       be().refresh(b);
       if (c.arrange) c.arrange();
@@ -99,7 +99,7 @@ TEST_F(BehaviourCodes, ParametersAndFlow) {
        2,
        [&] { b->set_look('?', kx_test_rgb(1, 2, 3), kx_test_rgb(4, 5, 6)); },
        [&] {
-         EXPECT_EQ(b->ch, game->beast_glyphs[0]);
+         EXPECT_EQ(b->ch, game->beast_glyphs[KX_BEAST_WALKER]);
          EXPECT_EQ(b->bg.r, 0.0f);
        }},
       {"7 reverses",

@@ -9,6 +9,7 @@
 
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
+#include "games/mazeburst/core/kx_bots.h"
 #include "games/mazeburst/core/kx_catalogue.h"
 #include "games/mazeburst/core/kx_item_tables.h"
 #include "kx_fixture.h"
@@ -55,11 +56,12 @@ TEST_F(KxCatalogueTest, GearModelSpotRows) {
 TEST_F(KxCatalogueTest, CyborgMakerVariantAndUpgradeSpotRows) {
   T_KX_CYBORG cyborgs[KX_CYBORG_TYPES];
   kx_cyborg_types(cyborgs);
-  EXPECT_STREQ(cyborgs[8].name, "Elemenie");
-  EXPECT_TRUE(util_colour_equal(cyborgs[8].fg, colour_from_rgb_bytes(255, 255, 255), true));
-  EXPECT_TRUE(util_colour_equal(cyborgs[8].bg, colour_from_rgb_bytes(80, 88, 96), true));
-  EXPECT_EQ(cyborgs[8].bg.a, 1.0f);
-  EXPECT_EQ(cyborgs[8].first_level, 18);
+  const T_KX_CYBORG& elemenie = cyborgs[KX_CYBORG_ELEMENIE];
+  EXPECT_STREQ(elemenie.name, "Elemenie");
+  EXPECT_TRUE(util_colour_equal(elemenie.fg, colour_from_rgb_bytes(255, 255, 255), true));
+  EXPECT_TRUE(util_colour_equal(elemenie.bg, colour_from_rgb_bytes(80, 88, 96), true));
+  EXPECT_EQ(elemenie.bg.a, 1.0f);
+  EXPECT_EQ(elemenie.first_level, 18);
 
   const T_KX_MAKER& lumi = KX_MAKER_TABLE[6];
   EXPECT_STREQ(lumi.name, "Luminessence");
@@ -97,20 +99,57 @@ bool same_steps(int a, int b) {
 }
 
 TEST_F(KxCatalogueTest, BehaviourCopiesAndSpotSteps) {
-  EXPECT_TRUE(same_steps(1, 4));
-  EXPECT_TRUE(same_steps(3, 14));
-  EXPECT_TRUE(same_steps(7, 11));
-  EXPECT_TRUE(same_steps(9, 10));
-  EXPECT_FALSE(same_steps(1, 16));
+  EXPECT_TRUE(same_steps(KX_BEAST_SEEKER, KX_BEAST_BOMBER));
+  EXPECT_TRUE(same_steps(KX_BEAST_SHOOTER, KX_BEAST_BREEDER));
+  EXPECT_TRUE(same_steps(KX_BEAST_BURNER, KX_BEAST_RELOCATOR));
+  EXPECT_TRUE(same_steps(KX_BEAST_PIERCER, KX_BEAST_CHASER));
+  EXPECT_FALSE(same_steps(KX_BEAST_SEEKER, KX_BEAST_SHOCKER));
   // Shooter: 0 3:1 24 91 23 255.
-  const T_KX_BEHAVIOUR_STEP* s = KX_BEHAVIOUR_TABLE[3].steps;
-  EXPECT_EQ(kx_behaviour_length(3), 6);
+  const T_KX_BEHAVIOUR_STEP* s = KX_BEHAVIOUR_TABLE[KX_BEAST_SHOOTER].steps;
+  EXPECT_EQ(kx_behaviour_length(KX_BEAST_SHOOTER), 6);
   EXPECT_EQ(s[1].code, 3);
   EXPECT_EQ(s[1].arg, 1);
   EXPECT_EQ(s[5].code, 255);
   EXPECT_EQ(s[6].code, 0);
-  EXPECT_EQ(KX_BEHAVIOUR_TABLE[22].steps[8].code, 76);
-  EXPECT_EQ(KX_BEHAVIOUR_TABLE[22].steps[8].arg, 7);
+  // Harlequin's step 8 is 76:7.
+  const T_KX_BEHAVIOUR_STEP& h = KX_BEHAVIOUR_TABLE[kx_cyborg_list(KX_CYBORG_HARLEQUIN)].steps[8];
+  EXPECT_EQ(h.code, 76);
+  EXPECT_EQ(h.arg, 7);
+}
+
+// Every beast kind and cyborg type runs the list its own row writes: the
+// lists follow the kinds, then the types. Spot lists on either side of the
+// seam between them, by name.
+TEST_F(KxCatalogueTest, EachKindAndTypeHasItsOwnList) {
+  const T_KX_BEHAVIOUR_STEP* blob = KX_BEHAVIOUR_TABLE[KX_BEAST_DEATH_BLOB].steps;
+  EXPECT_EQ(blob[2].code, KX_BEH_TARGET_HUMAN);
+  EXPECT_EQ(kx_behaviour_length(KX_BEAST_DEATH_BLOB), 11);
+  const T_KX_BEHAVIOUR_STEP* scarlet = KX_BEHAVIOUR_TABLE[kx_cyborg_list(KX_CYBORG_SCARLET)].steps;
+  EXPECT_EQ(scarlet[7].code, KX_BEH_PELLETS);
+  EXPECT_EQ(kx_behaviour_length(kx_cyborg_list(KX_CYBORG_SCARLET)), 19);
+  EXPECT_EQ(kx_behaviour_length(KX_BEHAVIOUR_LISTS), 0);
+  EXPECT_EQ(kx_behaviour_length(-1), 0);
+}
+
+// What the screens read from a beast kind's row.
+TEST_F(KxCatalogueTest, BeastRowsGiveNamesDescriptionsAndSounds) {
+  std::set<std::string> names;
+  for (int k = 0; k < KX_BEAST_ALL_KINDS; ++k) {
+    SCOPED_TRACE(k);
+    const T_KX_BEAST_KIND& row = KX_BEAST_KIND_TABLE[k];
+    EXPECT_TRUE(names.insert(row.name).second) << row.name;
+    EXPECT_EQ(row.bred == KX_BRED, k < KX_BEAST_KINDS);
+    // The showcase types a lair-bred kind's description centred on one row.
+    if (row.bred == KX_BRED) {
+      EXPECT_GT(std::strlen(row.description), 0u);
+      EXPECT_LE(std::strlen(row.description), 78u);
+    }
+  }
+  EXPECT_EQ(KX_BEAST_KIND_TABLE[KX_BEAST_BOMBER].death_sound, KX_SOUND_BOOM);
+  EXPECT_EQ(KX_BEAST_KIND_TABLE[KX_BEAST_WALKER].death_sound, KX_SOUND_BEAST_DEATH);
+  EXPECT_EQ(KX_BEAST_KIND_TABLE[KX_BEAST_PEL_PLACER].glyph, 9);
+  EXPECT_EQ(KX_BEAST_KIND_TABLE[KX_BEAST_SCRAMBLER].glyph, 168);
+  EXPECT_EQ(KX_BEAST_KIND_TABLE[KX_BEAST_DEATH_BLOB].glyph, 223);
 }
 
 bool known_code(int c) {
@@ -185,16 +224,19 @@ TEST_F(KxCatalogueTest, LoadsTheResidentPagesAndReadsBeastData) {
   int32_t code = 0;
   std::unique_ptr<T_GLYX_TEXTGRID> data(page_read_file(GLYX_BIN_DIR "/gxp/kx_beastdata.gxp", false, &code));
   ASSERT_EQ(code, 0);
-  EXPECT_EQ(game->beast_glyphs[0], grid_get_char(data.get(), 2, 2));
-  EXPECT_EQ(game->beast_glyphs[17], grid_get_char(data.get(), 2, 36));
+  // The data page draws each lair-bred kind's glyph from its row.
+  for (int k = 0; k < KX_BEAST_KINDS; ++k) {
+    EXPECT_EQ(game->beast_glyphs[k], grid_get_char(data.get(), 2, 2 + 2 * k)) << k;
+    EXPECT_EQ(game->beast_glyphs[k], KX_BEAST_KIND_TABLE[k].glyph) << KX_BEAST_KIND_TABLE[k].name;
+  }
   EXPECT_TRUE(util_colour_equal(game->beast_colours[0][3], grid_get_fg(data.get(), 17, 5), true));
   EXPECT_TRUE(util_colour_equal(game->beast_colours[3][5], grid_get_fg(data.get(), 29, 23), true));
   std::set<int> glyphs(game->beast_glyphs, game->beast_glyphs + KX_BEAST_KINDS);
   EXPECT_EQ(glyphs.size(), size_t(KX_BEAST_KINDS));
 
   EXPECT_STREQ(game->gear_models[28].name, KX_GEAR_MODEL_TABLE[28].name);
-  EXPECT_STREQ(game->cyborg_types[2].name, "Amber");
-  EXPECT_EQ(std::memcmp(&game->behaviour_lists[15], &KX_BEHAVIOUR_TABLE[15], sizeof(T_KX_BEHAVIOUR_LIST)), 0);
+  EXPECT_STREQ(game->cyborg_types[KX_CYBORG_AMBER].name, "Amber");
+  EXPECT_EQ(std::memcmp(game->behaviour_lists, KX_BEHAVIOUR_TABLE.data(), sizeof game->behaviour_lists), 0);
   EXPECT_STREQ(game->control_rows[1].name, "Fire");
   EXPECT_EQ(game->control_rows[1].key[1], 75);
 }

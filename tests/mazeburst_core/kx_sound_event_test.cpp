@@ -52,7 +52,7 @@ class SoundEvents : public KxWorldFixture {
   }
   // A beast at (10, 1) facing left fires its weapon wpn.
   void beast_fires(int32_t wpn) {
-    T_KXBOT_BEAST* b = beast(3, 10, 1, 3);
+    T_KXBOT_BEAST* b = beast(KX_BEAST_SHOOTER, 10, 1, 3);
     b->weapon = wpn, b->readiness = 12000;
     b->behaviour.fire_request = 1;
     b->accumulator = -1000000000;  // no behaviour step this tick
@@ -77,20 +77,20 @@ TEST_F(SoundEvents, PlayersAndBeasts) {
        },
        {KX_SOUND_REFUSE},
        NO_PAN},
-      {"a beast dies", [&] { beast(0, 10, 1, 3)->die(); }, {KX_SOUND_BEAST_DEATH}, 10},
-      {"a Bomber dies", [&] { beast(4, 10, 1, 3)->die(); }, {KX_SOUND_BOOM}, 10},
+      {"a beast dies", [&] { beast(KX_BEAST_WALKER, 10, 1, 3)->die(); }, {KX_SOUND_BEAST_DEATH}, 10},
+      {"a Bomber dies", [&] { beast(KX_BEAST_BOMBER, 10, 1, 3)->die(); }, {KX_SOUND_BOOM}, 10},
       {"the human dies", [&] { p->die(); }, {KX_SOUND_PLAYER_DEATH}, 2},
       {"a cyborg dies", [&] { cyborg(0, 12, 1, 3)->die(); }, {KX_SOUND_PLAYER_DEATH}, 12},
       {"a mine blasts",
        [&] {
-         T_KXBOT_BEAST* b = beast(0, 8, 1, 3);
+         T_KXBOT_BEAST* b = beast(KX_BEAST_WALKER, 8, 1, 3);
          kx_make_shot(w, KX_SHOT_MINE, 0, KX_CAT_HUMAN, 8, 1, 0, 0, 100, KX_MASK_HUMAN, KX_BITS_HUMAN)->collide(b);
        },
        {KX_SOUND_BLAST},
        NO_PAN},
       {"a rocket explodes",
        [&] {
-         T_KXBOT_BEAST* b = beast(0, 8, 1, 3);
+         T_KXBOT_BEAST* b = beast(KX_BEAST_WALKER, 8, 1, 3);
          kx_make_shot(w, KX_SHOT_ROCKET, 0, KX_CAT_HUMAN, 8, 1, 2, 10, 100, KX_MASK_HUMAN, KX_BITS_HUMAN)->collide(b);
        },
        {KX_SOUND_BOOM},
@@ -161,7 +161,7 @@ TEST_F(SoundEvents, BreedingWaitsForTheTimeStop) {
   KxSoundLog sounds;
   build(KX_CORRIDOR);
   T_KX_LAIR& lair = game->level.lairs[0];
-  lair.spawn_x = 10, lair.spawn_y = 1, lair.direction = 3, lair.beast_kind = 0;
+  lair.spawn_x = 10, lair.spawn_y = 1, lair.direction = 3, lair.beast_kind = KX_BEAST_WALKER;
   lair.spawn_timer = 0.0f;
   game->level.time_stop = 3;
   tick(3);

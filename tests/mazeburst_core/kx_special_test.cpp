@@ -172,8 +172,8 @@ TEST_F(Specials, LairEliminatorCountsDownToALairblast) {
   c->armour = 0, c->no_special = 1;
   c->behaviour.parse(nullptr);  // it stands where it is
   c->direction = c->wanted = -1;
-  T_KXBOT_BEAST* near = beast(0, 8, 1, 2);  // in the blast's box (-1..9, -2..8)
-  T_KXBOT_BEAST* far = beast(0, 15, 1, 2);
+  T_KXBOT_BEAST* near = beast(KX_BEAST_WALKER, 8, 1, 2);  // in the blast's box (-1..9, -2..8)
+  T_KXBOT_BEAST* far = beast(KX_BEAST_WALKER, 15, 1, 2);
   near->speed = far->speed = 1;  // they keep their cells
   const int32_t beast_life = near->life;
   ASSERT_TRUE(use(6));

@@ -22,11 +22,11 @@ class TargetSearch : public KxWorldFixture {
 TEST_F(TargetSearch, InLine) {
   ring();
   T_KXBOT_PLAYER* c = cyborg(0, 75, 1, 3);
-  T_KXBOT_BEAST* b = beast(0, 40, 5, 0);
+  T_KXBOT_BEAST* b = beast(KX_BEAST_WALKER, 40, 5, 0);
   b->speed = 1;
   T_KXBOT_BEAST* blob = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(blob);
-  blob->init_special(40, 3, 0, 20, &game->level);
+  blob->init_special(40, 3, 0, KX_BEAST_DEATH_BLOB, &game->level);
   struct Case {
     const char* name;
     int32_t x, y, dir;
@@ -62,7 +62,7 @@ TEST_F(TargetSearch, InLine) {
 TEST_F(TargetSearch, NearestBySumOfDistancesWithoutWrap) {
   ring();
   T_KXBOT_PLAYER* c = cyborg(0, 70, 1, 3);
-  T_KXBOT_BEAST* b = beast(0, 40, 6, 0);
+  T_KXBOT_BEAST* b = beast(KX_BEAST_WALKER, 40, 6, 0);
   b->speed = 1;
   EXPECT_EQ(w->find_nearest_target(60, 1, true, true, false), c);  // 10 against 60
   EXPECT_EQ(w->find_nearest_target(78, 1, true, true, false), c);  // no wrap: 8 against 78
@@ -75,9 +75,9 @@ TEST_F(TargetSearch, NearestBySumOfDistancesWithoutWrap) {
 // flash blue; the rest keep their colours.
 TEST_F(TargetSearch, TrackerFlash) {
   ring();
-  T_KXBOT_BEAST* hunter = beast(0, 20, 1, 3);
-  T_KXBOT_BEAST* marked = beast(0, 30, 1, 3, 18);
-  T_KXBOT_BEAST* plain = beast(0, 50, 1, 3);
+  T_KXBOT_BEAST* hunter = beast(KX_BEAST_WALKER, 20, 1, 3);
+  T_KXBOT_BEAST* marked = beast(KX_BEAST_WALKER, 30, 1, 3, 18);
+  T_KXBOT_BEAST* plain = beast(KX_BEAST_WALKER, 50, 1, 3);
   T_KXBOT_PLAYER* c = cyborg(0, 60, 1, 3);
   ASSERT_TRUE(hunter->link(p));
   ASSERT_TRUE(c->link(p));

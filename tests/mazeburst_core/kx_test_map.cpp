@@ -93,8 +93,9 @@ T_KX_LEVEL_BUILD kx_test_build(int32_t level, int32_t layout, int32_t cyborgs, i
   b.theme = layout;
   b.cyborgs = cyborgs;
   b.seed = seed;
-  const int32_t first[KX_CYBORG_TYPES] = {1, 2, 4, 6, 8, 10, 12, 15, 18};
-  for (int32_t t = 0; t < KX_CYBORG_TYPES; ++t) b.cyborg_first_level[t] = first[t];
+  T_KX_CYBORG types[KX_CYBORG_TYPES];
+  kx_cyborg_types(types);
+  for (int32_t t = 0; t < KX_CYBORG_TYPES; ++t) b.cyborg_first_level[t] = types[t].first_level;
   for (int32_t k = 0; k < KX_BEAST_KINDS; ++k) b.beast_glyphs[k] = uint8_t('a' + k);
   for (int32_t r = 0; r < KX_BEAST_TIERS; ++r)
     for (int32_t c = 0; c < KX_BEAST_TIER_COLOURS; ++c) b.beast_colours[r][c] = kx_test_rgb(100 + r, 50 + c, 200);

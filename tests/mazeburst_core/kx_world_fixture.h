@@ -159,7 +159,7 @@ class KxWorldFixture : public KxTest {
     c->own_profile->owns_items = 1;
     c->own_profile->build_cyborg_loadout(t, game->profile.level);
     c->init_from_profile(c->own_profile.get(), &game->level, KX_CAT_CYBORG);
-    c->behaviour.parse(&game->behaviour_lists[21 + t]);
+    c->behaviour.parse(&game->behaviour_lists[kx_cyborg_list(t)]);
     c->user_b = t;
     c->set_direction(dir);
     c->wanted = dir;

@@ -50,7 +50,7 @@ TEST_F(WorldScene, AMissCountsAndAHitKillsTheTargetSafely) {
   EXPECT_EQ(lv.shots_resolved, 1);
   EXPECT_EQ(lv.shots_hit, 0);
   EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
-  T_KXBOT_BEAST* b = beast(13, 10, 1, 3);
+  T_KXBOT_BEAST* b = beast(KX_BEAST_CRAWLER, 10, 1, 3);
   b->life = b->max_life = 1;
   b->speed = 1;
   w->hud.set_bot(b);
@@ -107,7 +107,7 @@ TEST_F(WorldScene, MineLiesStillUntilABeastStepsOnIt) {
   tick(240);
   EXPECT_FALSE(m->is_dead());
   EXPECT_EQ(m->cell.x, 8);
-  beast(0, 12, 1, 3)->set_direction(3);
+  beast(KX_BEAST_WALKER, 12, 1, 3)->set_direction(3);
   // The beast may be reaped in the tick the blast kills it: watch the count.
   int32_t ticks = 0;
   while (game->level.beasts_alive > 0 && ticks < 120 * 10) tick(1), ++ticks;
@@ -132,7 +132,7 @@ TEST_F(WorldScene, DeathBlobIgnoresAllButAntiBlobShots) {
   build(CORRIDOR);
   auto* blob = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(blob);
-  blob->init_special(10, 1, 3, 20, &game->level);
+  blob->init_special(10, 1, 3, KX_BEAST_DEATH_BLOB, &game->level);
   const int32_t life = blob->life;
   T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_BLASTER, 0, KX_CAT_HUMAN, 10, 1, 2, 100000, 100, 1, 6);
   blob->collide(s);
@@ -157,7 +157,7 @@ TEST_F(WorldScene, WeaponlessBeastsDealNoContactDamage) {
   build(CORRIDOR);
   auto* placer = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(placer);
-  placer->init_special(3, 1, 3, 18, &game->level);
+  placer->init_special(3, 1, 3, KX_BEAST_PEL_PLACER, &game->level);
   const int32_t life = p->life;
   p->collide(placer);
   placer->collide(p);
@@ -334,7 +334,7 @@ TEST_F(WorldScene, StarBurstLeavesTeleportersArrowsAndBarriersShown) {
 TEST_F(WorldScene, MissileTurnsTowardATargetToItsSide) {
   build({"#######################", "#.S.................###", "####### ###############", "####### ###############",
          "####### ###############"});
-  beast(13, 7, 4, 0)->speed = 1;
+  beast(KX_BEAST_CRAWLER, 7, 4, 0)->speed = 1;
   T_KXBOT_SHOT* m = shot(KX_SHOT_MISSILE, KX_CAT_HUMAN, 6, 1, 2, 30.0f);
   EXPECT_EQ(m->direction, 1);
   EXPECT_EQ(m->ch, 18);
@@ -348,7 +348,7 @@ class WorldCode : public WorldScene {
   void run(const std::vector<std::pair<uint16_t, uint16_t>>& steps, int32_t x = 5, int32_t y = 1, int32_t dir = 2) {
     list = T_KX_BEHAVIOUR_LIST{};
     for (size_t i = 0; i < steps.size() && i < 32; ++i) list.steps[i] = {steps[i].first, steps[i].second};
-    b = beast(0, x, y, dir);
+    b = beast(KX_BEAST_WALKER, x, y, dir);
     b->behaviour.parse(&list);
     b->behaviour.refresh(b);
     b->behaviour.step(b);
@@ -513,11 +513,11 @@ TEST_F(WorldScene, LairblastReachesTwoCellsPastTheWalls) {
 
 TEST_F(WorldScene, WatchedBehaviourIsDroppedWithItsBot) {
   build(CORRIDOR);
-  T_KXBOT_BEAST* b = beast(0, 12, 1, 3);
+  T_KXBOT_BEAST* b = beast(KX_BEAST_WALKER, 12, 1, 3);
   game->watched = &b->behaviour;
   b->die();
   EXPECT_EQ(game->watched, nullptr);
-  T_KXBOT_BEAST* other = beast(0, 14, 1, 3);
+  T_KXBOT_BEAST* other = beast(KX_BEAST_WALKER, 14, 1, 3);
   game->watched = &other->behaviour;
   kx_world_destroy(w);  // the level's end drops it too
   w = nullptr;
@@ -539,7 +539,7 @@ TEST_F(WorldScene, TeslaBoltTakesTheTeleporterExit) {
 
 TEST_F(WorldScene, RelocatorJumpsOnceAndOnlyWhileAlive) {
   build(CORRIDOR);
-  T_KXBOT_BEAST* r = beast(11, 12, 1, 3);
+  T_KXBOT_BEAST* r = beast(KX_BEAST_RELOCATOR, 12, 1, 3);
   ASSERT_EQ(r->relocations, 1);
   r->armour = 0;
   T_KXBOT_SHOT* s = kx_make_shot(w, KX_SHOT_BLASTER, 0, KX_CAT_HUMAN, 12, 1, 2, 10, 100, 1, 6);
@@ -560,11 +560,11 @@ TEST_F(WorldScene, BredCrawlersCountButLairlessKindsDoNot) {
   T_KX_LEVEL& lv = game->level;
   auto* placer = new T_KXBOT_BEAST;
   w->lists[KX_LIST_BEASTS].add(placer);
-  placer->init_special(5, 1, 2, 18, &lv);
+  placer->init_special(5, 1, 2, KX_BEAST_PEL_PLACER, &lv);
   EXPECT_EQ(lv.beasts_alive, 0);
   placer->die();
   EXPECT_EQ(lv.beasts_alive, 0);
-  T_KXBOT_BEAST* breeder = beast(14, 12, 1, 3);
+  T_KXBOT_BEAST* breeder = beast(KX_BEAST_BREEDER, 12, 1, 3);
   EXPECT_EQ(lv.beasts_alive, 1);
   breeder->speed = 1;
   int32_t ticks = 0;
@@ -577,17 +577,17 @@ TEST_F(WorldScene, TricksterWearsAnotherLairsLookUnlessScanned) {
   build(CORRIDOR);
   T_KX_LEVEL& lv = game->level;
   lv.lair_count = 2;
-  lv.lairs[0].beast_kind = 3, lv.lairs[0].colour_variant = 4;
-  lv.lairs[1].beast_kind = 12;
+  lv.lairs[0].beast_kind = KX_BEAST_SHOOTER, lv.lairs[0].colour_variant = 4;
+  lv.lairs[1].beast_kind = KX_BEAST_TRICKSTER;
   for (const int32_t scanners : {0, 1}) {
     SCOPED_TRACE(scanners);
     game->profile.bio_scanners = scanners;
-    T_KXBOT_BEAST* t = beast(12, 12, 1, 3);
-    EXPECT_EQ(t->ch, game->beast_glyphs[scanners ? 12 : 3]);
+    T_KXBOT_BEAST* t = beast(KX_BEAST_TRICKSTER, 12, 1, 3);
+    EXPECT_EQ(t->ch, game->beast_glyphs[scanners ? KX_BEAST_TRICKSTER : KX_BEAST_SHOOTER]);
   }
   lv.lair_count = 0;  // no lair to copy: the disguise is skipped
   game->profile.bio_scanners = 0;
-  EXPECT_EQ(beast(12, 14, 1, 3)->ch, game->beast_glyphs[12]);
+  EXPECT_EQ(beast(KX_BEAST_TRICKSTER, 14, 1, 3)->ch, game->beast_glyphs[KX_BEAST_TRICKSTER]);
 }
 
 }  // namespace

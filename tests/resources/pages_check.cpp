@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "games/mazeburst/core/kx_bots.h"
 #include "resources/pages/arenarch/vorn_combatboard_layout.h"
 #include "resources/pages/arenarch/vorn_gamemenu_layout.h"
 #include "resources/pages/arenarch/vorn_miscwindows_layout.h"
@@ -592,7 +593,7 @@ const std::vector<PAGE_RULE>& page_rules() {
                  button_label(KX_POPUP_QUIT_TO_TITLE, "Quit to Title", 1),
                  {1, 0, 1, 78, "Game Over"},
                  {2, 4, 1, 78, "Press any key or button"}}},
-      {.name = "kx_beastdata", .min = {30, 37}, .max = {80, 50}, .pages = {1, 1}},
+      {.name = "kx_beastdata", .min = {30, 1 + 2 * KX_BEAST_KINDS}, .max = {80, 50}, .pages = {1, 1}},
       // Mazeburst: title, level messages, preparation, status bar, save digits, wins
       {.name = "kx_titlescreen",
        .min = {80, 50},
@@ -1100,11 +1101,12 @@ TEST(PageCheck, MazeburstBigMessagesShareOnlyBlankRows) {
 TEST(PageCheck, MazeburstBeastDataGivesDistinctGlyphsAndVisibleColours) {
   std::unique_ptr<T_GLYX_TEXTGRID> g = load("kx_beastdata", false);
   ASSERT_TRUE(g);
-  // Characters the map, the bots and the lairless kinds already use.
-  const std::vector<int> taken = {0,   3,   15,  16,  17, 24, 25, 26,  27,  30,  31,  32,
-                                  232, 249, 250, 251, 88, 9,  63, 168, 220, 221, 222, 223};
+  // Characters the map, the bots and the lairless kinds (their own glyphs and
+  // the Scrambler's and the Death Blob's other frames) already use.
+  std::vector<int> taken = {0, 3, 15, 16, 17, 24, 25, 26, 27, 30, 31, 32, 232, 249, 250, 251, 88, 63, 220, 221, 222};
+  for (int k = KX_BEAST_KINDS; k < KX_BEAST_ALL_KINDS; ++k) taken.push_back(KX_BEAST_KIND_TABLE[k].glyph);
   std::vector<int> glyphs;
-  for (int k = 0; k < 18; ++k) {
+  for (int k = 0; k < KX_BEAST_KINDS; ++k) {
     int c = grid_get_char(g.get(), 2, 2 + 2 * k);
     EXPECT_EQ(std::count(taken.begin(), taken.end(), c), 0) << "kind " << k << " uses " << c;
     EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), c), 0) << "kind " << k << " repeats " << c;

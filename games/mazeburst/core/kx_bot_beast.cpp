@@ -11,8 +11,9 @@
 #include "runtime/sound_slots.h"
 
 const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[KX_BEAST_ALL_KINDS] = {
-#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, first_level, spawn_rate) \
-  {name, life, armour, speed, attack, fire_rate, weapon},
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, bred, first_level, spawn_rate, glyph, \
+                 death_sound, description, ...)                                                                  \
+  {name, life, armour, speed, attack, fire_rate, weapon, bred, glyph, death_sound, description},
 #include "games/mazeburst/core/kx_beast_kinds.def"
 };
 
@@ -124,12 +125,12 @@ void T_KXBOT_BEAST::init_special(int32_t x, int32_t y, int32_t dir, int32_t k, T
   speed_factor = 10;
   add_flags(TBOT_STEP_CHECK);
   if (k == KX_BEAST_DEATH_BLOB) {
-    set_look(223, colour_from_rgb_bytes(255, 160, 255), colour_from_rgb_bytes(160, 0, 160));
+    set_look(KX_BEAST_KIND_TABLE[k].glyph, colour_from_rgb_bytes(255, 160, 255), colour_from_rgb_bytes(160, 0, 160));
     life = armour = max_life = kx_clamp_i32(int64_t(g ? std::max(g->profile.level, 1) : 1) * 20);
     speed = 10, weapon = KX_BEAST_WEAPON_CONTACT, attack = 99999, fire_rate = 100;
     set_collision_bits(KX_MASK_BEAST, KX_BITS_BLOB);
   } else {
-    set_look(k == KX_BEAST_PEL_PLACER ? 9 : 168, grid_palette_colour(rng_range(9, 15)), GRID_DARK_GREY);
+    set_look(KX_BEAST_KIND_TABLE[k].glyph, grid_palette_colour(rng_range(9, 15)), GRID_DARK_GREY);
     life = max_life = 1, armour = 0, speed = rng_range(50, 200), weapon = KX_BEAST_WEAPON_NONE, attack = 0,
     fire_rate = 0;
     set_collision_bits(KX_MASK_BEAST, KX_BITS_BEAST);
@@ -295,12 +296,9 @@ void T_KXBOT_BEAST::die() {
   if (dying) return;
   dying = 1;
   T_KX_WORLD* w = kx_world();
-  if (kind() == KX_BEAST_BOMBER) {
-    if (w) w->area_blast_wrapped(cell.x, cell.y, 2, attack, 100, KX_CAT_BEAST, KX_MASK_ALL, KX_MASK_ALL, 1.2f, false);
-    sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
-  } else {
-    sound_play(KX_SOUND_BEAST_DEATH, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
-  }
+  if (kind() == KX_BEAST_BOMBER && w)
+    w->area_blast_wrapped(cell.x, cell.y, 2, attack, 100, KX_CAT_BEAST, KX_MASK_ALL, KX_MASK_ALL, 1.2f, false);
+  sound_play(KX_BEAST_KIND_TABLE[kind()].death_sound, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_particles(cell.x, cell.y, 6, 40.0f, 0.4f, 2.0f, fg, KX_LIST_UNDER);
   if (!uncounted) {
     level->beasts_alive -= 1;

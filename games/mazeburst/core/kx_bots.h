@@ -166,6 +166,10 @@ int32_t kx_player_shot_damage(const T_KXBOT_PLAYER& victim, const T_KXBOT_SHOT& 
 struct T_KX_BEAST_KIND {
   const char* name;
   int32_t life, armour, speed, attack, fire_rate, weapon;
+  T_KX_BREEDING bred;
+  uint8_t glyph;  // a lairless kind's; the data page gives the lair-bred ones'
+  int32_t death_sound;
+  const char* description;  // the title's showcase's
 };
 extern const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[KX_BEAST_ALL_KINDS];
 

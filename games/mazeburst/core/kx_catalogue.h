@@ -2,15 +2,18 @@
 // game's default control rows. Constant tables, copied into the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/grid_colour.h"
 #include "runtime/ctlmap.h"
 
 constexpr int32_t KX_GEAR_MODELS = 30;
-constexpr int32_t KX_CYBORG_TYPES = 9;
-constexpr int32_t KX_BEHAVIOUR_LISTS = 30;
 constexpr int32_t KX_BEHAVIOUR_STEPS = 32;
+// Whether lairs breed a beast kind.
+enum class T_KX_BREEDING : uint8_t { LAIR, EDGE };
+constexpr T_KX_BREEDING KX_BRED = T_KX_BREEDING::LAIR;
+constexpr T_KX_BREEDING KX_LAIRLESS = T_KX_BREEDING::EDGE;
 // The beast kinds by name (kx_beast_kinds.def); lairs breed the first
 // KX_BEAST_KINDS, whose glyphs the data page gives.
 enum : int32_t {
@@ -18,7 +21,35 @@ enum : int32_t {
 #include "games/mazeburst/core/kx_beast_kinds.def"
   KX_BEAST_ALL_KINDS
 };
-constexpr int32_t KX_BEAST_KINDS = KX_BEAST_PEL_PLACER;
+constexpr T_KX_BREEDING KX_BEAST_BREEDING[KX_BEAST_ALL_KINDS] = {
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, bred, ...) bred,
+#include "games/mazeburst/core/kx_beast_kinds.def"
+};
+constexpr int32_t kx_count_bred() {
+  int32_t n = 0;
+  while (n < KX_BEAST_ALL_KINDS && KX_BEAST_BREEDING[n] == KX_BRED) ++n;
+  return n;
+}
+constexpr int32_t KX_BEAST_KINDS = kx_count_bred();
+constexpr bool kx_lairless_last() {
+  for (int32_t k = KX_BEAST_KINDS; k < KX_BEAST_ALL_KINDS; ++k)
+    if (KX_BEAST_BREEDING[k] == KX_BRED) return false;
+  return true;
+}
+static_assert(kx_lairless_last(), "the lair-bred kinds come first in kx_beast_kinds.def");
+// The beast data page has rows for 24 glyphs.
+static_assert(KX_BEAST_KINDS <= 24, "more lair-bred kinds than the beast data page holds");
+// The cyborg types by name (kx_cyborg_types.def).
+enum : int32_t {
+#define KX_CYBORG(id, ...) KX_CYBORG_##id,
+#include "games/mazeburst/core/kx_cyborg_types.def"
+  KX_CYBORG_ALL_TYPES
+};
+constexpr int32_t KX_CYBORG_TYPES = KX_CYBORG_ALL_TYPES;
+// The behaviour lists: one per beast kind in kind order, then one per
+// cyborg type.
+constexpr int32_t KX_BEHAVIOUR_LISTS = KX_BEAST_ALL_KINDS + KX_CYBORG_TYPES;
+constexpr int32_t kx_cyborg_list(int32_t type) { return KX_BEAST_ALL_KINDS + type; }
 // A beast's weapon: a weapon kind, but for the flux in the Missiles' place,
 // or one of the three below.
 constexpr int32_t KX_BEAST_WEAPON_FLUX = 8;
@@ -111,8 +142,8 @@ struct T_KX_BEHAVIOUR_LIST {
 };
 
 extern const T_KX_GEAR_MODEL KX_GEAR_MODEL_TABLE[KX_GEAR_MODELS];
-// Lists 0-20 drive the beast kinds, 21 + t cyborg type t.
-extern const T_KX_BEHAVIOUR_LIST KX_BEHAVIOUR_TABLE[KX_BEHAVIOUR_LISTS];
+// List k drives beast kind k, list kx_cyborg_list(t) cyborg type t.
+extern const std::array<T_KX_BEHAVIOUR_LIST, KX_BEHAVIOUR_LISTS> KX_BEHAVIOUR_TABLE;
 // Number of steps written in list k (the rest are zero).
 int32_t kx_behaviour_length(int32_t list);
 

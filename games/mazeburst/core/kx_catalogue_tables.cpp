@@ -1,5 +1,7 @@
 #include <array>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "engine/grid_draw.h"
@@ -41,81 +43,34 @@ const T_KX_GEAR_MODEL KX_GEAR_MODEL_TABLE[KX_GEAR_MODELS] = {
 
 namespace {
 
-// Steps as written: "code" or "code:argument", separated by spaces.
-constexpr T_KX_BEHAVIOUR_LIST parse_steps(const char* text) {
-  T_KX_BEHAVIOUR_LIST list{};
-  int32_t n = 0;
-  const char* p = text;
-  while (*p) {
-    while (*p == ' ') ++p;
-    if (!*p) break;
-    uint32_t code = 0, arg = 0;
-    while (*p >= '0' && *p <= '9') code = code * 10 + uint32_t(*p++ - '0');
-    if (*p == ':') {
-      ++p;
-      while (*p >= '0' && *p <= '9') arg = arg * 10 + uint32_t(*p++ - '0');
-    }
-    if (n >= KX_BEHAVIOUR_STEPS) throw "behaviour list longer than 32 steps";
-    if (*p && *p != ' ') throw "bad character in a behaviour list";
-    list.steps[n++] = T_KX_BEHAVIOUR_STEP{uint16_t(code), uint16_t(arg)};
-  }
-  return list;
-}
-
-constexpr int32_t count_steps(const char* text) {
-  int32_t n = 0;
-  bool in_step = false;
-  for (const char* p = text; *p; ++p) {
-    if (*p != ' ' && !in_step) ++n;
-    in_step = *p != ' ';
-  }
-  return n;
-}
-
-constexpr const char* WALKER = "0 51 71 81 2:125 22:14 53 80 2:100 21 24 91 23 78 92 26:7 27:13 23 255";
-constexpr const char* SEEKER = "0 24 91 74 26:2 78 92 27:9 23 80 22:3 255";
-constexpr const char* RACER = "0 52 71 81 22:9 24 91 23 78 92 80 21 255";
-constexpr const char* SHOOTER = "0 3:1 24 91 23 255";
-constexpr const char* DEFENDER = "0 3:1 52 71 81 2 22:11 24 2:100 91 23 95 81 29:15 23 80 21 255";
-constexpr const char* SPRINTER = "0 52 71 81 2:300 22:10 24 2:100 91 23 92 28:13 23 80 21 255";
-constexpr const char* BURNER = "0 3:1 24 91 73 25 23 81 80 23 255";
-constexpr const char* SAPPER = "0 3:1 24 91 74 26:3 78 92 27:10 23 80 22:4 255";
-constexpr const char* PIERCER = "0 3:1 52 71 81 22:10 24 91 23 78 92 27:13 23 80 21 255";
-constexpr const char* TRICKSTER = "0 3:1 52 6 71 81 22:11 24 91 23 78 92 29:15 27:10 23 79 80 21 255";
-constexpr const char* CRAWLER = "0 52 71 81 22:9 24 91 23 78 92 26:5 27:8 23 255";
-constexpr const char* SPECTRE = "0 51 71 22:14 24 91 28:8 23 33:20 35:11 94:11 25:13 21 78 92 26:5 28:8 27:13 23 255";
-constexpr const char* SHOCKER = "0 3:1 24 91 74 26:3 78 92 27:10 23 80 22:3 255";
-constexpr const char* BATTLER = "0 3:1 52 71 81 22:10 24 91 23 78 92 26:7 27:9 23 255";
-constexpr const char* PEL_PLACER = "0 24 91 23 255";
-constexpr const char* SCRAMBLER = "0 24 93 23 255";
-constexpr const char* DEATH_BLOB = "0 24 75 78 92 26:8 27:3 23 91 23 255";
-constexpr const char* SCARLET = "0 3:1 52 71 81 22:10 24 93 23 78 92 28:16 27:16 23 80 21 29:14 22:9 255";
-constexpr const char* HARLEQUIN =
-    "0 3:1 4:1 52 71 78 22:14 24 76:7 78 92 27:8 23 81 92 29:18 27:13 23 30:40 75 79 80 92 31:8 27:19 23 255";
-constexpr const char* AMBER = "0 3:1 52 71 81 22:9 24 93 23 92 26:6 78 23 255";
-constexpr const char* AQUA = "0 3:1 5:8 24 75 93 32:8 29:5 79 92 27:6 23 255";
-constexpr const char* SANDY =
-    "0 3:1 52 71 81 22:16 24 74 26:13 78 92 27:7 23 93 22:7 78 92 27:19 23 29:21 22:15 80 21 255";
-constexpr const char* IRIS = "0 3:1 52 71 81 22:10 24 93 23 78 92 29:14 27:9 23 79 80 21 255";
-constexpr const char* AMETHYST =
-    "0 3:1 5:1 52 71 81 22:15 24 77 78 92 32:8 27:9 23 78 92 29:19 27:14 23 79 92 27:8 23 255";
-constexpr const char* CELESTE = "0 3:1 5:1 52 71 81 22:15 24 77 78 92 32:8 27:9 23 78 92 26:8 27:14 23 255";
-constexpr const char* ELEMENIE = "0 3:1 52 71 81 22:10 24 93 23 78 92 29:14 27:9 23 80 7 21 255";
-
-// Lists 4, 10, 11 and 14 repeat 1, 9, 7 and 3.
-constexpr const char* LIST_TEXT[KX_BEHAVIOUR_LISTS] = {
-    WALKER,     SEEKER,  RACER,     SHOOTER, SEEKER,  DEFENDER, SPRINTER, BURNER,   SAPPER,     PIERCER,
-    PIERCER,    BURNER,  TRICKSTER, CRAWLER, SHOOTER, SPECTRE,  SHOCKER,  BATTLER,  PEL_PLACER, SCRAMBLER,
-    DEATH_BLOB, SCARLET, HARLEQUIN, AMBER,   AQUA,    SANDY,    IRIS,     AMETHYST, CELESTE,    ELEMENIE,
+// A behaviour list as its row writes it, and the number of steps written.
+struct T_LIST_ROW {
+  T_KX_BEHAVIOUR_LIST list;
+  int32_t length;
 };
 
-template <size_t... I>
-constexpr std::array<T_KX_BEHAVIOUR_LIST, sizeof...(I)> parse_all(std::index_sequence<I...>) {
-  return {parse_steps(LIST_TEXT[I])...};
+constexpr T_LIST_ROW list_row(std::initializer_list<T_KX_BEHAVIOUR_STEP> steps) {
+  if (steps.size() > size_t(KX_BEHAVIOUR_STEPS)) throw "behaviour list longer than 32 steps";
+  T_LIST_ROW row{};
+  for (const T_KX_BEHAVIOUR_STEP& s : steps) row.list.steps[row.length++] = s;
+  return row;
 }
 
-constexpr std::array<T_KX_BEHAVIOUR_LIST, KX_BEHAVIOUR_LISTS> PARSED =
-    parse_all(std::make_index_sequence<KX_BEHAVIOUR_LISTS>{});
+// The beast kinds' lists in kind order, then the cyborg types'.
+constexpr T_LIST_ROW LIST_ROWS[] = {
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, bred, first_level, spawn_rate, glyph, \
+                 death_sound, description, ...)                                                                  \
+  list_row({__VA_ARGS__}),
+#include "games/mazeburst/core/kx_beast_kinds.def"
+#define KX_CYBORG(id, name, fg_r, fg_g, fg_b, bg_r, bg_g, bg_b, first_level, ...) list_row({__VA_ARGS__}),
+#include "games/mazeburst/core/kx_cyborg_types.def"
+};
+static_assert(std::size(LIST_ROWS) == size_t(KX_BEHAVIOUR_LISTS));
+
+template <size_t... I>
+constexpr std::array<T_KX_BEHAVIOUR_LIST, sizeof...(I)> lists(std::index_sequence<I...>) {
+  return {LIST_ROWS[I].list...};
+}
 
 struct T_CYBORG_ROW {
   const char* name;
@@ -124,25 +79,19 @@ struct T_CYBORG_ROW {
 };
 
 constexpr T_CYBORG_ROW CYBORG_ROWS[KX_CYBORG_TYPES] = {
-    {"Scarlet", {255, 160, 184}, {128, 0, 0}, 1},     {"Harlequin", {168, 255, 128}, {0, 96, 0}, 2},
-    {"Amber", {255, 240, 120}, {96, 88, 0}, 4},       {"Aqua", {104, 255, 208}, {0, 96, 64}, 6},
-    {"Sandy", {255, 176, 80}, {128, 72, 0}, 8},       {"Iris", {216, 160, 255}, {72, 0, 176}, 10},
-    {"Amethyst", {255, 128, 224}, {104, 0, 104}, 12}, {"Celeste", {128, 216, 255}, {0, 72, 112}, 15},
-    {"Elemenie", {255, 255, 255}, {80, 88, 96}, 18},
+#define KX_CYBORG(id, name, fg_r, fg_g, fg_b, bg_r, bg_g, bg_b, first_level, ...) \
+  {name, {fg_r, fg_g, fg_b}, {bg_r, bg_g, bg_b}, first_level},
+#include "games/mazeburst/core/kx_cyborg_types.def"
 };
 
 }  // namespace
 
-const T_KX_BEHAVIOUR_LIST KX_BEHAVIOUR_TABLE[KX_BEHAVIOUR_LISTS] = {
-    PARSED[0],  PARSED[1],  PARSED[2],  PARSED[3],  PARSED[4],  PARSED[5],  PARSED[6],  PARSED[7],
-    PARSED[8],  PARSED[9],  PARSED[10], PARSED[11], PARSED[12], PARSED[13], PARSED[14], PARSED[15],
-    PARSED[16], PARSED[17], PARSED[18], PARSED[19], PARSED[20], PARSED[21], PARSED[22], PARSED[23],
-    PARSED[24], PARSED[25], PARSED[26], PARSED[27], PARSED[28], PARSED[29],
-};
+const std::array<T_KX_BEHAVIOUR_LIST, KX_BEHAVIOUR_LISTS> KX_BEHAVIOUR_TABLE =
+    lists(std::make_index_sequence<KX_BEHAVIOUR_LISTS>{});
 
 int32_t kx_behaviour_length(int32_t list) {
   if (list < 0 || list >= KX_BEHAVIOUR_LISTS) return 0;
-  return count_steps(LIST_TEXT[list]);
+  return LIST_ROWS[list].length;
 }
 
 void kx_cyborg_types(T_KX_CYBORG out[KX_CYBORG_TYPES]) {

@@ -14,13 +14,23 @@ constexpr int32_t KX_LEVEL_PAGE_H = 50;
 
 // First level of each beast kind, and the multiplier of its spawn interval.
 constexpr int32_t KX_BEAST_FIRST_LEVEL[KX_BEAST_ALL_KINDS] = {
-#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, first_level, spawn_rate) first_level,
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, bred, first_level, spawn_rate, ...) \
+  first_level,
 #include "games/mazeburst/core/kx_beast_kinds.def"
 };
 constexpr float KX_BEAST_SPAWN_RATE[KX_BEAST_ALL_KINDS] = {
-#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, first_level, spawn_rate) spawn_rate,
+#define KX_BEAST(id, name, life, armour, speed, attack, fire_rate, weapon, bred, first_level, spawn_rate, ...) \
+  spawn_rate,
 #include "games/mazeburst/core/kx_beast_kinds.def"
 };
+// A lair-bred kind has a first level and a spawn rate, a lairless one neither.
+constexpr bool kx_breeding_rows_agree() {
+  for (int32_t k = 0; k < KX_BEAST_ALL_KINDS; ++k)
+    if ((KX_BEAST_FIRST_LEVEL[k] >= 1 && KX_BEAST_SPAWN_RATE[k] > 0.0f) != (k < KX_BEAST_KINDS)) return false;
+  return true;
+}
+static_assert(kx_breeding_rows_agree(),
+              "a lair-bred kind needs a first level and a spawn rate, a lairless one neither");
 
 struct T_KX_LEVEL_BUILD {
   int32_t level = 1;

@@ -86,7 +86,7 @@ T_KX_WORLD* kx_world_create(T_KX_GAME& game, int32_t start_index) {
     c->own_profile->owns_items = 1;
     c->own_profile->build_cyborg_loadout(t, prof.level);
     c->init_from_profile(c->own_profile.get(), &lv, KX_CAT_CYBORG);
-    c->behaviour.parse(&game.behaviour_lists[21 + t]);
+    c->behaviour.parse(&game.behaviour_lists[kx_cyborg_list(t)]);
     c->user_b = t;
     c->set_look(30, game.cyborg_types[t].fg, game.cyborg_types[t].bg);
     c->set_direction(rng_range(0, 3));
