@@ -131,10 +131,9 @@ void vorn_opening_step(T_VORN_OPENING_COLUMN* columns, int32_t count) {
 
 void vorn_begin_combat_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, ERROR_VORN_PAGES, VORN_PAGES_BEGIN_COMBAT);
-  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_MESSAGES);
-  T_GLYX_TEXTGRID* champions =
-      ui_load_page("vorn_champion_messages", true, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_CHAMPIONS);
+  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, VORN_PAGES_BEGIN_COMBAT);
+  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, VORN_PAGES_COMBAT_MESSAGES);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGES_COMBAT_CHAMPIONS);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* old_screen = ui_copy_grid(screen);
   T_OPENING opening;

@@ -67,9 +67,8 @@ void vorn_wait_page(const char* footer) {
 
 void vorn_standings_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_WINDOWS);
-  T_GLYX_TEXTGRID* champions =
-      ui_load_page("vorn_champion_messages", true, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_CHAMPIONS);
+  T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, VORN_PAGES_STANDINGS_WINDOWS);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGES_STANDINGS_CHAMPIONS);
   T_VORN_RESULTS results;
   vorn_results_prepare(&results);
   if (!results.forfeited && results.player_in_battle) {

@@ -175,8 +175,7 @@ void vorn_store_screen() {
   T_VORN_STORE_VIEW v;
   static const char* const names[5] = {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3",
                                        "vorn_store_entry4", "vorn_store_entry5"};
-  for (int32_t i = 0; i < 5; ++i)
-    v.pages[i] = ui_load_page(names[i], false, ERROR_VORN_PAGES, VORN_PAGES_STORE + 100 * i);
+  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, VORN_PAGES_STORE + 100 * i);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   while (!v.leave) {

@@ -208,10 +208,10 @@ void draw(T_TRAINING& t) {
 
 void vorn_training_screen() {
   T_TRAINING t;
-  t.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_WINDOWS);
-  t.star_page = ui_load_page("vorn_train_starsel", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_STARS);
-  t.stats_page = ui_load_page("vorn_train_stats", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_STATS);
-  t.traits_page = ui_load_page("vorn_train_traits", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_TRAITS);
+  t.misc = ui_load_page("vorn_miscwindows", false, VORN_PAGES_TRAINING_WINDOWS);
+  t.star_page = ui_load_page("vorn_train_starsel", false, VORN_PAGES_TRAINING_STARS);
+  t.stats_page = ui_load_page("vorn_train_stats", false, VORN_PAGES_TRAINING_STATS);
+  t.traits_page = ui_load_page("vorn_train_traits", false, VORN_PAGES_TRAINING_TRAITS);
   if (t.clean.create(80, 50, 1) == 0) grid_blit(t.star_page, &t.clean, 0, 0);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);

@@ -294,9 +294,9 @@ void draw(T_WORKSHOP& w) {
 
 void vorn_workshop_screen() {
   T_WORKSHOP w;
-  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP);
-  w.pages[1] = ui_load_page("vorn_store_entry4", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP_LIST);
-  w.pages[2] = ui_load_page("vorn_store_entry5", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP_DETAILS);
+  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, VORN_PAGES_WORKSHOP);
+  w.pages[1] = ui_load_page("vorn_store_entry4", false, VORN_PAGES_WORKSHOP_LIST);
+  w.pages[2] = ui_load_page("vorn_store_entry5", false, VORN_PAGES_WORKSHOP_DETAILS);
   w.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
   w.weapons.fetch(nullptr, nullptr, nullptr);

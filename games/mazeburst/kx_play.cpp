@@ -108,8 +108,7 @@ void T_KX_GAME::play_level() {
   watched = nullptr;
   system_set_menu_redraw_hook(kx_draw_challenge_panel);
   T_PLAY_VIEW view;
-  std::unique_ptr<T_GLYX_TEXTGRID> status_page(
-      ui_load_page("kx_statusbar", false, ERROR_KX_PAGES, KX_PAGES_STATUS_BAR));
+  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, KX_PAGES_STATUS_BAR));
   view.status_page = status_page.get();
   char name[KX_NAME_BYTES + 3];
   std::snprintf(name, sizeof name, " %s ", profile.name);

@@ -64,7 +64,7 @@ T_KX_BUTTON* add_buttons(const T_KX_GAME& g) {
 
 void T_KX_GAME::prep_screen() {
   save_game(save_slot);
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, ERROR_KX_PAGES, KX_PAGES_PREP));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, KX_PAGES_PREP));
   kx_prep_draw(*this, page.get());
 
   button_push_layer(false);

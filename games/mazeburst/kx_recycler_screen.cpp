@@ -175,9 +175,8 @@ void T_KX_GAME::recycler_screen() {
     show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(
-      ui_load_page("kx_recycleselect", false, ERROR_KX_PAGES, KX_PAGES_RECYCLE_SELECT));
-  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, ERROR_KX_PAGES, KX_PAGES_RECYCLER));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, KX_PAGES_RECYCLE_SELECT));
+  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, KX_PAGES_RECYCLER));
   T_GRID_PTR dimmed = make_grid(), work = make_grid();
   T_GLYX_TEXTGRID* screen = shell().screen;
   kx_darken(screen);
