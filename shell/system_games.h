@@ -6,14 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "runtime/sound_slots.h"
 #include "shell/system.h"
 
-// One sound file and the slot it is loaded into.
+// One sound file and the slot it is loaded into (a game's own slot type).
 struct T_GLYX_SOUND_FILE {
   int32_t slot;
   const char* file;  // in the resource folder's "sound", without ".wav"
+  template <class SLOT>
+  requires std::is_enum_v<SLOT>
+  constexpr T_GLYX_SOUND_FILE(SLOT s, const char* f) : slot(int32_t(s)), file(f) {}
 };
 
 // The files of a bank in load order.
@@ -50,7 +54,7 @@ struct T_GLYX_GAME {
   bool announced = false;        // listed by its manual only: no program, no launcher card
   int32_t program_state = 0;     // a playable game's, unique, none of the shell's
   void (*run)() = nullptr;       // the screen function of the program state
-  T_GLYX_SOUND_BANK sounds;
+  T_GLYX_SOUND_BANK sounds = {};
   const char* manual = nullptr;  // the manual's page; nullptr for none
 };
 

@@ -132,7 +132,7 @@ void vorn_arena_screen() {
     screen_end_frame();
     over = (request & VORN_ARENA_REQUEST_OVER) != 0;
   }
-  sound_stop(VORN_SOUND_REEL);
+  vorn_sound_stop(VORN_SOUND_REEL);
   screen_pop_mode();
   weapons.release();
   delete pages.windows;

@@ -86,7 +86,7 @@ void show_champion_introduction(T_GLYX_TEXTGRID* champions, int32_t rank) {
   grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   champions->set_page(vorn_champion_page(rank, 0));
   grid_blit(champions, screen, 20, 19);
-  sound_play(VORN_SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
+  vorn_sound_play(VORN_SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
 }
 
@@ -138,7 +138,7 @@ void vorn_begin_combat_screen() {
   T_GLYX_TEXTGRID* old_screen = ui_copy_grid(screen);
   T_OPENING opening;
   vorn_opening_start(opening.columns, COLUMNS);
-  sound_play(VORN_SOUND_OPENING, 1.0f, 0.0f, 1.0f, false);
+  vorn_sound_play(VORN_SOUND_OPENING, 1.0f, 0.0f, 1.0f, false);
   ui_rumble(3, 1.0f, 0.6f);
   tick_set_clock(0.0);
   screen_push_mode(SCREEN_QUIET);

@@ -191,7 +191,7 @@ void input_question(T_WORKSHOP& w) {
 void run_job(T_WORKSHOP& w) {
   w.job_due = false;
   if (w.view == VIEW_APPLY_QUESTION) {
-    ui_sound(VORN_SOUND_APPLIED);
+    vorn_sound(VORN_SOUND_APPLIED);
     vorn_shop_message_box("Enhancer Applied!", GRID_LIGHT_CYAN);
     vorn_workshop_apply_owned(w.weapon_index, w.enhancer_index);
     w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
@@ -201,7 +201,7 @@ void run_job(T_WORKSHOP& w) {
     if (selection >= 0 && selection < w.weapons.count) w.weapons.selection = selection;
     w.cursor = CURSOR_ENHANCE;
   } else {
-    ui_sound(VORN_SOUND_REPAIRED);
+    vorn_sound(VORN_SOUND_REPAIRED);
     vorn_shop_message_box("Weapon Repaired!", GRID_LIGHT_GREEN);
     vorn_workshop_repair_owned(w.weapon_index);
     w.cursor = CURSOR_REPAIR;

@@ -33,7 +33,7 @@ T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level_number) {
   grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
 
   add_event(KX_EVENT_DISSOLVE_IN, snapshot);
-  ui_sound(KX_SOUND_DISSOLVE);
+  kx_sound(KX_SOUND_DISSOLVE);
   wait_events();
   if (level_number <= LAST_MESSAGE_LEVEL) {
     add_event(KX_EVENT_MESSAGE, messages);

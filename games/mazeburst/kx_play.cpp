@@ -51,7 +51,7 @@ void swap_weapons(T_KXBOT_PLAYER* p) {
   const int32_t to = p->slot == 0 ? 1 : 0;
   if (!p->profile->weapons[to]) return;
   p->slot = to;
-  ui_sound(KX_SOUND_SWAP);
+  kx_sound(KX_SOUND_SWAP);
 }
 
 void ask_surrender(T_KX_GAME& game, T_KXBOT_PLAYER* p) {
@@ -87,7 +87,7 @@ void draw_frame(T_KX_GAME& game, T_KX_WORLD* w, T_PLAY_VIEW& view) {
       grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
       if (!view.flashed) {
         view.flashed = true;
-        ui_sound(KX_SOUND_BLAST);
+        kx_sound(KX_SOUND_BLAST);
         ui_rumble(3, 1.0f, 1.0f);
       }
     }

@@ -85,7 +85,7 @@ void T_KX_GAME::prep_screen() {
       auto* fade = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
       fade->set_kind(KX_EVENT_TO_WHITE);
       fade->counter = 0;
-      ui_sound(KX_SOUND_TO_PLAY);
+      kx_sound(KX_SOUND_TO_PLAY);
       ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
       sub_state = KX_SUBSTATE_PLAY;
       break;

@@ -19,7 +19,7 @@ void T_KX_GAME::win_screen() {
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit_rect(page.get(), screen, 0, 0, 80, 17, 0, 0, true, true, true);
-  ui_sound(KX_SOUND_WIN);
+  kx_sound(KX_SOUND_WIN);
   ui_wait_seconds(nullptr, 1.2f, SCREEN_QUIET, nullptr);
   grid_blit_rect(page.get(), screen, 0, 20, 80, 19, 0, 20, true, true, true);
   ui_wait_seconds(nullptr, 2.8f, SCREEN_QUIET, nullptr);

@@ -10,8 +10,11 @@
 
 #include "engine/grid_draw.h"
 #include "engine/page_file.h"
+#include "games/arenarch/vorn_sounds.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "program/main_programs.h"
 #include "shell/system_games.h"
+#include "shell/ui_wait.h"
 
 namespace {
 
@@ -83,7 +86,9 @@ TEST(GameTable, EveryManualAndLauncherIconIsBuilt) {
     int32_t code = 0;
     std::unique_ptr<T_GLYX_TEXTGRID> pages = read_built_page(manual, code);
     EXPECT_EQ(code, 0) << manual;
-    if (code == 0) EXPECT_GE(pages->page_count, 1) << manual;
+    if (code == 0) {
+      EXPECT_GE(pages->page_count, 1) << manual;
+    }
   }
   int32_t code = 0;
   std::unique_ptr<T_GLYX_TEXTGRID> icons = read_built_page("glyx_gameicons", code);
@@ -122,5 +127,24 @@ TEST(GameTable, ChecksRefuseAnnouncedRowsFirstAndSharedStates) {
     EXPECT_EQ(system_games_states_unique(c.rows), c.unique) << c.rows.size();
   }
 }
+
+// Each game's sound slots are a type of its own; a page's base travels with
+// its owner's error.
+template <class SLOT>
+concept kx_plays = requires(SLOT s) {
+  kx_sound(s);
+};
+template <class SLOT>
+concept vorn_plays = requires(SLOT s) {
+  vorn_sound(s);
+};
+template <class... ARGS>
+concept loads_page = requires(ARGS... args) {
+  ui_load_page(args...);
+};
+static_assert(kx_plays<T_KX_SOUND> && !kx_plays<T_VORN_SOUND> && !kx_plays<int32_t>);
+static_assert(vorn_plays<T_VORN_SOUND> && !vorn_plays<T_KX_SOUND> && !vorn_plays<int32_t>);
+static_assert(loads_page<const char*, bool, T_GLYX_PAGE_ERROR>);
+static_assert(!loads_page<const char*, bool, T_GLYX_ERROR, int32_t>);
 
 }  // namespace

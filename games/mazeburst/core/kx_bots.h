@@ -31,7 +31,7 @@ class T_KXBOT_SHOT : public T_TBOT {
 
  private:
   void glyph_for_direction();
-  void explode(int32_t radius, int32_t dmg, int32_t div, int32_t slot, float flash);
+  void explode(int32_t radius, int32_t dmg, int32_t div, T_KX_SOUND slot, float flash);
   void burst_star(int32_t x, int32_t y);
   void hit_wall(int32_t x, int32_t y);
   void fly_bolt();

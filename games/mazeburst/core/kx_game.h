@@ -9,6 +9,7 @@
 #include "games/mazeburst/core/kx_inventory.h"
 #include "games/mazeburst/core/kx_level.h"
 #include "games/mazeburst/core/kx_profile.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/ctlmap.h"
 
 struct T_KX_BEHAVIOUR;
@@ -143,7 +144,7 @@ struct T_KX_GAME {
   bool load_game(int32_t slot);
   void title_screen();
   // Modal message; row below 0 centres the window.
-  void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound);
+  void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, T_KX_SOUND sound);
   // Modal yes/no question; a cancel answers no.
   bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
   // The scripted intro before play; leaves the opening flash running.
