@@ -54,7 +54,7 @@ constexpr T_KX_SUBSTATE_ROW TABLE[] = {
     {KX_SUBSTATE_WIN, run_win},
     {KX_SUBSTATE_KEEP_ITEM, run_keep_item},
 };
-static_assert(kx_substate_table_complete(TABLE));
+static_assert(kx_substate_table_complete(TABLE), "one row with a screen for each sub-state");
 
 }  // namespace
 
