@@ -78,12 +78,8 @@ std::unique_ptr<T_KX_ROUTE_INPUT> shipped(int32_t layout) {
   auto level = std::make_unique<T_KX_LEVEL>();
   T_KX_LEVEL_BUILD b;
   b.layout = b.theme = layout;
-  level->build(b,
-               std::unique_ptr<T_GLYX_TEXTGRID>(
-                   kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(layout))),
-               std::unique_ptr<T_GLYX_TEXTGRID>(
-                   kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_theme_error_base(layout))),
-               nullptr);
+  level->build(b, std::unique_ptr<T_GLYX_TEXTGRID>(kx_load_page(name, false, kx_level_layout_error_base(layout))),
+               std::unique_ptr<T_GLYX_TEXTGRID>(kx_load_page(name, false, kx_level_theme_error_base(layout))), nullptr);
   auto in = std::make_unique<T_KX_ROUTE_INPUT>();
   kx_route_input_from(*level, *in);
   return in;

@@ -11,7 +11,7 @@ namespace {
 
 struct T_EDIT_PAGE_ENTRY {
   const char* name;
-  int32_t base;
+  T_GLYX_PAGE_ERROR base;
   T_GLYX_TEXTGRID* T_EDIT_PAGES::*field;
 };
 
@@ -30,8 +30,7 @@ const T_EDIT_PAGE_ENTRY EDIT_PAGE_TABLE[] = {
 
 void editor_load_resources() {
   T_EDIT_PAGES& pages = editor_state().pages;
-  for (const T_EDIT_PAGE_ENTRY& e : EDIT_PAGE_TABLE)
-    (pages.*e.field) = ui_load_page(e.name, false, ERROR_EDIT_PAGES, e.base);
+  for (const T_EDIT_PAGE_ENTRY& e : EDIT_PAGE_TABLE) (pages.*e.field) = ui_load_page(e.name, false, e.base);
 }
 
 void editor_free_resources() {
@@ -43,7 +42,7 @@ void editor_free_resources() {
 }
 
 void editor_title_screen() {
-  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, ERROR_EDIT_PAGES, EDIT_PAGES_TITLE);
+  T_GLYX_TEXTGRID* title = ui_load_page("edit_titlescreen", false, EDIT_PAGES_TITLE);
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit(title, screen, 0, (shell().rows - 25) / 2);

@@ -8,6 +8,7 @@ enum : int32_t {
   GAME_VORN = 0,
   GAME_KX = 1,
   GAME_TIDE = 2,  // announced only
+  GAME_COUNT,     // the rows of the table
 };
 
 void main_install_programs();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/error_list.h"
+#include "runtime/page_error.h"
 
 constexpr int ERROR_TEXT_MAX = 512;
 
@@ -30,6 +31,8 @@ void error_format(char* out, int number, int detail);
 void error_warn(T_GLYX_ERROR number, int detail);
 // Shows "Glyphdeck - Fatal Error" and exits with code 1.
 [[noreturn]] void error_fatal(T_GLYX_ERROR number, int detail);
+// A page's error: its owner's number with the page's base plus code.
+[[noreturn]] inline void error_fatal(T_GLYX_PAGE_ERROR page, int code) { error_fatal(page.error, page.base + code); }
 
 // Ends the program through the sink's exit (a quit key, the window's close
 // box); what runs after this is shutdown.

@@ -1,7 +1,6 @@
 #include "runtime/util.h"
 
 #include <cmath>
-#include <utility>
 
 static int64_t g_anim_counter = 0;  // always within 0 .. frames x rows - 1
 
@@ -14,8 +13,6 @@ int32_t util_digit_count(int32_t n) {
   }
   return digits;
 }
-
-int32_t util_digit_count_diff(int32_t a, int32_t b) { return util_digit_count(a) - util_digit_count(b); }
 
 bool util_colour_equal(ALLEGRO_COLOR a, ALLEGRO_COLOR b, bool with_alpha) {
   return a.r == b.r && a.g == b.g && a.b == b.b && (!with_alpha || a.a == b.a);
@@ -50,35 +47,6 @@ void util_ease_sinh(float x0, float y0, float x1, float y1, float t, float durat
   double g = 1.0 - ratio;
   out[0] = (float)(x0 + (x1 - x0) * g);
   out[1] = (float)(y0 + (y1 - y0) * g);
-}
-
-bool util_point_in_rect(int32_t px, int32_t py, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  return x0 <= px && px <= x1 && y0 <= py && py <= y1;
-}
-
-// One axis: the spans overlap when the reach from the smaller start to the
-// end of the later-starting span is shorter than their lengths together.
-static bool spans_overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
-  if (a1 < a0) std::swap(a0, a1);
-  if (b1 < b0) std::swap(b0, b1);
-  int64_t reach = b0 > a0 ? b1 - a0 : a1 - b0;
-  return reach < (a1 - a0) + (b1 - b0);
-}
-
-bool util_rects_overlap(int32_t ax0, int32_t ay0, int32_t ax1, int32_t ay1, int32_t bx0, int32_t by0, int32_t bx1,
-                        int32_t by1) {
-  return spans_overlap(ax0, ax1, bx0, bx1) && spans_overlap(ay0, ay1, by0, by1);
-}
-
-float util_lerp_step(float a, float b, int32_t n, int32_t i) {
-  if (n <= 1) return a;  // one step has no spacing
-  return a + (b - a) / (float)(n - 1) * (float)i;
-}
-
-void util_swap_ints(int32_t& a, int32_t& b) {
-  int32_t t = a;
-  a = b;
-  b = t;
 }
 
 void util_anim_counter(int32_t steps, int32_t frames, int32_t rows, int32_t& frame, int32_t& row) {

@@ -46,7 +46,7 @@ void launcher_credits_screen() {
   grid_blit(shell().screen, work, 0, 0);
   grid_fill_rect_colours(work, 0, 0, 79, 49, colour_from_rgb_bytes(48, 48, 48), GRID_BLACK);
 
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_credits", false, GLYX_PAGES_CREDITS);
+  T_GLYX_TEXTGRID* page = ui_load_page("glyx_credits", false, GLYX_PAGES_CREDITS);
   grid_blit_rect(page, work, 0, 0, 78, 9, 1, 2, true, true, true);
   grid_blit_rect(page, work, 5, 9, 68, 36, 6, 11, true, true, true);
   for (int32_t x = LOGO_X0; x <= LOGO_X1; ++x)

@@ -72,8 +72,8 @@ void draw(T_GLYX_TEXTGRID* entry, T_GLYX_TEXTGRID* icons, const T_GLYX_LAUNCHER_
 }  // namespace
 
 void launcher_run() {
-  T_GLYX_TEXTGRID* entry = ui_load_shell_page("glyx_gameentry", true, GLYX_PAGES_GAME_ENTRY);
-  T_GLYX_TEXTGRID* icons = ui_load_shell_page("glyx_gameicons", true, GLYX_PAGES_GAME_ICONS);
+  T_GLYX_TEXTGRID* entry = ui_load_page("glyx_gameentry", true, GLYX_PAGES_GAME_ENTRY);
+  T_GLYX_TEXTGRID* icons = ui_load_page("glyx_gameicons", true, GLYX_PAGES_GAME_ICONS);
   T_GLYX_LAUNCHER_NAV nav = launcher_nav_start(shell().config->lastgame_id);
   screen_push_mode(0);
   bool done = false;

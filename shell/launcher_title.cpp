@@ -56,9 +56,9 @@ void launcher_title_tick() {
 }
 
 void launcher_title_screen() {
-  T_GLYX_TEXTGRID* title = ui_load_shell_page("glyx_titlescreen", false, GLYX_PAGES_TITLE);
-  T_GLYX_TEXTGRID* deck = ui_load_shell_page("glyx_deckanim", true, GLYX_PAGES_DECK);
-  T_GLYX_TEXTGRID* notice = ui_load_shell_page("glyx_unfinished", false, GLYX_PAGES_UNFINISHED);
+  T_GLYX_TEXTGRID* title = ui_load_page("glyx_titlescreen", false, GLYX_PAGES_TITLE);
+  T_GLYX_TEXTGRID* deck = ui_load_page("glyx_deckanim", true, GLYX_PAGES_DECK);
+  T_GLYX_TEXTGRID* notice = ui_load_page("glyx_unfinished", false, GLYX_PAGES_UNFINISHED);
 
   grid_blit(notice, shell().screen, 0, 0);
   ui_sound(UI_SOUND_ACCEPT);

@@ -159,8 +159,8 @@ void unreadable_note(int32_t count) {
 
 bool savemgr_run(const char* title, const char* pattern, int32_t* out_number, const char* magic, int32_t btn_prev,
                  int32_t btn_next, int32_t btn_confirm, int32_t btn_cancel) {
-  T_GLYX_TEXTGRID* menu_page = ui_load_shell_page("glyx_savemenu", false, GLYX_PAGES_SAVE_MENU);
-  T_GLYX_TEXTGRID* card_pages = ui_load_shell_page("glyx_savefile", true, GLYX_PAGES_SAVE_CARDS);
+  T_GLYX_TEXTGRID* menu_page = ui_load_page("glyx_savemenu", false, GLYX_PAGES_SAVE_MENU);
+  T_GLYX_TEXTGRID* card_pages = ui_load_page("glyx_savefile", true, GLYX_PAGES_SAVE_CARDS);
   const T_SAVEMGR_PAGES pages{menu_page, card_pages};
   const T_SAVEMGR_BUTTONS buttons{btn_prev, btn_next, btn_confirm, btn_cancel};
   T_GLYX_TEXTGRID* before = ui_copy_grid(shell().screen);

@@ -3,21 +3,19 @@
 
 namespace {
 
-const T_GLYX_GAME* const* g_games = nullptr;
-int32_t g_count = 0;
+T_GLYX_GAME_TABLE g_games;
 
 }  // namespace
 
-void system_set_games(const T_GLYX_GAME* const* games, int32_t count) {
-  g_games = games;
-  g_count = games ? count : 0;
-}
+void system_set_games(T_GLYX_GAME_TABLE games) { g_games = games; }
 
-const T_GLYX_GAME* system_game(int32_t id) { return id >= 0 && id < g_count ? g_games[id] : nullptr; }
+const T_GLYX_GAME* system_game(int32_t id) {
+  return id >= 0 && size_t(id) < g_games.size() ? g_games[size_t(id)] : nullptr;
+}
 
 int32_t system_playable_game_count() {
   int32_t n = 0;
-  while (n < g_count && g_games[n]->program_state != 0) ++n;
+  while (size_t(n) < g_games.size() && !g_games[size_t(n)]->announced) ++n;
   return n;
 }
 
@@ -27,6 +25,6 @@ const T_GLYX_GAME* system_playable_game(int32_t id) {
 
 int32_t system_game_of_state(int32_t program_state) {
   for (int32_t id = 0; id < system_playable_game_count(); ++id)
-    if (g_games[id]->program_state == program_state) return id;
+    if (g_games[size_t(id)]->program_state == program_state) return id;
   return -1;
 }

@@ -88,7 +88,7 @@ bool handle_input(int32_t* item, T_GLYX_AUDIO_CONFIG* audio) {
 
 void ui_audio_window() {
   if (shell().no_sound) return;  // no audio to set
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_audiowindow", false, GLYX_PAGES_AUDIO_WINDOW);
+  T_GLYX_TEXTGRID* page = ui_load_page("glyx_audiowindow", false, GLYX_PAGES_AUDIO_WINDOW);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);

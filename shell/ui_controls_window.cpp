@@ -41,7 +41,7 @@ bool handle_input(T_CONTROLS_STATE* st, T_GLYX_INPUT_CONFIG* input) {
 
 // Opens whether or not audio started: it sets no audio.
 void ui_controls_window() {
-  T_GLYX_TEXTGRID* pages = ui_load_shell_page("glyx_controlwindow", true, GLYX_PAGES_CONTROLS_WINDOW);
+  T_GLYX_TEXTGRID* pages = ui_load_page("glyx_controlwindow", true, GLYX_PAGES_CONTROLS_WINDOW);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
   screen_push_mode(SCREEN_QUIET);

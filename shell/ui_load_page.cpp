@@ -4,16 +4,29 @@
 #include "shell/system.h"
 #include "shell/ui_wait.h"
 
-T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number, int32_t error_base) {
-  int32_t code = 0;
+namespace {
+
+// The page, or nullptr with the reader's code.
+T_GLYX_TEXTGRID* read_page(const char* name, bool multi_page, int32_t& code) {
+  code = 0;
   T_GLYX_TEXTGRID* grid = page_read_file(system_resource_file("gxp", name, ".gxp"), multi_page, &code);
-  if (code != 0 || !grid) {
-    delete grid;  // the reader hands over what it made, also on failure
-    error_fatal(error_number, error_base + code);
-  }
+  if (code == 0 && grid) return grid;
+  delete grid;  // the reader hands over what it made, also on failure
+  return nullptr;
+}
+
+}  // namespace
+
+T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error) {
+  int32_t code = 0;
+  T_GLYX_TEXTGRID* grid = read_page(name, multi_page, code);
+  if (!grid) error_fatal(error, code);
   return grid;
 }
 
-T_GLYX_TEXTGRID* ui_load_shell_page(const char* name, bool multi_page, int32_t error_base) {
-  return ui_load_page(name, multi_page, ERROR_SHELL_PAGES, error_base);
+T_GLYX_TEXTGRID* ui_load_page_or_warn(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error) {
+  int32_t code = 0;
+  T_GLYX_TEXTGRID* grid = read_page(name, multi_page, code);
+  if (!grid) error_warn(error.error, error.base + code);
+  return grid;
 }

@@ -24,7 +24,9 @@ void ui_manual_window() {
   const int32_t game = launcher_current_game();
   const char* name = ui_manual_name(game);
   if (!name) return;
-  T_GLYX_TEXTGRID* manual = ui_load_shell_page(name, true, ui_manual_error_base(game));
+  // A manual that cannot be read is a warning; the screen below goes on.
+  T_GLYX_TEXTGRID* manual = ui_load_page_or_warn(name, true, ui_manual_error_base(game));
+  if (!manual) return;
   int32_t page = ui_manual_open_page(manual_state, game, manual->page_count);
 
   T_GLYX_POPUP popup;

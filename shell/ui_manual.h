@@ -6,6 +6,7 @@
 #include <allegro5/allegro.h>
 
 #include "engine/grid_textgrid.h"
+#include "runtime/page_error.h"
 
 constexpr uint8_t MANUAL_PROMPT_MARK = 1;
 
@@ -20,10 +21,10 @@ struct T_GLYX_MANUAL_STATE {
   int32_t game = -1;
 };
 
-// The manual's page name and error base of a game id (announced games too);
-// nullptr / 0 for none.
+// The manual's page name and error of a game id (announced games too);
+// nullptr / base 0 for none.
 const char* ui_manual_name(int32_t game);
-int32_t ui_manual_error_base(int32_t game);
+T_GLYX_PAGE_ERROR ui_manual_error_base(int32_t game);
 // The page to open the manual of game on: the remembered one for the same
 // game, page 0 for another; remembers the game.
 int32_t ui_manual_open_page(T_GLYX_MANUAL_STATE& state, int32_t game, int32_t page_count);

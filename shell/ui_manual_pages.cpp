@@ -1,15 +1,16 @@
 #include "engine/grid_draw.h"
 #include "shell/system_games.h"
 #include "shell/ui_manual.h"
+#include "shell/ui_page_errors.h"
 
 const char* ui_manual_name(int32_t game) {
   const T_GLYX_GAME* row = system_game(game);
   return row ? row->manual : nullptr;
 }
 
-int32_t ui_manual_error_base(int32_t game) {
+T_GLYX_PAGE_ERROR ui_manual_error_base(int32_t game) {
   const T_GLYX_GAME* row = system_game(game);
-  return row && row->manual ? row->manual_base : 0;
+  return row && row->manual ? glyx_pages_manual(game) : T_GLYX_PAGE_ERROR{ERROR_SHELL_PAGES, 0};
 }
 
 int32_t ui_manual_open_page(T_GLYX_MANUAL_STATE& state, int32_t game, int32_t page_count) {

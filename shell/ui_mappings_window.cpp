@@ -82,7 +82,7 @@ bool handle_input(const T_GLYX_POPUP& popup, const T_GLYX_TEXTGRID* page, T_MAPP
 void ui_mappings_window() {
   T_GLYX_SHELL& sh = shell();
   if (sh.mapping_count <= 0 || !sh.mapping_rows) return;
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_mappingswindow", false, GLYX_PAGES_MAPPINGS_WINDOW);
+  T_GLYX_TEXTGRID* page = ui_load_page("glyx_mappingswindow", false, GLYX_PAGES_MAPPINGS_WINDOW);
   T_MAPPINGS_STATE st;
   mappings_begin(&st, sh.mapping_count, sh.mapping_rows, sh.mapping_defaults);
   T_GLYX_TEXTGRID window;

@@ -44,7 +44,7 @@ bool confirm(int32_t item) {
 }  // namespace
 
 void ui_system_menu() {
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_systemmenu", false, GLYX_PAGES_SYSTEM_MENU);
+  T_GLYX_TEXTGRID* page = ui_load_page("glyx_systemmenu", false, GLYX_PAGES_SYSTEM_MENU);
   T_GLYX_POPUP popup;
   ui_popup_open(popup, UI_SOUND_WINDOW);
   screen_push_mode(0);

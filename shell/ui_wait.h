@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "engine/grid_textgrid.h"
-#include "runtime/error_list.h"
+#include "runtime/page_error.h"
 #include "shell/ui_button.h"
 
-// Reads <resources>/gxp/<name>.gxp; fatal error_number with error_base + code on failure.
-[[nodiscard]] T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number,
-                                            int32_t error_base);
-// The shell's own pages: fatal ERROR_SHELL_PAGES with base + reader code.
-[[nodiscard]] T_GLYX_TEXTGRID* ui_load_shell_page(const char* name, bool multi_page, int32_t error_base);
+// Reads <resources>/gxp/<name>.gxp; on failure fatal with the page's error
+// (its owner's number, its base + the reader's code).
+[[nodiscard]] T_GLYX_TEXTGRID* ui_load_page(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error);
+// The same, but a page that cannot be read is a warning and nullptr.
+[[nodiscard]] T_GLYX_TEXTGRID* ui_load_page_or_warn(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error);
 
 void ui_wait_events(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());
 T_GLYX_BUTTON* ui_wait_button(T_GLYX_TEXTGRID* background, int32_t mode, void (*tick_fn)());

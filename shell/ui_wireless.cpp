@@ -23,7 +23,7 @@ bool pad_back() {
 void screen_show_wireless_message() {
   T_GLYX_TEXTGRID* screen = shell().screen;
   if (!screen) return;
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_wirelessmsg", false, GLYX_PAGES_WIRELESS);
+  T_GLYX_TEXTGRID* page = ui_load_page("glyx_wirelessmsg", false, GLYX_PAGES_WIRELESS);
   // Without room for the copy the notice still shows; the screen below then
   // comes back with its next redraw instead of at once.
   T_GLYX_TEXTGRID* work = new T_GLYX_TEXTGRID;

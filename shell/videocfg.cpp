@@ -68,8 +68,8 @@ void draw(const T_GLYX_CONFIG& config, int32_t item, T_GLYX_TEXTGRID* page, T_GL
 }  // namespace
 
 void videocfg_run() {
-  T_GLYX_TEXTGRID* page = ui_load_shell_page("glyx_videoconfig", false, GLYX_PAGES_VIDEO_CONFIG);
-  T_GLYX_TEXTGRID* boxes = ui_load_shell_page("glyx_videoboxes", false, GLYX_PAGES_VIDEO_BOXES);
+  T_GLYX_TEXTGRID* page = ui_load_page("glyx_videoconfig", false, GLYX_PAGES_VIDEO_CONFIG);
+  T_GLYX_TEXTGRID* boxes = ui_load_page("glyx_videoboxes", false, GLYX_PAGES_VIDEO_BOXES);
   T_GLYX_CONFIG& config = *shell().saved_config;
   int32_t item = VIDEOCFG_APPLY;
   screen_push_mode(SCREEN_QUIET);

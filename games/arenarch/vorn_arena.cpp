@@ -16,18 +16,18 @@ namespace {
 
 constexpr int32_t DEFENCE_DODGE = 4;
 
-void play(int32_t slot) { sound_play(slot, 1.0f, 0.0f, 1.0f, false); }
+void play(T_VORN_SOUND slot) { vorn_sound(slot); }
 
 void enter(T_VORN_ARENA& a, int32_t phase) {
   // The reel's loop never outlives the reel.
-  if (a.phase == VORN_PHASE_REEL && phase != VORN_PHASE_REEL) sound_stop(VORN_SOUND_REEL);
+  if (a.phase == VORN_PHASE_REEL && phase != VORN_PHASE_REEL) vorn_sound_stop(VORN_SOUND_REEL);
   a.phase = phase;
   a.phase_started = false;
   a.released = false;
 }
 
 void start_reel(T_VORN_ARENA& a) {
-  sound_play(VORN_SOUND_REEL, 0.9f, 0.0f, 1.0f, true);
+  vorn_sound_play(VORN_SOUND_REEL, 0.9f, 0.0f, 1.0f, true);
   vorn().reel.pending_ticks = 0;
   enter(a, VORN_PHASE_REEL);
 }
@@ -58,8 +58,8 @@ void follow(T_VORN_ARENA& a, int32_t step) {
 
 void feedback(const T_VORN_EXCHANGE_REPORT& report) {
   const T_VORN_FEEDBACK f = vorn_exchange_feedback(report);
-  if (f.slot < 0) return;
-  play(f.slot);
+  if (!f.slot) return;
+  play(*f.slot);
   for (int32_t i = 0; i < f.rumbles; ++i) ui_rumble(f.rumble[i].flags, f.rumble[i].seconds, f.rumble[i].strength);
 }
 
@@ -127,7 +127,7 @@ void vorn_arena_begin(T_VORN_ARENA& a, bool display) {
 }
 
 void vorn_arena_continue_unseen(T_VORN_ARENA& a) {
-  if (a.phase == VORN_PHASE_REEL) sound_stop(VORN_SOUND_REEL);
+  if (a.phase == VORN_PHASE_REEL) vorn_sound_stop(VORN_SOUND_REEL);
   a.display = false;
   // The turn under way ends as it would on screen, its events applied once.
   while (a.phase == VORN_PHASE_SHOW || a.phase == VORN_PHASE_END_OF_TURN) vorn_arena_frame(a, T_VORN_ARENA_INPUT{});

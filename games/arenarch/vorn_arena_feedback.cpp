@@ -9,7 +9,7 @@ enum { DEF_SHIELD = 0, DEF_WEAPON, DEF_STAND, DEF_PARRY, DEF_DODGE, DEF_ROLL };
 enum { ROLE_DEFENDING, ROLE_ATTACKING, ROLE_EITHER };
 
 struct T_ROW {
-  int32_t slot;
+  T_VORN_SOUND slot;
   int32_t role;
   int32_t rumbles;
   T_VORN_RUMBLE rumble[2];

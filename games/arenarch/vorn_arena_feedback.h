@@ -1,8 +1,10 @@
 // The one sound and the rumble of an exchange that involves the player.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "games/arenarch/core/vorn_battle_turn.h"
+#include "games/arenarch/vorn_sounds.h"
 
 struct T_VORN_RUMBLE {
   int32_t flags;
@@ -10,7 +12,7 @@ struct T_VORN_RUMBLE {
 };
 
 struct T_VORN_FEEDBACK {
-  int32_t slot = -1;  // -1: nothing to play (the player not involved)
+  std::optional<T_VORN_SOUND> slot;  // none: nothing to play (the player not involved)
   int32_t rumbles = 0;
   T_VORN_RUMBLE rumble[2] = {};
 };

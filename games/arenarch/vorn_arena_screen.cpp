@@ -109,8 +109,8 @@ void vorn_arena_screen() {
   weapons.setup(ITEMLIST_BATTLE_ROSTER);
   T_ARENA_PAGES pages;
   pages.weapons = &weapons;
-  pages.arena = ui_load_page("vorn_arenascreen", false, ERROR_VORN_PAGES, VORN_PAGES_ARENA);
-  pages.windows = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_ARENA_WINDOWS);
+  pages.arena = ui_load_page("vorn_arenascreen", false, VORN_PAGES_ARENA);
+  pages.windows = ui_load_page("vorn_miscwindows", false, VORN_PAGES_ARENA_WINDOWS);
   place_fighters(pages.arena);
   screen_push_mode(SCREEN_SYSTEM_MENU);
   for (bool over = false; !over;) {
@@ -132,7 +132,7 @@ void vorn_arena_screen() {
     screen_end_frame();
     over = (request & VORN_ARENA_REQUEST_OVER) != 0;
   }
-  sound_stop(VORN_SOUND_REEL);
+  vorn_sound_stop(VORN_SOUND_REEL);
   screen_pop_mode();
   weapons.release();
   delete pages.windows;

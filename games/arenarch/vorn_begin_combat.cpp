@@ -86,7 +86,7 @@ void show_champion_introduction(T_GLYX_TEXTGRID* champions, int32_t rank) {
   grid_clear(screen, ' ', GRID_WHITE, GRID_BLACK);
   champions->set_page(vorn_champion_page(rank, 0));
   grid_blit(champions, screen, 20, 19);
-  sound_play(VORN_SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
+  vorn_sound_play(VORN_SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
 }
 
@@ -131,15 +131,14 @@ void vorn_opening_step(T_VORN_OPENING_COLUMN* columns, int32_t count) {
 
 void vorn_begin_combat_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, ERROR_VORN_PAGES, VORN_PAGES_BEGIN_COMBAT);
-  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_MESSAGES);
-  T_GLYX_TEXTGRID* champions =
-      ui_load_page("vorn_champion_messages", true, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_CHAMPIONS);
+  T_GLYX_TEXTGRID* background = ui_load_page("vorn_begincombat", false, VORN_PAGES_BEGIN_COMBAT);
+  T_GLYX_TEXTGRID* messages = ui_load_page("vorn_combatstartmsg", true, VORN_PAGES_COMBAT_MESSAGES);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGES_COMBAT_CHAMPIONS);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* old_screen = ui_copy_grid(screen);
   T_OPENING opening;
   vorn_opening_start(opening.columns, COLUMNS);
-  sound_play(VORN_SOUND_OPENING, 1.0f, 0.0f, 1.0f, false);
+  vorn_sound_play(VORN_SOUND_OPENING, 1.0f, 0.0f, 1.0f, false);
   ui_rumble(3, 1.0f, 0.6f);
   tick_set_clock(0.0);
   screen_push_mode(SCREEN_QUIET);

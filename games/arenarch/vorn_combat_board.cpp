@@ -56,7 +56,7 @@ int32_t try_offer(int32_t cursor) {
 }  // namespace
 
 void vorn_combat_board_screen() {
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, ERROR_VORN_PAGES, VORN_PAGES_COMBAT_BOARD);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_combatboard", false, VORN_PAGES_COMBAT_BOARD);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   int32_t cursor = 0;

@@ -46,11 +46,11 @@ void install_mappings() {
 }
 
 T_GLYX_TEXTGRID* build_templates(int32_t (*build)(T_GLYX_TEXTGRID*, T_GLYX_TEXTGRID*), T_GLYX_TEXTGRID* sheet,
-                                 int32_t error_detail) {
+                                 T_GLYX_PAGE_ERROR error) {
   T_GLYX_TEXTGRID* out = new T_GLYX_TEXTGRID();
   if (build(sheet, out) != 0) {
     delete out;
-    error_fatal(ERROR_VORN_PAGES, error_detail);
+    error_fatal(error, 0);
   }
   return out;
 }
@@ -69,12 +69,12 @@ void vorn_bind_defence_keys() {
 void vorn_load_data() {
   T_VORN_RESIDENT& r = vorn_resident();
   vorn_unload_data();
-  r.weapons = ui_load_page("vorn_weapons", true, ERROR_VORN_PAGES, VORN_PAGES_WEAPONS);
-  r.materials = ui_load_page("vorn_materials", false, ERROR_VORN_PAGES, VORN_PAGES_MATERIALS);
-  r.enhancers = ui_load_page("vorn_enhancers", true, ERROR_VORN_PAGES, VORN_PAGES_ENHANCERS);
-  r.shields = ui_load_page("vorn_shields", true, ERROR_VORN_PAGES, VORN_PAGES_SHIELDS);
-  r.stars = ui_load_page("vorn_stars", true, ERROR_VORN_PAGES, VORN_PAGES_STARS);
-  r.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_DATA_WINDOWS);
+  r.weapons = ui_load_page("vorn_weapons", true, VORN_PAGES_WEAPONS);
+  r.materials = ui_load_page("vorn_materials", false, VORN_PAGES_MATERIALS);
+  r.enhancers = ui_load_page("vorn_enhancers", true, VORN_PAGES_ENHANCERS);
+  r.shields = ui_load_page("vorn_shields", true, VORN_PAGES_SHIELDS);
+  r.stars = ui_load_page("vorn_stars", true, VORN_PAGES_STARS);
+  r.misc = ui_load_page("vorn_miscwindows", false, VORN_PAGES_DATA_WINDOWS);
   install_mappings();
   vorn_read_key_colours(r.materials);
   r.weapon_templates = build_templates(vorn_build_weapon_templates, r.weapons, VORN_PAGES_WEAPON_TEMPLATES);

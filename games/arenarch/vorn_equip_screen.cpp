@@ -253,9 +253,9 @@ void draw_shields(T_EQUIP& e) {
 
 void vorn_equip_screen() {
   T_EQUIP e;
-  e.main_page = ui_load_page("vorn_equipscreen", false, ERROR_VORN_PAGES, VORN_PAGES_EQUIP);
-  e.list_page = ui_load_page("vorn_store_entry4", false, ERROR_VORN_PAGES, VORN_PAGES_EQUIP_LIST);
-  e.detail_page = ui_load_page("vorn_store_entry5", false, ERROR_VORN_PAGES, VORN_PAGES_EQUIP_DETAILS);
+  e.main_page = ui_load_page("vorn_equipscreen", false, VORN_PAGES_EQUIP);
+  e.list_page = ui_load_page("vorn_store_entry4", false, VORN_PAGES_EQUIP_LIST);
+  e.detail_page = ui_load_page("vorn_store_entry5", false, VORN_PAGES_EQUIP_DETAILS);
   e.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   e.shields.setup(ITEMLIST_SHIELDS);
   select_equipped(e);

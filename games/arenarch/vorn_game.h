@@ -14,11 +14,10 @@ constexpr int32_t VORN_BUTTON_AUTO = 21;
 constexpr int32_t VORN_BUTTON_DEFENCE = 22;  // 22..27, the six defences in order
 constexpr int32_t VORN_BUTTON_COUNT = 28;
 
-// The game's program state, its screen function and its row in the game
-// table.
+// The game's program state and its screen function (its row in the game
+// table: vorn_descriptor.h).
 constexpr int32_t PROGRAM_STATE_VORN = 101;
 void vorn_run_game();
-extern const struct T_GLYX_GAME VORN_GAME;
 // The screens from the current sub-state until one chooses to leave.
 void vorn_run_sub_states();
 

@@ -33,7 +33,7 @@ const char* rank_name(int32_t rank) {
 }
 
 void show_story() {
-  T_GLYX_TEXTGRID* story = ui_load_page("vorn_newgamestory", false, ERROR_VORN_PAGES, VORN_PAGES_STORY);
+  T_GLYX_TEXTGRID* story = ui_load_page("vorn_newgamestory", false, VORN_PAGES_STORY);
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_blit(story, screen, (screen->width - story->width) / 2, (screen->height - story->height) / 2 - 1);
   grid_fill_rect(screen, 0, STORY_BLANK_ROW, 79, STORY_BLANK_ROW, 0, GRID_WHITE, GRID_BLACK);
@@ -66,7 +66,7 @@ int32_t step_rows(int32_t choice, int32_t presses, int32_t step) {
 void vorn_game_menu_screen() {
   T_VORN_STATE& s = vorn();
   vorn_save_game(s.save_number);
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_gamemenu", false, ERROR_VORN_PAGES, VORN_PAGES_GAME_MENU);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_gamemenu", false, VORN_PAGES_GAME_MENU);
   screen_push_mode(SCREEN_SYSTEM_MENU);
   int32_t choice = 0;
   int32_t next = -1;

@@ -220,9 +220,9 @@ T_VORN_INVENTORY_SUMMARY vorn_inventory_summary() {
 
 void vorn_inventory_screen() {
   T_INVENTORY v;
-  v.tabs_page = ui_load_page("vorn_inventory", false, ERROR_VORN_PAGES, VORN_PAGES_INVENTORY_TABS);
-  v.summary_page = ui_load_page("vorn_inventory2", false, ERROR_VORN_PAGES, VORN_PAGES_INVENTORY_SUMMARY);
-  v.details_page = ui_load_page("vorn_inventory3", false, ERROR_VORN_PAGES, VORN_PAGES_INVENTORY_DETAILS);
+  v.tabs_page = ui_load_page("vorn_inventory", false, VORN_PAGES_INVENTORY_TABS);
+  v.summary_page = ui_load_page("vorn_inventory2", false, VORN_PAGES_INVENTORY_SUMMARY);
+  v.details_page = ui_load_page("vorn_inventory3", false, VORN_PAGES_INVENTORY_DETAILS);
   v.summary = vorn_inventory_summary();
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);

@@ -132,7 +132,7 @@ void T_VORN_ITEMLIST::setup(int32_t new_kind) {
     pictures = new T_GLYX_TEXTGRID();
     if (n > INT32_MAX || pictures->create(VORN_PICTURE_SIZE, VORN_PICTURE_SIZE, int32_t(n)) != 0) {
       release();
-      error_fatal(ERROR_VORN_PAGES, VORN_PAGES_PICTURE_GRID);
+      error_fatal(VORN_PAGES_PICTURE_GRID, 0);
     }
     for (int32_t i = 0; i < int32_t(n); ++i) {
       pictures->set_page(i);

@@ -83,8 +83,8 @@ int32_t vorn_name_step(T_VORN_NEW_FIGHTER& nf) {
 void vorn_new_fighter_screen() {
   T_VORN_STATE& s = vorn();
   T_VORN_NEW_FIGHTER nf;
-  nf.roll_page = ui_load_page("vorn_rollchar", false, ERROR_VORN_PAGES, VORN_PAGES_ROLL);
-  nf.colour_page = ui_load_page("vorn_coloursel", false, ERROR_VORN_PAGES, VORN_PAGES_COLOURS);
+  nf.roll_page = ui_load_page("vorn_rollchar", false, VORN_PAGES_ROLL);
+  nf.colour_page = ui_load_page("vorn_coloursel", false, VORN_PAGES_COLOURS);
   nf.kept = T_VORN_FIGHTER{};
   nf.kept.init_placeholder();
   ui_sound(UI_SOUND_ACCEPT);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "games/arenarch/core/vorn_state.h"
+#include "games/arenarch/vorn_descriptor.h"
 #include "games/arenarch/vorn_game.h"
 #include "runtime/error.h"
 #include "shell/system.h"

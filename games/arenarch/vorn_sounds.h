@@ -1,9 +1,12 @@
-// Arenarch's sound slots (its bank starts at 16, after the shell's).
+// Arenarch's sound slots (its bank starts at 16, after the shell's): a type
+// of their own, so that only Arenarch's names play through vorn_sound.
 #pragma once
 
 #include <cstdint>
 
-enum : int32_t {
+#include "runtime/sound_slots.h"
+
+enum class T_VORN_SOUND : int32_t {
   VORN_SOUND_TRADE = 16,    // a purchase or a sale
   VORN_SOUND_APPLIED = 17,  // an enhancer applied
   VORN_SOUND_REPAIRED = 18,
@@ -36,3 +39,10 @@ enum : int32_t {
   VORN_SOUND_CHAMPION = 40,
   VORN_SOUND_ENDING = 41,  // the career's ending
 };
+using enum T_VORN_SOUND;
+
+inline void vorn_sound_play(T_VORN_SOUND s, float gain, float pan, float speed, bool loop) {
+  sound_play(int32_t(s), gain, pan, speed, loop);
+}
+inline void vorn_sound(T_VORN_SOUND s) { vorn_sound_play(s, 1.0f, 0.0f, 1.0f, false); }
+inline void vorn_sound_stop(T_VORN_SOUND s) { sound_stop(int32_t(s)); }

@@ -26,7 +26,7 @@ void show_champion_word(T_GLYX_TEXTGRID* champions, bool player_won) {
   T_VORN_STATE& s = vorn();
   champions->set_page(vorn_champion_page(s.block.current_match.opponent.rank, player_won ? 1 : 2));
   grid_blit(champions, shell().screen, 20, 19);
-  sound_play(VORN_SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
+  vorn_sound_play(VORN_SOUND_CHAMPION, 1.0f, 0.0f, 1.0f, false);
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
   clear_screen();
   ui_sound(UI_SOUND_ACCEPT);
@@ -67,15 +67,14 @@ void vorn_wait_page(const char* footer) {
 
 void vorn_standings_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_WINDOWS);
-  T_GLYX_TEXTGRID* champions =
-      ui_load_page("vorn_champion_messages", true, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_CHAMPIONS);
+  T_GLYX_TEXTGRID* windows = ui_load_page("vorn_miscwindows", false, VORN_PAGES_STANDINGS_WINDOWS);
+  T_GLYX_TEXTGRID* champions = ui_load_page("vorn_champion_messages", true, VORN_PAGES_STANDINGS_CHAMPIONS);
   T_VORN_RESULTS results;
   vorn_results_prepare(&results);
   if (!results.forfeited && results.player_in_battle) {
     const bool stands = s.battle.roster[0].state == VORN_STANDING;
     clear_screen();
-    if (stands) sound_play(VORN_SOUND_RESULTS, 1.0f, 0.0f, 1.0f, false);
+    if (stands) vorn_sound_play(VORN_SOUND_RESULTS, 1.0f, 0.0f, 1.0f, false);
     tick_set_clock(0);
     ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
     if (s.block.current_match.kind == VORN_MATCH_CHAMPION) show_champion_word(champions, stands);

@@ -100,7 +100,7 @@ void draw_counters(T_GLYX_TEXTGRID* page, const T_VORN_GAME_BLOCK& b) {
 
 void vorn_stats_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_statswindow", false, ERROR_VORN_PAGES, VORN_PAGES_STATS);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_statswindow", false, VORN_PAGES_STATS);
   grid_fill_rect_colours(page, 44, 4, 51, 11, s.player.fg, s.player.bg);
   char text[16];
   std::snprintf(text, sizeof text, "%d", s.player.max_hp);

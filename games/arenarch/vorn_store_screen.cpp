@@ -90,7 +90,7 @@ void confirm_entry(T_VORN_STORE_VIEW& v, T_VORN_WEAPON* weapon, T_VORN_ENHANCER*
     case VORN_STORE_SELL_STARS: traded = vorn_store_sell_star(index); break;
     default: break;
   }
-  if (traded) ui_sound(VORN_SOUND_TRADE);
+  if (traded) vorn_sound(VORN_SOUND_TRADE);
   if (!weapon && !enhancer) return;
   v.back_view = v.view;
   v.chosen = index;
@@ -164,12 +164,12 @@ void run_trade(T_VORN_STORE_VIEW& v) {
   const bool weapon = is_weapon_view(v.back_view);
   if (v.view == VORN_STORE_BUY_CONFIRM) {
     vorn_shop_message_box(weapon ? "You bought a new weapon!" : "You bought a new enhancer!", GRID_LIGHT_GREEN);
-    ui_sound(VORN_SOUND_TRADE);
+    vorn_sound(VORN_SOUND_TRADE);
     if (weapon) vorn_store_buy_weapon(v.back_view - VORN_STORE_BUY_CHEAP, v.chosen, v.price);
     else vorn_store_buy_enhancer(v.chosen, v.price);
   } else {
     vorn_shop_message_box(weapon ? "You sold a weapon!" : "You sold an enhancer!", GRID_LIGHT_CYAN);
-    ui_sound(VORN_SOUND_TRADE);
+    vorn_sound(VORN_SOUND_TRADE);
     if (weapon) vorn_store_sell_weapon(v.chosen, v.price);
     else vorn_store_sell_enhancer(v.chosen, v.price);
   }
@@ -185,8 +185,7 @@ void vorn_store_screen() {
   T_VORN_STORE_VIEW v;
   static const char* const names[5] = {"vorn_store_entry1", "vorn_store_entry2", "vorn_store_entry3",
                                        "vorn_store_entry4", "vorn_store_entry5"};
-  for (int32_t i = 0; i < 5; ++i)
-    v.pages[i] = ui_load_page(names[i], false, ERROR_VORN_PAGES, VORN_PAGES_STORE + 100 * i);
+  for (int32_t i = 0; i < 5; ++i) v.pages[i] = ui_load_page(names[i], false, VORN_PAGES_STORE + 100 * i);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);
   while (!v.leave) {

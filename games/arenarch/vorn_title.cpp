@@ -24,7 +24,7 @@ constexpr int32_t OPTION_LEAVE = page_button_index(VORN_TITLE_BUTTONS, VORN_TITL
 }  // namespace
 
 void vorn_title_screen() {
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_titlescreen", false, ERROR_VORN_PAGES, VORN_PAGES_TITLE);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_titlescreen", false, VORN_PAGES_TITLE);
   screen_push_mode(SCREEN_SYSTEM_MENU);
   int32_t choice = 0;
   for (bool done = false; !done;) {

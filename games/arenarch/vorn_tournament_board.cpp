@@ -94,7 +94,7 @@ T_VORN_TOURNAMENT_NOTICE vorn_tournament_notice(int32_t rank, int32_t day) {
 
 void vorn_tournament_board_screen() {
   T_VORN_STATE& s = vorn();
-  T_GLYX_TEXTGRID* page = ui_load_page("vorn_tournamentboard", false, ERROR_VORN_PAGES, VORN_PAGES_TOURNAMENT_BOARD);
+  T_GLYX_TEXTGRID* page = ui_load_page("vorn_tournamentboard", false, VORN_PAGES_TOURNAMENT_BOARD);
   vorn_tournament_day_match();
   const T_VORN_TOURNAMENT_NOTICE notice = vorn_tournament_notice(rank_of_player(), s.block.tournament.day);
   ui_sound(UI_SOUND_ACCEPT);

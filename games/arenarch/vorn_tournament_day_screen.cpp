@@ -19,9 +19,9 @@
 namespace {
 
 void show_ending() {
-  T_GLYX_TEXTGRID* ending = ui_load_page("vorn_ending", false, ERROR_VORN_PAGES, VORN_PAGES_ENDING);
+  T_GLYX_TEXTGRID* ending = ui_load_page("vorn_ending", false, VORN_PAGES_ENDING);
   grid_blit(ending, shell().screen, 0, 0);
-  sound_play(VORN_SOUND_ENDING, 1.0f, 0.0f, 1.0f, false);
+  vorn_sound_play(VORN_SOUND_ENDING, 1.0f, 0.0f, 1.0f, false);
   ui_wait_any_input(ending, SCREEN_QUIET, nullptr);
   delete ending;
 }

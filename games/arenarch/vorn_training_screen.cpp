@@ -64,7 +64,7 @@ void apply_hp(T_TRAINING& t) {
     ui_sound(UI_SOUND_WINDOW);
     message("Your base HP cannot be increased any further!", GRID_YELLOW);
   } else {
-    ui_sound(VORN_SOUND_REWARD);
+    vorn_sound(VORN_SOUND_REWARD);
     t.used = true;
     char text[64];
     std::snprintf(text, sizeof text, "Your HP was increased to %s!", format_thousands(p.max_hp));
@@ -76,7 +76,7 @@ void apply_hp(T_TRAINING& t) {
 
 void check_stats_maxed(T_TRAINING& t) {
   if (t.pending.points <= 0 || !vorn_train_stats_maxed(vorn().player)) return;
-  ui_sound(VORN_SOUND_REWARD);
+  vorn_sound(VORN_SOUND_REWARD);
   message("Your stats are maxed out!", GRID_YELLOW);
   t.pending.points = 0;
 }
@@ -165,7 +165,8 @@ void input_points(T_TRAINING& t) {
   if (spent <= 0) return;
   t.pending.points -= spent;
   t.used = true;
-  ui_sound(t.pending.points == 0 ? int32_t{VORN_SOUND_REWARD} : UI_SOUND_MOVE);
+  if (t.pending.points == 0) vorn_sound(VORN_SOUND_REWARD);
+  else ui_sound(UI_SOUND_MOVE);
   t.entering = true;  // the maxed-out test follows the placement
 }
 
@@ -184,7 +185,7 @@ void input_trait(T_TRAINING& t) {
   else if (level == 0) std::snprintf(text, size, "+1 %s Acquired!", name);
   else std::snprintf(text, size, "%s Improved to %+d!", name, level + 1);
   ++level;
-  ui_sound(VORN_SOUND_REWARD);
+  vorn_sound(VORN_SOUND_REWARD);
   t.used = true;
   t.pending.trait = false;
 }
@@ -208,10 +209,10 @@ void draw(T_TRAINING& t) {
 
 void vorn_training_screen() {
   T_TRAINING t;
-  t.misc = ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_WINDOWS);
-  t.star_page = ui_load_page("vorn_train_starsel", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_STARS);
-  t.stats_page = ui_load_page("vorn_train_stats", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_STATS);
-  t.traits_page = ui_load_page("vorn_train_traits", false, ERROR_VORN_PAGES, VORN_PAGES_TRAINING_TRAITS);
+  t.misc = ui_load_page("vorn_miscwindows", false, VORN_PAGES_TRAINING_WINDOWS);
+  t.star_page = ui_load_page("vorn_train_starsel", false, VORN_PAGES_TRAINING_STARS);
+  t.stats_page = ui_load_page("vorn_train_stats", false, VORN_PAGES_TRAINING_STATS);
+  t.traits_page = ui_load_page("vorn_train_traits", false, VORN_PAGES_TRAINING_TRAITS);
   if (t.clean.create(80, 50, 1) == 0) grid_blit(t.star_page, &t.clean, 0, 0);
   ui_sound(UI_SOUND_ACCEPT);
   screen_push_mode(0);

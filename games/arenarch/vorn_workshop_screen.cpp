@@ -202,7 +202,7 @@ void input_question(T_WORKSHOP& w) {
 void run_job(T_WORKSHOP& w) {
   w.job_due = false;
   if (w.view == VIEW_APPLY_QUESTION) {
-    ui_sound(VORN_SOUND_APPLIED);
+    vorn_sound(VORN_SOUND_APPLIED);
     vorn_shop_message_box("Enhancer Applied!", GRID_LIGHT_CYAN);
     vorn_workshop_apply_owned(w.weapon_index, w.enhancer_index);
     w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
@@ -212,7 +212,7 @@ void run_job(T_WORKSHOP& w) {
     if (selection >= 0 && selection < w.weapons.count) w.weapons.selection = selection;
     w.cursor = CURSOR_ENHANCE;
   } else {
-    ui_sound(VORN_SOUND_REPAIRED);
+    vorn_sound(VORN_SOUND_REPAIRED);
     vorn_shop_message_box("Weapon Repaired!", GRID_LIGHT_GREEN);
     vorn_workshop_repair_owned(w.weapon_index);
     w.cursor = CURSOR_REPAIR;
@@ -304,9 +304,9 @@ void draw(T_WORKSHOP& w) {
 
 void vorn_workshop_screen() {
   T_WORKSHOP w;
-  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP);
-  w.pages[1] = ui_load_page("vorn_store_entry4", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP_LIST);
-  w.pages[2] = ui_load_page("vorn_store_entry5", false, ERROR_VORN_PAGES, VORN_PAGES_WORKSHOP_DETAILS);
+  w.pages[0] = ui_load_page("vorn_workshop_entry1", false, VORN_PAGES_WORKSHOP);
+  w.pages[1] = ui_load_page("vorn_store_entry4", false, VORN_PAGES_WORKSHOP_LIST);
+  w.pages[2] = ui_load_page("vorn_store_entry5", false, VORN_PAGES_WORKSHOP_DETAILS);
   w.weapons.setup(ITEMLIST_OWNED_WEAPONS);
   w.enhancers.setup(ITEMLIST_OWNED_ENHANCERS);
   w.weapons.fetch(nullptr, nullptr, nullptr);

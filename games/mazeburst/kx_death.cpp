@@ -61,7 +61,7 @@ void T_KX_GAME::player_died(bool game_over) {
     profile.revives -= 1;
   }
   save_game(save_slot);
-  ui_sound(KX_SOUND_DEATH_WIPE);
+  kx_sound(KX_SOUND_DEATH_WIPE);
   run_event(game_over ? KX_EVENT_DEATH_WIPE_FULL : KX_EVENT_DEATH_WIPE);
   if (!game_over) {
     run_event(KX_EVENT_REVIVING);
@@ -70,7 +70,7 @@ void T_KX_GAME::player_died(bool game_over) {
       level.load(profile.level, profile.layout[pos], profile.theme[pos], profile.cyborgs[pos], profile.level_seed);
     sub_state = KX_SUBSTATE_PREP;
   } else {
-    ui_sound(KX_SOUND_GAME_OVER);
+    kx_sound(KX_SOUND_GAME_OVER);
     run_event(KX_EVENT_GAME_OVER);
     if (game_over_choice(*this) == 0) {
       if (profile.skill == 2) {

@@ -40,7 +40,7 @@ void kx_darken(T_GLYX_TEXTGRID* grid) {
 
 int32_t kx_window_row(int32_t row) { return row < 0 ? (shell().rows - 5) / 2 : row; }
 
-void T_KX_GAME::show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound) {
+void T_KX_GAME::show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, T_KX_SOUND sound) {
   T_GLYX_TEXTGRID* screen = shell().screen;
   row = kx_window_row(row);
   kx_darken(screen);
@@ -49,7 +49,7 @@ void T_KX_GAME::show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, 
     page->set_page(0);
   }
   grid_print(screen, 40, row + 2, text, colour, GRID_BLUE, GRID_ALIGN_CENTRE);
-  ui_sound(sound);
+  kx_sound(sound);
   button_suspend();
   ui_wait_any_input(nullptr, SCREEN_QUIET, nullptr);
   button_resume();

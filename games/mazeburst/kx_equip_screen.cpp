@@ -83,7 +83,7 @@ void kx_run_equip_screen(T_KX_GAME& game, const T_KX_EQUIP_SCREEN& d) {
     game.sub_state = KX_SUBSTATE_PREP;
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(d.page, false, ERROR_KX_PAGES, d.detail_base));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(d.page, false, d.detail_base));
   kx_darken(shell().screen);
   if (const char* prompt = kx_cancel_prompt())
     grid_print(page.get(), 67, d.prompt_row, prompt, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_RIGHT);

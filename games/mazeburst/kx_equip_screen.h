@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/grid_textgrid.h"
+#include "runtime/page_error.h"
 #include "games/mazeburst/core/kx_game.h"
 
 struct T_KX_EQUIP_VIEW {
@@ -17,7 +18,7 @@ struct T_KX_EQUIP_SCREEN {
   int32_t item_class;
   const char* no_item_text;
   const char* page;
-  int32_t detail_base;
+  T_GLYX_PAGE_ERROR detail_base;
   int32_t prompt_row;
   int32_t widget[4];  // left, top, right, bottom
   int32_t list_mode;

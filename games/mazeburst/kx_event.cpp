@@ -125,11 +125,11 @@ void T_KX_EVENT::update() {
       if (kind == KX_EVENT_BANNER) {
         if (once[0] && seconds >= 1.0f) {
           once[0] = 0;
-          ui_sound(KX_SOUND_BANNER_IN);
+          kx_sound(KX_SOUND_BANNER_IN);
         }
         if (once[1] && seconds >= 3.0f) {
           once[1] = 0;
-          ui_sound(KX_SOUND_BANNER_UP);
+          kx_sound(KX_SOUND_BANNER_UP);
         }
       }
       break;

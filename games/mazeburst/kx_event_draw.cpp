@@ -123,7 +123,7 @@ void draw_slices(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
       fill(grid, r[0], r[1], r[2], r[3], GRID_WHITE);
       if (e.once[i]) {
         e.once[i] = 0;
-        sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.5f, 4.0f, 1000), false);
+        kx_sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.5f, 4.0f, 1000), false);
       }
     }
   }
@@ -136,7 +136,7 @@ void draw_message(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
     fill(grid, 0, 42, 79, 49, GRID_WHITE);
     if (e.once[0]) {
       e.once[0] = 0;
-      ui_sound(KX_SOUND_PANEL_OPEN);
+      kx_sound(KX_SOUND_PANEL_OPEN);
     }
     return;
   }
@@ -178,7 +178,7 @@ void draw_message(T_KX_EVENT& e, T_GLYX_TEXTGRID* grid) {
     e.column += 1;
     e.counter -= 2;
     e.characters += 1;
-    if (e.characters % 3 == 0) sound_play(KX_SOUND_PELLET, 1.0f, 0.0f, 3.0f, false);
+    if (e.characters % 3 == 0) kx_sound_play(KX_SOUND_PELLET, 1.0f, 0.0f, 3.0f, false);
   }
   if (e.typed && e.prompt_delay <= 0.0f) {
     const char* prompt = ui_prompt_style() == 2 ? " Press Any Button to Continue " : " Press Any Key to Continue ";
@@ -230,7 +230,7 @@ void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
         fill(grid, 0, 42, 79, 49, GRID_WHITE);
         if (once[0]) {
           once[0] = 0;
-          ui_sound(KX_SOUND_PANEL_CLOSE);
+          kx_sound(KX_SOUND_PANEL_CLOSE);
         }
       } else if (page) {
         grid_blit_rect(page, grid, 0, 42, page->width, 8, 0, 42, true, true, true);
@@ -242,7 +242,7 @@ void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
         const int32_t n = std::clamp(static_cast<int32_t>(seconds), 0, 15);
         if (once[n]) {
           once[n] = 0;
-          ui_sound(KX_SOUND_GET_READY);
+          kx_sound(KX_SOUND_GET_READY);
         }
       } else {
         fill(grid, 12, 15, 67, 27, GRID_BLACK);
@@ -251,7 +251,7 @@ void T_KX_EVENT::draw(T_GLYX_TEXTGRID* grid) {
     case KX_EVENT_OPENING_FLASH:
       if (once[0]) {
         once[0] = 0;
-        ui_sound(KX_SOUND_GO);
+        kx_sound(KX_SOUND_GO);
         if (sound_single_channel()) sound_block_for(0.3);
       }
       if (std::fmod(seconds, 0.05f) >= 0.015f) blit_big(0, 24, 34, 18, grid, 23, 12);

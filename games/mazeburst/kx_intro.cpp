@@ -27,13 +27,13 @@ void wait_events() { ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WA
 }  // namespace
 
 T_KX_EVENT* T_KX_GAME::play_level_intro(int32_t level_number) {
-  T_GLYX_TEXTGRID* messages = ui_load_page("kx_levelmessages", true, ERROR_KX_PAGES, KX_PAGES_LEVEL_MESSAGES);
+  T_GLYX_TEXTGRID* messages = ui_load_page("kx_levelmessages", true, KX_PAGES_LEVEL_MESSAGES);
   T_GLYX_TEXTGRID* screen = shell().screen;
   T_GLYX_TEXTGRID* snapshot = ui_copy_grid(screen);
   grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
 
   add_event(KX_EVENT_DISSOLVE_IN, snapshot);
-  ui_sound(KX_SOUND_DISSOLVE);
+  kx_sound(KX_SOUND_DISSOLVE);
   wait_events();
   if (level_number <= LAST_MESSAGE_LEVEL) {
     add_event(KX_EVENT_MESSAGE, messages);

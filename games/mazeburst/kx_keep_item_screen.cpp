@@ -63,7 +63,7 @@ void T_KX_GAME::death_item_screen() {
     sub_state = KX_SUBSTATE_NEXT_LEVEL;
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, ERROR_KX_PAGES, KX_PAGES_KEEP_ITEM));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_deathitemselect", false, KX_PAGES_KEEP_ITEM));
   grid_clear(shell().screen, 0, GRID_WHITE, GRID_BLACK);
   if (const char* key = kx_cancel_key_name())
     grid_print(page.get(), 12, 47, key, GRID_LIGHT_RED, GRID_BLUE, GRID_ALIGN_LEFT);

@@ -95,8 +95,8 @@ int32_t choose_skill(const T_GLYX_TEXTGRID* page, int32_t& skill) {
 }  // namespace
 
 void T_KX_GAME::new_game_screen() {
-  std::unique_ptr<T_GLYX_TEXTGRID> names(ui_load_page("kx_nameentry", false, ERROR_KX_PAGES, KX_PAGES_NAME_ENTRY));
-  std::unique_ptr<T_GLYX_TEXTGRID> skills(ui_load_page("kx_skillselect", false, ERROR_KX_PAGES, KX_PAGES_SKILL_SELECT));
+  std::unique_ptr<T_GLYX_TEXTGRID> names(ui_load_page("kx_nameentry", false, KX_PAGES_NAME_ENTRY));
+  std::unique_ptr<T_GLYX_TEXTGRID> skills(ui_load_page("kx_skillselect", false, KX_PAGES_SKILL_SELECT));
   // The typed name stays here until the skill is accepted: the profile is
   // untouched by a cancel.
   char buffer[80] = {};

@@ -51,7 +51,7 @@ void swap_weapons(T_KXBOT_PLAYER* p) {
   const int32_t to = p->slot == 0 ? 1 : 0;
   if (!p->profile->weapons[to]) return;
   p->slot = to;
-  ui_sound(KX_SOUND_SWAP);
+  kx_sound(KX_SOUND_SWAP);
 }
 
 void ask_surrender(T_KX_GAME& game, T_KXBOT_PLAYER* p) {
@@ -87,7 +87,7 @@ void draw_frame(T_KX_GAME& game, T_KX_WORLD* w, T_PLAY_VIEW& view) {
       grid_clear(screen, 0, GRID_WHITE, GRID_WHITE);
       if (!view.flashed) {
         view.flashed = true;
-        ui_sound(KX_SOUND_BLAST);
+        kx_sound(KX_SOUND_BLAST);
         ui_rumble(3, 1.0f, 1.0f);
       }
     }
@@ -108,8 +108,7 @@ void T_KX_GAME::play_level() {
   watched = nullptr;
   system_set_menu_redraw_hook(kx_draw_challenge_panel);
   T_PLAY_VIEW view;
-  std::unique_ptr<T_GLYX_TEXTGRID> status_page(
-      ui_load_page("kx_statusbar", false, ERROR_KX_PAGES, KX_PAGES_STATUS_BAR));
+  std::unique_ptr<T_GLYX_TEXTGRID> status_page(ui_load_page("kx_statusbar", false, KX_PAGES_STATUS_BAR));
   view.status_page = status_page.get();
   char name[KX_NAME_BYTES + 3];
   std::snprintf(name, sizeof name, " %s ", profile.name);

@@ -78,7 +78,7 @@ T_KX_BUTTON* add_buttons(const T_KX_GAME& g) {
 
 void T_KX_GAME::prep_screen() {
   save_game(save_slot);
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, ERROR_KX_PAGES, KX_PAGES_PREP));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, KX_PAGES_PREP));
   kx_prep_draw(*this, page.get());
 
   button_push_layer(false);
@@ -99,7 +99,7 @@ void T_KX_GAME::prep_screen() {
       auto* fade = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
       fade->set_kind(KX_EVENT_TO_WHITE);
       fade->counter = 0;
-      ui_sound(KX_SOUND_TO_PLAY);
+      kx_sound(KX_SOUND_TO_PLAY);
       ui_wait_events(nullptr, SCREEN_QUIET, kx_tick_play_time);
       sub_state = KX_SUBSTATE_PLAY;
       break;

@@ -114,7 +114,7 @@ bool kx_particles_tick(T_KX_PARTICLES& p) {
   p.sound_timer -= 1;
   if (p.sound_timer <= 0) {
     p.sound_timer += 4;
-    sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.4f, 1.4f, 10000), false);
+    kx_sound_play(KX_SOUND_BLIP, 1.0f, 0.0f, rng_range_float(0.4f, 1.4f, 10000), false);
   }
   int32_t flying = 0;
   for (int32_t i = 0; i < p.count; ++i) {

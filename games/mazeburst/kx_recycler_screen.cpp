@@ -81,7 +81,7 @@ bool pick_items(T_KX_GAME& game, const T_GLYX_TEXTGRID* page, const T_GLYX_TEXTG
         game.show_popup("Unequip this item first before you recycle it!", GRID_YELLOW, -1, KX_SOUND_REFUSE);
         grid_blit(dimmed, screen, 0, 0);
       } else if (picked) {
-        ui_sound(KX_SOUND_REFUSE);
+        kx_sound(KX_SOUND_REFUSE);
       } else {
         picks.entry[picks.count++] = e;
         ui_sound(UI_SOUND_ACCEPT);
@@ -153,7 +153,7 @@ void announce(const T_KX_ITEM& result) {
   ui_sound(UI_SOUND_WINDOW);
   ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
   grid_print(screen, 40, 37, result.name, result.text_colour(true), GRID_BLACK, GRID_ALIGN_CENTRE);
-  ui_sound(KX_SOUND_REWARD);
+  kx_sound(KX_SOUND_REWARD);
   ui_wait_seconds(nullptr, 1.0f, SCREEN_QUIET, nullptr);
   auto* prompt = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   prompt->set_kind(KX_EVENT_PROMPT);
@@ -175,9 +175,8 @@ void T_KX_GAME::recycler_screen() {
     show_popup("You don't have enough unequipped items to use the recycler!", GRID_LIGHT_RED, -1, KX_SOUND_REFUSE);
     return;
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> page(
-      ui_load_page("kx_recycleselect", false, ERROR_KX_PAGES, KX_PAGES_RECYCLE_SELECT));
-  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, ERROR_KX_PAGES, KX_PAGES_RECYCLER));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_recycleselect", false, KX_PAGES_RECYCLE_SELECT));
+  std::unique_ptr<T_GLYX_TEXTGRID> machine(ui_load_page("kx_recycler", false, KX_PAGES_RECYCLER));
   T_GRID_PTR dimmed = make_grid(), work = make_grid();
   T_GLYX_TEXTGRID* screen = shell().screen;
   kx_darken(screen);

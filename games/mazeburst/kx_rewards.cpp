@@ -57,11 +57,11 @@ bool reveal(T_KX_GAME& g, int32_t j, const bool earned[KX_REWARDS], const int32_
     std::snprintf(text, sizeof text, "%s - %.48s", label(j), item.name);
     grid_print(screen, 40, REVEAL_ROW, text, item.text_colour(true), GRID_BLACK, GRID_ALIGN_CENTRE);
     item.draw_picture(screen, xs[j], ys[j], true, false);
-    ui_sound(KX_SOUND_REWARD);
+    kx_sound(KX_SOUND_REWARD);
   } else {
     std::snprintf(text, sizeof text, "%s - %.48s (Missed)", label(j), item.name);
     grid_print(screen, 40, REVEAL_ROW, text, item.text_colour(false), GRID_BLACK, GRID_ALIGN_CENTRE);
-    ui_sound(KX_SOUND_REFUSE);
+    kx_sound(KX_SOUND_REFUSE);
   }
   return true;
 }
@@ -114,7 +114,7 @@ void T_KX_GAME::rewards_screen() {
   auto* fade = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   fade->set_kind(KX_EVENT_WON);
   fade->counter = 0;
-  ui_sound(KX_SOUND_DISSOLVE);
+  kx_sound(KX_SOUND_DISSOLVE);
   ui_wait_events(nullptr, SCREEN_QUIET | SCREEN_NO_RELEASE_WAIT, nullptr);
 
   T_GLYX_TEXTGRID* screen = shell().screen;

@@ -1,13 +1,13 @@
 // The entry, the data load and the sub-state table.
 #include "games/mazeburst/kx_run.h"
 
-#include <iterator>
 #include <memory>
 
 #include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_page.h"
 #include "games/mazeburst/core/kx_route.h"
 #include "games/mazeburst/core/kx_world.h"
+#include "games/mazeburst/kx_descriptor.h"
 #include "games/mazeburst/kx_event.h"
 #include "runtime/ctlmap.h"
 #include "shell/savemgr.h"
@@ -54,15 +54,11 @@ constexpr T_KX_SUBSTATE_ROW TABLE[] = {
     {KX_SUBSTATE_WIN, run_win},
     {KX_SUBSTATE_KEEP_ITEM, run_keep_item},
 };
-// One row per sub-state.
-static_assert([] {
-  for (size_t i = 0; i < std::size(TABLE); ++i)
-    for (size_t j = 0; j < i; ++j)
-      if (TABLE[i].sub_state == TABLE[j].sub_state) return false;
-  return true;
-}());
+static_assert(kx_substate_table_complete(TABLE), "one row with a screen for each sub-state");
 
 }  // namespace
+
+T_KX_SUBSTATE_TABLE kx_substate_table() { return TABLE; }
 
 void kx_run_game() {
   kx_set_page_loader(ui_load_page);

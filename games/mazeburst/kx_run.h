@@ -2,8 +2,9 @@
 #pragma once
 #include "games/mazeburst/core/kx_game.h"
 
-// The game's program state, its screen function and its row in the game
-// table.
+// The game's program state and its screen function (its row in the game
+// table: kx_descriptor.h).
 constexpr int32_t PROGRAM_STATE_KX = 102;
 void kx_run_game();
-extern const struct T_GLYX_GAME KX_GAME;
+// The screen of each sub-state, the table the game runs.
+T_KX_SUBSTATE_TABLE kx_substate_table();

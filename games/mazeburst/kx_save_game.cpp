@@ -51,7 +51,7 @@ const char* failure_text(int32_t step) {
 bool T_KX_GAME::save_game(int32_t slot) {
   T_GLYX_TEXTGRID preview;
   preview.create(SAVE_PREVIEW_W, SAVE_PREVIEW_H, 1);
-  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, ERROR_KX_PAGES, KX_PAGES_SAVE_NUMBERS));
+  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, KX_PAGES_SAVE_NUMBERS));
   kx_draw_save_preview(*this, &preview, digits.get());
 
   T_GLYX_SAVE_HEAD head;

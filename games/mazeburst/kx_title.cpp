@@ -27,7 +27,7 @@ void T_KX_GAME::title_screen() {
   edit_upgrade_slot = 0;
   prep_cursor_row = 5;
   prep_upgrade_slot = 0;
-  T_GLYX_TEXTGRID* page = ui_load_page("kx_titlescreen", false, ERROR_KX_PAGES, KX_PAGES_TITLE);
+  T_GLYX_TEXTGRID* page = ui_load_page("kx_titlescreen", false, KX_PAGES_TITLE);
 
   auto* twinkle = static_cast<T_KX_EVENT*>(event_add(new T_KX_EVENT()));
   twinkle->set_kind(KX_EVENT_TWINKLE);

@@ -15,12 +15,11 @@
 void T_KX_GAME::win_screen() {
   static const char* const win_pages[3] = {"kx_easywin", "kx_normalwin", "kx_hardcorewin"};
   const int32_t skill = profile.skill >= 0 && profile.skill <= 2 ? profile.skill : KX_SKILL_NORMAL;
-  std::unique_ptr<T_GLYX_TEXTGRID> page(
-      ui_load_page(win_pages[skill], false, ERROR_KX_PAGES, KX_PAGES_WIN + 100 * skill));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page(win_pages[skill], false, KX_PAGES_WIN + 100 * skill));
   T_GLYX_TEXTGRID* screen = shell().screen;
   grid_clear(screen, 0, GRID_BLACK, GRID_BLACK);
   grid_blit_rect(page.get(), screen, 0, 0, 80, 17, 0, 0, true, true, true);
-  ui_sound(KX_SOUND_WIN);
+  kx_sound(KX_SOUND_WIN);
   ui_wait_seconds(nullptr, 1.2f, SCREEN_QUIET, nullptr);
   grid_blit_rect(page.get(), screen, 0, 20, 80, 19, 0, 20, true, true, true);
   ui_wait_seconds(nullptr, 2.8f, SCREEN_QUIET, nullptr);

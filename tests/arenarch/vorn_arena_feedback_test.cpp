@@ -133,7 +133,7 @@ TEST(VornArenaFeedback, SoundAndRumbleByOutcomeAndRole) {
     T_VORN_EXCHANGE_REPORT r = report(c.player_defends);
     c.set(r);
     const T_VORN_FEEDBACK f = vorn_exchange_feedback(r);
-    EXPECT_EQ(f.slot, c.slot) << c.name;
+    EXPECT_EQ(f.slot ? int32_t(*f.slot) : -1, c.slot) << c.name;
     EXPECT_EQ(f.rumbles, c.rumbles) << c.name;
     if (c.rumbles > 0) {
       EXPECT_EQ(f.rumble[0].flags, c.flags0) << c.name;
@@ -142,5 +142,5 @@ TEST(VornArenaFeedback, SoundAndRumbleByOutcomeAndRole) {
   T_VORN_EXCHANGE_REPORT away = report(true);
   away.player_defender = 0;
   away.damage_message = 1;
-  EXPECT_EQ(vorn_exchange_feedback(away).slot, -1);
+  EXPECT_FALSE(vorn_exchange_feedback(away).slot);
 }

@@ -28,7 +28,7 @@ void free_for_all() {
 bool reel_loop_playing() {
   int channel = -1;
   for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) {
-    if (p.slot == VORN_SOUND_REEL) channel = p.channel;
+    if (p.slot == int32_t(VORN_SOUND_REEL)) channel = p.channel;
     else if (p.channel == channel) channel = -1;
   }
   return channel >= 0 && sound_fake.playing[channel];

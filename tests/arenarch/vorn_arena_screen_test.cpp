@@ -86,8 +86,7 @@ TEST_F(VornScreens, WeaponGlanceShowsWhileHeldInThePlayersChoices) {
 }
 
 TEST_F(VornScreens, DefenceWindowListsOnlyTheOfferedDefencesOnTheirRows) {
-  std::unique_ptr<T_GLYX_TEXTGRID> windows{
-      ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_ARENA_WINDOWS)};
+  std::unique_ptr<T_GLYX_TEXTGRID> windows{ui_load_page("vorn_miscwindows", false, VORN_PAGES_ARENA_WINDOWS)};
   ASSERT_TRUE(windows);
   struct Case {
     const char* name;

@@ -11,6 +11,7 @@
 #include "games/arenarch/core/vorn_state.h"
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_resident.h"
+#include "games/arenarch/vorn_sounds.h"
 #include "runtime/input_keys_script.h"
 #include "runtime/rng.h"
 #include "runtime/sound_backend_fake.h"
@@ -59,6 +60,7 @@ inline int vorn_sound_plays(int slot) {
   for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) n += p.slot == slot;
   return n;
 }
+inline int vorn_sound_plays(T_VORN_SOUND slot) { return vorn_sound_plays(int32_t(slot)); }
 
 inline std::string vorn_documents() { return al_path_cstr(shell().documents_path, '/'); }
 

@@ -56,8 +56,7 @@ std::string trim(const std::string& s) {
 }
 
 struct T_WINDOWS {
-  std::unique_ptr<T_GLYX_TEXTGRID> page{
-      ui_load_page("vorn_miscwindows", false, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_WINDOWS)};
+  std::unique_ptr<T_GLYX_TEXTGRID> page{ui_load_page("vorn_miscwindows", false, VORN_PAGES_STANDINGS_WINDOWS)};
 };
 
 }  // namespace
@@ -310,7 +309,7 @@ TEST_F(VornScreens, ChampionChallengeShowsTheChampionsWord) {
   } cases[] = {{true, 2 * 3 - 2}, {false, 2 * 3 - 1}};
   T_WINDOWS windows;
   std::unique_ptr<T_GLYX_TEXTGRID> champions{
-      ui_load_page("vorn_champion_messages", true, ERROR_VORN_PAGES, VORN_PAGES_STANDINGS_CHAMPIONS)};
+      ui_load_page("vorn_champion_messages", true, VORN_PAGES_STANDINGS_CHAMPIONS)};
   ASSERT_TRUE(champions);
   for (const Case& c : cases) {
     vorn_reset_state();

@@ -62,9 +62,9 @@ class ToolRun : public ::testing::Test {
     editor_state_release();
     editor_state_reset(shell().rows);
     T_EDIT_PAGES& pages = editor_state().pages;
-    pages.coloursel = ui_load_page("edit_coloursel", false, ERROR_EDIT_PAGES, EDIT_PAGES_COLOUR_SELECT);
-    pages.blockactions = ui_load_page("edit_blockactions", false, ERROR_EDIT_PAGES, EDIT_PAGES_BLOCK_ACTIONS);
-    pages.charselect = ui_load_page("edit_charselect", false, ERROR_EDIT_PAGES, EDIT_PAGES_CHAR_SELECT);
+    pages.coloursel = ui_load_page("edit_coloursel", false, EDIT_PAGES_COLOUR_SELECT);
+    pages.blockactions = ui_load_page("edit_blockactions", false, EDIT_PAGES_BLOCK_ACTIONS);
+    pages.charselect = ui_load_page("edit_charselect", false, EDIT_PAGES_CHAR_SELECT);
     g_brush = T_EDIT_BRUSH();
     g_brush.ch = 'A';
     g_brush.fg = rgb(255, 255, 255);

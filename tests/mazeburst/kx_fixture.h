@@ -82,3 +82,4 @@ inline int kx_sound_plays(int slot) {
   for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) n += p.slot == slot;
   return n;
 }
+inline int kx_sound_plays(T_KX_SOUND slot) { return kx_sound_plays(int32_t(slot)); }

@@ -1,7 +1,9 @@
 #include <allegro5/keycodes.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "games/mazeburst/core/kx_route.h"
 #include "engine/grid_draw.h"
@@ -128,6 +130,32 @@ TEST_F(KxScreens, ContinuingAFinishedRunStartsANewOne) {
   EXPECT_EQ(game_->profile.skill, KX_SKILL_NORMAL);
   EXPECT_EQ(game_->profile.level, 0);
   EXPECT_EQ(game_->resume, 0);
+}
+
+// The shipped table: its sub-states run in turn, each once, to the end.
+std::vector<int32_t> g_ran;
+
+TEST(KxSubstateTable, ShippedTableRunsEverySubstateWithAScreen) {
+  ASSERT_TRUE(kx_substate_table_complete(kx_substate_table()));
+  std::vector<T_KX_SUBSTATE_ROW> recorded;
+  std::vector<int32_t> expected;
+  for (const T_KX_SUBSTATE_ROW& row : kx_substate_table()) {
+    EXPECT_NE(row.screen, nullptr) << row.sub_state;
+    recorded.push_back({row.sub_state, [](T_KX_GAME& g) {
+                          g_ran.push_back(g.sub_state);
+                          int32_t next = g.sub_state + 1;
+                          while (next < KX_SUBSTATE_LIMIT && !kx_substate_used(next)) ++next;
+                          g.sub_state = next < KX_SUBSTATE_LIMIT ? next : KX_SUBSTATE_END;
+                        }});
+  }
+  for (int32_t s = 0; s < KX_SUBSTATE_LIMIT; ++s)
+    if (kx_substate_used(s)) expected.push_back(s);
+  auto game = std::make_unique<T_KX_GAME>();
+  game->sub_state = KX_SUBSTATE_LOAD_DATA;
+  g_ran.clear();
+  game->run_substates(recorded);
+  EXPECT_EQ(g_ran, expected);
+  EXPECT_EQ(game->sub_state, KX_SUBSTATE_END);
 }
 
 }  // namespace

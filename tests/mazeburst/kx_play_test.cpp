@@ -70,7 +70,7 @@ TEST_F(KxScreens, StatusBarDrawsGaugesMarksAndUtilities) {
   lv.challenge_flags[1] = 1;
   T_KX_PROFILE& prof = game_->profile;
   prof.inversion_fields = 1, prof.anti_goop = 1, prof.radiation_deflectors = 2;
-  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_statusbar", false, ERROR_KX_PAGES, KX_PAGES_STATUS_BAR));
+  std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_statusbar", false, KX_PAGES_STATUS_BAR));
   T_KXBOT_PLAYER p;
   p.profile = &prof;
   p.level = &lv;

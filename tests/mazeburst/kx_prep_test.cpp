@@ -68,7 +68,7 @@ TEST_F(KxScreens, PreparationPageShowsTheRunItsLevelAndItsLairs) {
     lv.lairs[0].super_lair = c.super_lair;
     game_->profile.revives = c.revives;
     game_->profile.recycler_unlocked = c.recycler;
-    std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, ERROR_KX_PAGES, KX_PAGES_PREP));
+    std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, KX_PAGES_PREP));
     kx_prep_draw(*game_, page.get());
     const T_GLYX_TEXTGRID* g = page.get();
 
@@ -151,7 +151,7 @@ TEST_F(KxScreens, PreparationFitsHugeStatsBesideTheirLabels) {
     p.life = p.power = p.energy_rate = p.armour = p.weight = p.speed = p.revives = v;
     p.damage[0] = p.weapon_efficiency[0] = p.rapidity[0] = p.velocity[0] = v;
     p.special_effectiveness = p.special_cooldown = v;
-    std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, ERROR_KX_PAGES, KX_PAGES_PREP));
+    std::unique_ptr<T_GLYX_TEXTGRID> page(ui_load_page("kx_prepscreen", false, KX_PAGES_PREP));
     kx_prep_draw(*game_, page.get());
     for (const Row& r : rows) {
       SCOPED_TRACE(r.label);

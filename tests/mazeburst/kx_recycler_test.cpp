@@ -80,7 +80,7 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
   };
   const std::vector<Step> steps = {
       {"pick the first", at[0], ALLEGRO_KEY_ENTER, {at[0]}, UI_SOUND_ACCEPT},
-      {"the same again", -1, ALLEGRO_KEY_ENTER, {at[0]}, KX_SOUND_REFUSE},
+      {"the same again", -1, ALLEGRO_KEY_ENTER, {at[0]}, int32_t(KX_SOUND_REFUSE)},
       {"pick the second", at[1], ALLEGRO_KEY_ENTER, {at[0], at[1]}, UI_SOUND_ACCEPT},
       {"cancel drops the second", -1, ALLEGRO_KEY_ESCAPE, {at[0]}, UI_SOUND_MOVE},
       {"cancel drops the first", -1, ALLEGRO_KEY_ESCAPE, {}, UI_SOUND_MOVE},
@@ -124,7 +124,7 @@ TEST_F(KxRecycler, PicksFollowTheirStateTable) {
       int last = -1;
       for (size_t k = size_t(seen[i].sound); k < sound_fake.played.size(); ++k)
         if (sound_fake.played[k].slot == UI_SOUND_MOVE || sound_fake.played[k].slot == UI_SOUND_ACCEPT ||
-            sound_fake.played[k].slot == KX_SOUND_REFUSE)
+            sound_fake.played[k].slot == int32_t(KX_SOUND_REFUSE))
           last = sound_fake.played[k].slot;
       seen[i].sound = last;
     });

@@ -236,7 +236,7 @@ TEST_F(KxScreens, ANewRunsNumberOpensNoSave) {
 TEST_F(KxScreens, PreviewShowsLevelSkillRevivesAndTime) {
   T_GLYX_TEXTGRID preview;
   ASSERT_EQ(preview.create(18, 11, 1), 0);
-  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, ERROR_KX_PAGES, KX_PAGES_SAVE_NUMBERS));
+  std::unique_ptr<T_GLYX_TEXTGRID> digits(ui_load_page("kx_savenumbers", true, KX_PAGES_SAVE_NUMBERS));
   ASSERT_TRUE(digits);
   T_GLYX_TEXTGRID blank;
   ASSERT_EQ(blank.create(18, 11, 1), 0);

@@ -15,7 +15,7 @@ void run_title() { kx_game()->title_screen(); }
 
 bool g_answer = false;
 void run_question_no_first() { g_answer = kx_game()->ask_yes_no("Really?", al_map_rgb(255, 255, 255), false, -1); }
-void run_popup() { kx_game()->show_popup("A short notice.", al_map_rgb(255, 255, 87), -1, 65); }
+void run_popup() { kx_game()->show_popup("A short notice.", al_map_rgb(255, 255, 87), -1, KX_SOUND_REFUSE); }
 
 TEST_F(KxScreens, TitleButtonsGiveTheirSubStates) {
   struct Case {

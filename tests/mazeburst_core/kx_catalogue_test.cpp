@@ -277,7 +277,7 @@ TEST_F(KxCatalogueTest, MissingPagesAreFatal27WithTheirBase) {
   }
 }
 
-T_GLYX_TEXTGRID* tiny_page(const char*, bool, T_GLYX_ERROR, int32_t) {
+T_GLYX_TEXTGRID* tiny_page(const char*, bool, T_GLYX_PAGE_ERROR) {
   auto* g = new T_GLYX_TEXTGRID;
   g->create(40, 40, 1);
   grid_clear(g, 'a', colour_from_rgb_bytes(1, 2, 3), colour_from_rgb_bytes(0, 0, 0));

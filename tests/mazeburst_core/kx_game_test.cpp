@@ -9,24 +9,25 @@ class KxGameTest : public KxTest {};
 
 std::vector<int32_t> g_called;
 
-// Every sub-state, in the order of their numbers.
-const std::vector<int32_t> k_all_sub_states = {
-    KX_SUBSTATE_LOAD_DATA, KX_SUBSTATE_TITLE,      KX_SUBSTATE_NEW_GAME, KX_SUBSTATE_CONTINUE,  KX_SUBSTATE_PREP,
-    KX_SUBSTATE_GEAR,      KX_SUBSTATE_WEAPON,     KX_SUBSTATE_SPECIAL,  KX_SUBSTATE_UPGRADE,   KX_SUBSTATE_RECYCLER,
-    KX_SUBSTATE_PLAY,      KX_SUBSTATE_NEXT_LEVEL, KX_SUBSTATE_WIN,      KX_SUBSTATE_KEEP_ITEM,
-};
+// Every sub-state that has a screen, in the order of their numbers.
+std::vector<int32_t> all_sub_states() {
+  std::vector<int32_t> all;
+  for (int32_t s = 0; s < KX_SUBSTATE_LIMIT; ++s)
+    if (kx_substate_used(s)) all.push_back(s);
+  return all;
+}
 
+// Each in turn, then the end.
 void record_and_advance(T_KX_GAME& game) {
   g_called.push_back(game.sub_state);
-  // Each in turn up to the play, then the next level to the kept item, then the end.
-  game.sub_state = game.sub_state == KX_SUBSTATE_PLAY        ? KX_SUBSTATE_NEXT_LEVEL
-                   : game.sub_state == KX_SUBSTATE_KEEP_ITEM ? KX_SUBSTATE_END
-                                                             : game.sub_state + 1;
+  int32_t next = game.sub_state + 1;
+  while (next < KX_SUBSTATE_LIMIT && !kx_substate_used(next)) ++next;
+  game.sub_state = next < KX_SUBSTATE_LIMIT ? next : KX_SUBSTATE_END;
 }
 
 std::vector<T_KX_SUBSTATE_ROW> full_table() {
   std::vector<T_KX_SUBSTATE_ROW> t;
-  for (int32_t s : k_all_sub_states) t.push_back({s, record_and_advance});
+  for (int32_t s : all_sub_states()) t.push_back({s, record_and_advance});
   return t;
 }
 
@@ -84,14 +85,14 @@ TEST_F(KxGameTest, DispatchCallsEachValidSubstateAndEndsAt500) {
   g_called.clear();
   game->sub_state = KX_SUBSTATE_LOAD_DATA;
   game->run_substates(full_table());
-  EXPECT_EQ(g_called, k_all_sub_states);
+  EXPECT_EQ(g_called, all_sub_states());
   g_called.clear();
   game->run_substates(full_table());  // already at the end: returns at once
   EXPECT_TRUE(g_called.empty());
 }
 
 TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
-  for (int32_t s : {-1, 11, 12, 13, 17, 499, 1 << 30}) {
+  for (int32_t s : {-1, KX_SUBSTATE_UNUSED_FIRST, KX_SUBSTATE_UNUSED_LAST, int32_t(KX_SUBSTATE_LIMIT), 499, 1 << 30}) {
     KxGameScope game;
     game->sub_state = s;
     KxFatal f = kx_catch_fatal([&] { game->run_substates(full_table()); });
@@ -106,6 +107,26 @@ TEST_F(KxGameTest, DispatchRefusesUnlistedSubstatesWithFatal26) {
   KxFatal f = kx_catch_fatal([&] { game->run_substates(t); });
   EXPECT_EQ(f.number, ERROR_KX_STATE);
   EXPECT_EQ(f.detail, KX_SUBSTATE_PREP);
+}
+
+TEST_F(KxGameTest, TableCheckWantsOneRowWithAScreenPerSubstate) {
+  EXPECT_TRUE(kx_substate_table_complete(full_table()));
+  struct {
+    const char* fault;
+    void (*change)(std::vector<T_KX_SUBSTATE_ROW>& t);
+  } cases[] = {
+      {"a row missing", [](std::vector<T_KX_SUBSTATE_ROW>& t) { t.pop_back(); }},
+      {"a row doubled", [](std::vector<T_KX_SUBSTATE_ROW>& t) { t.back() = t.front(); }},
+      {"an unused sub-state", [](std::vector<T_KX_SUBSTATE_ROW>& t) { t.back().sub_state = KX_SUBSTATE_UNUSED_FIRST; }},
+      {"past the last", [](std::vector<T_KX_SUBSTATE_ROW>& t) { t.back().sub_state = KX_SUBSTATE_LIMIT; }},
+      {"no screen", [](std::vector<T_KX_SUBSTATE_ROW>& t) { t.front().screen = nullptr; }},
+      {"a row too many", [](std::vector<T_KX_SUBSTATE_ROW>& t) { t.push_back(t.front()); }},
+  };
+  for (const auto& c : cases) {
+    std::vector<T_KX_SUBSTATE_ROW> t = full_table();
+    c.change(t);
+    EXPECT_FALSE(kx_substate_table_complete(t)) << c.fault;
+  }
 }
 
 }  // namespace

@@ -332,8 +332,7 @@ TEST_F(KxLevelBuild, ShippedLayoutsFindTheMarkersTheyAlwaysFound) {
     char name[16];
     std::snprintf(name, sizeof name, "kx_level_%02d", n);
     SCOPED_TRACE(name);
-    std::unique_ptr<T_GLYX_TEXTGRID> raw(
-        kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(n)));
+    std::unique_ptr<T_GLYX_TEXTGRID> raw(kx_load_page(name, false, kx_level_layout_error_base(n)));
     ASSERT_TRUE(raw);
     // The marks in build order with the direction a wrapped search gives.
     struct Mark {
@@ -354,8 +353,7 @@ TEST_F(KxLevelBuild, ShippedLayoutsFindTheMarkersTheyAlwaysFound) {
       }
     T_KX_LEVEL lv;
     T_KX_LEVEL_REPORT r;
-    std::unique_ptr<T_GLYX_TEXTGRID> theme(
-        kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_theme_error_base(n)));
+    std::unique_ptr<T_GLYX_TEXTGRID> theme(kx_load_page(name, false, kx_level_theme_error_base(n)));
     lv.build(kx_test_build(n, n), std::move(raw), std::move(theme), &r);
     EXPECT_EQ(r.markerless_lairs, 0);
     ASSERT_EQ(size_t(lv.lair_count), marks.size());

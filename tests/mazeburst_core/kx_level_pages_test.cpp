@@ -35,8 +35,7 @@ std::string page_name(int32_t n) {
 }
 
 std::unique_ptr<T_GLYX_TEXTGRID> read_page(int32_t n) {
-  return std::unique_ptr<T_GLYX_TEXTGRID>(
-      kx_load_page(page_name(n).c_str(), false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(n)));
+  return std::unique_ptr<T_GLYX_TEXTGRID>(kx_load_page(page_name(n).c_str(), false, kx_level_layout_error_base(n)));
 }
 
 // A level as the player meets it: the raw page, the built record and the

@@ -31,7 +31,7 @@ std::string& table_level_folder() {
 }
 
 // Level layouts from the set's folder, every other page from the built ones.
-T_GLYX_TEXTGRID* table_page(const char* name, bool multi_page, T_GLYX_ERROR error_number, int32_t error_base) {
+T_GLYX_TEXTGRID* table_page(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error) {
   const std::string n = name;
   const bool layout = n.rfind("kx_level_0", 0) == 0 && n.size() == 11 && n[10] >= '1' && n[10] <= '5';
   const std::string path = (layout ? table_level_folder() : std::string(GLYX_BIN_DIR "/gxp")) + "/" + n + ".gxp";
@@ -39,7 +39,7 @@ T_GLYX_TEXTGRID* table_page(const char* name, bool multi_page, T_GLYX_ERROR erro
   T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), multi_page, &code);
   if (code != 0 || !grid) {
     delete grid;
-    error_fatal(error_number, error_base + code);
+    error_fatal(error, code);
   }
   return grid;
 }

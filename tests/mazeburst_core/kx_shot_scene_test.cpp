@@ -28,7 +28,7 @@ TEST_F(ShotScenes, ShotLeavesATeleporterInItsExitDirectionWithItsGlyph) {
   EXPECT_TRUE(seen_below);
   EXPECT_EQ(w->lists[KX_LIST_SHOTS].count(), 0);
   EXPECT_EQ(game->level.shots_resolved, 1);  // a miss on the wall at (8, 6)
-  const std::vector<int32_t> slots = sounds.slots();
+  const std::vector<T_KX_SOUND> slots = sounds.slots();
   EXPECT_EQ(std::count(slots.begin(), slots.end(), KX_SOUND_TELEPORT), 2);  // at entry and exit
 }
 

@@ -12,7 +12,7 @@ constexpr int32_t NO_PAN = -100;
 struct SoundCase {
   const char* name;
   std::function<void()> act;
-  std::vector<int32_t> want;
+  std::vector<T_KX_SOUND> want;
   int32_t pan_at;  // the column whose pan the first sound takes, or NO_PAN
 };
 
@@ -102,12 +102,12 @@ TEST_F(SoundEvents, PlayersAndBeasts) {
 // The human's and the beasts' fire sounds by weapon kind; they differ for
 // kind 8.
 TEST_F(SoundEvents, FireByWeaponKind) {
-  const int32_t human[9] = {KX_SOUND_FIRE_BLASTER, KX_SOUND_FIRE_LASER,    KX_SOUND_FIRE_PLASMA,
-                            KX_SOUND_FIRE_PLASMA,  KX_SOUND_FIRE_ROCKETS,  KX_SOUND_FIRE_PROTON,
-                            KX_SOUND_FIRE_FUSION,  KX_SOUND_FIRE_MAGPULSE, KX_SOUND_FIRE_ROCKETS};
-  const int32_t beasts[9] = {KX_SOUND_FIRE_BLASTER, KX_SOUND_FIRE_LASER,    KX_SOUND_FIRE_PLASMA,
-                             KX_SOUND_FIRE_PLASMA,  KX_SOUND_FIRE_ROCKETS,  KX_SOUND_FIRE_PROTON,
-                             KX_SOUND_FIRE_FUSION,  KX_SOUND_FIRE_MAGPULSE, KX_SOUND_FIRE_PROTON};
+  const T_KX_SOUND human[9] = {KX_SOUND_FIRE_BLASTER, KX_SOUND_FIRE_LASER,    KX_SOUND_FIRE_PLASMA,
+                               KX_SOUND_FIRE_PLASMA,  KX_SOUND_FIRE_ROCKETS,  KX_SOUND_FIRE_PROTON,
+                               KX_SOUND_FIRE_FUSION,  KX_SOUND_FIRE_MAGPULSE, KX_SOUND_FIRE_ROCKETS};
+  const T_KX_SOUND beasts[9] = {KX_SOUND_FIRE_BLASTER, KX_SOUND_FIRE_LASER,    KX_SOUND_FIRE_PLASMA,
+                                KX_SOUND_FIRE_PLASMA,  KX_SOUND_FIRE_ROCKETS,  KX_SOUND_FIRE_PROTON,
+                                KX_SOUND_FIRE_FUSION,  KX_SOUND_FIRE_MAGPULSE, KX_SOUND_FIRE_PROTON};
   std::vector<SoundCase> cases;
   for (int32_t k = 0; k < 9; ++k) {
     cases.push_back({"human", [this, k] { human_fires(k); }, {human[k]}, 2});
@@ -125,8 +125,8 @@ TEST_F(SoundEvents, FireByWeaponKind) {
       human_fires(9);
     }
     ASSERT_EQ(sound_fake.played.size(), 1u);
-    EXPECT_GE(sound_fake.played[0].slot, KX_SOUND_TESLA_FIRST);
-    EXPECT_LE(sound_fake.played[0].slot, KX_SOUND_TESLA_LAST);
+    EXPECT_GE(sound_fake.played[0].slot, int32_t(KX_SOUND_TESLA_FIRST));
+    EXPECT_LE(sound_fake.played[0].slot, int32_t(KX_SOUND_TESLA_LAST));
   }
 }
 
@@ -138,9 +138,9 @@ TEST_F(SoundEvents, HazardContactEvery16thTick) {
   build(KX_CORRIDOR);
   game->level.cell(2, 1).flags |= KX_CELL_GOOP;
   for (int32_t i = 0; i < 32; ++i) p->update();
-  const std::vector<int32_t> slots = sounds.slots();
+  const std::vector<T_KX_SOUND> slots = sounds.slots();
   ASSERT_EQ(slots.size(), 2u);
-  for (int32_t s : slots) {
+  for (T_KX_SOUND s : slots) {
     EXPECT_GE(s, KX_SOUND_HAZARD_FIRST);
     EXPECT_LE(s, KX_SOUND_HAZARD_LAST);
   }
@@ -170,7 +170,7 @@ TEST_F(SoundEvents, BreedingWaitsForTheTimeStop) {
   tick(1);
   EXPECT_EQ(game->level.beasts_alive, 1);
   EXPECT_EQ(game->level.challenge_flags[KX_CH_NO_BEASTS], 0);
-  ASSERT_EQ(sounds.slots(), std::vector<int32_t>{KX_SOUND_TELEPORT});
+  ASSERT_EQ(sounds.slots(), std::vector<T_KX_SOUND>{KX_SOUND_TELEPORT});
   EXPECT_NEAR(sound_fake.played[0].pan, kx_pan(10.0f), 1e-4);
   EXPECT_GT(lair.spawn_timer, 4.9f);  // 5-30 s times the rate
 }
@@ -189,7 +189,7 @@ TEST_F(SoundEvents, RefillSoundsAtMultiplesOf40) {
   lv.pellet_refill = 41;  // passes 40 once, then runs out of free spots
   tick(3000);             // 20 random cells a tick find every free spot
   EXPECT_EQ(lv.pellet_refill, 41 - spots);
-  ASSERT_EQ(sounds.slots(), std::vector<int32_t>{KX_SOUND_BLIP});
+  ASSERT_EQ(sounds.slots(), std::vector<T_KX_SOUND>{KX_SOUND_BLIP});
   EXPECT_FLOAT_EQ(sound_fake.played[0].gain, 0.75f);
   EXPECT_GE(sound_fake.played[0].speed, 8.0f);
   EXPECT_LE(sound_fake.played[0].speed, 16.0f);
@@ -211,7 +211,7 @@ TEST_F(SoundEvents, DestroyedSuperLairErupts) {
     const size_t played = sound_fake.played.size();
     r = kx_world_tick(w), ++ticks;
     for (size_t i = played; i < sound_fake.played.size(); ++i) {
-      if (sound_fake.played[i].slot != KX_SOUND_BOOM) continue;
+      if (sound_fake.played[i].slot != int32_t(KX_SOUND_BOOM)) continue;
       ++eruptions;
       EXPECT_LT(before, -5.0f) << "tick " << ticks;
     }

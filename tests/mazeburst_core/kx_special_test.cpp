@@ -2,6 +2,8 @@
 // Lair Eliminator's countdown to a lairblast, and when cyborgs use theirs.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <functional>
 
@@ -52,7 +54,7 @@ class Specials : public KxWorldFixture {
 struct SpecialCase {
   int32_t kind;
   const char* name;
-  int32_t sound;  // -1: refunded, nothing plays
+  std::optional<T_KX_SOUND> sound;  // none: refunded, nothing plays
   std::function<void(Specials&)> arrange;
   std::function<void(Specials&)> check;
 };
@@ -93,14 +95,14 @@ TEST_F(Specials, EachKindWithItsSound) {
          EXPECT_EQ(t.p->active, 5);
          EXPECT_EQ(t.p->shot_damage[t.p->slot], damage * 4);
        }},
-      {6, "Lair Eliminator with no lair beside", -1, nullptr,
+      {6, "Lair Eliminator with no lair beside", std::nullopt, nullptr,
        [](Specials& t) { EXPECT_EQ(t.game->level.lairs[0].charging, 0); }},
       {7, "Turbothruster", KX_SOUND_TURBOTHRUSTER, [&](Specials& t) { cost = t.p->compute_step_cost(); },
        [&](Specials& t) {
          EXPECT_EQ(t.p->active, 7);
          EXPECT_EQ(t.p->compute_step_cost(), cost / 2);
        }},
-      {8, "Electromed at full life", -1, nullptr, nullptr},
+      {8, "Electromed at full life", std::nullopt, nullptr, nullptr},
       {8, "Electromed below full life", KX_SOUND_ELECTROMED, [](Specials& t) { t.p->life = t.p->max_life / 2; },
        [](Specials& t) { EXPECT_EQ(t.p->life, t.p->max_life / 2 + t.p->max_life * 30 / 100); }},
       {8, "Electromed stops at max life", KX_SOUND_ELECTROMED, [](Specials& t) { t.p->life = t.p->max_life - 1; },
@@ -119,7 +121,7 @@ TEST_F(Specials, EachKindWithItsSound) {
          EXPECT_EQ(m->category, KX_BITS_HUMAN);
        }},
       {11, "Stealth Cloak", KX_SOUND_STEALTH_CLOAK, nullptr, [](Specials& t) { EXPECT_TRUE(t.p->cloaked()); }},
-      {12, "Vengeance Flash at full life", -1, nullptr, nullptr},
+      {12, "Vengeance Flash at full life", std::nullopt, nullptr, nullptr},
       {12, "Vengeance Flash below full life", KX_SOUND_VENGEANCE_FLASH,
        [&](Specials& t) {
          t.p->life = t.p->max_life - 10;
@@ -144,9 +146,9 @@ TEST_F(Specials, EachKindWithItsSound) {
     if (c.arrange) c.arrange(*this);
     sounds.clear();
     const bool used = use(c.kind);
-    EXPECT_EQ(used, c.sound >= 0);
-    if (c.sound >= 0) {
-      ASSERT_EQ(sounds.slots(), std::vector<int32_t>{c.sound});
+    EXPECT_EQ(used, c.sound.has_value());
+    if (c.sound) {
+      ASSERT_EQ(sounds.slots(), std::vector<T_KX_SOUND>{*c.sound});
       EXPECT_NEAR(sound_fake.played[0].pan, (2 - 39.5f) / 65.0f, 1e-4);
     } else {
       EXPECT_TRUE(sounds.slots().empty());

@@ -46,13 +46,13 @@ struct KxSoundLog {
     sound_fake.played.clear();
     std::fill(std::begin(sound_fake.playing), std::end(sound_fake.playing), false);
   }
-  std::vector<int32_t> slots() const {
-    std::vector<int32_t> out;
-    for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) out.push_back(p.slot);
+  std::vector<T_KX_SOUND> slots() const {
+    std::vector<T_KX_SOUND> out;
+    for (const T_SOUND_FAKE_PLAY& p : sound_fake.played) out.push_back(T_KX_SOUND(p.slot));
     return out;
   }
-  bool played(int32_t slot) const {
-    const std::vector<int32_t> s = slots();
+  bool played(T_KX_SOUND slot) const {
+    const std::vector<T_KX_SOUND> s = slots();
     return std::find(s.begin(), s.end(), slot) != s.end();
   }
 };

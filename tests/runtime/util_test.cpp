@@ -21,7 +21,6 @@ TEST(UtilDigits, Counts) {
     int32_t n, digits;
   } cases[] = {{0, 1}, {9, 1}, {10, 2}, {-10, 2}, {999999999, 9}, {1000000000, 10}, {INT_MAX, 10}, {INT_MIN, 10}};
   for (const Case& c : cases) EXPECT_EQ(util_digit_count(c.n), c.digits) << c.n;
-  EXPECT_EQ(util_digit_count_diff(100, -5), 2);
 }
 
 TEST(UtilColour, EqualAndPulse) {
@@ -63,33 +62,6 @@ TEST(UtilEase, EndsAndGuards) {
   EXPECT_EQ(out[0], -7.0f);
 }
 
-TEST(UtilRects, PointAndOverlap) {
-  EXPECT_TRUE(util_point_in_rect(2, 2, 0, 0, 2, 2));
-  EXPECT_FALSE(util_point_in_rect(3, 2, 0, 0, 2, 2));
-  struct Case {
-    int32_t a[4], b[4];
-    bool overlap;
-  } cases[] = {
-      {{0, 0, 2, 2}, {2, 0, 4, 2}, false},                                       // touching edges
-      {{0, 0, 2, 2}, {1, 1, 3, 3}, true},   {{2, 2, 0, 0}, {3, 3, 1, 1}, true},  // corners in any order
-      {{0, 0, 10, 10}, {2, 2, 3, 3}, true},                                      // contained
-      {{2, 2, 3, 3}, {0, 0, 10, 10}, true}, {{0, 0, 1, 1}, {5, 5, 6, 6}, false},
-      {{0, 0, 2, 2}, {0, 3, 2, 5}, false},  {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 1, 1}, true},  // no overflow
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(util_rects_overlap(c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3]), c.overlap)
-        << c.a[0] << "," << c.a[1] << " " << c.b[0] << "," << c.b[1];
-  }
-}
-
-TEST(UtilLerp, Steps) {
-  EXPECT_FLOAT_EQ(util_lerp_step(0, 10, 5, 0), 0.0f);
-  EXPECT_FLOAT_EQ(util_lerp_step(0, 10, 5, 4), 10.0f);
-  EXPECT_FLOAT_EQ(util_lerp_step(0, 10, 5, 2), 5.0f);
-  EXPECT_FLOAT_EQ(util_lerp_step(3, 10, 0, 2), 3.0f);
-  EXPECT_FLOAT_EQ(util_lerp_step(3, 10, 1, 2), 3.0f);  // no division by zero
-}
-
 TEST(UtilAnimCounter, WrapsAndSurvivesZeroSizes) {
   util_anim_counter_reset();
   int32_t frame = -1, row = -1;
@@ -108,7 +80,7 @@ TEST(UtilAnimCounter, WrapsAndSurvivesZeroSizes) {
   EXPECT_EQ(row, 0);
 }
 
-TEST(UtilPoints, SetAndSwap) {
+TEST(UtilPoints, Set) {
   T_GLYX_POINT p;
   p.set(-3, 4);
   EXPECT_EQ(p.x, -3);
@@ -117,10 +89,6 @@ TEST(UtilPoints, SetAndSwap) {
   q.set(1.5f, -2.0f);
   EXPECT_EQ(q.x, 1.5f);
   EXPECT_EQ(q.y, -2.0f);
-  int32_t a = 1, b = 2;
-  util_swap_ints(a, b);
-  EXPECT_EQ(a, 2);
-  EXPECT_EQ(b, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/launcher_nav.h"
+#include "shell/system_games.h"
 
 namespace {
 
@@ -15,10 +16,15 @@ T_GLYX_LAUNCHER_NAV at(int32_t row, int32_t column) {
   return nav;
 }
 
+struct T_START_CASE {
+  int32_t lastgame, row;
+};
+
 TEST(LauncherNav, StartsOnTheLastGamePlayedOrTheFirstRow) {
-  struct {
-    int32_t lastgame, row;
-  } cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 0}, {64, 0}};
+  // Each playable game on its own row; anything else (an announced game
+  // included) on the first.
+  std::vector<T_START_CASE> cases = {{-1, 0}, {64, 0}};
+  for (int32_t id = 0; system_game(id); ++id) cases.push_back({id, system_playable_game(id) ? id : 0});
   for (auto c : cases) {
     T_GLYX_LAUNCHER_NAV nav = launcher_nav_start(c.lastgame);
     EXPECT_EQ(nav.row, c.row) << c.lastgame;
@@ -32,9 +38,10 @@ TEST(LauncherNav, EdgesDoNotMoveAndReportNoMove) {
   EXPECT_FALSE(launcher_nav_up(top));  // no sound is due
   EXPECT_EQ(top.row, LAUNCHER_TOP_BAR);
   EXPECT_EQ(top.column, 3);
-  T_GLYX_LAUNCHER_NAV last = at(1, 1);
+  const int32_t last_row = system_playable_game_count() - 1;
+  T_GLYX_LAUNCHER_NAV last = at(last_row, 1);
   EXPECT_FALSE(launcher_nav_down(last));
-  EXPECT_EQ(last.row, 1);
+  EXPECT_EQ(last.row, last_row);
   EXPECT_EQ(last.column, 1);
 }
 

@@ -2,6 +2,9 @@
 #include "engine/grid_draw.h"
 #include "screens_fixture.h"
 #include "shell/ui_windows.h"
+#include "program/main_programs.h"
+#include "shell/system_games.h"
+#include "shell/ui_page_errors.h"
 
 namespace {
 
@@ -135,13 +138,31 @@ TEST_F(Manual, RemembersThePageForTheSameGameOnly) {
 }
 
 TEST_F(Manual, NoCurrentGameOpensNothing) {
-  for (int32_t game : {-1, 3}) {
+  for (int32_t game : {-1, int32_t(GAME_COUNT)}) {
     launcher_set_current_game(game);
     const int frames = harness_frames();
     harness_run(ui_manual_window);
     EXPECT_EQ(harness_frames(), frames);
     EXPECT_EQ(snapshot(), below);
   }
+}
+
+// A manual page that is not there is a warning: the screen below goes on.
+TEST_F(Manual, MissingManualWarnsAndOpensNothing) {
+  static constexpr T_GLYX_GAME no_manual_page = {.announced = true, .manual = "no_such_manual"};
+  static constexpr const T_GLYX_GAME* rows[] = {&no_manual_page};
+  system_set_games(rows);
+  launcher_set_current_game(0);
+  const int frames = harness_frames();
+  const T_HARNESS_RESULT r = harness_run(ui_manual_window);
+  main_install_programs();
+  EXPECT_FALSE(r.exited);
+  EXPECT_EQ(harness_frames(), frames);
+  EXPECT_EQ(snapshot(), below);
+  ASSERT_FALSE(harness_messages().empty());
+  EXPECT_FALSE(harness_messages().back().fatal);
+  EXPECT_EQ(harness_messages().back().number, ERROR_SHELL_PAGES);
+  EXPECT_EQ(harness_messages().back().detail, glyx_pages_manual(0).base + 1);  // 1: the file cannot be opened
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "program/main_programs.h"
 #include "runtime/ctlmap.h"
 #include "runtime/input.h"
 #include "runtime/sound_backend.h"
@@ -55,16 +56,27 @@ std::string file_name(const std::string& path) { return std::filesystem::path(pa
 TEST_F(SystemServices, SoundBanksLoadTheShellSetThenTheGamesSet) {
   sound_set_backend(&g_loader);
   ASSERT_EQ(sound_init(68, 0, false, 1.0f), 0);
+  constexpr size_t SHELL_FILES = 9;
+  // Every row's bank after the shell's, in its order; no row: the shell's only.
+  for (int32_t game = -1; game <= GAME_COUNT; ++game) {
+    const T_GLYX_GAME* row = system_game(game);
+    g_loaded.clear();
+    EXPECT_EQ(system_load_sound_bank(game), 0) << game;
+    const int32_t count = row ? row->sounds.count : 0;
+    ASSERT_EQ(g_loaded.size(), SHELL_FILES + size_t(count)) << game;
+    EXPECT_NE(g_loaded[0].find("/sound/"), std::string::npos);
+    for (int32_t i = 0; i < count; ++i)
+      EXPECT_EQ(file_name(g_loaded[SHELL_FILES + size_t(i)]), std::string(row->sounds.files[i].file) + ".wav")
+          << game << " #" << i;
+  }
+  // Spot checks by name: load order -> file.
   struct Case {
     int32_t game;
-    size_t count;
-    std::vector<std::pair<size_t, const char*>> names;  // load order -> file
+    std::vector<std::pair<size_t, const char*>> names;
   } cases[] = {
-      {-1, 9, {{0, "glyx_sfx0000.wav"}, {7, "glyx_sfx0007.wav"}, {8, "glyx_sfx0034.wav"}}},
-      {7, 9, {{8, "glyx_sfx0034.wav"}}},
-      {0, 35, {{9, "glyx_sfx0008.wav"}, {34, "glyx_sfx0033.wav"}}},
-      {1,
-       61,
+      {-1, {{0, "glyx_sfx0000.wav"}, {7, "glyx_sfx0007.wav"}, {8, "glyx_sfx0034.wav"}}},
+      {GAME_VORN, {{9, "glyx_sfx0008.wav"}, {34, "glyx_sfx0033.wav"}}},
+      {GAME_KX,
        {{9, "glyx_sfx0035.wav"},
         {23, "glyx_sfx0049.wav"},
         {24, "glyx_sfx0050_a.wav"},
@@ -79,9 +91,10 @@ TEST_F(SystemServices, SoundBanksLoadTheShellSetThenTheGamesSet) {
   for (const Case& c : cases) {
     g_loaded.clear();
     EXPECT_EQ(system_load_sound_bank(c.game), 0) << c.game;
-    ASSERT_EQ(g_loaded.size(), c.count) << c.game;
-    for (const auto& [at, name] : c.names) EXPECT_EQ(file_name(g_loaded[at]), name) << c.game << " #" << at;
-    EXPECT_NE(g_loaded[0].find("/sound/"), std::string::npos);
+    for (const auto& [at, name] : c.names) {
+      ASSERT_LT(at, g_loaded.size()) << c.game;
+      EXPECT_EQ(file_name(g_loaded[at]), name) << c.game << " #" << at;
+    }
   }
   sound_shutdown();
 }

@@ -3,7 +3,11 @@
 #include <allegro5/allegro.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/grid_draw.h"
+#include "program/main_programs.h"
+#include "shell/system_games.h"
 #include "shell/ui_manual.h"
 
 namespace {
@@ -66,14 +70,29 @@ TEST(ManualState, RemembersThePageOfTheSameGameOnly) {
   EXPECT_EQ(ui_manual_open_page(s, 0, 5), 4);
 }
 
-TEST(ManualState, OnlyTheThreeManualsExist) {
-  EXPECT_STREQ(ui_manual_name(0), "manual_vorn");
-  EXPECT_STREQ(ui_manual_name(1), "manual_kx");
-  EXPECT_STREQ(ui_manual_name(2), "manual_tide");
-  EXPECT_EQ(ui_manual_error_base(2), 100300);
-  for (int32_t game : {-1, 3, 64}) {
+TEST(ManualState, EveryRowWithAManualHasItsOwnAndNothingElseOpens) {
+  std::set<int32_t> bases;
+  size_t manuals = 0;
+  int32_t rows = 0;
+  for (; system_game(rows); ++rows) {
+    const T_GLYX_GAME* game = system_game(rows);
+    EXPECT_EQ(ui_manual_name(rows), game->manual) << rows;
+    if (!game->manual) continue;
+    ++manuals;
+    EXPECT_EQ(ui_manual_error_base(rows).error, ERROR_SHELL_PAGES);
+    bases.insert(ui_manual_error_base(rows).base);
+  }
+  EXPECT_EQ(bases.size(), manuals);  // each manual its own base
+  // Spot checks by name: the bases follow the game id.
+  EXPECT_STREQ(ui_manual_name(GAME_VORN), "manual_vorn");
+  EXPECT_STREQ(ui_manual_name(GAME_KX), "manual_kx");
+  EXPECT_STREQ(ui_manual_name(GAME_TIDE), "manual_tide");
+  EXPECT_EQ(ui_manual_error_base(GAME_VORN).base, 100100);
+  EXPECT_EQ(ui_manual_error_base(GAME_KX).base, 100200);
+  EXPECT_EQ(ui_manual_error_base(GAME_TIDE).base, 100100 + 100 * GAME_TIDE);
+  for (int32_t game : {-1, rows, 64}) {
     EXPECT_EQ(ui_manual_name(game), nullptr);
-    EXPECT_EQ(ui_manual_error_base(game), 0);
+    EXPECT_EQ(ui_manual_error_base(game).base, 0);
   }
 }
 

@@ -383,22 +383,22 @@ TEST_F(WaitTest, SlowPlainPressWaitTakesATapInItsFirstFrameButNoKeyHeldFromBefor
 
 TEST_F(WaitTest, PageLoadReturnsThePageOrIsFatalWithBasePlusReaderCode) {
   T_HARNESS_RESULT r = harness_run([] {
-    T_GLYX_TEXTGRID* g = ui_load_page("glyx_keypad", false, ERROR_VORN_PAGES, 500);
+    T_GLYX_TEXTGRID* g = ui_load_page("glyx_keypad", false, {ERROR_VORN_PAGES, 500});
     EXPECT_EQ(g->width, 48);
     delete g;
-    g = ui_load_shell_page("glyx_deckanim", true, GLYX_PAGES_DECK);
+    g = ui_load_page("glyx_deckanim", true, GLYX_PAGES_DECK);
     EXPECT_GT(g->page_count, 1);
     delete g;
   });
   EXPECT_FALSE(r.exited);
-  r = harness_run([] { (void)ui_load_page("no_such_page", false, ERROR_KX_PAGES, 4200); });  // fatal, no page
+  r = harness_run([] { (void)ui_load_page("no_such_page", false, {ERROR_KX_PAGES, 4200}); });  // fatal, no page
   EXPECT_TRUE(r.exited);
   ASSERT_FALSE(harness_messages().empty());
   EXPECT_EQ(harness_messages().back().number, ERROR_KX_PAGES);
   EXPECT_EQ(harness_messages().back().detail, 4201);  // 1: the file cannot be opened
   harness_stop();
   harness_start();
-  r = harness_run([] { (void)ui_load_shell_page("no_such_page", false, 3100); });  // fatal, no page
+  r = harness_run([] { (void)ui_load_page("no_such_page", false, {ERROR_SHELL_PAGES, 3100}); });  // fatal, no page
   EXPECT_TRUE(r.exited);
   EXPECT_EQ(harness_messages().back().number, ERROR_SHELL_PAGES);
   EXPECT_EQ(harness_messages().back().detail, 3101);

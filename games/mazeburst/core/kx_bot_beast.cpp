@@ -37,7 +37,8 @@ const T_BEAST_VARIANT VARIANTS[24] = {
 // Battler draws it, the shot's velocity (a quarter of it is the speed) and
 // the fire sound.
 struct T_BEAST_WEAPON {
-  int32_t shot, random_rate, velocity, fire_sound;
+  int32_t shot, random_rate, velocity;
+  T_KX_SOUND fire_sound;
 };
 const T_BEAST_WEAPON BEAST_WEAPONS[KX_WEAPON_KINDS] = {
     {KX_SHOT_BLASTER, 100, 100, KX_SOUND_FIRE_BLASTER},
@@ -151,8 +152,8 @@ void T_KXBOT_BEAST::shoot() {
   const bool tesla = weapon == KX_WEAPON_TESLA;
   s->launch(tesla ? float(KX_TESLA_VELOCITY) : float(row.velocity) / 4.0f);
   readiness -= 12000;
-  sound_play(tesla ? rng_range(KX_SOUND_TESLA_FIRST, KX_SOUND_TESLA_LAST) : row.fire_sound, 1.0f, kx_pan(float(cell.x)),
-             1.0f, false);
+  kx_sound_play(tesla ? kx_sound_pick(KX_SOUND_TESLA_FIRST, KX_SOUND_TESLA_LAST) : row.fire_sound, 1.0f,
+                kx_pan(float(cell.x)), 1.0f, false);
 }
 
 void T_KXBOT_BEAST::update() {
@@ -242,7 +243,7 @@ void T_KXBOT_BEAST::relocate() {
   int32_t x = 0, y = 0;
   if (!kx_random_pellet_spot(*level, x, y)) return;
   relocations -= 1;
-  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  kx_sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_flash(cell.x, cell.y);
   cell.set(x, y), pos.set(float(x) + 0.5f, float(y) + 0.5f), box_origin = cell;
   if (w) w->spawn_flash(x, y);
@@ -298,7 +299,7 @@ void T_KXBOT_BEAST::die() {
   T_KX_WORLD* w = kx_world();
   if (kind() == KX_BEAST_BOMBER && w)
     w->area_blast_wrapped(cell.x, cell.y, 2, attack, 100, KX_CAT_BEAST, KX_MASK_ALL, KX_MASK_ALL, 1.2f, false);
-  sound_play(KX_BEAST_KIND_TABLE[kind()].death_sound, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  kx_sound_play(KX_BEAST_KIND_TABLE[kind()].death_sound, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_particles(cell.x, cell.y, 6, 40.0f, 0.4f, 2.0f, fg, KX_LIST_UNDER);
   if (!uncounted) {
     level->beasts_alive -= 1;

@@ -32,13 +32,13 @@ int32_t kx_teleport(T_KX_WORLD* world, T_TBOT* bot, uint8_t& just_teleported, bo
   }
   if (just_teleported) return -2;
   const T_KX_TELEPORTER& t = lv->teleporters[size_t(slot)];
-  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
+  kx_sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
   world->spawn_flash(bot->cell.x, bot->cell.y);
   bot->cell.set(t.partner_x, t.partner_y);
   bot->pos.set(float(t.partner_x) + 0.5f, float(t.partner_y) + 0.5f);
   bot->box_origin = bot->cell;
   world->spawn_flash(bot->cell.x, bot->cell.y);
-  sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
+  kx_sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(bot->cell.x)), 1.2f, false);
   if (rumble) kx_rumble(2, 0.25f, 0.25f);
   just_teleported = 1;
   return kx_is_direction(t.exit_direction) ? t.exit_direction : -1;
@@ -131,7 +131,7 @@ void T_KXBOT_PLAYER::step_check() {
     if (c.flags & KX_CELL_PELLET) level->pellets_on_map -= 1;
     c.flags &= ~(KX_CELL_PELLET | KX_CELL_STAR);
     grid_set_char(level->layout_page.get(), cell.x, cell.y + 1, 0);
-    if (human()) sound_play(star ? KX_SOUND_STAR : KX_SOUND_PELLET, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    if (human()) kx_sound_play(star ? KX_SOUND_STAR : KX_SOUND_PELLET, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
 }
 
@@ -202,7 +202,7 @@ void T_KXBOT_PLAYER::die() {
   if (dying) return;
   dying = 1;
   T_KX_WORLD* w = kx_world();
-  sound_play(KX_SOUND_PLAYER_DEATH, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  kx_sound_play(KX_SOUND_PLAYER_DEATH, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   if (w) w->spawn_particles(cell.x, cell.y, 32, 80.0f, 0.8f, 4.0f, fg, KX_LIST_UNDER);
   if (!human()) {
     level->cyborgs_alive -= 1;

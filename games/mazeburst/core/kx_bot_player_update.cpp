@@ -106,7 +106,7 @@ bool T_KXBOT_PLAYER::use_special() {
     }
     default: active = k, active_time = KX_SPECIAL_TABLE[k].active_seconds * float(effectiveness) / 100.0f; break;
   }
-  sound_play(KX_SPECIAL_TABLE[k].sound, 1.0f, pan, 1.0f, false);
+  kx_sound_play(KX_SPECIAL_TABLE[k].sound, 1.0f, pan, 1.0f, false);
   return true;
 }
 
@@ -129,7 +129,8 @@ void T_KXBOT_PLAYER::hazards() {
   T_KX_WORLD* w = kx_world();
   if (contact && human() && w) {
     if (w->hazard_ticks++ % 16 == 0) {
-      sound_play(rng_range(KX_SOUND_HAZARD_FIRST, KX_SOUND_HAZARD_LAST), 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+      kx_sound_play(kx_sound_pick(KX_SOUND_HAZARD_FIRST, KX_SOUND_HAZARD_LAST), 1.0f, kx_pan(float(cell.x)), 1.0f,
+                    false);
       kx_rumble(2, 0.1f, 0.4f);
     }
   }
@@ -162,9 +163,9 @@ void T_KXBOT_PLAYER::fire() {
   if (active != KX_SPECIAL_SUPERCHARGER) energy = std::max(0, energy - energy_per_shot[slot]);
   update_weapon_damage();
   const int32_t k = std::clamp<int32_t>(weapon->kind, 0, KX_WEAPON_KINDS - 1);
-  sound_play(
-      k == KX_WEAPON_TESLA ? rng_range(KX_SOUND_TESLA_FIRST, KX_SOUND_TESLA_LAST) : KX_WEAPON_TABLE[k].fire_sound, 1.0f,
-      kx_pan(float(cell.x)), 1.0f, false);
+  kx_sound_play(
+      k == KX_WEAPON_TESLA ? kx_sound_pick(KX_SOUND_TESLA_FIRST, KX_SOUND_TESLA_LAST) : KX_WEAPON_TABLE[k].fire_sound,
+      1.0f, kx_pan(float(cell.x)), 1.0f, false);
 }
 
 void T_KXBOT_PLAYER::update() {
@@ -193,7 +194,7 @@ void T_KXBOT_PLAYER::update() {
     active_time -= KX_TICK;
     if (active_time <= 0.0f) {
       active = -1;
-      if (human()) sound_play(KX_SOUND_REFUSE, 1.0f, 0.0f, 1.0f, false);
+      if (human()) kx_sound_play(KX_SOUND_REFUSE, 1.0f, 0.0f, 1.0f, false);
       update_weapon_damage();
     }
   }

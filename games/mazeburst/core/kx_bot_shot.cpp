@@ -200,11 +200,11 @@ void T_KXBOT_SHOT::after_step() {
   }
 }
 
-void T_KXBOT_SHOT::explode(int32_t radius, int32_t dmg, int32_t div, int32_t slot, float flash) {
+void T_KXBOT_SHOT::explode(int32_t radius, int32_t dmg, int32_t div, T_KX_SOUND slot, float flash) {
   T_KX_WORLD* w = kx_world();
   if (!w) return;
   w->area_blast_wrapped(cell.x, cell.y, radius, dmg, div, owner_category, mask, category, flash, false);
-  sound_play(slot, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+  kx_sound_play(slot, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
 }
 
 // A burst pellet takes its cell's glyph, and eating it blanks the cell: the
@@ -317,7 +317,7 @@ void T_KXBOT_SHOT::collide(T_TBOT* other) {
   if (kind() == KX_SHOT_MINE) {
     T_KX_WORLD* w = kx_world();
     if (w) w->area_blast_wrapped(cell.x, cell.y, 3, 9999999, 100, owner_category, mask, category, 0.8f, false);
-    sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
+    kx_sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(cell.x)), 1.0f, false);
   }
   kill();
 }

@@ -31,7 +31,7 @@ class T_KXBOT_SHOT : public T_TBOT {
 
  private:
   void glyph_for_direction();
-  void explode(int32_t radius, int32_t dmg, int32_t div, int32_t slot, float flash);
+  void explode(int32_t radius, int32_t dmg, int32_t div, T_KX_SOUND slot, float flash);
   void burst_star(int32_t x, int32_t y);
   void hit_wall(int32_t x, int32_t y);
   void fly_bolt();
@@ -168,7 +168,7 @@ struct T_KX_BEAST_KIND {
   int32_t life, armour, speed, attack, fire_rate, weapon;
   T_KX_BREEDING bred;
   uint8_t glyph;  // a lairless kind's; the data page gives the lair-bred ones'
-  int32_t death_sound;
+  T_KX_SOUND death_sound;
   const char* description;  // the title's showcase's
 };
 extern const T_KX_BEAST_KIND KX_BEAST_KIND_TABLE[KX_BEAST_ALL_KINDS];

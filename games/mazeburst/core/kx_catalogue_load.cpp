@@ -12,7 +12,7 @@ namespace {
 struct T_RESIDENT_PAGE {
   const char* name;
   bool split;
-  int32_t error_base;
+  T_GLYX_PAGE_ERROR error_base;
 };
 
 constexpr T_RESIDENT_PAGE RESIDENT[KX_RESIDENT_PAGES] = {
@@ -29,9 +29,9 @@ void T_KX_GAME::load_catalogue() {
   for (int32_t i = 0; i < KX_RESIDENT_PAGES; ++i) {
     delete pages[i];
     pages[i] = nullptr;
-    pages[i] = kx_load_page(RESIDENT[i].name, RESIDENT[i].split, ERROR_KX_PAGES, RESIDENT[i].error_base);
+    pages[i] = kx_load_page(RESIDENT[i].name, RESIDENT[i].split, RESIDENT[i].error_base);
   }
-  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, ERROR_KX_PAGES, KX_PAGES_BEAST_DATA));
+  std::unique_ptr<T_GLYX_TEXTGRID> data(kx_load_page(BEAST_DATA, false, KX_PAGES_BEAST_DATA));
   data->set_page(0);
   for (int32_t k = 0; k < KX_BEAST_KINDS; ++k) beast_glyphs[k] = grid_get_char(data.get(), 2, 2 + 2 * k);
   for (int32_t r = 0; r < KX_BEAST_TIERS; ++r)

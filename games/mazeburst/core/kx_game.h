@@ -9,6 +9,7 @@
 #include "games/mazeburst/core/kx_inventory.h"
 #include "games/mazeburst/core/kx_level.h"
 #include "games/mazeburst/core/kx_profile.h"
+#include "games/mazeburst/core/kx_sounds.h"
 #include "runtime/ctlmap.h"
 
 struct T_KX_BEHAVIOUR;
@@ -16,7 +17,8 @@ struct T_KX_GAME;
 struct T_KX_EVENT;
 class T_KXBOT_PLAYER;
 
-// The sub-states, one screen each; 11-13 are unused.
+// The sub-states, one screen each, below KX_SUBSTATE_LIMIT; 11-13 are
+// unused.
 enum : int32_t {
   KX_SUBSTATE_LOAD_DATA = 0,
   KX_SUBSTATE_TITLE = 1,
@@ -32,8 +34,16 @@ enum : int32_t {
   KX_SUBSTATE_NEXT_LEVEL = 14,
   KX_SUBSTATE_WIN = 15,
   KX_SUBSTATE_KEEP_ITEM = 16,
+  KX_SUBSTATE_LIMIT,  // one past the highest
 };
 constexpr int32_t KX_SUBSTATE_END = 500;
+constexpr int32_t KX_SUBSTATE_UNUSED_FIRST = 11, KX_SUBSTATE_UNUSED_LAST = 13;
+// True for the sub-states that have a screen.
+constexpr bool kx_substate_used(int32_t s) {
+  return s >= 0 && s < KX_SUBSTATE_LIMIT && (s < KX_SUBSTATE_UNUSED_FIRST || s > KX_SUBSTATE_UNUSED_LAST);
+}
+constexpr int32_t KX_SUBSTATE_COUNT = KX_SUBSTATE_LIMIT - (KX_SUBSTATE_UNUSED_LAST - KX_SUBSTATE_UNUSED_FIRST + 1);
+
 // The screen function of each sub-state that has one, in any order.
 using T_KX_SUBSTATE_FN = void (*)(T_KX_GAME& game);
 struct T_KX_SUBSTATE_ROW {
@@ -41,6 +51,18 @@ struct T_KX_SUBSTATE_ROW {
   T_KX_SUBSTATE_FN screen;
 };
 using T_KX_SUBSTATE_TABLE = std::span<const T_KX_SUBSTATE_ROW>;
+
+// True when the table has one row with a screen for each used sub-state:
+// as many rows as sub-states, none unused, out of range or doubled.
+constexpr bool kx_substate_table_complete(T_KX_SUBSTATE_TABLE table) {
+  if (table.size() != size_t(KX_SUBSTATE_COUNT)) return false;
+  for (size_t i = 0; i < table.size(); ++i) {
+    if (!kx_substate_used(table[i].sub_state) || table[i].screen == nullptr) return false;
+    for (size_t j = 0; j < i; ++j)
+      if (table[j].sub_state == table[i].sub_state) return false;
+  }
+  return true;
+}
 
 // Resident pages, in load order.
 enum {
@@ -122,7 +144,7 @@ struct T_KX_GAME {
   bool load_game(int32_t slot);
   void title_screen();
   // Modal message; row below 0 centres the window.
-  void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, int32_t sound);
+  void show_popup(const char* text, ALLEGRO_COLOR colour, int32_t row, T_KX_SOUND sound);
   // Modal yes/no question; a cancel answers no.
   bool ask_yes_no(const char* question, ALLEGRO_COLOR colour, bool yes_first, int32_t row);
   // The scripted intro before play; leaves the opening flash running.

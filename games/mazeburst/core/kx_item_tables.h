@@ -51,7 +51,7 @@ struct T_KX_WEAPON_KIND {
   const char* short_name;
   int32_t damage, efficiency, rapidity, velocity;
   int32_t rating;
-  int32_t fire_sound;  // the Tesla Cannon's is the first of five
+  T_KX_SOUND fire_sound;  // the Tesla Cannon's is the first of five
 };
 
 struct T_KX_VARIANT {
@@ -67,7 +67,7 @@ struct T_KX_SPECIAL_KIND {
   int32_t rating;
   int32_t cooldown;      // seconds
   float active_seconds;  // of the kinds that stay active for a time
-  int32_t sound;
+  T_KX_SOUND sound;
 };
 
 struct T_KX_UPGRADE_KIND {

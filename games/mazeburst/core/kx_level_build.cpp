@@ -18,9 +18,9 @@ namespace {
 bool same(ALLEGRO_COLOR a, ALLEGRO_COLOR b) { return util_colour_equal(a, b, false); }
 bool same(ALLEGRO_COLOR a, T_KX_RGB b) { return same(a, colour_from_rgb_bytes(b.r, b.g, b.b)); }
 
-void check_page(const T_GLYX_TEXTGRID* page, int32_t detail) {
+void check_page(const T_GLYX_TEXTGRID* page, T_GLYX_PAGE_ERROR error) {
   if (!page || page->width != KX_LEVEL_PAGE_W || page->height != KX_LEVEL_PAGE_H || page->page_count != 1)
-    error_fatal(ERROR_KX_LEVEL_PAGES, detail);
+    error_fatal(error, 0);
 }
 
 void reset_record(T_KX_LEVEL& lv, const T_KX_LEVEL_BUILD& b) {
@@ -221,11 +221,9 @@ T_KX_LEVEL_BUILD kx_level_build_for(const T_KX_GAME* game, int32_t level, int32_
 void T_KX_LEVEL::load(int32_t level, int32_t layout, int32_t theme, int32_t cyborgs, int32_t seed) {
   char name[32];
   std::snprintf(name, sizeof name, "kx_level_%02d", layout);
-  std::unique_ptr<T_GLYX_TEXTGRID> layout_grid(
-      kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(layout)));
+  std::unique_ptr<T_GLYX_TEXTGRID> layout_grid(kx_load_page(name, false, kx_level_layout_error_base(layout)));
   std::snprintf(name, sizeof name, "kx_level_%02d", theme);
-  std::unique_ptr<T_GLYX_TEXTGRID> theme_grid(
-      kx_load_page(name, false, ERROR_KX_LEVEL_PAGES, kx_level_theme_error_base(theme)));
+  std::unique_ptr<T_GLYX_TEXTGRID> theme_grid(kx_load_page(name, false, kx_level_theme_error_base(theme)));
   T_KX_LEVEL_REPORT report;
   build(kx_level_build_for(kx_game(), level, layout, theme, cyborgs, seed), std::move(layout_grid),
         std::move(theme_grid), &report);
@@ -251,7 +249,7 @@ void T_KX_LEVEL::build(const T_KX_LEVEL_BUILD& b, std::unique_ptr<T_GLYX_TEXTGRI
   }
   level_digit = int32_t(grid_get_char(layout_page.get(), 17, 45)) - '0';
   kx_level_cell_pass(*this, b, keys, scratch, r);
-  if (start_count == 0) error_fatal(ERROR_KX_LEVEL_PAGES, kx_level_layout_error_base(b.layout));
+  if (start_count == 0) error_fatal(kx_level_layout_error_base(b.layout), 0);
   pellets_on_map = pellets_start;
   kx_level_breed_lairs(*this, b);
   kx_level_mark_lairs(*this, b);

@@ -5,15 +5,13 @@
 #include <string>
 
 #include "engine/grid_textgrid.h"
-#include "runtime/error_list.h"
+#include "runtime/page_error.h"
 
-using T_KX_PAGE_LOADER = T_GLYX_TEXTGRID* (*)(const char* name, bool multi_page, T_GLYX_ERROR error_number,
-                                              int32_t error_base);
+using T_KX_PAGE_LOADER = T_GLYX_TEXTGRID* (*)(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error);
 
 // nullptr: read from the folder.
 void kx_set_page_loader(T_KX_PAGE_LOADER loader);
 void kx_set_page_folder(const std::string& folder);
 // The caller owns the grid. Without a loader reads <folder>/<name>.gxp and
-// raises error_fatal(error_number, error_base + reader code) on failure.
-[[nodiscard]] T_GLYX_TEXTGRID* kx_load_page(const char* name, bool multi_page, T_GLYX_ERROR error_number,
-                                            int32_t error_base);
+// raises error_fatal(error, reader code) on failure.
+[[nodiscard]] T_GLYX_TEXTGRID* kx_load_page(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error);

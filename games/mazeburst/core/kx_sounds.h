@@ -1,9 +1,13 @@
-// Mazeburst's sound slots (its bank starts at 16, after the shell's).
+// Mazeburst's sound slots (its bank starts at 16, after the shell's): a type
+// of their own, so that only Mazeburst's names play through kx_sound.
 #pragma once
 
 #include <cstdint>
 
-enum : int32_t {
+#include "runtime/rng.h"
+#include "runtime/sound_slots.h"
+
+enum class T_KX_SOUND : int32_t {
   KX_SOUND_BLIP = 16,  // wipe slices, pellet refill, recycler particles
   KX_SOUND_WIN = 17,   // the win screen after the last level
   KX_SOUND_GAME_OVER = 18,
@@ -51,3 +55,16 @@ enum : int32_t {
   KX_SOUND_BEAST_DEATH = 66,
   KX_SOUND_PLAYER_DEATH = 67,
 };
+using enum T_KX_SOUND;
+
+// The slot n further on (the random sets' members).
+constexpr T_KX_SOUND operator+(T_KX_SOUND s, int32_t n) { return T_KX_SOUND(int32_t(s) + n); }
+
+inline void kx_sound_play(T_KX_SOUND s, float gain, float pan, float speed, bool loop) {
+  sound_play(int32_t(s), gain, pan, speed, loop);
+}
+inline void kx_sound(T_KX_SOUND s) { kx_sound_play(s, 1.0f, 0.0f, 1.0f, false); }
+// One of first..last, drawn on the current stream.
+inline T_KX_SOUND kx_sound_pick(T_KX_SOUND first, T_KX_SOUND last) {
+  return T_KX_SOUND(rng_range(int32_t(first), int32_t(last)));
+}

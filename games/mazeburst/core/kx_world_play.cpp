@@ -49,7 +49,7 @@ void T_KX_WORLD::blast_lair(T_KX_LAIR& lair) {
     }
   }
   kx_shake(1.0f);
-  sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(lair.left + lair.right) / 2.0f), 1.0f, false);
+  kx_sound_play(KX_SOUND_BLAST, 1.0f, kx_pan(float(lair.left + lair.right) / 2.0f), 1.0f, false);
   kx_rumble(3, 0.75f, 1.0f);
 }
 
@@ -149,7 +149,7 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
         b->add_layer(&w->lists[KX_LIST_SHOTS]);
         b->behaviour.refresh(b);
         w->spawn_flash(b->cell.x, b->cell.y);
-        sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(sx)), 1.0f, false);
+        kx_sound_play(KX_SOUND_TELEPORT, 1.0f, kx_pan(float(sx)), 1.0f, false);
       }
     } else if (lair.super_lair && w->end_timer < -5.0f) {
       if (w->eruption_countdown <= 0) w->eruption_countdown = rng_range(20, 30);
@@ -158,7 +158,7 @@ void tick_lairs(T_KX_WORLD* w, bool stopped) {
         w->area_blast_wrapped(x, y, 4, kx_clamp_i32(int64_t(g->profile.life) * 3 / 4), 100, KX_CAT_HUMAN, KX_MASK_ALL,
                               KX_MASK_ALL, 1.0f, false);
         kx_shake(1.0f);
-        sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(x)), 1.0f, false);
+        kx_sound_play(KX_SOUND_BOOM, 1.0f, kx_pan(float(x)), 1.0f, false);
         kx_rumble(3, 0.1f, 0.6f);
       }
     }
@@ -242,7 +242,7 @@ T_KX_PLAY kx_world_tick(T_KX_WORLD* w) {
       put_pellet(lv, x, y);
       lv.pellet_refill -= 1;
       if (lv.pellet_refill % 40 == 0)
-        sound_play(KX_SOUND_BLIP, 0.75f, kx_pan(float(x)), rng_range_float(8, 16, 10000), false);
+        kx_sound_play(KX_SOUND_BLIP, 0.75f, kx_pan(float(x)), rng_range_float(8, 16, 10000), false);
     }
     if (g.profile.level > 40) {
       w->corruption_timer -= KX_TICK;

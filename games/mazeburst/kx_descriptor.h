@@ -1,12 +1,10 @@
 // Mazeburst's row in the game table.
+#pragma once
 #include "games/mazeburst/core/kx_sounds.h"
 #include "games/mazeburst/kx_run.h"
 #include "shell/system_games.h"
-#include "shell/ui_page_errors.h"
 
-namespace {
-
-constexpr T_GLYX_SOUND_FILE k_sound_files[] = {
+inline constexpr T_GLYX_SOUND_FILE KX_SOUND_FILES[] = {
     {KX_SOUND_BLIP, "glyx_sfx0035"},
     {KX_SOUND_WIN, "glyx_sfx0036"},
     {KX_SOUND_GAME_OVER, "glyx_sfx0037"},
@@ -60,11 +58,9 @@ constexpr T_GLYX_SOUND_FILE k_sound_files[] = {
     {KX_SOUND_BEAST_DEATH, "glyx_sfx0077"},
     {KX_SOUND_PLAYER_DEATH, "glyx_sfx0078"},
 };
-static_assert(sound_bank_slots_valid(k_sound_files, GAME_SOUND_FIRST_SLOT, GAME_SOUND_LAST_SLOT));
+static_assert(sound_bank_slots_valid(KX_SOUND_FILES, GAME_SOUND_FIRST_SLOT, GAME_SOUND_LAST_SLOT));
 
-}  // namespace
-
-const T_GLYX_GAME KX_GAME = {
+inline constexpr T_GLYX_GAME KX_GAME = {
     .title = "Mazeburst",
     .genre = "Action",
     .description =
@@ -73,7 +69,6 @@ const T_GLYX_GAME KX_GAME = {
     .ctlmap_name = "kx_controls",
     .program_state = PROGRAM_STATE_KX,
     .run = kx_run_game,
-    .sounds = sound_bank(k_sound_files),
+    .sounds = sound_bank(KX_SOUND_FILES),
     .manual = "manual_kx",
-    .manual_base = GLYX_PAGES_MANUAL_KX,
 };

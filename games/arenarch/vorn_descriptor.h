@@ -1,12 +1,10 @@
 // Arenarch's row in the game table.
+#pragma once
 #include "games/arenarch/vorn_game.h"
 #include "games/arenarch/vorn_sounds.h"
 #include "shell/system_games.h"
-#include "shell/ui_page_errors.h"
 
-namespace {
-
-constexpr T_GLYX_SOUND_FILE k_sound_files[] = {
+inline constexpr T_GLYX_SOUND_FILE VORN_SOUND_FILES[] = {
     {VORN_SOUND_TRADE, "glyx_sfx0008"},       {VORN_SOUND_APPLIED, "glyx_sfx0009"},
     {VORN_SOUND_REPAIRED, "glyx_sfx0010"},    {VORN_SOUND_REWARD, "glyx_sfx0011"},
     {VORN_SOUND_OPENING, "glyx_sfx0012"},     {VORN_SOUND_REEL, "glyx_sfx0013"},
@@ -21,11 +19,9 @@ constexpr T_GLYX_SOUND_FILE k_sound_files[] = {
     {VORN_SOUND_CLANG, "glyx_sfx0030"},       {VORN_SOUND_RESULTS, "glyx_sfx0031"},
     {VORN_SOUND_CHAMPION, "glyx_sfx0032"},    {VORN_SOUND_ENDING, "glyx_sfx0033"},
 };
-static_assert(sound_bank_slots_valid(k_sound_files, GAME_SOUND_FIRST_SLOT, GAME_SOUND_LAST_SLOT));
+static_assert(sound_bank_slots_valid(VORN_SOUND_FILES, GAME_SOUND_FIRST_SLOT, GAME_SOUND_LAST_SLOT));
 
-}  // namespace
-
-const T_GLYX_GAME VORN_GAME = {
+inline constexpr T_GLYX_GAME VORN_GAME = {
     .title = "Arenarch",
     .genre = "Turn-Based",
     .description =
@@ -34,7 +30,6 @@ const T_GLYX_GAME VORN_GAME = {
     .ctlmap_name = "vorn_controls",
     .program_state = PROGRAM_STATE_VORN,
     .run = vorn_run_game,
-    .sounds = sound_bank(k_sound_files),
+    .sounds = sound_bank(VORN_SOUND_FILES),
     .manual = "manual_vorn",
-    .manual_base = GLYX_PAGES_MANUAL_VORN,
 };
