@@ -2,7 +2,8 @@
 """The pilots' table by hand (kx_pilot_table_test.cpp).
 
   kx_pilot_table.py run BIN_DIR SET... [--seeds Judge] [--levels 1-10] [--jobs 9]
-      plays every case of the sets, one process each, and prints the ROW lines;
+      plays every case of the sets, one process each, and prints the ROW lines
+      (each case's time on stderr);
   kx_pilot_table.py table ROWS... --old old --new cand1 [--ref today]
       prints the wins of old beside new, the LOWER cells, level 2's step for
       C and D and a verdict per level, as markdown.
@@ -12,6 +13,7 @@ import concurrent.futures
 import math
 import subprocess
 import sys
+import time
 
 PILOTS = "ABCD"
 SKILLS = ("Normal", "Easy")
@@ -24,6 +26,7 @@ def levels_arg(text):
 
 
 def run_case(bin_dir, seeds, name):
+    start = time.monotonic()
     out = subprocess.run(
         ["./mazeburst_core_tests", "--gtest_also_run_disabled_tests",
          "--gtest_filter=%s/KxPilotTable.DISABLED_Row/%s" % (seeds, name)],
@@ -32,15 +35,20 @@ def run_case(bin_dir, seeds, name):
     if out.returncode != 0 or not rows:
         tail = (out.stdout + out.stderr).strip().splitlines()[-3:]
         return name, None, " / ".join(tail)
+    print("%s: %.0f s" % (name, time.monotonic() - start), file=sys.stderr, flush=True)
     return name, rows[0], None
 
 
 def run(args):
-    # Level by level, so that the first levels are done first.
-    names = ["%s_%s_L%d_%s" % (s, p, lv, k) for lv in args.levels for s in args.sets for p in PILOTS for k in SKILLS]
+    # The first five levels first; then pilot A's cases, the longest.
+    cases = sorted(((lv, s, p, k) for lv in args.levels for s in args.sets for p in PILOTS for k in SKILLS),
+                   key=lambda c: (c[0] > 5, c[2] != "A"))
+    names = ["%s_%s_L%d_%s" % (s, p, lv, k) for lv, s, p, k in cases]
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for name, row, error in pool.map(lambda n: run_case(args.bin_dir, args.seeds, n), names):
+        jobs = [pool.submit(run_case, args.bin_dir, args.seeds, n) for n in names]
+        for case in concurrent.futures.as_completed(jobs):
+            name, row, error = case.result()
             if row:
                 print(row, flush=True)
             else:
