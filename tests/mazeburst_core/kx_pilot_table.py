@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The pilots' table by hand (kx_pilot_table_test.cpp).
 
-  kx_pilot_table.py run BIN_DIR SET... [--seeds Judge] [--levels 1-10] [--jobs 9]
+  kx_pilot_table.py run BIN_DIR SET... [--seeds Judge] [--levels 1-10] [--pilots ABCD] [--jobs 9]
       plays every case of the sets, one process each, and prints the ROW lines
       (each case's time on stderr);
   kx_pilot_table.py table ROWS... --old old --new cand1 [--ref today]
@@ -41,7 +41,7 @@ def run_case(bin_dir, seeds, name):
 
 def run(args):
     # The first five levels first; then pilot A's cases, the longest.
-    cases = sorted(((lv, s, p, k) for lv in args.levels for s in args.sets for p in PILOTS for k in SKILLS),
+    cases = sorted(((lv, s, p, k) for lv in args.levels for s in args.sets for p in args.pilots for k in SKILLS),
                    key=lambda c: (c[0] > 5, c[2] != "A"))
     names = ["%s_%s_L%d_%s" % (s, p, lv, k) for lv, s, p, k in cases]
     failed = 0
@@ -149,6 +149,7 @@ def main():
     r.add_argument("sets", nargs="+")
     r.add_argument("--seeds", default="Judge")
     r.add_argument("--levels", type=levels_arg, default=levels_arg("1-10"))
+    r.add_argument("--pilots", default=PILOTS)
     r.add_argument("--jobs", type=int, default=9)
     t = sub.add_parser("table")
     t.add_argument("rows", nargs="+")
