@@ -72,14 +72,15 @@ def read_rows(paths):
 
 
 def lower(w_old, w_new, n):
-    """The drop and its sd, the difference of two binomials at the pooled rate."""
+    """A drop of more than 2 sd of the difference of two binomials, at the pooled rate."""
     p = (w_old + w_new) / (2 * n)
     sd = n * math.sqrt(2 * p * (1 - p) / n)
     return w_old - w_new > 2 * sd
 
 
 def steeper(counts, n):
-    """counts: old L1, old L2, new L1, new L2."""
+    """counts: old L1, old L2, new L1, new L2; whether the step w(L1) - w(L2)
+    grows by more than 2 sd, the steps and the sd."""
     o1, o2, n1, n2 = counts
     sd = math.sqrt(sum(w * (1 - w / n) for w in counts))
     return (n1 - n2) - (o1 - o2) > 2 * sd, (o1 - o2), (n1 - n2), sd
@@ -132,12 +133,14 @@ def table(args):
     print("| level | verdict (pilots) |")
     print("|---|---|")
     for lv in levels:
-        missing = [1 for p in PILOTS for k in SKILLS if (args.old, p, lv, k) not in wins or (args.new, p, lv, k) not in wins]
+        missing = sum((s, p, lv, k) not in wins for s in (args.old, args.new) for p in PILOTS for k in SKILLS)
         if missing:
-            verdict = "not judged: %d cells missing" % len(missing)
+            verdict = "not judged: %d rows missing" % missing
         else:
             verdict = "refused: " + ", ".join(refused[lv]) if lv in refused else "taken"
         print("| %d | %s |" % (lv, verdict))
+    print()
+    print("A level's draft is taken only if its layout also holds the dead-end rule of kx_level_sight.py.")
     return 0
 
 
