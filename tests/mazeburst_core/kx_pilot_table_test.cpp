@@ -1,10 +1,24 @@
-// The by-hand table of the four test pilots on the first five levels, on
-// any of three sets of level pages, with what hurt the pilot. Run a part of
-// it with --gtest_also_run_disabled_tests --gtest_filter='Sets/*/old_A_*'
-// (set, pilot, level, skill: old_C_L3_Normal; Short/ for 60 seeds, Fresh/
-// for seeds 2000-2089). The set "today" is the built pages; "old" and "new"
-// read kx_level_01-05 from <bin>/kx_table_pages/<set>/, compiled there by
-// hand with the page compiler, and are skipped without them.
+// The by-hand table of the four test pilots on the first ten levels, each
+// played from a new run's profile (the starting kit), with what hurt the
+// pilot. Run a part of it with --gtest_also_run_disabled_tests
+// --gtest_filter='Judge/*/old_A_*' (set, pilot, level, skill:
+// old_C_L3_Normal); kx_pilot_table.py runs a set's cases in parallel and
+// prints the table. Seed sets: Sets/ 1000-1089, Short/ 1000-1059, Fresh/
+// 2000-2089, Judge/ 5000-5089. A set reads kx_level_01-10 from
+// <bin>/kx_table_pages/<set>/, compiled there by hand with the page
+// compiler; a level whose page is not there is skipped, except that "today"
+// then plays the built pages.
+//
+// How a draft of a level is judged against "old" (written before any draft
+// was judged): pilots A-D, Normal and Easy, 600 s, one attempt on each of
+// the Judge seeds (n = 90). A cell (level, skill, pilot) is LOWER when
+// w_old - w_new > 2 sd, sd = n sqrt(2 p (1 - p) / n), p = (w_old + w_new) / 2n.
+// Level 2's step for C and D, each skill, is w(L1) - w(L2) in one set; it is
+// STEEPER when step_new - step_old > 2 sd, sd = sqrt(sum of w (1 - w / n))
+// over the four counts. A draft is taken when its layout passes the
+// dead-end measure of kx_level_sight.py (at most 35 % of the firing cells in
+// dead-end branches, at least 4 outside them at every lair), no cell of its
+// level is LOWER, and, for level 2, neither C's nor D's step is STEEPER.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,15 +39,24 @@
 
 namespace {
 
+constexpr int32_t TABLE_LEVELS = 10;
+
 std::string& table_level_folder() {
   static std::string folder;
   return folder;
 }
 
+std::string table_level_page(int32_t level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "kx_level_%02d", level);
+  return name;
+}
+
 // Level layouts from the set's folder, every other page from the built ones.
 T_GLYX_TEXTGRID* table_page(const char* name, bool multi_page, T_GLYX_PAGE_ERROR error) {
   const std::string n = name;
-  const bool layout = n.rfind("kx_level_0", 0) == 0 && n.size() == 11 && n[10] >= '1' && n[10] <= '5';
+  bool layout = false;
+  for (int32_t level = 1; level <= TABLE_LEVELS; ++level) layout = layout || n == table_level_page(level);
   const std::string path = (layout ? table_level_folder() : std::string(GLYX_BIN_DIR "/gxp")) + "/" + n + ".gxp";
   int32_t code = 0;
   T_GLYX_TEXTGRID* grid = page_read_file(path.c_str(), multi_page, &code);
@@ -117,13 +140,11 @@ class KxPilotTable : public KxPilotTest, public ::testing::WithParamInterface<TA
 TEST_P(KxPilotTable, DISABLED_Row) {
   const TABLE_CASE& c = GetParam();
   const std::string set = c.set;
-  if (set != "today") {
-    table_level_folder() = GLYX_BIN_DIR "/kx_table_pages/" + set;
-    std::FILE* f = std::fopen((table_level_folder() + "/kx_level_01.gxp").c_str(), "rb");
-    if (!f) GTEST_SKIP() << "no pages in " << table_level_folder();
-    std::fclose(f);
-  }
-  if (set != "today") kx_set_page_loader(table_page);
+  table_level_folder() = GLYX_BIN_DIR "/kx_table_pages/" + set;
+  std::FILE* f = std::fopen((table_level_folder() + "/" + table_level_page(c.level) + ".gxp").c_str(), "rb");
+  if (f) std::fclose(f);
+  if (!f && set != "today") GTEST_SKIP() << "no " << table_level_page(c.level) << " in " << table_level_folder();
+  if (f) kx_set_page_loader(table_page);
   TABLE_LOG log;
   std::string wins;
   std::vector<double> times;
@@ -135,12 +156,19 @@ TEST_P(KxPilotTable, DISABLED_Row) {
     if (c.pilot == 'C') pilot = T_KX_DELAY_PILOT{};
     if (c.pilot == 'D') pilot = T_KX_WARY_PILOT{s};
     int32_t standing = 0, lairs = 0;
+    bool fresh = false;
     const T_KX_PILOT_RUN r =
         kx_pilot_play(c.skill, c.level, s, 120 * 600, [&](T_KX_WORLD& w, int64_t tick, T_KX_INPUT& in) {
+          // The level's own layout and theme, with a new run's kit.
+          const T_KX_PROFILE& p = w.game->profile;
+          if (tick == 0)
+            fresh = p.level == c.level && p.layout[p.cycle_pos] == c.level && p.theme[p.cycle_pos] == c.level &&
+                    w.game->inventory.items.size() == 2;
           watch(w);
           standing = w.level->lairs_alive, lairs = w.level->lair_count;
           pilot(w, tick, in);
         });
+    ASSERT_TRUE(fresh) << "seed " << s << " did not play level " << c.level << " from a new run's profile";
     if (r.won) times.push_back(r.seconds);
     log.lairs_down += r.won ? lairs : lairs - standing;
     wins += r.won ? '1' : '0';
@@ -156,9 +184,9 @@ TEST_P(KxPilotTable, DISABLED_Row) {
 
 std::vector<TABLE_CASE> table_cases(int32_t first_seed, int32_t seeds) {
   std::vector<TABLE_CASE> out;
-  for (const char* set : {"old", "today", "new"})
+  for (const char* set : {"old", "today", "new", "cand1", "cand2"})
     for (char pilot : {'A', 'B', 'C', 'D'})
-      for (int32_t level = 1; level <= 5; ++level)
+      for (int32_t level = 1; level <= TABLE_LEVELS; ++level)
         for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY})
           out.push_back({set, pilot, level, skill, first_seed, seeds});
   return out;
@@ -169,10 +197,11 @@ std::string table_case_name(const ::testing::TestParamInfo<TABLE_CASE>& i) {
          (i.param.skill == KX_SKILL_EASY ? "_Easy" : "_Normal");
 }
 
-// Seeds 1000-1089; the short table, when time is short, 1000-1059; a second
-// table on seeds 2000-2089, to judge a draft on seeds the first has not shown.
+// Seeds 1000-1089; the short table, when time is short, 1000-1059; seeds
+// 2000-2089 and 5000-5089, to judge drafts on seeds no draft was chosen with.
 INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases(1000, 90)), table_case_name);
 INSTANTIATE_TEST_SUITE_P(Short, KxPilotTable, ::testing::ValuesIn(table_cases(1000, 60)), table_case_name);
 INSTANTIATE_TEST_SUITE_P(Fresh, KxPilotTable, ::testing::ValuesIn(table_cases(2000, 90)), table_case_name);
+INSTANTIATE_TEST_SUITE_P(Judge, KxPilotTable, ::testing::ValuesIn(table_cases(5000, 90)), table_case_name);
 
 }  // namespace
