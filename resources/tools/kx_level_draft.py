@@ -861,9 +861,10 @@ class Draft:
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
 # drafts, the one the autopilot won most often; for layouts 2, 3 and 5,
-# drafts it found least under cyborg fire (3 and 5 kept once other players
-# on other seeds won them no less often than the drafts before).
-FIRST_DRAFT = {2: 14, 3: 80, 4: 39, 5: 40}
+# drafts it found least under cyborg fire (5 kept once other players on
+# other seeds won it no less often than the drafts before; 2 and 3, with
+# side exits, of three drafts each the one the autopilot won most often).
+FIRST_DRAFT = {2: 14, 3: 94, 4: 39, 5: 40}
 
 
 def build(layout):

@@ -139,6 +139,9 @@ def shape(n):
                                      and not gate_ends() & {(i + a, j + b) for a in range(-1, 4) for b in range(-1, 4)}
                                      and any(band_lane(i, j, side) for side in range(4)))
         s["lanes"] = gate_lanes
+        # Its lanes' side exits leave from their third room, 5 cells out:
+        # nearer, they let cyborgs in on a player firing from 3 cells out.
+        s["exits"] = (3,)
         s["loops"] = 10
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
@@ -806,15 +809,16 @@ def braid_links(d, longest=8):
     # The ways a braid may open: straight from an open room through up to
     # longest - 1 closed rooms to the next open room, all of it outside every
     # lair's blast and off the walls between the mazes; on a walled lane only
-    # from its second or third room (3 or 5 cells out from the lair's wall),
-    # as the lane's side exit. Each way: its cells, and the two rooms' cells.
+    # from its second or third room (3 or 5 cells out from the lair's wall;
+    # the shape's "exits" may keep to one), as the lane's side exit. Each way:
+    # its cells, and the two rooms' cells.
     s = d.shape
     sealed = s.get("sealed", set())
     walled = s.get("lanes") or s.get("shielded")
     exits = set()
     for l in d.lairs:
         if l[4] == "lair":
-            exits |= {lane_room(l[0] // 2, l[1] // 2, side, k) for side in range(4) for k in (2, 3)}
+            exits |= {lane_room(l[0] // 2, l[1] // 2, side, k) for side in range(4) for k in s.get("exits", (2, 3))}
 
     def free(r):
         x, y = 2 * r[0] + 1, 2 * r[1] + 1
