@@ -861,11 +861,12 @@ def braid_dead_ends(d, most=80):
     # lair too few outside them, the way that takes the most firing cells out
     # of dead ends is opened (those of a lair that has too few first, by the
     # shortest way): the tip of a dead end into its neighbour, or a walled
-    # lane's side exit. False when no way is left and the rule still fails.
+    # lane's side exit; for a lair with too few firing cells at all, its lane
+    # drawn on. False when no way is left and the rule still fails.
     rule = kx_level_sight.DEAD_RULE
     for _ in range(most):
         walk, boxes = dead_end_walk(d)
-        fire, dead, cells = kx_level_sight.dead_ends(walk, boxes)
+        fire, dead, _ = kx_level_sight.dead_ends(walk, boxes)
         counts = kx_level_sight.dead_end_counts(walk, boxes)
         if not kx_level_sight.dead_end_fault(counts):
             return True
@@ -894,11 +895,46 @@ def braid_dead_ends(d, most=80):
                 if value > best:
                     best, picks = value, []
                 picks.append(cells)
+        if not picks and short:
+            # No dead end left to open for a lair short of firing cells: its
+            # lane is drawn on straight, a room further out, where that gives
+            # it the most.
+            i = min(short)
+            for cells in lane_ways(d, d.lairs[i]):
+                was = [row[:] for row in d.open]
+                open_way(d, cells)
+                picks.append((dead_end_counts(d)["outside"][i], cells))
+                d.open = was
+            picks = [max(picks, key=lambda p: p[0])[1]] if picks else []
         if not picks:
             return False
-        cells = d.rnd.choice(picks)
-        for x, y in cells:
-            for gx, gy in [(x, y)] + mirror_images(d, x, y):
-                if 0 <= gx < 80 and 0 <= gy < 41 and not d.in_lair(gx, gy, 2):
-                    d.open[gy][gx] = True
+        open_way(d, d.rnd.choice(picks))
     return False
+
+
+def open_way(d, cells):
+    # Opens cells, and their mirror in a mirrored shape.
+    for x, y in cells:
+        for gx, gy in [(x, y)] + mirror_images(d, x, y):
+            if 0 <= gx < 80 and 0 <= gy < 41 and not d.in_lair(gx, gy, 2):
+                d.open[gy][gx] = True
+
+
+def lane_ways(d, l):
+    # The closed gaps on the straight lines of rooms out from the middle of
+    # lair l's walls (but its mouth's) between two open rooms, up to six
+    # rooms out: each opened draws a lane on straight.
+    out = []
+    for side in range(4):
+        if side == mouth_of(l):
+            continue
+        rooms = lane_rooms_out(l, side, 6)
+        for a, b in zip(rooms, rooms[1:]):
+            if not all(0 <= r[0] < LW and 0 <= r[1] < LH and room_open(d, r) for r in (a, b)):
+                break
+            x, y = a[0] + b[0] + 1, a[1] + b[1] + 1
+            if not d.open[y][x]:
+                if not d.in_lair(x, y, 2) and link_fits(d, [(x, y)]):
+                    out.append([(x, y)])
+                break
+    return out
