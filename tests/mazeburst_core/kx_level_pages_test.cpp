@@ -620,9 +620,10 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
 TEST_F(KxLevelPages, NoLairIsFoughtFromADeadEnd) {
   game->load_catalogue();
   for (int32_t n = 1; n <= 20; ++n) {
-    const T_KX_DEAD_ENDS f = kx_dead_ends(*built(n));
+    auto lv = built(n);
+    const T_KX_DEAD_ENDS f = kx_dead_ends(*lv);
     EXPECT_EQ(kx_dead_end_fault(f), "") << page_name(n);
-    EXPECT_EQ(f.outside.size(), size_t(built(n)->lair_count)) << page_name(n);
+    EXPECT_EQ(f.outside.size(), size_t(lv->lair_count)) << page_name(n);
   }
 }
 
