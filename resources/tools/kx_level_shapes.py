@@ -196,6 +196,7 @@ def shape(n):
         s["mirror"] = "xy"
         s["lines"] += vline(19, 0, LH - 1) + hline(9, 0, LW - 1) + hline(10, 0, LW - 1)
         s["loops"] = 20
+        s["sight"] = 12   # its avenues broken too
     elif n == 9:    # diagonal stairs
         # (Stairs far enough apart that the Brood still branches and loops more.)
         s["lines"] += staircases(12)
