@@ -122,8 +122,10 @@ def shape(n):
         s["lair_ok"] = lambda i, j: i + 2 <= LW // 2 - 5
         s["loops"] = 50
         # Walled lanes of six or five rooms, entered by a turn at the far end
-        # and left by a side exit near the lair (shielded_lanes).
+        # and left by a side exit near the lair (shielded_lanes); no straight
+        # run longer than 12 cells.
         s["shielded"] = (6, 5)
+        s["sight"] = 12
     elif n == 3:    # eight mazes walled off from each other, joined by gates
         bands_i, band_j = GATE_BANDS
         s["fill"] = lambda r: r[0] not in bands_i and r[1] != band_j
