@@ -14,7 +14,8 @@ by path from the next, where a cyborg starts, and a lane to every lair to
 fire from outside its blast and back off from; on every maze the rule of
 kx_dead_ends.def, after its dead ends are braided where the rule needs it)
 and redrawn with the next seed until it passes; the C++ level tests check
-the compiled pages again with the game's own build.
+the compiled pages again with the game's own build. The layouts of KEPT
+are not drafted: their kept page sources are written out as they are.
 """
 import os
 import random
@@ -867,6 +868,19 @@ class Draft:
 FIRST_DRAFT = {2: 14, 3: 94, 4: 39, 5: 40}
 
 
+# Layouts whose draft of tree cc31f07, before each layout had a shape of
+# its own, played better than every later draft: their page sources in
+# kx_level_kept/ are written out as they are (they hold the rules the level
+# tests check, the dead-end rule among them).
+KEPT = (7, 8, 9, 10)
+
+
+def kept_page(layout):
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kx_level_kept", "kx_level_%02d.gxt" % layout)
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 def build(layout):
     first = FIRST_DRAFT.get(layout, 0)
     for attempt in range(first, first + 200):
@@ -937,6 +951,10 @@ def main():
     out = sys.argv[1]
     layouts = [int(a) for a in sys.argv[2:]] or list(range(1, 21))
     for n in layouts:
+        if n in KEPT:
+            write_source("%s/kx_level_%02d.gxt" % (out, n), kept_page(n))
+            print("kx_level_%02d: kept" % n)
+            continue
         d = build(n)
         write_source("%s/kx_level_%02d.gxt" % (out, n), d.page())
         print("kx_level_%02d: %d junctions" % (n, d.junctions()))

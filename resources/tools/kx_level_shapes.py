@@ -183,33 +183,26 @@ def shape(n):
         s["lines"] += hline(9, 8, 31)
         s["lair_ok"] = lambda i, j: (j == 1 or j == 16 or i == 1 or i == 36 or j == 5 or j == 12)
         # The rings run through a maze, broken where they would carry a
-        # cyborg's shot far (so do the spiral's, the stairs' and the halls').
+        # cyborg's shot far.
         s["fill"] = lambda r: True
         s["loops"] = 30
         s["sight"] = 12
     elif n == 7:    # a spiral
         s["lines"] += spiral(4)
         s["lines"] += vline(2, 0, 4) + vline(37, 15, LH - 1) + hline(10, 4, 8) + hline(9, 31, 35)
-        s["fill"] = lambda r: True
-        s["loops"] = 30
-        s["sight"] = 12
     elif n == 8:    # four quarters that mirror
         s["fill"] = lambda r: r[0] < LW // 2 and r[1] < LH // 2
         s["mirror"] = "xy"
         s["lines"] += vline(19, 0, LH - 1) + hline(9, 0, LW - 1) + hline(10, 0, LW - 1)
         s["loops"] = 20
-        s["sight"] = 12   # its avenues broken too
     elif n == 9:    # diagonal stairs
-        # (Stairs far enough apart that the Brood still branches and loops more.)
-        s["lines"] += staircases(12)
+        s["lines"] += staircases(9)
         s["lines"] += hline(0, 0, LW - 1) + hline(LH - 1, 0, LW - 1)
-        s["fill"] = lambda r: True
-        s["sight"] = 12
+        s["loops"] = 20
     elif n == 10:   # twin halves, each a maze round a hall
         s["fill"] = lambda r: r[0] not in (19, 20)
         s["lines"] += rect(4, 4, 15, 15) + rect(24, 4, 35, 15) + vline(19, 0, LH - 1) + vline(20, 0, LH - 1)
         s["loops"] = 30
-        s["sight"] = 12
     elif n == 11:   # a comb: a spine with long teeth
         s["lines"] += hline(9, 0, LW - 1) + hline(10, 0, LW - 1)
         for i in range(0, LW, 3):
