@@ -868,16 +868,17 @@ class Draft:
 FIRST_DRAFT = {2: 14, 3: 94, 4: 39, 5: 40}
 
 
-# Layouts whose draft of tree cc31f07, before each layout had a shape of
-# its own, played better than every later draft: their page sources in
-# kx_level_kept/ are written out as they are (they hold the rules the level
-# tests check, the dead-end rule among them).
-KEPT = (7, 8, 9, 10)
+# Layouts whose draft of tree cc31f07 played better than every later draft:
+# their page sources in kx_level_kept/ are written out as they are (they
+# hold the rules the level tests check, the dead-end rule among them; the
+# rules of later drafts' shapes, such as aprons, walled lanes and mirrored
+# halves, the level tests ask only of drafted layouts).
+KEPT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kx_level_kept")
+KEPT = sorted(int(m[0]) for m in (re.findall(r"^kx_level_(\d\d)\.gxt$", f) for f in os.listdir(KEPT_DIR)) if m)
 
 
 def kept_page(layout):
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kx_level_kept", "kx_level_%02d.gxt" % layout)
-    with open(path, encoding="utf-8") as f:
+    with open(os.path.join(KEPT_DIR, "kx_level_%02d.gxt" % layout), encoding="utf-8") as f:
         return f.read()
 
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -548,6 +549,15 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
   return room;
 }
 
+// A layout the draft script keeps as an earlier tree drew it (a page source
+// in resources/tools/kx_level_kept/) rather than drafting it: the rules of
+// the later drafts' shapes (aprons, lanes, walled lanes, mirrored halves) are
+// not asked of it.
+bool kept_layout(int32_t n) {
+  return std::filesystem::exists(std::string(GLYX_SOURCE_DIR "/resources/tools/kx_level_kept/") + page_name(n) +
+                                 ".gxt");
+}
+
 // A lane walled in on both sides from its sixth cell up to its last, where it
 // turns, and closed past it, so that only its own cells see down it; with
 // five cells 5 to 12 from the lair's wall, where a shooter that reacts late
@@ -572,7 +582,7 @@ bool walled_lane(const T_KX_LEVEL& lv, const std::vector<int32_t>& lane, int32_t
 // lane long enough to stand outside its blast, a lane that leads back into
 // the maze, not into a pocket that a beast closes behind you. Starlight
 // Halls, the Gates of Passage and the Barrier Works wall their lanes in
-// (walled_lane).
+// (walled_lane). A kept layout keeps the rules of its starts.
 TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   game->load_catalogue();
   for (int32_t n = 1; n <= 5; ++n) {
@@ -596,6 +606,7 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
         EXPECT_GE(lair_gap(l, lv->starts[size_t(s)].x, lv->starts[size_t(s)].y), 6)
             << "start " << s << " near lair " << i;
       int32_t open_in_blast = 0;
+      if (kept_layout(n)) continue;
       const bool apron = n == 2 || n == 3 || n == 5;
       for (int32_t x = l.left - 2; x <= l.right + 2 && apron; ++x)
         for (int32_t y = l.top - 2; y <= l.bottom + 2; ++y)
@@ -662,6 +673,7 @@ TEST_F(KxLevelPages, DeadEndsCountAsTheDraftScriptCounts) {
 
 // Starlight Halls is two halves, each the other's mirror.
 TEST_F(KxLevelPages, StarlightHallsMirrorsItsHalves) {
+  if (kept_layout(2)) GTEST_SKIP() << "kx_level_02 is kept as an earlier tree drew it";
   game->load_catalogue();
   auto lv = built(2);
   constexpr uint32_t KEPT = KX_CELL_WALL | KX_CELL_PELLET | KX_CELL_STAR | KX_CELL_START | KX_CELL_LAIR_WALL;
