@@ -11,9 +11,11 @@ checked here for the rules the game needs (reachable starts, pellets and
 lair mouths, the junction limit, wrap tunnels on every edge; in the first
 five mazes also starts away from lairs and from each other, each start far
 by path from the next, where a cyborg starts, and a lane to every lair to
-fire from outside its blast and back off from) and redrawn with the next
-seed until it passes; the C++ level tests check the compiled
-pages again with the game's own build.
+fire from outside its blast and back off from; on every maze the rule of
+kx_dead_ends.def, after its dead ends are braided where the rule needs it)
+and redrawn with the next seed until it passes; the C++ level tests check
+the compiled pages again with the game's own build. The layouts of KEPT
+are not drafted: their kept page sources are written out as they are.
 """
 import os
 import random
@@ -22,6 +24,7 @@ import sys
 from collections import deque
 
 import kx_level_shapes
+import kx_level_sight
 from cp437 import CP437_LOW
 from pagekit import write_source
 
@@ -105,6 +108,7 @@ RETREAT_ROOM = 300  # open cells a shooter can back off into off its lane
 # the lair's wall, where a shooter that reacts late still starts a pass.
 LANE_WALLED = 5
 WALLED_NEAR, WALLED_FAR = 5, 12
+SIDE_EXITS = 5      # its side exits open off its first cells, this many
 PAIR_BG = [(8, 0, 8), (0, 8, 8), (8, 8, 0), (8, 8, 8)]
 
 
@@ -681,15 +685,17 @@ class Draft:
                 if self.open[y][x] and x != cx and y != cy]
 
     def walled_lane(self, l):
-        # A lane of lair l walled in on both sides up to its last cell, where
-        # it turns, and closed past it: only its own cells see down it.
+        # A lane of lair l walled in on both sides from its sixth cell up to
+        # its last, where it turns, and closed past it: only its own cells see
+        # down it. Nearer the lair side exits lead out of it, so that it is
+        # no dead end.
         mouth = kx_level_shapes.mouth_of(l)
         for side in range(4):
             run = self.lane_cells(l, side)
             if side == mouth or len(run[WALLED_NEAR - 1:WALLED_FAR]) < LANE_WALLED:
                 continue
             (lx, ly), across = run[-1], (2, 3) if side < 2 else (0, 1)
-            sides = [((x + DX[d]) % MW, (y + DY[d]) % MH) for x, y in run[:-1] for d in across]
+            sides = [((x + DX[d]) % MW, (y + DY[d]) % MH) for x, y in run[SIDE_EXITS:-1] for d in across]
             sides.append(((lx + DX[side]) % MW, (ly + DY[side]) % MH))
             if not any(self.open[y][x] for x, y in sides):
                 return run
@@ -727,9 +733,31 @@ class Draft:
                 return "lane"
             if (self.shape.get("lanes") or self.shape.get("shielded")) and not self.walled_lane(l):
                 return "lane in the open"
+            if self.shape.get("lane") and not any(len(run[WALLED_NEAR - 1:WALLED_FAR]) >= LANE_WALLED
+                                                  for run in self.lanes_of(l)):
+                return "short lane"
         if self.shape.get("lanes") and self.rooms_lost():
             return "maze cut off"
         return None
+
+    def fields(self, key):
+        # The fields of cells on background key: parts joined side by side.
+        seen, n = set(), 0
+        for y in range(MH):
+            for x in range(MW):
+                if self.bgk[y][x] != key or (x, y) in seen:
+                    continue
+                n += 1
+                stack = [(x, y)]
+                seen.add((x, y))
+                while stack:
+                    cx, cy = stack.pop()
+                    for d in range(4):
+                        nx, ny = cx + DX[d], cy + DY[d]
+                        if 0 <= nx < MW and 0 <= ny < MH and self.bgk[ny][nx] == key and (nx, ny) not in seen:
+                            seen.add((nx, ny))
+                            stack.append((nx, ny))
+        return n
 
     def junctions(self):
         n = 0
@@ -760,6 +788,11 @@ class Draft:
             return "junctions %d" % self.junctions()
         if min(self.tunnels()) < 4:
             return "tunnels"
+        if self.fields("G") < self.f.get("twin", 0):
+            return "twin fields"
+        dead = kx_level_sight.dead_end_fault(kx_level_shapes.dead_end_counts(self))
+        if dead:
+            return "dead ends: " + dead
         if self.n <= EARLY:
             return self.early_fault()
         return None
@@ -828,10 +861,25 @@ class Draft:
 
 # The first draft tried of a layout (200 more follow), where the first one
 # to pass is not the draft the layout keeps: of the early layouts' passing
-# drafts, the one the autopilot won most often; for layouts 3 and 5, drafts
-# it found least under cyborg fire, kept once other players on other seeds
-# won them no less often than the drafts before.
-FIRST_DRAFT = {3: 80, 4: 39, 5: 40}
+# drafts, the one the autopilot won most often; for layouts 2, 3 and 5,
+# drafts it found least under cyborg fire (5 kept once other players on
+# other seeds won it no less often than the drafts before; 2 and 3, with
+# side exits, of three drafts each the one the autopilot won most often).
+FIRST_DRAFT = {2: 14, 3: 94, 4: 39, 5: 40}
+
+
+# Layouts whose draft of tree cc31f07 played better than every later draft:
+# their page sources in kx_level_kept/ are written out as they are (they
+# hold the rules the level tests check, the dead-end rule among them; the
+# rules of later drafts' shapes, such as aprons, walled lanes and mirrored
+# halves, the level tests ask only of drafted layouts).
+KEPT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "kx_level_kept")
+KEPT = sorted(int(m[0]) for m in (re.findall(r"^kx_level_(\d\d)\.gxt$", f) for f in os.listdir(KEPT_DIR)) if m)
+
+
+def kept_page(layout):
+    with open(os.path.join(KEPT_DIR, "kx_level_%02d.gxt" % layout), encoding="utf-8") as f:
+        return f.read()
 
 
 def build(layout):
@@ -850,6 +898,8 @@ def build(layout):
         d.add_tunnels(5)
         if d.shape.get("sight"):
             kx_level_shapes.break_sights(d, d.shape["sight"])
+        if not kx_level_shapes.braid_dead_ends(d):
+            continue
         if not d.place_starts():
             continue
         f = d.f
@@ -898,9 +948,14 @@ def build(layout):
 
 
 def main():
+    kx_level_sight.check_dead_end_fixture()
     out = sys.argv[1]
     layouts = [int(a) for a in sys.argv[2:]] or list(range(1, 21))
     for n in layouts:
+        if n in KEPT:
+            write_source("%s/kx_level_%02d.gxt" % (out, n), kept_page(n))
+            print("kx_level_%02d: kept" % n)
+            continue
         d = build(n)
         write_source("%s/kx_level_%02d.gxt" % (out, n), d.page())
         print("kx_level_%02d: %d junctions" % (n, d.junctions()))

@@ -7,9 +7,13 @@ cells of a Draft and joins whatever the lairs cut off; lanes() gives every
 lair a straight corridor of three rooms to one of its walls, or the lanes
 its shape draws (a walled lane out to the wall of its maze; where the shape
 asks for shielded lanes, a walled one of five or six rooms, entered by a
-turn at its far end).
+turn at its far end). braid_dead_ends() opens dead ends where a layout
+keeps too many of the cells a lair is shot from in them (a walled lane's
+side exit among them).
 """
 from collections import deque
+
+import kx_level_sight
 
 LW, LH = 40, 20
 
@@ -117,6 +121,11 @@ def shape(n):
         s["lines"] += hline(9, 17, 22) + hline(3, 17, 22) + hline(16, 17, 22)
         s["lair_ok"] = lambda i, j: i + 2 <= LW // 2 - 5
         s["loops"] = 50
+        # Walled lanes of six or five rooms, entered by a turn at the far end
+        # and left by a side exit near the lair (shielded_lanes); no straight
+        # run longer than 12 cells.
+        s["shielded"] = (6, 5)
+        s["sight"] = 12
     elif n == 3:    # eight mazes walled off from each other, joined by gates
         bands_i, band_j = GATE_BANDS
         s["fill"] = lambda r: r[0] not in bands_i and r[1] != band_j
@@ -132,6 +141,9 @@ def shape(n):
                                      and not gate_ends() & {(i + a, j + b) for a in range(-1, 4) for b in range(-1, 4)}
                                      and any(band_lane(i, j, side) for side in range(4)))
         s["lanes"] = gate_lanes
+        # Its lanes' side exits leave from their third room, 5 cells out:
+        # nearer, they let cyborgs in on a player firing from 3 cells out.
+        s["exits"] = (3,)
         s["loops"] = 10
     elif n == 4:    # tall columns
         for i in range(0, LW, 4):
@@ -170,7 +182,11 @@ def shape(n):
         s["lines"] += vline(19, 0, 8) + vline(20, 11, LH - 1) + hline(9, 0, 8) + hline(10, 31, LW - 1)
         s["lines"] += hline(9, 8, 31)
         s["lair_ok"] = lambda i, j: (j == 1 or j == 16 or i == 1 or i == 36 or j == 5 or j == 12)
-        s["fill"] = lambda r: 8 < r[0] < 31 and 8 < r[1] < 11
+        # The rings run through a maze, broken where they would carry a
+        # cyborg's shot far.
+        s["fill"] = lambda r: True
+        s["loops"] = 30
+        s["sight"] = 12
     elif n == 7:    # a spiral
         s["lines"] += spiral(4)
         s["lines"] += vline(2, 0, 4) + vline(37, 15, LH - 1) + hline(10, 4, 8) + hline(9, 31, 35)
@@ -615,18 +631,21 @@ def lanes(d):
     if shape(d.n).get("shielded"):
         return shielded_lanes(d)
     for l in d.lairs:
-        if l[4] != "lair":
+        # (A maze of mirrored halves draws its left half's lanes, and their
+        # mirror for the right half's lairs.)
+        if l[4] != "lair" or d.halves and l[0] >= 40:
             continue
-        left, top = l[0], l[1]
-        bi, bj = left // 2, top // 2
         mouth = mouth_of(l)
         order = [[1, 2, 3, 0], [0, 3, 2, 1], [3, 0, 1, 2], [2, 1, 0, 3]][mouth]
         for side in order:
             if side == mouth:
                 continue
-            rooms = lane_rooms_out(l, side, 3)
-            if all(0 <= i < LW and 0 <= j < LH and (i, j) not in d.reserved for i, j in rooms):
-                d.forced += [(rooms[0], rooms[1]), (rooms[1], rooms[2])]
+            rooms = lane_rooms_out(l, side, shape(d.n).get("lane", 3))
+            if all(0 <= i < (LW // 2 - 1 if d.halves else LW) and 0 <= j < LH and (i, j) not in d.reserved
+                   for i, j in rooms):
+                if d.halves:
+                    rooms = rooms + [(LW - 1 - i, j) for i, j in rooms]
+                d.forced += [(a, b) for a, b in zip(rooms, rooms[1:]) if abs(a[0] - b[0]) + abs(a[1] - b[1]) == 1]
                 d.lane_rooms.update(rooms)
                 break
 
@@ -676,13 +695,15 @@ def shielded_lanes(d):
     aprons_all = apron_rooms(d)
 
     def inside(r):
-        return 0 <= r[0] < LW and 0 <= r[1] < LH
+        # (A maze of mirrored halves draws its left half's lanes; the mirror
+        # gives the right half's lairs theirs.)
+        return 0 <= r[0] < (LW // 2 - 1 if d.halves else LW) and 0 <= r[1] < LH
 
     def maze_room(r):
         return inside(r) and r not in d.reserved and r not in sealed and r not in aprons_all and s["fill"](r)
 
     for l in d.lairs:
-        if l[4] != "lair":
+        if l[4] != "lair" or d.halves and l[0] >= 40:
             continue
         mouth = mouth_of(l)
         order = [[1, 2, 3, 0], [0, 3, 2, 1], [3, 0, 1, 2], [2, 1, 0, 3]][mouth]
@@ -770,3 +791,156 @@ def aprons(d):
                 r = (i, j)
                 if r not in d.reserved and r not in d.lane_rooms and r != out:
                     d.reserved.add(r)
+
+
+# --- dead ends -------------------------------------------------------------
+def dead_end_walk(d):
+    # The open cells the dead-end rule walks: lair areas are walls.
+    boxes = [l[:4] for l in d.lairs]
+    return [[d.open[y][x] and not any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in boxes)
+             for x in range(80)] for y in range(41)], boxes
+
+
+def dead_end_counts(d):
+    return kx_level_sight.dead_end_counts(*dead_end_walk(d))
+
+
+def mirror_images(d, x, y):
+    # The cells a mirrored shape copies (x, y) to.
+    how = "x" if d.halves else d.shape["mirror"]
+    return {"x": [(80 - x, y)], "xy": [(80 - x, y), (x, 40 - y), (80 - x, 40 - y)], "r": [(80 - x, 40 - y)]}.get(how, [])
+
+
+def braid_links(d, longest=8):
+    # The ways a braid may open: straight from an open room through up to
+    # longest - 1 closed rooms to the next open room, all of it outside every
+    # lair's blast and off the walls between the mazes; on a walled lane only
+    # from its second or third room (3 or 5 cells out from the lair's wall;
+    # the shape's "exits" may keep to one), as the lane's side exit. Each way:
+    # its cells, and the two rooms' cells.
+    s = d.shape
+    sealed = s.get("sealed", set())
+    walled = s.get("lanes") or s.get("shielded")
+    exits = set()
+    for l in d.lairs:
+        if l[4] == "lair":
+            exits |= {lane_room(l[0] // 2, l[1] // 2, side, k) for side in range(4) for k in s.get("exits", (2, 3))}
+
+    def free(r):
+        x, y = 2 * r[0] + 1, 2 * r[1] + 1
+        return (0 <= r[0] < LW and 0 <= r[1] < LH and r not in sealed and not d.in_lair(x, y, 2)
+                and not (walled and r in d.lane_rooms and r not in exits))
+
+    out = []
+    for i in range(LW):
+        for j in range(LH):
+            if not room_open(d, (i, j)) or not free((i, j)):
+                continue
+            for di, dj in ((1, 0), (0, 1)):
+                cells = []
+                for k in range(1, longest + 1):
+                    t = (i + di * k, j + dj * k)
+                    x, y = 2 * t[0] + 1, 2 * t[1] + 1
+                    gap = (x - di, y - dj)
+                    if not free(t) or d.open[gap[1]][gap[0]] or (t in d.reserved and not room_open(d, t)):
+                        break
+                    cells.append(gap)
+                    if room_open(d, t):
+                        out.append((cells, (2 * i + 1, 2 * j + 1), (x, y)))
+                        break
+                    cells.append((x, y))
+    return out
+
+
+def link_fits(d, cells):
+    # Opening cells leaves no wall post standing alone.
+    for x, y in cells:
+        d.open[y][x] = True
+    ok = not any(lone_post(d, x, y) for x, y in cells if x % 2 != y % 2)
+    for x, y in cells:
+        d.open[y][x] = False
+    return ok
+
+
+def braid_dead_ends(d, most=80):
+    # While the layout keeps too many of its firing cells in dead ends, or a
+    # lair too few outside them, the way that takes the most firing cells out
+    # of dead ends is opened (those of a lair that has too few first, by the
+    # shortest way): the tip of a dead end into its neighbour, or a walled
+    # lane's side exit; for a lair with too few firing cells at all, its lane
+    # drawn on. False when no way is left and the rule still fails.
+    rule = kx_level_sight.DEAD_RULE
+    for _ in range(most):
+        walk, boxes = dead_end_walk(d)
+        fire, dead, _ = kx_level_sight.dead_ends(walk, boxes)
+        counts = kx_level_sight.dead_end_counts(walk, boxes)
+        if not kx_level_sight.dead_end_fault(counts):
+            return True
+        short = {i for i, n in enumerate(counts["outside"]) if n < rule["LAIR_OUTSIDE_MIN"]}
+        chains = {}
+
+        def chain(c):
+            # The firing cells a way out of c's dead end frees: c's and those
+            # on its way out of the branch.
+            path = []
+            while c in dead and c not in chains:
+                path.append(c)
+                c = dead[c]
+            got = chains.get(c, frozenset())
+            for p in reversed(path):
+                if p in fire:
+                    got = got | {p}
+                chains[p] = got
+            return got
+
+        best, picks = (0, 0), []
+        for cells, a, b in braid_links(d):
+            freed = chain(a) | chain(b)
+            value = (sum(1 + 10 * bool(fire[c] & short) for c in freed), -len(cells))
+            if value[0] and value >= best and link_fits(d, cells):
+                if value > best:
+                    best, picks = value, []
+                picks.append(cells)
+        if not picks and short:
+            # No dead end left to open for a lair short of firing cells: its
+            # lane is drawn on straight, a room further out, where that gives
+            # it the most.
+            i = min(short)
+            for cells in lane_ways(d, d.lairs[i]):
+                was = [row[:] for row in d.open]
+                open_way(d, cells)
+                picks.append((dead_end_counts(d)["outside"][i], cells))
+                d.open = was
+            picks = [max(picks, key=lambda p: p[0])[1]] if picks else []
+        if not picks:
+            return False
+        open_way(d, d.rnd.choice(picks))
+    return False
+
+
+def open_way(d, cells):
+    # Opens cells, and their mirror in a mirrored shape.
+    for x, y in cells:
+        for gx, gy in [(x, y)] + mirror_images(d, x, y):
+            if 0 <= gx < 80 and 0 <= gy < 41 and not d.in_lair(gx, gy, 2):
+                d.open[gy][gx] = True
+
+
+def lane_ways(d, l):
+    # The closed gaps on the straight lines of rooms out from the middle of
+    # lair l's walls (but its mouth's) between two open rooms, up to six
+    # rooms out: each opened draws a lane on straight.
+    out = []
+    for side in range(4):
+        if side == mouth_of(l):
+            continue
+        rooms = lane_rooms_out(l, side, 6)
+        for a, b in zip(rooms, rooms[1:]):
+            if not all(0 <= r[0] < LW and 0 <= r[1] < LH and room_open(d, r) for r in (a, b)):
+                break
+            x, y = a[0] + b[0] + 1, a[1] + b[1] + 1
+            if not d.open[y][x]:
+                if not d.in_lair(x, y, 2) and link_fits(d, [(x, y)]):
+                    out.append([(x, y)])
+                break
+    return out

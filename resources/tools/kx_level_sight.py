@@ -18,7 +18,9 @@ to 8 straight out from a lair wall, as the autopilot fires), how many lie
 in a sight of SIGHT cells or more, and for the firing cells how many do so
 across their lane, where a shot comes from the side; the mean number of
 cells that see a cell; the lengths of the open straight runs; and the ways
-round: the loops of the open ground and its share in dead-end branches.
+round: the loops of the open ground and its share in dead-end branches;
+and the dead-end rule of kx_dead_ends.def (firing cells 3 to 12 from a
+lair's area in dead ends, per lair those outside, open cells in dead ends).
 With --probe: how many cyborg shots the runs saw, how many at the player,
 from where and while the player did what, and the cyborgs' walks as a
 picture (<BINDIR>/probe/<PAGES>_<LAYOUT>_normal.heat).
@@ -165,6 +167,139 @@ def ways_round(walk):
     return edges - len(cells) + parts, len(cells) - len(alive), len(cells)
 
 
+# --- dead ends: the rule of kx_dead_ends.def ---------------------------------
+def read_dead_end_rule():
+    # The rule's numbers, its fixture's rows and the fixture's figures.
+    import re
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "kx_dead_ends.def"), encoding="utf-8") as f:
+        text = f.read()
+    rule = {m[0]: int(m[1]) for m in re.findall(r"^KX_DEAD_END\((\w+),\s*(\d+)\)", text, re.M)}
+    rows = re.findall(r'^KX_DEAD_END_ROW\("(.*)"\)', text, re.M)
+    figures = [tuple(int(v) for v in m.split(",")) for m in re.findall(r"^KX_DEAD_END_FIGURES\((.*)\)", text, re.M)]
+    lairs = [int(m) for m in re.findall(r"^KX_DEAD_END_LAIR\((\d+)\)", text, re.M)]
+    return rule, rows, figures[0], lairs
+
+
+DEAD_RULE, DEAD_FIXTURE, DEAD_FIXTURE_FIGURES, DEAD_FIXTURE_LAIRS = read_dead_end_rule()
+# Every class but a wall is open: floor, pellets, starts, stars, arrows,
+# barriers and teleporters (a teleporter as the cell it is, no jump).
+OPEN_CODES = {0, 32, 3, 15, 24, 25, 26, 27, 186, 205, 232, 250}
+C_LAIR_MARK, C_SUPER = 33, 2
+
+
+def lair_boxes(codes):
+    # The lairs' areas in the level build's order (its lair marks row by row):
+    # a lair mark's spawn marker two cells below, above, left or right is the
+    # middle of its 7 x 7 area; a super lair's mark is 7 cells into its 20 x 20.
+    out = []
+    for y in range(MH):
+        for x in range(MW):
+            if codes[y][x] == C_SUPER:
+                out.append((x - 7, y - 7, x + 12, y + 12))
+            elif codes[y][x] == C_LAIR_MARK:
+                for mx, my in ((x, y + 2), (x, y - 2), (x - 2, y), (x + 2, y)):
+                    if 0 <= mx < MW and 0 <= my < MH and codes[my][mx] == C_MARKER:
+                        out.append((mx - 3, my - 3, mx + 3, my + 3))
+                        break
+    return out
+
+
+def dead_ends(walk, boxes, near=None, far=None):
+    """On a grid of open cells (lair areas already walls): the firing cells,
+    each with the lairs (indices of boxes) it fires at; the cells that lie in
+    dead-end branches, each with the cell next to it on the way out of its
+    branch (None at the end of a branch that leads nowhere); the open cells."""
+    near = DEAD_RULE["FIRE_NEAR"] if near is None else near
+    far = DEAD_RULE["FIRE_FAR"] if far is None else far
+
+    def box_at(x, y):
+        return next((i for i, b in enumerate(boxes) if b[0] <= x <= b[2] and b[1] <= y <= b[3]), None)
+
+    def ways(c):
+        for d in range(4):
+            n = ((c[0] + DX[d]) % MW, (c[1] + DY[d]) % MH)
+            if walk[n[1]][n[0]]:
+                yield n
+
+    cells = [(x, y) for y in range(MH) for x in range(MW) if walk[y][x]]
+    fire = {}
+    for x, y in cells:
+        for d in range(4):
+            for k in range(1, far + 1):
+                nx, ny = (x + DX[d] * k) % MW, (y + DY[d] * k) % MH
+                if walk[ny][nx]:
+                    continue
+                b = box_at(nx, ny)
+                if b is not None and k >= near:
+                    fire.setdefault((x, y), set()).add(b)
+                break
+    alive, out = set(cells), {}
+    degree = {c: sum(1 for _ in ways(c)) for c in cells}
+    todo = [c for c in cells if degree[c] <= 1]
+    while todo:
+        c = todo.pop()
+        if c not in alive:
+            continue
+        alive.discard(c)
+        out[c] = None
+        for n in ways(c):
+            if n in alive:
+                out[c] = n
+                degree[n] -= 1
+                if degree[n] <= 1:
+                    todo.append(n)
+    return fire, out, len(cells)
+
+
+def dead_end_figures(codes):
+    """A page's figures of the rule: open cells, those in dead ends, firing
+    cells, those in dead ends, and per lair its firing cells outside them."""
+    boxes = lair_boxes(codes)
+    walk = [[codes[y][x] in OPEN_CODES and not any(b[0] <= x <= b[2] and b[1] <= y <= b[3] for b in boxes)
+             for x in range(MW)] for y in range(MH)]
+    return dead_end_counts(walk, boxes)
+
+
+def dead_end_counts(walk, boxes):
+    fire, dead, cells = dead_ends(walk, boxes)
+    outside = [sum(1 for c, ls in fire.items() if i in ls and c not in dead) for i in range(len(boxes))]
+    return {"open": cells, "open_dead": len(dead), "fire": len(fire), "fire_dead": sum(c in dead for c in fire),
+            "outside": outside}
+
+
+def dead_end_fault(f):
+    # What breaks the rule, or None.
+    if f["fire_dead"] * 100 > DEAD_RULE["DEAD_SHARE_MAX"] * f["fire"]:
+        return "%d of %d firing cells in dead ends" % (f["fire_dead"], f["fire"])
+    few = [i for i, n in enumerate(f["outside"]) if n < DEAD_RULE["LAIR_OUTSIDE_MIN"]]
+    if few:
+        return "lair %d: %d firing cells outside dead ends" % (few[0], f["outside"][few[0]])
+    return None
+
+
+def dead_end_line(f):
+    return "%.0f%% of %d firing cells in dead ends; outside per lair %s; %.0f%% of %d open cells in dead ends" % (
+        100.0 * f["fire_dead"] / max(1, f["fire"]), f["fire"], ",".join(map(str, f["outside"])),
+        100.0 * f["open_dead"] / max(1, f["open"]), f["open"])
+
+
+# The level tests' fixture cells as character codes (kx_test_map.h).
+FIXTURE_CODES = {"#": 219, "3": 219, ".": 250, " ": 32, "S": 3, "*": 15, "!": 33, "1": 1, "2": 2, "X": 88,
+                 "T": 232, "t": 232, "u": 232, "^": 24, "v": 25, ">": 26, "<": 27, "=": 205, "b": 205,
+                 "g": 32, "r": 32, "c": 32}
+
+
+def check_dead_end_fixture():
+    # The figures of the rule's fixture, as the level test finds them too.
+    rows = DEAD_FIXTURE + [""] * (MH - len(DEAD_FIXTURE))
+    codes = [[FIXTURE_CODES[r[x]] if x < len(r) else 219 for x in range(MW)] for r in rows]
+    f = dead_end_figures(codes)
+    got = (f["open"], f["open_dead"], f["fire"], f["fire_dead"]), f["outside"]
+    if got != (DEAD_FIXTURE_FIGURES, DEAD_FIXTURE_LAIRS):
+        raise SystemExit("kx_dead_ends.def: the fixture gives %s, not %s" % (
+            got, (DEAD_FIXTURE_FIGURES, DEAD_FIXTURE_LAIRS)))
+
+
 def run_buckets(lengths):
     edges = [(2, 5), (6, 9), (10, 15), (16, 999)]
     return " ".join("%s:%d" % ("%d-%d" % e if e[1] < 999 else "%d+" % e[0],
@@ -220,6 +355,7 @@ def report(n, text, probe=None):
                                                                    run_buckets(r)))
     print("  %d loops; %d of %d open cells (%.0f%%) in dead-end branches" % (
         f["loops"], f["branch"], f["cells"], 100.0 * f["branch"] / max(1, f["cells"])))
+    print("  dead-end rule: " + dead_end_line(dead_end_figures(codes)))
     if probe:
         probe_report(f, *probe)
     return f

@@ -285,8 +285,9 @@ rows 42-46.""")
 
 
 SKILLS = [
-    ("Easy", "G", "g", ("Unlimited revives; beasts, cyborgs and lairs are weaker.",
-                        "The run ends after level 20.")),
+    ("Easy", "G", "g", ("Unlimited revives; the run ends after level 20.",
+                        "Beasts, cyborgs and lairs have half their life;",
+                        "beasts and cyborgs move at 3/4 speed, hit as hard.")),
     ("Normal", "C", "c", ("Two revives to start, and \"+1 Revive\" rewards to win.",
                           "The maze goes on past level 20.")),
     ("Hardcore", "R", "r", ("No revives, and stronger foes in every lair.",

@@ -147,10 +147,10 @@ for the beast showcase. Row 43: "New Game" in columns 18-27,
 # Level messages: (title, colour, four lines).
 LEVELS = [
     ("The Pellet Fields", [
-        ("C", "Gather pellets to 2,000 energy first: a lair's armour shrugs off thin"),
-        ("C", "shots. Fire at a lair wall as you run at it down a long corridor, then"),
-        ("Y", "back off: its blast reaches two cells past its walls. Blast both to win."),
-        ("G", "Beasts hurt at a touch. A cyborg shoots: keep out of its row and column."),
+        ("C", "Gather pellets to 2,000 energy: a lair's armour shrugs off thin shots."),
+        ("C", "Fire at a lair wall as you run at it down a long corridor, then back off:"),
+        ("Y", "its blast reaches two cells past its walls. Blast both lairs to win."),
+        ("G", "A beast's touch can cost 200 of your 500 life; keep off a cyborg's line."),
     ]),
     ("Starlight Halls", [
         ("C", "Stars shine in these halls: run over one for a rich dose of energy, or"),
@@ -275,6 +275,12 @@ LEVELS = [
 ]
 
 
+def energy_target(level):
+    # The energy a level asks before its lairs are worth a shot, as the level
+    # flow sets it (the level tests hold the two together).
+    return min((level + 19) * 100, 9999)
+
+
 def message_window(s, y0):
     s.fill(0, y0, 80, 8, " ", "W", "b")
     s.text(0, y0, "╔" + "═" * 78 + "╗", "C", "b")
@@ -299,7 +305,7 @@ def levelmessages():
     for lv, (title, lines) in enumerate(LEVELS, start=1):
         y0 = 8 * lv
         message_window(s, y0)
-        head = " Level %d - %s " % (lv, title)
+        head = " Level %d - %s - gather %s energy " % (lv, title, "{:,}".format(energy_target(lv)))
         s.centre(0, 79, y0, "╡" + head + "╞", "C")
         s.centre(0, 79, y0, head, "Y")
         for j, (fg, line) in enumerate(lines):

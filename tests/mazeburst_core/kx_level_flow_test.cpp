@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <vector>
 #include <string>
 
+#include "engine/grid_draw.h"
 #include "games/mazeburst/core/kx_challenges.h"
 #include "games/mazeburst/core/kx_item_tables.h"
+#include "games/mazeburst/core/kx_page.h"
+#include "games/mazeburst/core/kx_page_errors.h"
 #include "kx_fixture.h"
 
 namespace {
@@ -163,6 +167,21 @@ TEST_F(KxLevelFlowTest, RewardsChallengesAndTargets) {
       EXPECT_EQ(l.beast_target, (3 + lv / 5 + 2) * 5 + 25);
       EXPECT_EQ(l.weapon_target, 0);  // the only weapon is a Blaster
     }
+  }
+}
+
+// Each level's message names, on its header, the energy target the level
+// sets (frame 21 is level 21's).
+TEST_F(KxLevelFlowTest, EveryLevelMessageNamesItsEnergyTarget) {
+  std::unique_ptr<T_GLYX_TEXTGRID> g(kx_load_page("kx_levelmessages", true, ERROR_KX_PAGES, KX_PAGES_LEVEL_MESSAGES));
+  ASSERT_TRUE(g);
+  for (int lv = 1; lv <= 21; ++lv) {
+    g->set_page(lv);
+    std::string head;
+    for (int x = 0; x < 80; ++x) head += char(grid_get_char(g.get(), x, 0));
+    const int target = std::min((lv + 19) * 100, 9999);
+    const std::string named = std::to_string(target / 1000) + "," + std::to_string(target % 1000 + 1000).substr(1);
+    EXPECT_NE(head.find("gather " + named + " energy"), std::string::npos) << "level " << lv << ": " << head;
   }
 }
 

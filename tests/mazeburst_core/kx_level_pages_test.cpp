@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "games/mazeburst/core/kx_page_errors.h"
 #include "games/mazeburst/core/kx_route.h"
 #include "games/mazeburst/core/kx_world.h"
+#include "kx_dead_ends.h"
 #include "kx_fixture.h"
 #include "kx_test_map.h"
 #include "runtime/util.h"
@@ -546,15 +548,25 @@ int32_t retreat_room(const T_KX_LEVEL& lv, const T_KX_LAIR& l, const std::vector
   return room;
 }
 
-// A lane walled in on both sides up to its last cell, where it turns, and
-// closed past it, so that only its own cells see down it; with five cells 5
-// to 12 from the lair's wall, where a shooter that reacts late starts a pass.
+// A layout the draft script keeps as an earlier tree drew it (a page source
+// in resources/tools/kx_level_kept/) rather than drafting it: the rules of
+// the later drafts' shapes (aprons, lanes, walled lanes, mirrored halves) are
+// not asked of it.
+bool kept_layout(int32_t n) {
+  return std::filesystem::exists(std::string(GLYX_SOURCE_DIR "/resources/tools/kx_level_kept/") + page_name(n) +
+                                 ".gxt");
+}
+
+// A lane walled in on both sides from its sixth cell up to its last, where it
+// turns, and closed past it, so that only its own cells see down it; with
+// five cells 5 to 12 from the lair's wall, where a shooter that reacts late
+// starts a pass. Nearer the lair side exits lead out of it: it is no dead end.
 bool walled_lane(const T_KX_LEVEL& lv, const std::vector<int32_t>& lane, int32_t d) {
   if (lane.size() < 9) return false;
   auto wall = [&](int32_t c, int32_t dir) {
     return (lv.cell_at(kx_test_cell_x(c) + KX_DX[dir], kx_test_cell_y(c) + KX_DY[dir]).flags & KX_CELL_WALL) != 0;
   };
-  for (size_t k = 0; k + 1 < lane.size(); ++k)
+  for (size_t k = 5; k + 1 < lane.size(); ++k)
     for (int32_t across : {d < 2 ? 2 : 0, d < 2 ? 3 : 1})
       if (!wall(lane[k], across)) return false;
   return wall(lane.back(), d);
@@ -567,8 +579,9 @@ bool walled_lane(const T_KX_LEVEL& lv, const std::vector<int32_t>& lane, int32_t
 // a lair's blast but on its middle row and column, where its lane and its
 // mouth's way out run (walled aprons); and every lair shot at down a
 // lane long enough to stand outside its blast, a lane that leads back into
-// the maze, not into a pocket that a beast closes behind you. The Gates of
-// Passage and the Barrier Works wall their lanes in (walled_lane).
+// the maze, not into a pocket that a beast closes behind you. Starlight
+// Halls, the Gates of Passage and the Barrier Works wall their lanes in
+// (walled_lane). A kept layout keeps the rules of its starts.
 TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   game->load_catalogue();
   for (int32_t n = 1; n <= 5; ++n) {
@@ -592,13 +605,14 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
         EXPECT_GE(lair_gap(l, lv->starts[size_t(s)].x, lv->starts[size_t(s)].y), 6)
             << "start " << s << " near lair " << i;
       int32_t open_in_blast = 0;
+      if (kept_layout(n)) continue;
       const bool apron = n == 2 || n == 3 || n == 5;
       for (int32_t x = l.left - 2; x <= l.right + 2 && apron; ++x)
         for (int32_t y = l.top - 2; y <= l.bottom + 2; ++y)
           open_in_blast += !kx_test_in_lair(l, x, y) && x != l.left + 3 && y != l.top + 3 &&
                            !(lv->cell_at(x, y).flags & KX_CELL_WALL);
       EXPECT_EQ(open_in_blast, 0) << "lair " << i << ": open ground in its blast";
-      bool lane_ok = false, walled = n != 3 && n != 5;
+      bool lane_ok = false, walled = n == 1 || n == 4;
       for (int32_t d = 0; d < 4; ++d) {
         if (d == l.direction) continue;  // the mouth's side, where its beasts come out
         const std::vector<int32_t> lane = lane_cells(*lv, l, d);
@@ -611,8 +625,54 @@ TEST_F(KxLevelPages, TheFirstMazesGiveLanesAndStartsAwayFromLairs) {
   }
 }
 
+// No lair is fought from a dead end: on every layout most firing cells lie
+// on ground with a way round, and every lair keeps some there.
+TEST_F(KxLevelPages, NoLairIsFoughtFromADeadEnd) {
+  game->load_catalogue();
+  for (int32_t n = 1; n <= 20; ++n) {
+    auto lv = built(n);
+    const T_KX_DEAD_ENDS f = kx_dead_ends(*lv);
+    EXPECT_EQ(kx_dead_end_fault(f), "") << page_name(n);
+    EXPECT_EQ(f.outside.size(), size_t(lv->lair_count)) << page_name(n);
+  }
+}
+
+// The rule's fixture, with the figures the draft script finds on it too.
+TEST_F(KxLevelPages, DeadEndsCountAsTheDraftScriptCounts) {
+  std::vector<std::string> rows;
+  T_KX_DEAD_ENDS want;
+#define KX_DEAD_END(name, value)
+#define KX_DEAD_END_ROW(row) rows.push_back(row);
+#define KX_DEAD_END_FIGURES(o, od, fi, fd) want.open = o, want.open_dead = od, want.fire = fi, want.fire_dead = fd;
+#define KX_DEAD_END_LAIR(n) want.outside.push_back(n);
+#include "resources/tools/kx_dead_ends.def"
+#undef KX_DEAD_END
+#undef KX_DEAD_END_ROW
+#undef KX_DEAD_END_FIGURES
+#undef KX_DEAD_END_LAIR
+  ASSERT_FALSE(rows.empty());
+  T_KX_LEVEL lv;
+  kx_test_level(lv, rows, kx_test_build(3, 3));
+  ASSERT_EQ(lv.lair_count, 1);
+  const T_KX_DEAD_ENDS f = kx_dead_ends(lv);
+  EXPECT_EQ(f.open, want.open);
+  EXPECT_EQ(f.open_dead, want.open_dead);
+  EXPECT_EQ(f.fire, want.fire);
+  EXPECT_EQ(f.fire_dead, want.fire_dead);
+  EXPECT_EQ(f.outside, want.outside);
+  EXPECT_EQ(kx_dead_end_fault(f), "15 of 19 firing cells in dead ends");
+  // Its lane given a side exit into the loop beside it: the lane's firing
+  // cells come out of the dead end, and with them the share.
+  rows[10][9] = rows[10][8] = rows[10][7] = rows[10][6] = '.';
+  kx_test_level(lv, rows, kx_test_build(3, 3));
+  const T_KX_DEAD_ENDS braided = kx_dead_ends(lv);
+  EXPECT_EQ(braided.fire_dead, want.fire_dead - 2);
+  EXPECT_EQ(braided.outside[0], want.outside[0] + 2);
+}
+
 // Starlight Halls is two halves, each the other's mirror.
 TEST_F(KxLevelPages, StarlightHallsMirrorsItsHalves) {
+  if (kept_layout(2)) GTEST_SKIP() << "kx_level_02 is kept as an earlier tree drew it";
   game->load_catalogue();
   auto lv = built(2);
   constexpr uint32_t KEPT = KX_CELL_WALL | KX_CELL_PELLET | KX_CELL_STAR | KX_CELL_START | KX_CELL_LAIR_WALL;
