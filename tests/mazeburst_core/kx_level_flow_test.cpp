@@ -173,13 +173,17 @@ TEST_F(KxLevelFlowTest, RewardsChallengesAndTargets) {
 // Each level's message names, on its header, the energy target the level
 // sets (frame 21 is level 21's).
 TEST_F(KxLevelFlowTest, EveryLevelMessageNamesItsEnergyTarget) {
-  std::unique_ptr<T_GLYX_TEXTGRID> g(kx_load_page("kx_levelmessages", true, ERROR_KX_PAGES, KX_PAGES_LEVEL_MESSAGES));
+  std::unique_ptr<T_GLYX_TEXTGRID> g(kx_load_page("kx_levelmessages", true, KX_PAGES_LEVEL_MESSAGES));
   ASSERT_TRUE(g);
   for (int lv = 1; lv <= 21; ++lv) {
     g->set_page(lv);
     std::string head;
     for (int x = 0; x < 80; ++x) head += char(grid_get_char(g.get(), x, 0));
-    const int target = std::min((lv + 19) * 100, 9999);
+    KxGameScope game;
+    game->new_run(KX_SKILL_NORMAL, 0, 0, nullptr);
+    game->profile.level = lv;
+    game->roll_rewards();
+    const int target = game->level.energy_target;
     const std::string named = std::to_string(target / 1000) + "," + std::to_string(target % 1000 + 1000).substr(1);
     EXPECT_NE(head.find("gather " + named + " energy"), std::string::npos) << "level " << lv << ": " << head;
   }
