@@ -28,7 +28,7 @@ constexpr const T_GLYX_GAME* GAMES[] = {&VORN_GAME, &KX_GAME, &TIDE_GAME};
 static_assert(std::size(GAMES) == GAME_COUNT);
 static_assert(GAMES[GAME_VORN] == &VORN_GAME && GAMES[GAME_KX] == &KX_GAME && GAMES[GAME_TIDE] == &TIDE_GAME);
 static_assert(system_games_playable_first(GAMES), "the playable games come before the announced ones");
-static_assert(system_games_states_unique(GAMES), "each playable game has a program state of its own and a run");
+static_assert(system_games_states_unique(GAMES), "each playable game has a program state of its own");
 
 }  // namespace
 

@@ -67,8 +67,10 @@ constexpr bool system_games_playable_first(T_GLYX_GAME_TABLE games) {
     if (games[i - 1]->announced && !games[i]->announced) return false;
   return true;
 }
-// A playable row has a program state and its screen function, an announced
-// one neither; no state is the shell's own or another game's.
+// A playable row has a program state, an announced one neither a state nor a
+// screen function; no state is the shell's own or another game's. That a
+// playable row has its screen function is the table test's: under the
+// sanitizers a function's address is no constant to compare with null.
 constexpr bool system_games_states_unique(T_GLYX_GAME_TABLE games) {
   constexpr int32_t shell_states[] = {
       PROGRAM_STATE_STARTUP,  PROGRAM_STATE_VIDEO_CONFIG, PROGRAM_STATE_TITLE,
@@ -80,7 +82,6 @@ constexpr bool system_games_states_unique(T_GLYX_GAME_TABLE games) {
       if (g.program_state != 0 || g.run != nullptr) return false;
       continue;
     }
-    if (g.run == nullptr) return false;
     for (int32_t s : shell_states)
       if (g.program_state == s) return false;
     for (size_t j = 0; j < i; ++j)

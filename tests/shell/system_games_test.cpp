@@ -107,7 +107,6 @@ TEST(GameTable, ChecksRefuseAnnouncedRowsFirstAndSharedStates) {
   constexpr T_GLYX_GAME b = {.program_state = 102, .run = play};
   constexpr T_GLYX_GAME b_again = {.program_state = 102, .run = play};
   constexpr T_GLYX_GAME editor_state = {.program_state = PROGRAM_STATE_EDITOR, .run = play};
-  constexpr T_GLYX_GAME no_run = {.program_state = 103};
   constexpr T_GLYX_GAME announced = {.announced = true, .manual = "m"};
   constexpr T_GLYX_GAME announced_with_state = {.announced = true, .program_state = 104};
   struct {
@@ -118,7 +117,6 @@ TEST(GameTable, ChecksRefuseAnnouncedRowsFirstAndSharedStates) {
       {{&a, &announced, &b}, false, true},  // a playable row after an announced one
       {{&a, &b_again, &b}, true, false},
       {{&a, &editor_state}, true, false},
-      {{&no_run}, true, false},
       {{&a, &announced_with_state}, true, false},
       {{}, true, true},
   };
