@@ -130,16 +130,9 @@ def ways_round(walk):
     many cells lie in dead-end branches, where a cell's only way out is
     back the way it came (what is left after every dead end is pruned,
     again and again, is the ground with a way round)."""
-    cells = [(x, y) for y in range(MH) for x in range(MW) if walk[y][x]]
-
-    def ways(c):
-        for d in range(4):
-            n = ((c[0] + DX[d]) % MW, (c[1] + DY[d]) % MH)
-            if walk[n[1]][n[0]]:
-                yield n
-
-    degree = {c: sum(1 for _ in ways(c)) for c in cells}
-    edges = sum(degree.values()) // 2
+    cells = open_cells(walk)
+    ways = open_ways(walk)
+    edges = sum(1 for c in cells for _ in ways(c)) // 2
     parts, seen = 0, set()
     for c in cells:
         if c in seen:
@@ -152,19 +145,43 @@ def ways_round(walk):
                 if n not in seen:
                     seen.add(n)
                     stack.append(n)
-    alive = set(cells)
+    return edges - len(cells) + parts, len(prune_dead_ends(cells, ways)), len(cells)
+
+
+def open_cells(walk):
+    return [(x, y) for y in range(MH) for x in range(MW) if walk[y][x]]
+
+
+def open_ways(walk):
+    # The open cells next to a cell, the map wrapping.
+    def ways(c):
+        for d in range(4):
+            n = ((c[0] + DX[d]) % MW, (c[1] + DY[d]) % MH)
+            if walk[n[1]][n[0]]:
+                yield n
+    return ways
+
+
+def prune_dead_ends(cells, ways):
+    """Prunes the dead ends again and again: each pruned cell with the cell
+    next to it on the way out of its branch (None where the branch leads
+    nowhere)."""
+    alive, out = set(cells), {}
+    degree = {c: sum(1 for _ in ways(c)) for c in cells}
     todo = [c for c in cells if degree[c] <= 1]
     while todo:
         c = todo.pop()
         if c not in alive:
             continue
         alive.discard(c)
+        out[c] = None
         for n in ways(c):
             if n in alive:
+                out[c] = n
                 degree[n] -= 1
                 if degree[n] <= 1:
                     todo.append(n)
-    return edges - len(cells) + parts, len(cells) - len(alive), len(cells)
+    return out
 
 
 # --- dead ends: the rule of kx_dead_ends.def ---------------------------------
@@ -215,13 +232,7 @@ def dead_ends(walk, boxes, near=None, far=None):
     def box_at(x, y):
         return next((i for i, b in enumerate(boxes) if b[0] <= x <= b[2] and b[1] <= y <= b[3]), None)
 
-    def ways(c):
-        for d in range(4):
-            n = ((c[0] + DX[d]) % MW, (c[1] + DY[d]) % MH)
-            if walk[n[1]][n[0]]:
-                yield n
-
-    cells = [(x, y) for y in range(MH) for x in range(MW) if walk[y][x]]
+    cells = open_cells(walk)
     fire = {}
     for x, y in cells:
         for d in range(4):
@@ -233,22 +244,7 @@ def dead_ends(walk, boxes, near=None, far=None):
                 if b is not None and k >= near:
                     fire.setdefault((x, y), set()).add(b)
                 break
-    alive, out = set(cells), {}
-    degree = {c: sum(1 for _ in ways(c)) for c in cells}
-    todo = [c for c in cells if degree[c] <= 1]
-    while todo:
-        c = todo.pop()
-        if c not in alive:
-            continue
-        alive.discard(c)
-        out[c] = None
-        for n in ways(c):
-            if n in alive:
-                out[c] = n
-                degree[n] -= 1
-                if degree[n] <= 1:
-                    todo.append(n)
-    return fire, out, len(cells)
+    return fire, prune_dead_ends(cells, open_ways(walk)), len(cells)
 
 
 def dead_end_figures(codes):
