@@ -43,8 +43,12 @@ cond_arena() {
   awk '$2 >= 32 && $2 <= 41 && $1 >= 5 && $1 <= 45 { n++; if ($3 > 120 && $4 > 90 && $5 < 110 && $3 > $5 + 40) s++ }
        END { exit !(n && 100 * s >= 90 * n) }' "$1.cells"
 }
-# cond_game_menu: the game menu, Combat highlighted (no arena's sand).
-cond_game_menu() { cond_highlight "$1" 26 8 17 && ! cond_arena "$1"; }
+# cond_fall: the player's fall fills the screen with one colour, red for some
+# falls: half the screen red is no menu and no arena.
+cond_fall() { cond_red "$1" 0 49 0 79 50; }
+# cond_game_menu: the game menu, Combat highlighted and Store not (no arena's
+# sand, no fall's red).
+cond_game_menu() { cond_highlight "$1" 26 8 17 && cond_not_highlight "$1" 26 26 35 && ! cond_arena "$1"; }
 cond_page_or_menu() { cond_game_menu "$1" || cond_results "$1"; }
 # cond_results: a standings page: the left columns dark, the footer on row
 # 45 lit.
@@ -207,7 +211,7 @@ for i in $(seq 1 240); do
   # A Return the program read late may have passed the results already.
   cond_game_menu "$PROBE" && break
   # The second of black before the results, or the fall's effect: no key.
-  if cond_black "$PROBE" 3; then sleep 0.5; continue; fi
+  if cond_black "$PROBE" 3 || cond_fall "$PROBE"; then sleep 0.5; continue; fi
   if [[ $kept != *defence* ]] && cond_red "$PROBE" 12 31 11 38 3; then
     keep arenarch-arena-defence
     kept="$kept defence"
@@ -240,7 +244,7 @@ else
   cond_game_menu "$PROBE" || fail "no results after $i presses in the arena"
   note "the results were passed by a Return read late, before a screenshot showed them"
 fi
-wait_for "the game menu of the next day" 30 cond_highlight 26 8 17
+wait_for "the game menu of the next day" 30 cond_game_menu
 keep arenarch-menu-next-day
 # The day end saves before the menu shows: the save holds the next day.
 NEXT_DAY=$("$TOOL" day "$DOCS/vorn_0000.sav" 2>&1) || fail "vorn_e2e_save day: $NEXT_DAY"
