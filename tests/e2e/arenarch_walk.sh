@@ -44,8 +44,12 @@ cond_arena() {
        END { exit !(n && 100 * s >= 90 * n) }' "$1.cells"
 }
 # cond_fall: the player's fall fills the screen with one colour, red for some
-# falls: half the screen red is no menu and no arena.
-cond_fall() { cond_red "$1" 0 49 0 79 50; }
+# falls, then crumbles it to black: nearly every lit cell red is no menu and
+# no arena.
+cond_fall() {
+  awk '$3 + $4 + $5 > 30 { lit++; if ($3 >= 120 && $3 - $4 >= 60 && $3 - $5 >= 60) red++ }
+       END { exit !(lit >= 40 && 100 * red >= 90 * lit) }' "$1.cells"
+}
 # cond_game_menu: the game menu, Combat highlighted and Store not (no arena's
 # sand, no fall's red).
 cond_game_menu() { cond_highlight "$1" 26 8 17 && cond_not_highlight "$1" 26 26 35 && ! cond_arena "$1"; }
