@@ -4,10 +4,10 @@
 // --gtest_filter='Judge/*/old_A_*' (set, pilot, level, skill:
 // old_C_L3_Normal); kx_pilot_table.py runs a set's cases in parallel and
 // prints the table. Seed sets: Sets/ 1000-1089, Short/ 1000-1059, Fresh/
-// 2000-2089, Judge/ 5000-5089. A set reads kx_level_01-10 from
-// <bin>/kx_table_pages/<set>/, compiled there by hand with the page
-// compiler; a level whose page is not there is skipped, except that "today"
-// then plays the built pages.
+// 2000-2089, Judge/ 5000-5089, Recheck/ 7000-7089. A set reads
+// kx_level_01-10 from <bin>/kx_table_pages/<set>/, compiled there by hand
+// with the page compiler; a level whose page is not there is skipped, except
+// that "today" then plays the built pages.
 //
 // How a draft of a level is judged against "old" (written before any draft
 // was judged): pilots A-D, Normal and Easy, 600 s, one attempt on each of
@@ -184,7 +184,7 @@ TEST_P(KxPilotTable, DISABLED_Row) {
 
 std::vector<TABLE_CASE> table_cases(int32_t first_seed, int32_t seeds) {
   std::vector<TABLE_CASE> out;
-  for (const char* set : {"old", "today", "new", "cand1", "cand2"})
+  for (const char* set : {"old", "today", "new", "main", "cand1", "cand2", "cand3"})
     for (char pilot : {'A', 'B', 'C', 'D'})
       for (int32_t level = 1; level <= TABLE_LEVELS; ++level)
         for (int32_t skill : {KX_SKILL_NORMAL, KX_SKILL_EASY})
@@ -198,10 +198,12 @@ std::string table_case_name(const ::testing::TestParamInfo<TABLE_CASE>& i) {
 }
 
 // Seeds 1000-1089; the short table, when time is short, 1000-1059; seeds
-// 2000-2089 and 5000-5089, to judge drafts on seeds no draft was chosen with.
+// 2000-2089, 5000-5089 and 7000-7089, to judge drafts on seeds no draft was
+// chosen with.
 INSTANTIATE_TEST_SUITE_P(Sets, KxPilotTable, ::testing::ValuesIn(table_cases(1000, 90)), table_case_name);
 INSTANTIATE_TEST_SUITE_P(Short, KxPilotTable, ::testing::ValuesIn(table_cases(1000, 60)), table_case_name);
 INSTANTIATE_TEST_SUITE_P(Fresh, KxPilotTable, ::testing::ValuesIn(table_cases(2000, 90)), table_case_name);
 INSTANTIATE_TEST_SUITE_P(Judge, KxPilotTable, ::testing::ValuesIn(table_cases(5000, 90)), table_case_name);
+INSTANTIATE_TEST_SUITE_P(Recheck, KxPilotTable, ::testing::ValuesIn(table_cases(7000, 90)), table_case_name);
 
 }  // namespace
