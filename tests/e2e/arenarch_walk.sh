@@ -47,8 +47,10 @@ cond_arena() {
 # falls, then crumbles it to black: nearly every lit cell red is no menu and
 # no arena.
 cond_fall() {
-  awk '$3 + $4 + $5 > 30 { lit++; if ($3 >= 120 && $3 - $4 >= 60 && $3 - $5 >= 60) red++ }
-       END { exit !(lit >= 40 && 100 * red >= 90 * lit) }' "$1.cells"
+  local red lit
+  red=$(red_cells "$1" | wc -l)
+  lit=$(awk '$3 + $4 + $5 > 30' "$1.cells" | wc -l)
+  [ "$lit" -ge 40 ] && [ $((100 * red)) -ge $((90 * lit)) ]
 }
 # cond_game_menu: the game menu, Combat highlighted and Store not (no arena's
 # sand, no fall's red).
